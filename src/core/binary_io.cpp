@@ -1,0 +1,76 @@
+// Bounds-checked little-endian reader and writer.
+#include "core/binary_io.h"
+
+#include <bit>
+#include <cstring>
+#include <fstream>
+
+#include "core/files.h"
+
+static_assert(std::endian::native == std::endian::little, "the data files are little-endian");
+
+const uint8_t* BinaryReader::Take(size_t n) {
+  if (n > Remaining()) throw ReadError("unexpected end of data");
+  const uint8_t* p = bytes_.data() + pos_;
+  pos_ += n;
+  return p;
+}
+
+template <class T>
+static T Load(const uint8_t* p) {
+  T v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+uint8_t BinaryReader::U8() { return *Take(1); }
+int16_t BinaryReader::I16() { return Load<int16_t>(Take(2)); }
+uint16_t BinaryReader::U16() { return Load<uint16_t>(Take(2)); }
+int32_t BinaryReader::I32() { return Load<int32_t>(Take(4)); }
+uint32_t BinaryReader::U32() { return Load<uint32_t>(Take(4)); }
+float BinaryReader::F32() { return Load<float>(Take(4)); }
+double BinaryReader::F64() { return Load<double>(Take(8)); }
+std::string BinaryReader::Text(size_t n) {
+  const uint8_t* p = Take(n);
+  return std::string(reinterpret_cast<const char*>(p), n);
+}
+std::vector<uint8_t> BinaryReader::Bytes(size_t n) {
+  const uint8_t* p = Take(n);
+  return std::vector<uint8_t>(p, p + n);
+}
+void BinaryReader::Skip(size_t n) { Take(n); }
+
+template <class T>
+static void Store(std::vector<uint8_t>& out, T v) {
+  uint8_t b[sizeof v];
+  std::memcpy(b, &v, sizeof v);
+  out.insert(out.end(), b, b + sizeof v);
+}
+
+void BinaryWriter::U8(uint8_t v) { bytes_.push_back(v); }
+void BinaryWriter::I16(int16_t v) { Store(bytes_, v); }
+void BinaryWriter::U16(uint16_t v) { Store(bytes_, v); }
+void BinaryWriter::I32(int32_t v) { Store(bytes_, v); }
+void BinaryWriter::U32(uint32_t v) { Store(bytes_, v); }
+void BinaryWriter::F32(float v) { Store(bytes_, v); }
+void BinaryWriter::F64(double v) { Store(bytes_, v); }
+void BinaryWriter::Text(std::string_view b) { bytes_.insert(bytes_.end(), b.begin(), b.end()); }
+void BinaryWriter::Bytes(const std::vector<uint8_t>& b) { bytes_.insert(bytes_.end(), b.begin(), b.end()); }
+
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path) {
+  if (FileFault(FileOp::Read, path)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+bool WriteWholeFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+  if (FileFault(FileOp::Write, path)) return false;
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.flush();
+  return static_cast<bool>(out);
+}

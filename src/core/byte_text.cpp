@@ -1,0 +1,64 @@
+// ASCII case folding and the Windows-1250 <-> UTF-8 conversion at the OS boundary.
+#include "core/byte_text.h"
+
+#include <iconv.h>
+
+#include <vector>
+
+char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string AsciiLower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = AsciiLower(c);
+  return out;
+}
+
+std::string AsciiUpper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  return out;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+  }
+  return true;
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
+}
+
+std::string TrimBlanks(std::string_view text) {
+  size_t b = 0, e = text.size();
+  while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
+  while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
+  return std::string(text.substr(b, e - b));
+}
+
+static std::string Convert(std::string_view text, const char* to, const char* from) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(text);
+  std::string input(text);
+  std::vector<char> out(input.size() * 4 + 8);
+  char* in = input.data();
+  size_t inLeft = input.size();
+  char* outPtr = out.data();
+  size_t outLeft = out.size();
+  while (inLeft > 0) {
+    if (iconv(cd, &in, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1)) break;
+    // An unconvertible or broken sequence: emit '?' and skip one input byte.
+    if (outLeft == 0) break;
+    *outPtr++ = '?';
+    --outLeft;
+    ++in;
+    --inLeft;
+  }
+  iconv_close(cd);
+  return std::string(out.data(), static_cast<size_t>(outPtr - out.data()));
+}
+
+std::string Win1250ToUtf8(std::string_view text) { return Convert(text, "UTF-8", "WINDOWS-1250"); }
+std::string Utf8ToWin1250(std::string_view text) { return Convert(text, "WINDOWS-1250", "UTF-8"); }

@@ -1,0 +1,112 @@
+// Path mapping and file operations on the standard library.
+#include "core/files.h"
+
+#include <algorithm>
+#include <fstream>
+#include <system_error>
+
+#include "core/byte_text.h"
+
+namespace fs = std::filesystem;
+
+static FileFaultHook& Hook() {
+  static FileFaultHook hook;
+  return hook;
+}
+
+void SetFileFaultHook(FileFaultHook hook) { Hook() = std::move(hook); }
+
+bool FileFault(FileOp op, const fs::path& path) { return Hook() && Hook()(op, path); }
+
+static fs::path MatchComponent(const fs::path& folder, const std::string& name) {
+  std::error_code ec;
+  fs::path exact = folder / name;
+  if (fs::exists(exact, ec)) return exact;
+  for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    if (EqualsNoCase(it->path().filename().string(), name)) return folder / it->path().filename();
+  }
+  return exact;
+}
+
+fs::path GamePath(std::string_view gamePath) {
+  std::string text(gamePath);
+  std::replace(text.begin(), text.end(), '\\', '/');
+  fs::path result;
+  size_t pos = 0;
+  if (!text.empty() && text[0] == '/') {
+    result = "/";
+    pos = 1;
+  }
+  while (pos <= text.size()) {
+    size_t next = text.find('/', pos);
+    if (next == std::string::npos) next = text.size();
+    const std::string part = text.substr(pos, next - pos);
+    if (!part.empty()) result = (part == "." || part == "..") ? result / part : MatchComponent(result, part);
+    pos = next + 1;
+  }
+  return result;
+}
+
+bool IsPlainName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  if (name.substr(0, 2) == "..") return false;
+  return name.find_first_of(std::string_view("/\\\0:", 4)) == std::string_view::npos;
+}
+
+bool FileReadable(const fs::path& path) {
+  if (FileFault(FileOp::Read, path)) return false;
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) return false;
+  std::ifstream in(path, std::ios::binary);
+  return static_cast<bool>(in);
+}
+
+bool FolderExists(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_directory(path, ec);
+}
+
+bool MakeFolder(const fs::path& path) {
+  if (FileFault(FileOp::MakeFolder, path)) return false;
+  std::error_code ec;
+  fs::create_directory(path, ec);
+  return !ec && FolderExists(path);
+}
+
+bool RemoveFolder(const fs::path& path) {
+  if (FileFault(FileOp::RemoveFolder, path)) return false;
+  std::error_code ec;
+  return fs::is_directory(path, ec) && fs::remove(path, ec) && !ec;
+}
+
+bool DeleteFile(const fs::path& path) {
+  if (FileFault(FileOp::Delete, path)) return false;
+  std::error_code ec;
+  return fs::is_regular_file(path, ec) && fs::remove(path, ec) && !ec;
+}
+
+bool CopyFile(const fs::path& from, const fs::path& to) {
+  if (FileFault(FileOp::Copy, from) || FileFault(FileOp::Copy, to)) return false;
+  std::error_code ec;
+  fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+  return !ec;
+}
+
+bool RenameFile(const fs::path& from, const fs::path& to) {
+  if (FileFault(FileOp::Rename, from)) return false;
+  std::error_code ec;
+  fs::rename(from, to, ec);
+  return !ec;
+}
+
+std::vector<std::string> ListFiles(const fs::path& folder) {
+  std::vector<std::string> names;
+  if (FileFault(FileOp::List, folder)) return names;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->is_regular_file(ec)) names.push_back(it->path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}

@@ -1,0 +1,35 @@
+// Game paths and file operations. Every path the game names is the program folder followed by a
+// literal with backslashes; GamePath turns it into a native path. Every file operation passes one
+// fault hook, so a test can make any of them fail.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Backslash path -> native path. Each component that does not exist under its exact name is
+// matched without regard to ASCII case; components that match nothing are kept as written.
+std::filesystem::path GamePath(std::string_view gamePath);
+
+// A name taken from a data file: no folder separators, no "..", no NUL, not empty.
+bool IsPlainName(std::string_view name);
+
+enum class FileOp { Read, Write, Delete, Copy, Rename, MakeFolder, RemoveFolder, List };
+// Installed by tests; returns true to make the operation fail. Empty in the game.
+using FileFaultHook = std::function<bool(FileOp, const std::filesystem::path&)>;
+void SetFileFaultHook(FileFaultHook hook);
+bool FileFault(FileOp op, const std::filesystem::path& path);
+
+bool FileReadable(const std::filesystem::path& path);
+bool FolderExists(const std::filesystem::path& path);
+bool MakeFolder(const std::filesystem::path& path);
+// Removes an empty folder.
+bool RemoveFolder(const std::filesystem::path& path);
+bool DeleteFile(const std::filesystem::path& path);
+bool CopyFile(const std::filesystem::path& from, const std::filesystem::path& to);
+bool RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);
+// Names (not paths) of the regular files in a folder, sorted by name; empty when the folder is
+// missing.
+std::vector<std::string> ListFiles(const std::filesystem::path& folder);

@@ -1,0 +1,77 @@
+// Numeric conversions with the game's rounding rules: halves to even by default, floor and
+// truncation only where a rule says "integer part", and checked widths.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <string_view>
+#include <type_traits>
+
+// A value did not fit the width it was converted to.
+struct OverflowError : std::range_error {
+  OverflowError() : std::range_error("value does not fit the target width") {}
+};
+
+namespace numeric_detail {
+double RoundHalfEvenDouble(double v);  // nearest integer, halves to the even one
+template <class T>
+bool Fits(double v) {
+  return v >= static_cast<double>(std::numeric_limits<T>::min()) &&
+         v <= static_cast<double>(std::numeric_limits<T>::max());
+}
+}  // namespace numeric_detail
+
+// Converts v to T, rounding halves to even (127.5 -> 128, 126.5 -> 126). Throws OverflowError
+// when the result does not fit T or v is not a number.
+template <class T>
+T RoundHalfEven(double v) {
+  static_assert(std::is_integral_v<T>);
+  const double r = numeric_detail::RoundHalfEvenDouble(v);
+  if (!numeric_detail::Fits<T>(r)) throw OverflowError();
+  return static_cast<T>(r);
+}
+
+// As RoundHalfEven, but reports a misfit through the result instead of throwing.
+template <class T>
+bool TryRoundHalfEven(double v, T& out) {
+  const double r = numeric_detail::RoundHalfEvenDouble(v);
+  if (!numeric_detail::Fits<T>(r)) return false;
+  out = static_cast<T>(r);
+  return true;
+}
+
+// The greatest integer not above v ("floor", "integer part" of a possibly negative value).
+template <class T>
+T Floor(double v) {
+  static_assert(std::is_integral_v<T>);
+  const double r = __builtin_floor(v);
+  if (!numeric_detail::Fits<T>(r)) throw OverflowError();
+  return static_cast<T>(r);
+}
+
+// v with its fraction cut off towards zero.
+template <class T>
+T Trunc(double v) {
+  static_assert(std::is_integral_v<T>);
+  const double r = __builtin_trunc(v);
+  if (!numeric_detail::Fits<T>(r)) throw OverflowError();
+  return static_cast<T>(r);
+}
+
+// Wraps an integer into a narrower width the way the game's 16-bit and byte stores would when a
+// rule explicitly keeps only the low bits.
+template <class T>
+T WrapTo(int64_t v) {
+  static_assert(std::is_integral_v<T>);
+  return static_cast<T>(static_cast<std::make_unsigned_t<T>>(static_cast<uint64_t>(v)));
+}
+
+// The distance from `then` to `now` on the 32-bit millisecond tick count, modulo 2^32.
+inline uint32_t TickDiff(int32_t now, int32_t then) {
+  return static_cast<uint32_t>(now) - static_cast<uint32_t>(then);
+}
+
+// The longest leading number of a text: leading blanks skipped, optional sign, digits, optional
+// fraction and exponent. 0 when the text starts with no number.
+double LeadingNumber(std::string_view text);

@@ -1,0 +1,108 @@
+// Profile files on the standard library.
+#include "platform/profile_file.h"
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "core/binary_io.h"
+#include "core/byte_text.h"
+
+namespace {
+
+constexpr size_t kMaxValue = 254;
+
+std::vector<std::string> ReadLines(const std::filesystem::path& file) {
+  std::vector<std::string> lines;
+  auto bytes = ReadWholeFile(file);
+  if (!bytes) return lines;
+  std::string text(bytes->begin(), bytes->end());
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// The section name when the line opens one.
+std::optional<std::string> SectionOf(const std::string& line) {
+  const std::string t = TrimBlanks(line);
+  if (t.size() < 2 || t.front() != '[') return std::nullopt;
+  const size_t close = t.find(']');
+  if (close == std::string::npos) return std::nullopt;
+  return TrimBlanks(t.substr(1, close - 1));
+}
+
+// The key name when the line sets one.
+std::optional<std::string> KeyOf(const std::string& line) {
+  const size_t eq = line.find('=');
+  if (eq == std::string::npos) return std::nullopt;
+  return TrimBlanks(line.substr(0, eq));
+}
+
+std::string Unquote(std::string v) {
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) {
+    v = v.substr(1, v.size() - 2);
+  }
+  return v;
+}
+
+}  // namespace
+
+std::string GetPrivateProfileString(const std::string& section, const std::string& key,
+                                    const std::string& fallback, const std::filesystem::path& file) {
+  bool inSection = false;
+  for (const std::string& line : ReadLines(file)) {
+    if (auto s = SectionOf(line)) {
+      inSection = EqualsNoCase(*s, section);
+      continue;
+    }
+    if (!inSection) continue;
+    auto k = KeyOf(line);
+    if (k && EqualsNoCase(*k, key)) {
+      std::string value = Unquote(TrimBlanks(line.substr(line.find('=') + 1)));
+      if (value.size() > kMaxValue) value.resize(kMaxValue);
+      return value;
+    }
+  }
+  return fallback.size() > kMaxValue ? fallback.substr(0, kMaxValue) : fallback;
+}
+
+bool WritePrivateProfileString(const std::string& section, const std::string& key, const std::string& value,
+                               const std::filesystem::path& file) {
+  std::vector<std::string> lines = ReadLines(file);
+  const std::string entry = key + "=" + value;
+  bool inSection = false;
+  std::optional<size_t> sectionEnd;  // index after the section's last non-blank line
+  bool written = false;
+  for (size_t i = 0; i < lines.size() && !written; ++i) {
+    if (auto s = SectionOf(lines[i])) {
+      if (inSection) break;
+      inSection = EqualsNoCase(*s, section);
+      if (inSection) sectionEnd = i + 1;
+      continue;
+    }
+    if (!inSection) continue;
+    auto k = KeyOf(lines[i]);
+    if (k && EqualsNoCase(*k, key)) {
+      lines[i] = entry;
+      written = true;
+    } else if (!TrimBlanks(lines[i]).empty()) {
+      sectionEnd = i + 1;
+    }
+  }
+  if (!written) {
+    if (sectionEnd) {
+      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(*sectionEnd), entry);
+    } else {
+      lines.push_back("[" + section + "]");
+      lines.push_back(entry);
+    }
+  }
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return WriteWholeFile(file, std::vector<uint8_t>(text.begin(), text.end()));
+}

@@ -1,0 +1,17 @@
+// Profile (ini) files: sections and keys without regard to case, "key=value" lines.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// The value of key in section: the text after the first "=", blanks trimmed, one pair of
+// enclosing quotes (single or double) removed, at most 254 characters. `fallback` when the file,
+// section or key is missing.
+std::string GetPrivateProfileString(const std::string& section, const std::string& key,
+                                    const std::string& fallback, const std::filesystem::path& file);
+
+// Replaces the key's value in place, or appends the key at the end of its section, or appends the
+// section with the key at the end of the file; a missing file is created (its folder must exist).
+// False when the file cannot be written.
+bool WritePrivateProfileString(const std::string& section, const std::string& key, const std::string& value,
+                               const std::filesystem::path& file);

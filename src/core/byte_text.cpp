@@ -38,7 +38,7 @@ std::string TrimBlanks(std::string_view text) {
   return std::string(text.substr(b, e - b));
 }
 
-static std::string Convert(std::string_view text, const char* to, const char* from) {
+static std::string Convert(std::string_view text, const char* to, const char* from, bool fromUtf8) {
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(text);
   std::string input(text);
@@ -49,16 +49,18 @@ static std::string Convert(std::string_view text, const char* to, const char* fr
   size_t outLeft = out.size();
   while (inLeft > 0) {
     if (iconv(cd, &in, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1)) break;
-    // An unconvertible or broken sequence: emit '?' and skip one input byte.
+    // An unconvertible or broken character becomes one '?'.
     if (outLeft == 0) break;
     *outPtr++ = '?';
     --outLeft;
-    ++in;
-    --inLeft;
+    do {
+      ++in;
+      --inLeft;
+    } while (fromUtf8 && inLeft > 0 && (static_cast<unsigned char>(*in) & 0xC0) == 0x80);
   }
   iconv_close(cd);
   return std::string(out.data(), static_cast<size_t>(outPtr - out.data()));
 }
 
-std::string Win1250ToUtf8(std::string_view text) { return Convert(text, "UTF-8", "WINDOWS-1250"); }
-std::string Utf8ToWin1250(std::string_view text) { return Convert(text, "WINDOWS-1250", "UTF-8"); }
+std::string Win1250ToUtf8(std::string_view text) { return Convert(text, "UTF-8", "WINDOWS-1250", false); }
+std::string Utf8ToWin1250(std::string_view text) { return Convert(text, "WINDOWS-1250", "UTF-8", true); }

@@ -1,0 +1,62 @@
+// Little-endian reading and writing, bounds checks and whole-file helpers.
+#include "core/binary_io.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/files.h"
+
+TEST(BinaryIo, RoundTripsEveryWidthLittleEndian) {
+  BinaryWriter w;
+  w.U8(0xAB);
+  w.I16(-2);
+  w.I32(0x01020304);
+  w.F32(1.5f);
+  w.F64(-0.25);
+  w.Text("ok");
+  const std::vector<uint8_t> expected = {0xAB, 0xFE, 0xFF, 0x04, 0x03, 0x02, 0x01, 0x00, 0x00, 0xC0, 0x3F,
+                                         0,    0,    0,    0,    0,    0,    0xD0, 0xBF, 'o',  'k'};
+  ASSERT_EQ(w.Data(), expected);
+
+  BinaryReader r(w.Data());
+  EXPECT_EQ(r.U8(), 0xAB);
+  EXPECT_EQ(r.I16(), -2);
+  EXPECT_EQ(r.I32(), 0x01020304);
+  EXPECT_EQ(r.F32(), 1.5f);
+  EXPECT_EQ(r.F64(), -0.25);
+  EXPECT_EQ(r.Text(2), "ok");
+  EXPECT_TRUE(r.AtEnd());
+}
+
+TEST(BinaryIo, ReadingPastTheEndIsAnErrorAndConsumesNothing) {
+  BinaryReader r({1, 2, 3});
+  EXPECT_THROW(r.I32(), ReadError);
+  EXPECT_EQ(r.Position(), 0u);
+  EXPECT_EQ(r.I16(), 0x0201);
+  EXPECT_THROW(r.Text(2), ReadError);
+  EXPECT_THROW(r.Skip(static_cast<size_t>(-1)), ReadError);  // a huge length read from a file
+  EXPECT_EQ(r.U8(), 3);
+  EXPECT_THROW(r.U8(), ReadError);
+}
+
+TEST(BinaryIo, CheckedRejectsOutOfRangeValues) {
+  EXPECT_EQ(BinaryReader::Checked<int16_t>(39, 0, 39), 39);
+  EXPECT_THROW(BinaryReader::Checked<int16_t>(40, 0, 39), ReadError);
+  EXPECT_THROW(BinaryReader::Checked<int16_t>(-1, 0, 39), ReadError);
+}
+
+TEST(BinaryIo, WholeFilesAndInjectedFaults) {
+  const auto dir = std::filesystem::temp_directory_path() / "velmorath-binary-io-test";
+  std::filesystem::create_directories(dir);
+  const auto file = dir / "f.bin";
+  ASSERT_TRUE(WriteWholeFile(file, {9, 8, 7}));
+  EXPECT_EQ(ReadWholeFile(file), (std::vector<uint8_t>{9, 8, 7}));
+  EXPECT_FALSE(ReadWholeFile(dir / "missing.bin").has_value());
+  EXPECT_FALSE(WriteWholeFile(dir / "no-folder" / "f.bin", {1}));
+
+  SetFileFaultHook([](FileOp op, const std::filesystem::path&) { return op == FileOp::Read; });
+  EXPECT_FALSE(ReadWholeFile(file).has_value());
+  SetFileFaultHook({});
+  std::filesystem::remove_all(dir);
+}

@@ -1,0 +1,58 @@
+// Game paths, plain names and folder operations.
+#include "core/files.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() / ("velmorath-files-" + std::to_string(::getpid()));
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "Data" / "OBR");
+    std::ofstream(root_ / "Data" / "OBR" / "Gui-Dot.PLX") << "x";
+  }
+  void TearDown() override { fs::remove_all(root_); }
+  fs::path root_;
+};
+
+TEST_F(FilesTest, GamePathMapsBackslashesAndMatchesCaseWhenExactNameIsMissing) {
+  const std::string app = root_.string();
+  EXPECT_EQ(GamePath(app + "\\data\\obr\\gui-dot.plx"), root_ / "Data" / "OBR" / "Gui-Dot.PLX");
+  EXPECT_TRUE(FileReadable(GamePath(app + "\\data\\obr\\gui-dot.plx")));
+  // A name that matches nothing stays as written, so a new file lands where the game expects it.
+  EXPECT_EQ(GamePath(app + "\\data\\save\\save000.qxs"), root_ / "Data" / "save" / "save000.qxs");
+  // An exact match wins over a case-insensitive one.
+  fs::create_directories(root_ / "data");
+  EXPECT_EQ(GamePath(app + "\\data"), root_ / "data");
+}
+
+TEST(PlainName, RefusesAnythingThatCouldLeaveItsFolder) {
+  for (const char* good : {"mapa1", "save000.qxs", "a.b.c", "x..y"}) EXPECT_TRUE(IsPlainName(good)) << good;
+  for (const char* bad : {"", ".", "..", "../x", "..\\x", "a/b", "a\\b", "..x", "c:x"}) {
+    EXPECT_FALSE(IsPlainName(bad)) << bad;
+  }
+  EXPECT_FALSE(IsPlainName(std::string("a\0b", 3)));
+}
+
+TEST_F(FilesTest, FolderOperationsReportTheirResult) {
+  const fs::path temp = root_ / "temp";
+  EXPECT_TRUE(MakeFolder(temp));
+  std::ofstream(temp / "b.qxm") << "1";
+  std::ofstream(temp / "a.qxm") << "2";
+  EXPECT_EQ(ListFiles(temp), (std::vector<std::string>{"a.qxm", "b.qxm"}));
+  EXPECT_FALSE(RemoveFolder(temp));  // not empty
+  EXPECT_TRUE(CopyFile(temp / "a.qxm", temp / "c.qxm"));
+  EXPECT_TRUE(RenameFile(temp / "c.qxm", temp / "d.qxm"));
+  for (const auto& n : ListFiles(temp)) EXPECT_TRUE(DeleteFile(temp / n));
+  EXPECT_FALSE(DeleteFile(temp / "a.qxm"));
+  EXPECT_TRUE(RemoveFolder(temp));
+  EXPECT_TRUE(ListFiles(temp).empty());
+
+  SetFileFaultHook([](FileOp op, const fs::path&) { return op == FileOp::MakeFolder; });
+  EXPECT_FALSE(MakeFolder(temp));
+  SetFileFaultHook({});
+}

@@ -1,0 +1,90 @@
+// Reading and writing profile (ini) files.
+#include "platform/profile_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+class ProfileFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("velmorath-profile-" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+    file_ = dir_ / "velmorath.ini";
+    fs::remove(file_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  void Put(const std::string& text) { std::ofstream(file_, std::ios::binary) << text; }
+  std::string Contents() {
+    std::ifstream in(file_, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  std::string Get(const std::string& section, const std::string& key) {
+    return GetPrivateProfileString(section, key, "<default>", file_);
+  }
+  fs::path dir_, file_;
+};
+
+TEST_F(ProfileFileTest, ReadsValuesByTheFormatsRules) {
+  Put("[system]\r\n"
+      "SOUND = True \r\n"
+      "Device=\"2\"\r\n"
+      "Name='quoted'\r\n"
+      "Half=\"open\r\n"
+      "Eq=a=b\r\n"
+      "Empty=\r\n"
+      "[General]\n"
+      "Tick=20\n"
+      "  [ Other ]\n"
+      "Sound=False\n");
+  struct Case {
+    const char *section, *key, *value;
+  } cases[] = {
+      {"System", "Sound", "True"},      // section and key without regard to case, blanks trimmed
+      {"System", "device", "2"},        // one pair of double quotes removed
+      {"System", "Name", "quoted"},     // single quotes too
+      {"System", "Half", "\"open"},     // an unmatched quote stays
+      {"System", "Eq", "a=b"},          // the value is after the first "="
+      {"System", "Empty", ""},          // present but empty is not the default
+      {"System", "Tick", "<default>"},  // keys belong to their own section
+      {"General", "Tick", "20"},        // LF line ends read too
+      {"Other", "Sound", "False"},      // a section line with blanks
+      {"Missing", "Sound", "<default>"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Get(c.section, c.key), c.value) << c.section << "/" << c.key;
+}
+
+TEST_F(ProfileFileTest, ValuesAreCutAt254Characters) {
+  Put("[S]\nK=" + std::string(300, 'x') + "\n");
+  EXPECT_EQ(Get("S", "K"), std::string(254, 'x'));
+}
+
+TEST_F(ProfileFileTest, MissingFileReadsAsDefaultAndIsCreatedOnWrite) {
+  EXPECT_EQ(Get("General", "Tick"), "<default>");
+  ASSERT_TRUE(WritePrivateProfileString("General", "UseOldTick", "False", file_));
+  ASSERT_TRUE(WritePrivateProfileString("General", "Tick", "15", file_));
+  ASSERT_TRUE(WritePrivateProfileString("System", "MusVolume", "100", file_));
+  EXPECT_EQ(Contents(), "[General]\r\nUseOldTick=False\r\nTick=15\r\n[System]\r\nMusVolume=100\r\n");
+}
+
+TEST_F(ProfileFileTest, WritesReplaceInPlaceOrAppendToTheSection) {
+  Put("; settings\r\n[System]\r\nvolume = 40\r\nSound=True\r\n\r\n[General]\r\nLogo=False\r\n");
+  ASSERT_TRUE(WritePrivateProfileString("SYSTEM", "Volume", "37", file_));
+  ASSERT_TRUE(WritePrivateProfileString("System", "Music", "True", file_));
+  ASSERT_TRUE(WritePrivateProfileString("General", "Intro", "False", file_));
+  EXPECT_EQ(
+      Contents(),
+      "; settings\r\n[System]\r\nVolume=37\r\nSound=True\r\nMusic=True\r\n\r\n[General]\r\nLogo=False\r\n"
+      "Intro=False\r\n");
+  EXPECT_EQ(Get("System", "volume"), "37");
+}
+
+TEST_F(ProfileFileTest, WriteIntoAMissingFolderFails) {
+  EXPECT_FALSE(WritePrivateProfileString("S", "K", "V", dir_ / "nowhere" / "x.ini"));
+}

@@ -1,0 +1,36 @@
+// The party and monster rules' shared state: the party, the hand, the party-wide timed effects and
+// the live monsters.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "rules/monster_instance.h"
+#include "shell/party_member.h"
+
+struct RulesState {
+  std::array<PartyMember, kPartySize> Party{};
+  int16_t ActiveMember = 0;
+  int32_t PartyGold = 0;
+  int16_t PartyDead = 0;
+
+  // While HandHoldsItem is -1, HandItem is an item number; otherwise the cursor picture.
+  int16_t HandItem = 0;
+  int16_t HandHoldsItem = 0;
+
+  // Party-wide timed effects: durations in milliseconds, -1 when not running.
+  int32_t PartyInvisibleTime = -1;
+  int32_t PartyInvisibleStart = 0;
+  int32_t MapRevealTime = -1;
+  int32_t MapRevealStart = 0;
+  int32_t MonsterSenseTime = -1;
+  int32_t MonsterSenseStart = 0;
+  int32_t LightEffectTime = -1;
+  int32_t LightEffectStart = 0;
+
+  int32_t TradePrice = -1;
+
+  std::vector<MonsterInstance> Monsters;
+  int16_t MonstersUpper = -1;
+};

@@ -1,0 +1,31 @@
+// The whole shared state of the game, one struct per subsystem, reached through the one instance
+// `g` (g.engine.Projectiles, g.rules.Party[m].Health). `g = World{}` is exactly the state at
+// start-up before the loaders run, which is also how every test begins.
+//
+// Placement: each global sits with the subsystem that owns it. The level model, the screen
+// tables, the settings, the world clock and the screen mode are the shell's; the party table, the
+// hand and the party-wide timed effects are the rules'; the party's position and the level's
+// animations and projectiles are the engine's.
+#pragma once
+
+#include "datafiles/state.h"
+#include "engine/state.h"
+#include "rules/state.h"
+#include "saves/state.h"
+#include "screens/state.h"
+#include "shell/state.h"
+#include "spellcasting/state.h"
+#include "story/state.h"
+
+struct World {
+  ShellState shell;
+  DataState data;
+  EngineState engine;
+  RulesState rules;
+  SpellState spells;
+  ScreenState screens;
+  StoryState story;
+  SaveState saves;
+};
+
+extern World g;

@@ -102,3 +102,9 @@ struct ImageCacheEntry {
   std::string Name;
   int16_t Handle = 0;
 };
+
+// Gives every cell its grid position and the "none" marks; run once at start-up.
+void InitMapCells();
+// Empties one cell before a level is read into it. The position, the label and the scenery fields
+// the level reader always rewrites keep their values.
+void ResetMapCell(int16_t cell);

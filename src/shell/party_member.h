@@ -8,6 +8,8 @@ constexpr int kPartySize = 4;
 constexpr int kBackpackSlots = 15;
 constexpr int kStatusEffectSlots = 12;
 constexpr int kItemEffects = 5;
+constexpr int kWeaponEnchantments = 4;
+constexpr int kMagicProtections = 5;
 
 // Schools 0 life, 1 death, 2 chaos, 3 nature; the extra damage is of kind school + 3.
 struct WeaponEnchantment {
@@ -92,6 +94,10 @@ struct PartyMember {
   int32_t ItemEffectTime[kItemEffects] = {};
   int32_t ItemEffectStart[kItemEffects] = {};
   int16_t ParalysisDelay = 0;
-  WeaponEnchantment WeaponEnchantments[4];
-  MagicProtection MagicProtections[5];
+  WeaponEnchantment WeaponEnchantments[kWeaponEnchantments];
+  MagicProtection MagicProtections[kMagicProtections];
 };
+
+// Empties party slot Index (0-3): Face -1, Level 1, every item slot, condition and timed effect
+// empty or stopped. Name, health, mana, their regeneration ticks and the backpack window stay.
+void ResetPartyMember(int16_t Index);

@@ -1,0 +1,4 @@
+// Scenery and wall animations.
+#pragma once
+
+void TickAnimations();

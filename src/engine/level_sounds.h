@@ -1,0 +1,4 @@
+// The level's ambient and positional sounds.
+#pragma once
+
+void PlayAmbientSounds();

@@ -1,0 +1,4 @@
+// Projectile flight and hits.
+#pragma once
+
+void UpdateProjectiles();

@@ -1,0 +1,4 @@
+// The first-person view.
+#pragma once
+
+void DrawView();

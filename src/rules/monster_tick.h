@@ -1,0 +1,4 @@
+// The monsters' behaviour tick.
+#pragma once
+
+void UpdateMonsters();

@@ -1,0 +1,6 @@
+// Regeneration and the members' status texts.
+#pragma once
+
+#include <cstdint>
+
+void ShowMemberHealthManaLine(int16_t Member);

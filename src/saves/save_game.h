@@ -1,0 +1,6 @@
+// Saving a whole game.
+#pragma once
+
+#include <string>
+
+void SaveGame(const std::string& Title);

@@ -1,0 +1,5 @@
+// The credits' scrolling lines and the version text.
+#pragma once
+
+void DrawCredits();
+void DrawVersionText();

@@ -1,0 +1,7 @@
+// The diary screen.
+#pragma once
+
+void DrawDiaryBackground();
+void DrawDiaryButtons();
+void DrawDiaryPageNumber();
+void DrawDiaryText();

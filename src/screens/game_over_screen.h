@@ -1,0 +1,6 @@
+// The game-over screen.
+#pragma once
+
+void DrawGameOverBackground();
+void DrawGameOverButtons();
+void DrawGameOverCaptions();

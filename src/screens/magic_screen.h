@@ -1,0 +1,7 @@
+// The magic book screen.
+#pragma once
+
+void DrawSpellBookBackground();
+void DrawSpellBookButtons();
+void ShowSpellInfo();
+void DrawSpellBook();

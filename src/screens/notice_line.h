@@ -1,0 +1,5 @@
+// The notice line and the debug line.
+#pragma once
+
+void DrawNotice();
+void DrawDebugLine();

@@ -1,0 +1,4 @@
+// The in-game party panel right of the view.
+#pragma once
+
+void DrawPartyPanel();

@@ -1,0 +1,85 @@
+// Do-nothing stand-ins for the screen procedures that are not built yet; each goes when its unit lands.
+#include "screens/bitmap_text.h"
+#include "screens/credits_text.h"
+#include "screens/cursor_and_message_box.h"
+#include "screens/diary_screen.h"
+#include "screens/frame_buttons.h"
+#include "screens/game_over_screen.h"
+#include "screens/inventory_screen.h"
+#include "screens/load_save_screens.h"
+#include "screens/logo_screens.h"
+#include "screens/magic_screen.h"
+#include "screens/main_menu_screens.h"
+#include "screens/map_screen.h"
+#include "screens/notice_line.h"
+#include "screens/party_creation_screens.h"
+#include "screens/party_panel.h"
+#include "screens/save_name_input.h"
+#include "screens/screen_switching.h"
+#include "screens/screen_transitions.h"
+#include "screens/shop_screen.h"
+
+void DrawPartyPanel() {}
+void DrawActiveMemberFrame() {}
+void DrawMoveButtonsActive() {}
+void DrawMoveButtonsIdle() {}
+void DrawSideButtons() {}
+void DrawCompass() {}
+void DrawInventoryBackground() {}
+void DrawInventoryButtons() {}
+void DrawInventoryCharacterSheet() {}
+void DrawInventorySlotShading() {}
+void DrawAttributePlusButtons() {}
+void DrawEquippedItems() {}
+void DrawInventoryHoverFrame() {}
+void RunScreenTransition() {}
+void DrawMapOverlayDot() {}
+void DrawAutomap() {}
+void DrawMapBackground() {}
+void DrawMapButtons() {}
+void DrawMapTitle() {}
+void DrawGameOverBackground() {}
+void DrawGameOverButtons() {}
+void DrawGameOverCaptions() {}
+void DrawMainMenuBackground() {}
+void DrawMainMenuButtons() {}
+void DrawMainMenuCaptions() {}
+void DrawCreditsBackground() {}
+void DrawCreditsButtons() {}
+void DrawCreditsCaptions() {}
+void DrawLoadSaveBackground() {}
+void DrawSaveListScrollThumb() {}
+void DrawSaveListScrollMarker() {}
+void DrawLoadSaveButtons() {}
+void DrawLoadSaveCaptions() {}
+void DrawCreationPortraits() {}
+void DrawNewCharacterBackground() {}
+void DrawNewCharacterButtons() {}
+void DrawNewCharacterCaptions() {}
+void DrawNewCharacterSheet() {}
+void DrawText(const std::string&, int16_t&, int16_t, uint8_t, uint8_t, uint8_t, uint8_t) {}
+void DrawNotice() {}
+void DrawDebugLine() {}
+void DrawMouseCursor(int16_t&, int16_t&) {}
+void DrawMessageBox() {}
+void UpdateScreenShake() {}
+void DrawCredits() {}
+void DrawVersionText() {}
+void DrawShopBackground() {}
+void DrawShopButtons() {}
+void DrawShopWares() {}
+void DrawShopHoverFrame() {}
+void DrawSpellBookBackground() {}
+void DrawSpellBookButtons() {}
+void ShowSpellInfo() {}
+void DrawSpellBook() {}
+void DrawDiaryBackground() {}
+void DrawDiaryButtons() {}
+void DrawDiaryPageNumber() {}
+void DrawDiaryText() {}
+void ShowLogo(int16_t) {}
+void ShowSecondLogo(int16_t) {}
+void FadeInMainMenu() {}
+void RestartIntroTimer() {}
+void DrawSaveList() {}
+void DrawNameInput() {}

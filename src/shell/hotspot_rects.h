@@ -1,0 +1,4 @@
+// The hot-spot rectangles of the frame.
+#pragma once
+
+void InitHotspotRects();

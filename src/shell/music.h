@@ -1,0 +1,10 @@
+// Music: one track at a time, with fades counted in frames.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Path is the track's full game path; Crossfade 0 starts at once.
+void PlayMusic(const std::string& Path, int16_t Crossfade);
+// Steps the running fade; once a frame while music is on.
+void UpdateMusicFade();

@@ -1,0 +1,14 @@
+// Do-nothing stand-ins for the shell procedures that are not built yet; each goes when its unit lands.
+#include "shell/hotspot_rects.h"
+#include "shell/keyboard_input.h"
+#include "shell/mouse_input.h"
+#include "shell/music.h"
+
+void InitHotspotRects() {}
+void Form1_KeyDown(int16_t, int16_t) {}
+void Form1_KeyPress(int16_t) {}
+void Form1_MouseDown(int16_t, int16_t, float, float) {}
+void Form1_MouseMove(int16_t, int16_t, float, float) {}
+void Form1_MouseUp(int16_t, int16_t, float, float) {}
+void PlayMusic(const std::string&, int16_t) {}
+void UpdateMusicFade() {}

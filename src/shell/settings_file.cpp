@@ -1,0 +1,132 @@
+// Reading and completing the settings file.
+#include "shell/settings_file.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <regex>
+#include <vector>
+
+#include "core/binary_io.h"
+#include "core/byte_text.h"
+#include "core/files.h"
+#include "core/numeric.h"
+#include "platform/platform.h"
+#include "platform/profile_file.h"
+#include "shell/world.h"
+#include "story/script_line.h"
+
+namespace {
+
+std::vector<std::string> FileLines(const std::filesystem::path& path) {
+  std::vector<std::string> lines;
+  const std::vector<uint8_t> bytes = ReadWholeFile(path).value_or(std::vector<uint8_t>{});
+  std::string line;
+  for (uint8_t b : bytes) {
+    if (b == '\n') {
+      lines.push_back(line);
+      line.clear();
+    } else if (b != '\r') {
+      line.push_back(static_cast<char>(b));
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+// A whole text that is one decimal number, blanks around it allowed.
+bool IsNumberText(const std::string& text) {
+  static const std::regex number(R"([+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)");
+  return std::regex_match(TrimBlanks(text), number);
+}
+
+std::optional<int16_t> ParseBoolean(const std::string& text) {
+  if (EqualsNoCase(text, "True")) return int16_t{-1};
+  if (EqualsNoCase(text, "False")) return int16_t{0};
+  if (IsNumberText(text)) return static_cast<int16_t>(LeadingNumber(text) != 0 ? -1 : 0);
+  return std::nullopt;
+}
+
+std::optional<int16_t> ParseInteger(const std::string& text) {
+  int16_t value = 0;
+  if (!TryRoundHalfEven<int16_t>(LeadingNumber(text), value)) return std::nullopt;
+  return value;
+}
+
+// A percent becomes 0 to 1; the division is in double precision and the result kept as a float.
+std::optional<float> ParseVolume(const std::string& text) {
+  return static_cast<float>(LeadingNumber(text) / 100);
+}
+
+// The key's value, or the default text's when the key is missing or its value malformed.
+template <class T>
+T ReadSetting(const std::string& section, const std::string& key, const std::string& defaultText,
+              const std::function<std::optional<T>(const std::string&)>& parse) {
+  if (auto value = parse(GetPrivateProfileString(section, key, defaultText, SettingsFilePath())))
+    return *value;
+  return *parse(defaultText);
+}
+
+int16_t ReadBoolean(const std::string& section, const std::string& key, const std::string& defaultText) {
+  return ReadSetting<int16_t>(section, key, defaultText, ParseBoolean);
+}
+
+int16_t ReadInteger(const std::string& section, const std::string& key, const std::string& defaultText) {
+  return ReadSetting<int16_t>(section, key, defaultText, ParseInteger);
+}
+
+float ReadVolume(const std::string& key) { return ReadSetting<float>("System", key, "100", ParseVolume); }
+
+}  // namespace
+
+std::filesystem::path SettingsFilePath() { return GamePath(g.shell.AppPath + "\\data\\velmorath.ini"); }
+
+void EnsureSettingsKeys() {
+  bool useOldTick = false, tick = false, musVolume = false, music = false;
+  // Sections are not looked at, and any line that merely begins with a key's letters counts.
+  for (std::string line : FileLines(SettingsFilePath())) {
+    const std::string cleaned = AsciiLower(StripScriptLine(line));
+    useOldTick = useOldTick || cleaned.starts_with("useoldtick");
+    tick = tick || cleaned.starts_with("tick");
+    musVolume = musVolume || cleaned.starts_with("musvolume");
+    music = music || cleaned.starts_with("music");
+  }
+  if (!useOldTick) WritePrivateProfileString("General", "UseOldTick", "False", SettingsFilePath());
+  if (!tick) WritePrivateProfileString("General", "Tick", "15", SettingsFilePath());
+  if (!musVolume) WritePrivateProfileString("System", "MusVolume", "100", SettingsFilePath());
+  if (!music) WritePrivateProfileString("System", "Music", "True", SettingsFilePath());
+}
+
+void ReadSettings() {
+  ShellState& s = g.shell;
+  s.HardwareGraphic = ReadBoolean("System", "HardwareGraphic", "False");
+  s.ColorDepth = ReadInteger("System", "ColorDepth", "32");
+
+  std::vector<std::string> devices;
+  const bool anyDevice = platform().Audio->ListAudioDevices(devices) != 0;
+  s.SoundOn = anyDevice ? ReadBoolean("System", "Sound", "False") : int16_t{0};
+  s.MusicOn = ReadBoolean("System", "Music", "False");
+  s.SoundDevice = ReadInteger("System", "Device", "0");
+  if (!anyDevice || s.SoundDevice < 0 || s.SoundDevice >= static_cast<int>(devices.size())) s.SoundDevice = 0;
+
+  s.Volume = ReadVolume("Volume");
+  s.MusVolume = ReadVolume("MusVolume");
+
+  if (ReadBoolean("General", "Logo", "True") != 0) s.GameMode = -3;
+  if (ReadBoolean("General", "Intro", "True") != 0 && s.GameMode != -3) s.GameMode = -2;
+
+  s.ShowFPS = ReadBoolean("General", "ShowFPS", "False");
+  s.Tick = ReadInteger("General", "Tick", "10");
+  s.UseOldTick = ReadBoolean("General", "UseOldTick", "False");
+  s.Axis = ReadBoolean("General", "Axis", "False");
+  s.FluentCrossing = ReadBoolean("General", "FluentCrossing", "True");
+  s.CrossingSpeed = ReadInteger("General", "CrossingSpeed", "2");
+  s.QuickDeath = ReadBoolean("General", "QuickDeath", "False");
+}
+
+void WriteBackVolume(const std::string& key, float volume) {
+  int64_t percent = 0;
+  // A volume too large for any whole number (the file sets no bound) leaves the line as it was.
+  if (!TryRoundHalfEven<int64_t>(static_cast<double>(volume) * 100, percent)) return;
+  WritePrivateProfileString("System", key, std::to_string(percent), SettingsFilePath());
+}

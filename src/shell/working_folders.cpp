@@ -1,0 +1,101 @@
+// Clearing the temp and script folders and renumbering the save folder.
+#include "shell/working_folders.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/byte_text.h"
+#include "core/files.h"
+#include "shell/world.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path DataFolder(const std::string& name) { return GamePath(g.shell.AppPath + "\\data\\" + name); }
+
+// The plain files of a folder: hidden (dot) files are not plain files, as folders are not.
+std::vector<std::string> PlainFiles(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (std::string& name : ListFiles(folder)) {
+    if (!name.starts_with('.')) names.push_back(std::move(name));
+  }
+  return names;
+}
+
+bool EndsWithNoCase(const std::string& text, std::string_view suffix) {
+  return text.size() >= suffix.size() &&
+         EqualsNoCase(std::string_view(text).substr(text.size() - suffix.size()), suffix);
+}
+
+bool IsDigitText(std::string_view text) {
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return !text.empty();
+}
+
+// "save" (any case), characters 5 to 7 a number, then the given ending (any case).
+bool IsSaveName(const std::string& name, std::string_view ending) {
+  return StartsWithNoCase(name, "save") && name.size() >= 7 &&
+         IsDigitText(std::string_view(name).substr(4, 3)) && EndsWithNoCase(name, ending);
+}
+
+std::string NumberedName(int n) {
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%03d", n);
+  return std::string("save") + digits + ".qx";
+}
+
+// Moves a file; when it cannot be copied or the old name cannot be deleted it stays where it was.
+void MoveFile(const fs::path& from, const fs::path& to) {
+  if (CopyFile(from, to)) DeleteFile(from);
+}
+
+// First pass: every save gets a number from 0 on, under the intermediate ending ".qx". A number
+// already taken by a ".qx" left from an interrupted renumbering is passed over, so no save is lost.
+void NumberSaves(const fs::path& folder) {
+  int n = 0;
+  for (const std::string& name : PlainFiles(folder)) {
+    if (!IsSaveName(name, "qxs")) continue;
+    while (FileReadable(folder / NumberedName(n))) ++n;
+    MoveFile(folder / name, folder / NumberedName(n));
+    ++n;
+  }
+}
+
+// Second pass: every ".qx" save, also one left from an interrupted renumbering, takes the final
+// ending, unless a save of that name is already there.
+void FinishSaveNames(const fs::path& folder) {
+  for (const std::string& name : PlainFiles(folder)) {
+    if (!IsSaveName(name, "qx") || FileReadable(folder / (name + "s"))) continue;
+    MoveFile(folder / name, folder / (name + "s"));
+  }
+}
+
+}  // namespace
+
+void ClearTempFolder() {
+  const fs::path folder = DataFolder("temp");
+  if (!FolderExists(folder)) return;
+  for (const std::string& name : PlainFiles(folder)) DeleteFile(folder / name);
+  RemoveFolder(folder);
+}
+
+void ClearScriptFolder() {
+  const fs::path folder = DataFolder("fablemill");
+  if (!FolderExists(folder)) return;
+  for (const std::string& name : PlainFiles(folder)) {
+    if (!EndsWithNoCase(name, "jov")) DeleteFile(folder / name);
+  }
+}
+
+void PrepareSaveFolder() {
+  const fs::path folder = DataFolder("save");
+  if (!FolderExists(folder)) MakeFolder(folder);
+  DeleteFile(folder / std::string(kSaveTempName));
+  NumberSaves(folder);
+  FinishSaveNames(folder);
+}

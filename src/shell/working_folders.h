@@ -1,0 +1,17 @@
+// The folders the game fills while it runs: data\temp (per-level state and shop stock of the game
+// in progress), data\fablemill (the unpacked scripts) and data\save (the saved games).
+#pragma once
+
+#include <string_view>
+
+// The name a saved game is written under in the save folder before it is renamed into place. It
+// matches no saved-game name, so the renumbering never takes it for a save.
+inline constexpr std::string_view kSaveTempName = "writing.tmp";
+
+// Deletes the temp folder's files and the folder; nothing when it does not exist.
+void ClearTempFolder();
+// Deletes the unpacked scripts; the packed archive (a name ending in "jov") and the folder stay.
+void ClearScriptFolder();
+// Creates the save folder when missing, deletes a save left half-written, and renumbers the saved
+// games from save000.qxs on without gaps, in the order of the folder listing.
+void PrepareSaveFolder();

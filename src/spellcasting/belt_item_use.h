@@ -1,0 +1,4 @@
+// Using items from a member's belt.
+#pragma once
+
+void DrawItemUseAnimation();

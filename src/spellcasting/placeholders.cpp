@@ -1,0 +1,6 @@
+// Do-nothing stand-ins for the casting procedures that are not built yet; each goes when its unit lands.
+#include "spellcasting/belt_item_use.h"
+#include "spellcasting/spell_animation.h"
+
+void DrawItemUseAnimation() {}
+void DrawSpellEffectFrame(int16_t) {}

@@ -1,0 +1,5 @@
+// Doors, levers, wall sides and alcoves.
+#pragma once
+
+// Closes every waiting door whose doorway is free.
+void RetryPendingDoorCloses();

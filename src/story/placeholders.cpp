@@ -1,0 +1,8 @@
+// Do-nothing stand-ins for the story procedures that are not built yet; each goes when its unit lands.
+#include "story/dialogues.h"
+#include "story/doors.h"
+#include "story/timed_events.h"
+
+void StartDialogue(const std::string&, int16_t) {}
+void RetryPendingDoorCloses() {}
+void RunTimedEvents() {}

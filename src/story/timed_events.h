@@ -1,0 +1,4 @@
+// Timed story events and the story state.
+#pragma once
+
+void RunTimedEvents();

@@ -1,0 +1,87 @@
+// Packed-file decoding with zlib, written under a temporary name and renamed when complete.
+#include "platform/backends/zlib_decoder.h"
+
+#define ZLIB_CONST
+#include <zlib.h>
+
+#include <array>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "core/binary_io.h"
+#include "core/files.h"
+
+namespace {
+
+constexpr size_t kHeaderSize = 8;
+
+uint32_t LittleEndian32(const uint8_t* bytes) {
+  return static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
+         static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
+}
+
+// Inflates in steps and gives up as soon as the output passes the stated size, so a damaged size
+// or stream never makes it allocate more than the file claims.
+std::optional<std::vector<uint8_t>> Inflate(const uint8_t* stream, size_t length, uint32_t plainSize) {
+  if (length > std::numeric_limits<uInt>::max()) return std::nullopt;
+  z_stream z{};
+  if (inflateInit(&z) != Z_OK) return std::nullopt;
+  z.next_in = stream;
+  z.avail_in = static_cast<uInt>(length);
+  std::vector<uint8_t> plain;
+  std::array<uint8_t, 65536> chunk;
+  int rc = Z_OK;
+  while (rc == Z_OK) {
+    z.next_out = chunk.data();
+    z.avail_out = static_cast<uInt>(chunk.size());
+    rc = inflate(&z, Z_NO_FLUSH);
+    const size_t produced = chunk.size() - z.avail_out;
+    if (plain.size() + produced > plainSize) rc = Z_DATA_ERROR;
+    if (rc != Z_OK && rc != Z_STREAM_END) break;
+    plain.insert(plain.end(), chunk.data(), chunk.data() + produced);
+  }
+  const bool whole = rc == Z_STREAM_END && z.avail_in == 0 && plain.size() == plainSize;
+  inflateEnd(&z);
+  if (!whole) return std::nullopt;
+  return plain;
+}
+
+std::optional<std::vector<uint8_t>> Unpack(const std::vector<uint8_t>& packed) {
+  if (packed.size() < kHeaderSize || std::memcmp(packed.data(), "JOV1", 4) != 0) return std::nullopt;
+  return Inflate(packed.data() + kHeaderSize, packed.size() - kHeaderSize, LittleEndian32(packed.data() + 4));
+}
+
+// Writes under a temporary name first, so the plain file never exists half written.
+bool Decode(const std::filesystem::path& source, const std::filesystem::path& destination) {
+  const std::optional<std::vector<uint8_t>> packed = ReadWholeFile(source);
+  if (!packed) return false;
+  const std::optional<std::vector<uint8_t>> plain = Unpack(*packed);
+  if (!plain) return false;
+  std::filesystem::path temporary = destination;
+  temporary += ".decoding";
+  if (WriteWholeFile(temporary, *plain) && RenameFile(temporary, destination)) return true;
+  DeleteFile(temporary);
+  return false;
+}
+
+}  // namespace
+
+bool ZlibFileDecoder::OpenDecoder(uint8_t /*mode*/) {
+  open_ = true;
+  return true;
+}
+
+bool ZlibFileDecoder::CloseDecoder() {
+  open_ = false;
+  return true;
+}
+
+bool ZlibFileDecoder::DecodeFile(const std::string& packedPath, const std::string& plainPath) {
+  const std::filesystem::path destination = GamePath(plainPath);
+  if (open_ && Decode(GamePath(packedPath), destination)) return true;
+  // A plain file left by an earlier run must not pass for this one's.
+  DeleteFile(destination);
+  return false;
+}

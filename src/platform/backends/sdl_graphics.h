@@ -1,0 +1,92 @@
+// The graphics device on SDL2 and SDL2_image: every frame is drawn into a target texture of the
+// display's size (800 by 600), which is then shown on the window.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/backends/sdl_session.h"
+#include "platform/devices.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_FRect;
+
+class SdlGraphicsDevice : public GraphicsDevice {
+ public:
+  explicit SdlGraphicsDevice(SdlSession& session);
+  ~SdlGraphicsDevice() override;
+  SdlGraphicsDevice(const SdlGraphicsDevice&) = delete;
+  SdlGraphicsDevice& operator=(const SdlGraphicsDevice&) = delete;
+
+  bool OpenDisplay(int32_t window, int16_t flag, int16_t width, int16_t height, int32_t depthCode,
+                   int16_t hardware, int32_t reserved) override;
+  bool BeginFrame() override;
+  bool EndFrame() override;
+  int16_t IsDisplayAlive() override;
+
+  int16_t LoadImage(const std::string& path, int32_t colourKey) override;
+  bool FreeImage(int16_t image) override;
+  bool FreeAllImages() override;
+  bool CloseDisplay() override;
+
+  bool DrawImage(int16_t image, int16_t x, int16_t y, float scaleX, float scaleY, int32_t colour) override;
+  bool DrawImageF(int16_t image, float x, float y, float scaleX, float scaleY, int32_t colour) override;
+  bool DrawImageCell(int16_t image, int16_t x, int16_t y, float scaleX, float scaleY, int16_t srcX,
+                     int16_t srcY, int16_t srcWidth, int16_t srcHeight, int32_t colour) override;
+  bool DrawImageCellF(int16_t image, float x, float y, float scaleX, float scaleY, int16_t srcX, int16_t srcY,
+                      int16_t srcWidth, int16_t srcHeight, int32_t colour) override;
+  bool DrawImageCellSized(int16_t image, int16_t x, int16_t y, int16_t width, int16_t height, int16_t srcX,
+                          int16_t srcY, int16_t srcWidth, int16_t srcHeight, int32_t colour) override;
+  bool DrawImageRotated(int16_t image, int16_t x, int16_t y, float scaleX, float scaleY, int16_t pivotX,
+                        int16_t pivotY, float angle, int32_t colour) override;
+  bool DrawImageRotatedF(int16_t image, float x, float y, float scaleX, float scaleY, int16_t pivotX,
+                         int16_t pivotY, float angle, int32_t colour) override;
+  bool DrawImageCellRotated(int16_t image, int16_t x, int16_t y, float scaleX, float scaleY, int16_t srcX,
+                            int16_t srcY, int16_t srcWidth, int16_t srcHeight, int16_t pivotX, int16_t pivotY,
+                            float angle, int32_t colour) override;
+  bool DrawImageCellRotatedF(int16_t image, float x, float y, float scaleX, float scaleY, int16_t srcX,
+                             int16_t srcY, int16_t srcWidth, int16_t srcHeight, int16_t pivotX,
+                             int16_t pivotY, float angle, int32_t colour) override;
+
+  int32_t MakeColourRgb(uint8_t red, uint8_t green, uint8_t blue) override;
+  int32_t MakeColourArgb(uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue) override;
+  int32_t MakeColourFromAlpha(uint8_t alpha) override;
+
+  bool PresentRegion(int16_t srcX, int16_t srcY, int16_t srcWidth, int16_t srcHeight, int16_t dstX,
+                     int16_t dstY, int16_t dstWidth, int16_t dstHeight) override;
+  std::string GetInfoText(const std::string& word) override;
+
+  // The last shown frame (the size OpenDisplay was given), ARGB pixels row by row (for tests and the replay
+  // tool).
+  bool ReadFrame(std::vector<uint32_t>& argb);
+  bool SaveFramePng(const std::string& path);
+  // What the last EndFrame or PresentRegion put on the window, ARGB row by row. Only the software
+  // renderer keeps the window's pixels after presenting, so other renderers may answer garbage.
+  bool ReadWindow(std::vector<uint32_t>& argb, int& width, int& height);
+  // The name SDL gives the renderer in use ("software", "opengl", ...); empty when not open.
+  std::string RendererName();
+
+ private:
+  struct Turn;
+  SDL_Texture* Image(int16_t image) const;
+  bool DrawPart(int16_t image, float x, float y, float width, float height, const SDL_Rect* src,
+                const Turn* turn, int32_t colour);
+  bool DrawScaled(int16_t image, float x, float y, float scaleX, float scaleY, const SDL_Rect* src,
+                  const Turn* turn, int32_t colour);
+  bool ShowOnWindow(const SDL_Rect* src, const SDL_FRect* dst);
+  bool ReadTarget(SDL_Texture* target, int width, int height, std::vector<uint32_t>& argb);
+
+  SdlSession& session_;
+  SDL_Renderer* renderer_ = nullptr;
+  // The frame being drawn and the one last shown; EndFrame swaps them, so the shown frame stays
+  // intact for PresentRegion whatever is drawn next.
+  SDL_Texture* drawing_ = nullptr;
+  SDL_Texture* shown_ = nullptr;
+  int frameWidth_ = 0;
+  int frameHeight_ = 0;
+  // Indexed by handle; a freed handle leaves a null that the next load reuses.
+  std::vector<SDL_Texture*> images_;
+};

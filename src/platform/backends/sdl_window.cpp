@@ -1,0 +1,116 @@
+// The SDL window: creation, event delivery in the game's codes, the system pointer.
+#include "platform/backends/sdl_window.h"
+
+#include <SDL.h>
+
+#include <utility>
+
+#include "core/byte_text.h"
+#include "platform/backends/sdl_keys.h"
+
+namespace {
+constexpr int kDisplayWidth = 800;
+constexpr int kDisplayHeight = 600;
+}  // namespace
+
+SdlWindow::SdlWindow(SdlSession& session) : session_(session) {}
+
+SdlWindow::~SdlWindow() { Destroy(); }
+
+// The original window started at 10 by 10 pixels and its graphics device then grew it to the
+// display; here it takes the display's 800 by 600 at once, so it never shows at a passing size.
+bool SdlWindow::Create(const std::string& caption, int32_t x, int32_t y, int32_t /*width*/,
+                       int32_t /*height*/) {
+  Destroy();
+  // Held by the window itself: SDL would otherwise start video implicitly, and a later
+  // initialisation would restart it and take the window along.
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  videoHeld_ = true;
+  SDL_Window* window = SDL_CreateWindow(Win1250ToUtf8(caption).c_str(), x, y, kDisplayWidth, kDisplayHeight,
+                                        SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SHOWN);
+  if (window == nullptr) {
+    Destroy();
+    return false;
+  }
+  id_ = SDL_GetWindowID(window);
+  session_.WindowId = id_;
+  SDL_StartTextInput();
+  return true;
+}
+
+int32_t SdlWindow::Handle() { return Find() != nullptr ? static_cast<int32_t>(id_) : 0; }
+
+SDL_Window* SdlWindow::Find() const { return id_ != 0 ? SDL_GetWindowFromID(id_) : nullptr; }
+
+void SdlWindow::PumpEvents(WindowEvents& handlers) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) Deliver(event, handlers);
+}
+
+// Pointer positions arrive in frame pixels: while the display is open, its renderer's logical
+// size makes SDL translate them from window coordinates.
+void SdlWindow::Deliver(const SDL_Event& event, WindowEvents& handlers) {
+  switch (event.type) {
+    case SDL_QUIT:
+      session_.QuitRequested = true;
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) session_.QuitRequested = true;
+      break;
+    case SDL_KEYDOWN: {
+      if (const int16_t code = VirtualKeyCode(event.key.keysym)) {
+        handlers.KeyDown(code, ShiftMask(event.key.keysym.mod));
+      }
+      // Windows follows these key-downs with a character; SDL sends them no text.
+      if (const int16_t character = ControlCharacter(event.key.keysym)) handlers.KeyPress(character);
+      break;
+    }
+    case SDL_TEXTINPUT:
+      for (char c : Utf8ToWin1250(event.text.text)) handlers.KeyPress(static_cast<unsigned char>(c));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      // Each press is delivered alone; the click count SDL keeps is deliberately ignored.
+      const int16_t button = MouseButtonCode(event.button.button);
+      if (button == 0) break;
+      const int16_t shift = ShiftMask(static_cast<Uint16>(SDL_GetModState()));
+      const auto x = static_cast<float>(event.button.x);
+      const auto y = static_cast<float>(event.button.y);
+      if (event.type == SDL_MOUSEBUTTONDOWN) {
+        handlers.MouseDown(button, shift, x, y);
+      } else {
+        handlers.MouseUp(button, shift, x, y);
+      }
+      break;
+    }
+    case SDL_MOUSEMOTION:
+      handlers.MouseMove(MouseButtonsHeld(event.motion.state),
+                         ShiftMask(static_cast<Uint16>(SDL_GetModState())),
+                         static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlWindow::ShowCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+
+void SdlWindow::SetCursorPos(int32_t x, int32_t y) {
+  SDL_Window* window = Find();
+  if (window == nullptr) return;
+  int windowX = x, windowY = y;
+  if (SDL_Renderer* renderer = SDL_GetRenderer(window)) {
+    SDL_RenderLogicalToWindow(renderer, static_cast<float>(x), static_cast<float>(y), &windowX, &windowY);
+  }
+  SDL_WarpMouseInWindow(window, windowX, windowY);
+}
+
+void SdlWindow::Destroy() {
+  // The display goes first: its renderer must not outlive the window it draws on.
+  auto closeDisplay = std::exchange(session_.CloseDisplay, nullptr);
+  if (closeDisplay) closeDisplay();
+  if (SDL_Window* window = Find()) SDL_DestroyWindow(window);
+  if (session_.WindowId == id_) session_.WindowId = 0;
+  id_ = 0;
+  if (std::exchange(videoHeld_, false)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}

@@ -1,0 +1,322 @@
+// The SDL graphics device on the headless software renderer: placement, scaling, mirroring,
+// turning, cells, tints, colour keys and the presenting of regions, checked on read-back pixels.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <numbers>
+#include <string>
+
+#include "sdl_fixture.h"
+
+using namespace sdl_test;
+
+namespace {
+
+constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2;
+
+// 20 by 20: red top-left, green top-right, blue bottom-left, white bottom-right quarters.
+uint32_t Quarters(int x, int y) {
+  if (y < 10) return x < 10 ? kRed : kGreen;
+  return x < 10 ? kBlue : kWhite;
+}
+
+class GraphicsTest : public DisplayTest {
+ protected:
+  void SetUp() override {
+    DisplayTest::SetUp();
+    WritePng(folder / "quarters.png", 20, 20, Quarters);
+    quarters = graphics.LoadImage((folder / "quarters.png").string(), 0);
+    ASSERT_EQ(quarters, 0);
+  }
+
+  // Draws one frame with the given calls and shows it.
+  void Frame(const std::function<void()>& draw) {
+    ASSERT_TRUE(graphics.BeginFrame());
+    draw();
+    ASSERT_TRUE(graphics.EndFrame());
+    Reread();
+  }
+
+  int32_t Plain() { return graphics.MakeColourFromAlpha(255); }
+
+  int16_t quarters = -1;
+};
+
+struct Probe {
+  int X, Y;
+  uint32_t Colour;
+};
+
+struct PlacementCase {
+  const char* Name;
+  std::function<bool(SdlGraphicsDevice&, int16_t image, int32_t plain)> Draw;
+  std::vector<Probe> Probes;
+};
+
+TEST_F(GraphicsTest, PlacesScalesMirrorsAndTurnsPictures) {
+  const PlacementCase cases[] = {
+      {"top-left placement",
+       [](auto& g, int16_t i, int32_t c) { return g.DrawImage(i, 100, 50, 1, 1, c); },
+       {{105, 55, kRed},
+        {115, 55, kGreen},
+        {105, 65, kBlue},
+        {115, 65, kWhite},
+        {99, 55, kBlack},
+        {120, 55, kBlack},
+        {105, 70, kBlack}}},
+      {"scaled 2 by 3",
+       [](auto& g, int16_t i, int32_t c) { return g.DrawImage(i, 100, 50, 2, 3, c); },
+       {{110, 65, kRed},
+        {130, 65, kGreen},
+        {110, 95, kBlue},
+        {130, 95, kWhite},
+        {141, 65, kBlack},
+        {110, 111, kBlack}}},
+      {"negative x scale extends left of x",
+       [](auto& g, int16_t i, int32_t c) { return g.DrawImage(i, 100, 50, -1, 1, c); },
+       {{85, 55, kGreen}, {95, 55, kRed}, {85, 65, kWhite}, {95, 65, kBlue}, {105, 55, kBlack}}},
+      {"both scales -2 extend left and up",
+       [](auto& g, int16_t i, int32_t c) { return g.DrawImage(i, 100, 50, -2, -2, c); },
+       {{70, 20, kWhite}, {90, 20, kBlue}, {70, 40, kGreen}, {90, 40, kRed}, {105, 55, kBlack}}},
+      {"float form at whole positions",
+       [](auto& g, int16_t i, int32_t c) { return g.DrawImageF(i, 100.0f, 50.0f, 1, 1, c); },
+       {{105, 55, kRed}, {115, 65, kWhite}}},
+      {"cell scaled",
+       [](auto& g, int16_t i, int32_t c) { return g.DrawImageCell(i, 200, 200, 2, 2, 10, 0, 10, 10, c); },
+       {{205, 205, kGreen}, {218, 218, kGreen}, {222, 205, kBlack}, {205, 222, kBlack}}},
+      {"cell float form",
+       [](auto& g, int16_t i, int32_t c) {
+         return g.DrawImageCellF(i, 200.0f, 200.0f, 1, 1, 0, 10, 10, 10, c);
+       },
+       {{205, 205, kBlue}, {212, 205, kBlack}}},
+      {"cell stretched to a size",
+       [](auto& g, int16_t i, int32_t c) {
+         return g.DrawImageCellSized(i, 300, 300, 40, 20, 0, 10, 20, 10, c);
+       },
+       {{310, 310, kBlue}, {330, 310, kWhite}, {341, 310, kBlack}, {310, 321, kBlack}}},
+      {"quarter turn about the top-left corner is clockwise",
+       [](auto& g, int16_t i, int32_t c) {
+         return g.DrawImageRotated(i, 100, 100, 1, 1, 0, 0, kQuarterTurn, c);
+       },
+       {{95, 105, kRed}, {95, 115, kGreen}, {85, 105, kBlue}, {85, 115, kWhite}, {105, 105, kBlack}}},
+      {"half turn about the centre",
+       [](auto& g, int16_t i, int32_t c) {
+         return g.DrawImageRotated(i, 100, 100, 1, 1, 10, 10, std::numbers::pi_v<float>, c);
+       },
+       {{115, 115, kRed}, {105, 115, kGreen}, {115, 105, kBlue}, {105, 105, kWhite}}},
+      {"pivot is a point of the scaled picture",
+       [](auto& g, int16_t i, int32_t c) {
+         return g.DrawImageRotatedF(i, 100.0f, 100.0f, 2, 2, 20, 20, kQuarterTurn, c);
+       },
+       {{130, 110, kRed}, {130, 130, kGreen}, {110, 110, kBlue}, {110, 130, kWhite}}},
+      {"mirrored picture turns about the given point",
+       [](auto& g, int16_t i, int32_t c) {
+         return g.DrawImageRotated(i, 100, 100, -1, 1, 0, 0, kQuarterTurn, c);
+       },
+       {{95, 95, kRed}, {95, 85, kGreen}, {85, 95, kBlue}, {85, 85, kWhite}, {105, 95, kBlack}}},
+      {"cell turned",
+       [](auto& g, int16_t i, int32_t c) {
+         return g.DrawImageCellRotated(i, 200, 300, 2, 2, 0, 0, 20, 10, 0, 0, kQuarterTurn, c);
+       },
+       {{190, 310, kRed}, {190, 330, kGreen}, {205, 310, kBlack}}},
+      {"cell turned, float form",
+       [](auto& g, int16_t i, int32_t c) {
+         return g.DrawImageCellRotatedF(i, 200.0f, 300.0f, 1, 1, 0, 10, 20, 10, 10, 5,
+                                        std::numbers::pi_v<float>, c);
+       },
+       {{215, 302, kBlue}, {205, 302, kWhite}}},
+  };
+  for (const PlacementCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Frame([&] { EXPECT_TRUE(c.Draw(graphics, quarters, Plain())); });
+    for (const Probe& p : c.Probes) {
+      EXPECT_TRUE(Near(FramePixel(p.X, p.Y), p.Colour)) << "at " << p.X << ", " << p.Y;
+    }
+  }
+}
+
+TEST_F(GraphicsTest, ColourModulatesAndItsAlphaBlends) {
+  Frame([&] { graphics.DrawImage(quarters, 0, 0, 1, 1, graphics.MakeColourRgb(128, 64, 255)); });
+  EXPECT_TRUE(Near(FramePixel(15, 15), 0xFF8040FF));
+  EXPECT_TRUE(Near(FramePixel(5, 5), 0xFF800000));
+
+  Frame([&] {
+    graphics.DrawImage(quarters, 0, 0, 1, 1, Plain());
+    graphics.DrawImage(quarters, 10, 0, 1, 1, graphics.MakeColourFromAlpha(128));
+  });
+  // Half red over the green quarter, half green over black.
+  EXPECT_TRUE(Near(FramePixel(15, 5), 0xFF807F00, 3));
+  EXPECT_TRUE(Near(FramePixel(25, 5), 0xFF008000, 3));
+
+  Frame([&] { graphics.DrawImage(quarters, 0, 0, 1, 1, graphics.MakeColourArgb(0, 255, 255, 255)); });
+  EXPECT_TRUE(Near(FramePixel(5, 5), kBlack));
+}
+
+TEST_F(GraphicsTest, ColourKeyClearsExactlyThatColourOnTopOfTheOwnAlpha) {
+  // A row of magenta, near-magenta, black, see-through red and opaque blue over a yellow ground.
+  const uint32_t row[] = {kMagenta, 0xFFFE00FF, kBlack, 0x00FF0000, kBlue};
+  WritePng(folder / "keyed.png", 5, 1, [&](int x, int) { return row[x]; });
+  WritePng(folder / "ground.png", 1, 1, [](int, int) { return kYellow; });
+  const int16_t ground = graphics.LoadImage((folder / "ground.png").string(), 0);
+  const std::string keyed = (folder / "keyed.png").string();
+  const int16_t magentaKeyed = graphics.LoadImage(keyed, graphics.MakeColourRgb(255, 0, 255));
+  const int16_t blackKeyed = graphics.LoadImage(keyed, graphics.MakeColourRgb(0, 0, 0));
+  const int16_t unkeyed = graphics.LoadImage(keyed, 0);
+  ASSERT_GE(ground, 0);
+  ASSERT_GE(magentaKeyed, 0);
+  ASSERT_GE(blackKeyed, 0);
+  ASSERT_GE(unkeyed, 0);
+
+  // Each picture 10 times larger, one below the other; probes at each pixel's centre.
+  Frame([&] {
+    graphics.DrawImage(ground, 0, 0, 100, 40, Plain());
+    graphics.DrawImage(magentaKeyed, 0, 0, 10, 10, Plain());
+    graphics.DrawImage(blackKeyed, 0, 10, 10, 10, Plain());
+    graphics.DrawImage(unkeyed, 0, 20, 10, 10, Plain());
+  });
+  const uint32_t expected[3][5] = {
+      {kYellow, 0xFFFE00FF, kBlack, kYellow, kBlue},
+      {kMagenta, 0xFFFE00FF, kYellow, kYellow, kBlue},
+      {kMagenta, 0xFFFE00FF, kBlack, kYellow, kBlue},
+  };
+  for (int line = 0; line < 3; ++line) {
+    for (int x = 0; x < 5; ++x) {
+      EXPECT_TRUE(Near(FramePixel(x * 10 + 5, line * 10 + 5), expected[line][x]))
+          << "line " << line << " pixel " << x;
+    }
+  }
+}
+
+TEST_F(GraphicsTest, PresentRegionStretchesPartOfTheLastShownFrame) {
+  Frame([&] { graphics.DrawImage(quarters, 0, 0, 40, 30, Plain()); });
+  std::vector<uint32_t> window;
+  int width = 0, height = 0;
+  ASSERT_TRUE(graphics.ReadWindow(window, width, height));
+  ASSERT_EQ(width, 800);
+  ASSERT_EQ(height, 600);
+  EXPECT_TRUE(Near(window[500 * 800 + 700], kWhite));
+
+  // The next frame is under way; the region still comes from the one shown.
+  ASSERT_TRUE(graphics.BeginFrame());
+  graphics.DrawImage(quarters, 0, 0, -40, -30, Plain());
+  ASSERT_TRUE(graphics.PresentRegion(0, 0, 400, 300, 0, 0, 800, 600));
+  ASSERT_TRUE(graphics.ReadWindow(window, width, height));
+  EXPECT_TRUE(Near(window[100 * 800 + 100], kRed));
+  EXPECT_TRUE(Near(window[550 * 800 + 750], kRed));
+
+  // Outside the destination the window keeps showing the whole last frame.
+  ASSERT_TRUE(graphics.PresentRegion(400, 300, 400, 300, 100, 100, 200, 150));
+  ASSERT_TRUE(graphics.ReadWindow(window, width, height));
+  EXPECT_TRUE(Near(window[150 * 800 + 150], kWhite));
+  EXPECT_TRUE(Near(window[50 * 800 + 50], kRed));
+  EXPECT_TRUE(Near(window[50 * 800 + 700], kGreen));
+  EXPECT_TRUE(Near(window[305 * 800 + 150], kBlue));
+  EXPECT_TRUE(Near(FramePixel(150, 150), kRed));
+
+  EXPECT_FALSE(graphics.PresentRegion(0, 0, 0, 300, 0, 0, 800, 600));
+  EXPECT_FALSE(graphics.PresentRegion(0, 0, 400, 300, 0, 0, 800, -600));
+}
+
+TEST_F(GraphicsTest, HandlesAreReusedAndBadOnesRefused) {
+  const std::string path = (folder / "quarters.png").string();
+  const int16_t second = graphics.LoadImage(path, 0);
+  EXPECT_EQ(second, 1);
+  EXPECT_TRUE(graphics.FreeImage(quarters));
+  EXPECT_FALSE(graphics.FreeImage(quarters));
+  EXPECT_FALSE(graphics.DrawImage(quarters, 0, 0, 1, 1, Plain()));
+  EXPECT_EQ(graphics.LoadImage(path, 0), quarters);
+
+  ASSERT_TRUE(graphics.BeginFrame());
+  for (int16_t bad : {int16_t{-1}, int16_t{2}, int16_t{32767}}) {
+    EXPECT_FALSE(graphics.DrawImage(bad, 0, 0, 1, 1, Plain())) << bad;
+    EXPECT_FALSE(graphics.DrawImageCellRotatedF(bad, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 1, Plain())) << bad;
+    EXPECT_FALSE(graphics.FreeImage(bad)) << bad;
+  }
+  EXPECT_FALSE(graphics.DrawImageCell(second, 0, 0, 1, 1, 0, 0, 0, 10, Plain()));
+  EXPECT_FALSE(graphics.DrawImageCellSized(second, 0, 0, 10, 10, 0, 0, 10, -1, Plain()));
+  EXPECT_FALSE(graphics.DrawImage(second, 0, 0, std::nanf(""), 1, Plain()));
+  EXPECT_FALSE(graphics.DrawImageF(second, INFINITY, 0, 1, 1, Plain()));
+  EXPECT_FALSE(graphics.DrawImageRotated(second, 0, 0, 1, 1, 0, 0, std::nanf(""), Plain()));
+  // A cell reaching past the picture is cut to it rather than refused.
+  EXPECT_TRUE(graphics.DrawImageCell(second, 0, 0, 1, 1, 10, 10, 500, 500, Plain()));
+  EXPECT_TRUE(graphics.EndFrame());
+
+  EXPECT_TRUE(graphics.FreeAllImages());
+  EXPECT_FALSE(graphics.DrawImage(second, 0, 0, 1, 1, Plain()));
+  EXPECT_EQ(graphics.LoadImage(path, 0), 0);
+}
+
+TEST_F(GraphicsTest, MissingOrDamagedPicturesFailToLoad) {
+  WritePng(folder / "good.png", 4, 4, Quarters);
+  std::ifstream in(folder / "good.png", std::ios::binary);
+  const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::ofstream(folder / "cut.png", std::ios::binary) << png.substr(0, png.size() / 2);
+  std::ofstream(folder / "text.plx") << "not a picture";
+  std::ofstream(folder / "empty.plx");
+
+  for (const char* name : {"absent.plx", "cut.png", "text.plx", "empty.plx"}) {
+    EXPECT_EQ(graphics.LoadImage((folder / name).string(), 0), -1) << name;
+  }
+  EXPECT_EQ(graphics.LoadImage(folder / "..", 0), -1);
+}
+
+TEST_F(GraphicsTest, GamePathsWithBackslashesAndOtherCaseLoad) {
+  std::filesystem::create_directories(folder / "Data");
+  WritePng(folder / "Data" / "Wall.PLX", 2, 2, Quarters);
+  std::string gamePath = (folder / "data").string() + "\\wall.plx";
+  EXPECT_GE(graphics.LoadImage(gamePath, 0), 0);
+}
+
+TEST_F(GraphicsTest, SavedFrameHoldsTheShownPixels) {
+  Frame([&] { graphics.DrawImage(quarters, 790, 590, 1, 1, Plain()); });
+  ASSERT_TRUE(graphics.SaveFramePng((folder / "frame.png").string()));
+  SDL_Surface* saved = IMG_Load((folder / "frame.png").c_str());
+  ASSERT_NE(saved, nullptr);
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(saved, SDL_PIXELFORMAT_ARGB8888, 0);
+  ASSERT_NE(argb, nullptr);
+  EXPECT_EQ(argb->w, 800);
+  EXPECT_EQ(argb->h, 600);
+  const auto* pixels = static_cast<const uint32_t*>(argb->pixels);
+  EXPECT_EQ(pixels[595 * (argb->pitch / 4) + 795], kRed);
+  EXPECT_EQ(pixels[0], kBlack);
+  SDL_FreeSurface(argb);
+  SDL_FreeSurface(saved);
+}
+
+TEST_F(GraphicsTest, ColoursAreArgbAndBlackIsNotTheEmptyKey) {
+  EXPECT_EQ(static_cast<uint32_t>(graphics.MakeColourRgb(0, 0, 0)), 0xFF000000u);
+  EXPECT_EQ(static_cast<uint32_t>(graphics.MakeColourArgb(0x12, 0x34, 0x56, 0x78)), 0x12345678u);
+  EXPECT_EQ(static_cast<uint32_t>(graphics.MakeColourFromAlpha(100)), 0x64FFFFFFu);
+  EXPECT_FALSE(graphics.GetInfoText("velmorath").empty());
+}
+
+TEST_F(GraphicsTest, ClosedDisplayRefusesEverythingWithoutCrashing) {
+  EXPECT_EQ(graphics.IsDisplayAlive(), -1);
+  ASSERT_TRUE(graphics.CloseDisplay());
+  EXPECT_FALSE(graphics.CloseDisplay());
+  EXPECT_EQ(graphics.IsDisplayAlive(), 0);
+  EXPECT_FALSE(graphics.BeginFrame());
+  EXPECT_FALSE(graphics.DrawImage(quarters, 0, 0, 1, 1, Plain()));
+  EXPECT_FALSE(graphics.EndFrame());
+  EXPECT_FALSE(graphics.PresentRegion(0, 0, 10, 10, 0, 0, 10, 10));
+  EXPECT_EQ(graphics.LoadImage((folder / "quarters.png").string(), 0), -1);
+  std::vector<uint32_t> pixels;
+  EXPECT_FALSE(graphics.ReadFrame(pixels));
+  EXPECT_FALSE(graphics.SaveFramePng((folder / "none.png").string()));
+
+  EXPECT_FALSE(graphics.OpenDisplay(12345, -1, 800, 600, 4, -1, 0));
+  EXPECT_FALSE(graphics.OpenDisplay(window.Handle(), -1, 0, 600, 4, -1, 0));
+  EXPECT_TRUE(graphics.OpenDisplay(window.Handle(), -1, 800, 600, 1, 0, 0));
+  EXPECT_EQ(graphics.IsDisplayAlive(), -1);
+}
+
+TEST_F(GraphicsTest, DestroyingTheWindowClosesTheDisplayFirst) {
+  window.Destroy();
+  EXPECT_EQ(graphics.IsDisplayAlive(), 0);
+  EXPECT_FALSE(graphics.DrawImage(quarters, 0, 0, 1, 1, Plain()));
+  EXPECT_FALSE(graphics.OpenDisplay(window.Handle(), -1, 800, 600, 4, -1, 0));
+}
+
+}  // namespace

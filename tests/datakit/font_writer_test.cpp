@@ -1,0 +1,111 @@
+// The bitmap font datakit draws: every glyph cell lies in the sheet, apart from the others, with a
+// blank column before it, and the metrics file holds the cells in the game's record layout.
+#include "datakit/font_writer.h"
+
+#include <gtest/gtest.h>
+
+#include "core/binary_io.h"
+#include "png_size.h"
+#include "support/fake_platform.h"
+
+using namespace datakit;
+
+namespace {
+
+const FontSheet& Font() {
+  static const FontSheet font = DrawFontSheet();
+  return font;
+}
+
+const FontGlyph& GlyphOf(int code) { return Font().glyphs[static_cast<size_t>(code - kFirstCode)]; }
+
+int LitPixels(const Picture& p, Rect r) {
+  int lit = 0;
+  for (int y = r.y; y < r.y + r.height; ++y) {
+    for (int x = r.x; x < r.x + r.width; ++x) lit += (p.At(x, y) & 0xFFFFFF) != 0;
+  }
+  return lit;
+}
+
+Rect CellOf(const FontGlyph& g) { return {g.SrcX + 1, g.SrcY, g.Width, g.Height}; }
+
+}  // namespace
+
+TEST(FontSheet, EveryCellLiesInTheSheetAfterABlankColumnAndApartFromTheOthers) {
+  const Picture& sheet = Font().sheet;
+  ASSERT_EQ(Font().glyphs.size(), 224u);
+  for (size_t i = 0; i < Font().glyphs.size(); ++i) {
+    SCOPED_TRACE("code " + std::to_string(i + kFirstCode));
+    const FontGlyph& g = Font().glyphs[i];
+    EXPECT_GT(g.Width, 0);
+    EXPECT_GE(g.Height, 12);
+    EXPECT_LE(g.Height, kLineHeight);
+    ASSERT_GE(g.SrcX, 0);
+    ASSERT_GE(g.SrcY, 0);
+    ASSERT_LE(g.SrcX + 1 + g.Width, sheet.Width());
+    ASSERT_LE(g.SrcY + g.Height, sheet.Height());
+    EXPECT_EQ(LitPixels(sheet, {g.SrcX, g.SrcY, 1, g.Height}), 0)
+        << "the column before the cell is not blank";
+    for (size_t j = 0; j < i; ++j) {
+      const FontGlyph& o = Font().glyphs[j];
+      const bool apart = o.SrcY + o.Height <= g.SrcY || g.SrcY + g.Height <= o.SrcY ||
+                         o.SrcX + 1 + o.Width <= g.SrcX + 1 || g.SrcX + 1 + g.Width <= o.SrcX + 1;
+      EXPECT_TRUE(apart) << "overlaps code " << j + kFirstCode;
+    }
+  }
+}
+
+TEST(FontSheet, DrawsTheWindows1250CharactersWhiteOnTheKeyBlack) {
+  const Picture& sheet = Font().sheet;
+  EXPECT_EQ(LitPixels(sheet, CellOf(GlyphOf(' '))), 0);
+  // A, z, S caron, c caron, the soft hyphen, o double acute
+  for (int code : {int{'A'}, int{'z'}, 0x8A, 0xE8, 0xAD, 0xF5}) {
+    EXPECT_GT(LitPixels(sheet, CellOf(GlyphOf(code))), 0) << "code " << code;
+  }
+  EXPECT_GT(GlyphOf('W').Width, GlyphOf('i').Width);
+  for (uint32_t pixel : sheet.Pixels()) {
+    const uint32_t grey = pixel & 0xFF;
+    ASSERT_EQ(pixel, 0xFF000000u | grey << 16 | grey << 8 | grey);
+  }
+}
+
+TEST(FontMetrics, AreTheCellsAsFourLittleEndianInt16PerCodeInOrder) {
+  const std::vector<uint8_t> bytes = EncodeFontMetrics(Font().glyphs);
+  ASSERT_EQ(bytes.size(), 1792u);
+  BinaryReader in(bytes);
+  for (const FontGlyph& g : Font().glyphs) {
+    EXPECT_EQ(in.I16(), g.SrcX);
+    EXPECT_EQ(in.I16(), g.SrcY);
+    EXPECT_EQ(in.I16(), g.Width);
+    EXPECT_EQ(in.I16(), g.Height);
+  }
+  const std::vector<FontGlyph> few(3);
+  EXPECT_THROW(EncodeFontMetrics(few), std::invalid_argument);
+}
+
+TEST(DigitSheet, HoldsTheTenDigitsInCellsOfNineByFourteen) {
+  const Picture digits = DrawDigitSheet();
+  ASSERT_EQ(digits.Width(), 90);
+  ASSERT_EQ(digits.Height(), 14);
+  for (int d = 0; d < 10; ++d) EXPECT_GT(LitPixels(digits, {d * kDigitWidth, 0, kDigitWidth, 14}), 0) << d;
+  // "1" is narrower than "8", so the sheet really holds different glyphs in order.
+  EXPECT_LT(LitPixels(digits, {1 * kDigitWidth, 0, kDigitWidth, 14}),
+            LitPixels(digits, {8 * kDigitWidth, 0, kDigitWidth, 14}));
+}
+
+TEST(FontFiles, AreWrittenAsTheGameLoadsThem) {
+  TempAppPath app;
+  app.MakeFolder("data\\font");
+  WriteFontFiles(app.Native("data\\font"));
+  const std::vector<uint8_t> metrics = app.Read("data\\font\\fontm.bin");
+  ASSERT_EQ(metrics.size(), 1792u);
+  const auto [width, height] = PngSize(app.Read("data\\font\\fontmap.plx"));
+  ASSERT_GT(width, 0u);
+  BinaryReader in(metrics);
+  for (int code = kFirstCode; code <= 255; ++code) {
+    const int16_t srcX = in.I16(), srcY = in.I16(), w = in.I16(), h = in.I16();
+    EXPECT_LE(srcX + 1 + w, static_cast<int>(width)) << code;
+    EXPECT_LE(srcY + h, static_cast<int>(height)) << code;
+  }
+  EXPECT_EQ(PngSize(app.Read("data\\font\\numbers.plx")), std::make_pair(90u, 14u));
+}

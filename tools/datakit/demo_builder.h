@@ -1,0 +1,17 @@
+// Builds a data folder from readable sources: the font, an empty settings file when there is none,
+// and whatever the source folder's manifests list.
+#pragma once
+
+#include <filesystem>
+
+namespace datakit {
+
+// Manifests read from the source folder, each a JSON array of entries; a missing one is skipped:
+//   pictures.json  {path, width, height, colour "#RRGGBB", pattern "solid"|"checker"|"stripes",
+//                   second, cell, key, border, holes [[x, y, w, h], ...], label}
+//   sounds.json    {path, frequency, milliseconds}
+//   music.json     {path, seconds, notes [Hz, ...], note_milliseconds}
+// Paths are relative to the output folder. Throws on the first error, naming the manifest.
+void BuildDemo(const std::filesystem::path& source, const std::filesystem::path& output);
+
+}  // namespace datakit

@@ -1,0 +1,53 @@
+// A picture in memory (0xAARRGGBB pixels, row by row) and the few drawing steps the placeholder
+// pictures and the font sheets need.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace datakit {
+
+struct Rect {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+// How much of each pixel a rendered text covers, 0 to 255, row by row.
+struct Coverage {
+  int width = 0, height = 0;
+  std::vector<uint8_t> alpha;
+};
+
+class Picture {
+ public:
+  Picture(int width, int height, uint32_t argb);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  uint32_t At(int x, int y) const { return pixels_[Index(x, y)]; }
+  const std::vector<uint32_t>& Pixels() const { return pixels_; }
+
+  // Drawing is clipped to the picture.
+  void FillRect(Rect r, uint32_t argb);
+  void Border(int thickness, uint32_t argb);
+  // Squares of `cell` pixels in the second colour on every other square.
+  void Checker(int cell, uint32_t argb);
+  // Vertical bands `cell` pixels wide in the second colour on every other band.
+  void Stripes(int cell, uint32_t argb);
+  // Lays the covered pixels onto the picture at (x, y) in the given colour, mixed by coverage;
+  // only pixels inside `clip` change.
+  void Blend(const Coverage& text, int x, int y, uint32_t argb, Rect clip);
+
+ private:
+  size_t Index(int x, int y) const { return static_cast<size_t>(y) * static_cast<size_t>(width_) + x; }
+
+  int width_, height_;
+  std::vector<uint32_t> pixels_;
+};
+
+// "#RRGGBB" -> opaque 0xFFRRGGBB; anything else throws std::invalid_argument.
+uint32_t ParseColour(std::string_view text);
+// Black or white, whichever reads better on the colour.
+uint32_t ContrastingColour(uint32_t argb);
+
+}  // namespace datakit

@@ -1,0 +1,58 @@
+// Placeholder pictures and PNG writing through SDL2_image.
+#include "datakit/plx_writer.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <stdexcept>
+
+#include "core/numeric.h"
+#include "datakit/typeface.h"
+
+namespace datakit {
+
+static constexpr int kLargestLabel = 18;
+static constexpr int kSmallestLabel = 6;
+
+// The largest label face whose text fits inside the margins, if any does.
+static std::optional<Typeface> LabelFace(const std::string& label, int width, int height) {
+  for (int maxHeight = std::min(kLargestLabel, height - 2); maxHeight >= kSmallestLabel; --maxHeight) {
+    Typeface face = Typeface::FittingHeight(kDejaVuSans, maxHeight);
+    if (face.Width(label) <= width - 4) return face;
+  }
+  return std::nullopt;
+}
+
+static void DrawLabel(Picture& picture, const PlaceholderSpec& spec) {
+  if (spec.label.empty()) return;
+  const std::optional<Typeface> face = LabelFace(spec.label, picture.Width(), picture.Height());
+  if (!face) return;
+  const Coverage text = face->Render(spec.label);
+  const int x = Floor<int>((picture.Width() - text.width) / 2.0);
+  const int y = Floor<int>((picture.Height() - text.height) / 2.0);
+  picture.Blend(text, x, y, ContrastingColour(spec.colour), {0, 0, picture.Width(), picture.Height()});
+}
+
+Picture DrawPlaceholder(const PlaceholderSpec& spec) {
+  Picture picture(spec.width, spec.height, spec.colour);
+  if (spec.pattern == Pattern::Checker) picture.Checker(spec.cell, spec.second);
+  if (spec.pattern == Pattern::Stripes) picture.Stripes(spec.cell, spec.second);
+  DrawLabel(picture, spec);
+  if (spec.key) {
+    picture.Border(spec.border, *spec.key);
+    for (const Rect& hole : spec.holes) picture.FillRect(hole, *spec.key);
+  }
+  return picture;
+}
+
+void SavePlx(const Picture& picture, const std::filesystem::path& file) {
+  std::vector<uint32_t> pixels = picture.Pixels();
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      pixels.data(), picture.Width(), picture.Height(), 32, picture.Width() * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) throw std::runtime_error(std::string("cannot make a surface: ") + SDL_GetError());
+  const int result = IMG_SavePNG(surface, file.c_str());
+  SDL_FreeSurface(surface);
+  if (result != 0) throw std::runtime_error("cannot write " + file.string() + ": " + IMG_GetError());
+}
+
+}  // namespace datakit

@@ -8,3 +8,4 @@ void TickAnimations() {}
 void PlayAmbientSounds() {}
 void DrawView() {}
 void UpdateProjectiles() {}
+void StartAnimation(int16_t, int16_t, int16_t, int16_t, int16_t, int16_t) {}

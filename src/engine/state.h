@@ -24,7 +24,11 @@ struct EngineState {
   int16_t BackdropAnchorX = 102;
   float BackdropScaleX = 1.0f;
   int16_t SceneryOverlay1Image = -1;
+  int16_t SceneryOverlay1X = 0;
+  int16_t SceneryOverlay1Y = 0;
   int16_t SceneryOverlay2Image = -1;
+  int16_t SceneryOverlay2X = 0;
+  int16_t SceneryOverlay2Y = 0;
 
   std::vector<RECT> WallHotspots = std::vector<RECT>(1);
 };

@@ -1,4 +1,8 @@
 // The monsters' behaviour tick.
 #pragma once
 
+#include <cstdint>
+
 void UpdateMonsters();
+// Wakes the monster (and, on a level that wakes all, every monster).
+void ActivateMonster(int16_t Monster);

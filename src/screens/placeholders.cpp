@@ -83,3 +83,5 @@ void FadeInMainMenu() {}
 void RestartIntroTimer() {}
 void DrawSaveList() {}
 void DrawNameInput() {}
+void StartScreenTransition(uint8_t, uint8_t, uint8_t, uint8_t, uint8_t, const std::string&, int16_t, int16_t,
+                           float, int16_t) {}

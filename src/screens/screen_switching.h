@@ -1,4 +1,12 @@
 // Switching between play and its sub-screens, and the screen shake.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 void UpdateScreenShake();
+// Arms a transition over the view: kind 0 fades to the colour and then performs AfterAction, kind
+// 1 fades in from it.
+void StartScreenTransition(uint8_t Kind, uint8_t Red, uint8_t Green, uint8_t Blue, uint8_t AfterAction,
+                           const std::string& Text, int16_t TargetCell, int16_t Facing, float Value,
+                           int16_t Alpha);

@@ -14,6 +14,7 @@ struct ScreenState {
   int32_t NoticeStart = 0;
 
   int16_t TransitionActive = 0;
+  uint8_t TransitionKind = 0;  // 3 while the party falls into a level
   int16_t DialogueBoxShown = 0;
   int16_t TypingSaveName = 0;
   int16_t SceneImage = -1;

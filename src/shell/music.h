@@ -8,3 +8,5 @@
 void PlayMusic(const std::string& Path, int16_t Crossfade);
 // Steps the running fade; once a frame while music is on.
 void UpdateMusicFade();
+// Fade 0 stops at once; any other value fades out.
+void StopMusic(int16_t Fade);

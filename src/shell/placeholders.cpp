@@ -3,6 +3,7 @@
 #include "shell/keyboard_input.h"
 #include "shell/mouse_input.h"
 #include "shell/music.h"
+#include "shell/sound_effects.h"
 
 void InitHotspotRects() {}
 void Form1_KeyDown(int16_t, int16_t) {}
@@ -12,3 +13,6 @@ void Form1_MouseMove(int16_t, int16_t, float, float) {}
 void Form1_MouseUp(int16_t, int16_t, float, float) {}
 void PlayMusic(const std::string&, int16_t) {}
 void UpdateMusicFade() {}
+void StopMusic(int16_t) {}
+void ClearAmbientSounds(int16_t) {}
+void RestartAmbientSounds() {}

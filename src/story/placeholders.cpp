@@ -6,3 +6,6 @@
 void StartDialogue(const std::string&, int16_t) {}
 void RetryPendingDoorCloses() {}
 void RunTimedEvents() {}
+void ToggleDoor(int16_t, int16_t, int16_t) {}
+void ScheduleTimedEvent(int16_t, int16_t, int16_t) {}
+void DropMapTimedEvents() {}

@@ -1,0 +1,15 @@
+// The damaged-file rule shared by every loader of the game's data files.
+#include "datafiles/damaged_file.h"
+
+#include "core/files.h"
+#include "datafiles/string_table.h"
+#include "shell/startup.h"
+#include "shell/world.h"
+
+void EndWithDamagedFile() { EndWithMessage(GameText(0)); }
+
+BinaryReader OpenDataFile(std::string_view gamePath) {
+  auto bytes = ReadWholeFile(GamePath(g.shell.AppPath + std::string(gamePath)));
+  if (!bytes) throw ReadError("a data file is missing or cannot be read");
+  return BinaryReader(std::move(*bytes));
+}

@@ -1,0 +1,27 @@
+// The loaders' rule for a damaged data file: text 0 of the string table in a message box, then
+// the orderly end of the program through the window's unload.
+#pragma once
+
+#include <string_view>
+
+#include "core/binary_io.h"
+#include "core/numeric.h"
+
+// Never returns: the unload ends the program by throwing ProgramEnd.
+[[noreturn]] void EndWithDamagedFile();
+
+// The whole file at AppPath + gamePath; throws ReadError when it is missing or unreadable.
+BinaryReader OpenDataFile(std::string_view gamePath);
+
+// Runs a loader or writer; a short file, a value out of its range or a value that does not fit
+// the width it is written in ends the program by the damaged-file rule.
+template <class Body>
+void UnderDamagedFileRule(Body&& body) {
+  try {
+    body();
+  } catch (const ReadError&) {
+    EndWithDamagedFile();
+  } catch (const OverflowError&) {
+    EndWithDamagedFile();
+  }
+}

@@ -1,0 +1,41 @@
+// Delivering fallen items to their level, and registering spawn points.
+#include "datafiles/level_arrival.h"
+
+#include "core/numeric.h"
+#include "datafiles/read_checks.h"
+#include "rules/floor_items.h"
+#include "shell/world.h"
+
+// Removal copies the last entry into the freed place, so the entry moved there is looked at
+// next. Only as many items are delivered as the list held at the start: an item that lands on a
+// pit leading back into this very level waits for the next visit instead of falling for ever.
+void DeliverFallenItems() {
+  DataState& d = g.data;
+  if (d.FallenItemsUpper == -1) return;
+  const int last = d.FallenItemsUpper;
+  int deliveries = 0;
+  for (int i = 0; i <= last; ++i) {
+    if (d.FallenItems[static_cast<size_t>(i)].TargetMap == d.CurrentMapName && deliveries <= last) {
+      FallenItem fallen = d.FallenItems[static_cast<size_t>(i)];
+      ++deliveries;
+      DropItemOnFloor(fallen.TargetCell, fallen.Spot, fallen.Item, 0);
+      --d.FallenItemsUpper;
+      if (d.FallenItemsUpper == -1) {
+        d.FallenItems.clear();
+      } else {
+        d.FallenItems[static_cast<size_t>(i)] = d.FallenItems.back();
+        d.FallenItems.pop_back();
+      }
+      --i;
+    }
+    if (i >= d.FallenItemsUpper) break;
+  }
+}
+
+void AddSpawnPoint(int16_t cell) {
+  const double number = LeadingNumber(g.shell.MapCells[static_cast<size_t>(cell)].Label);
+  const int16_t type =
+      CheckedIndex(static_cast<int>(g.data.MonsterTypes.size()), RoundHalfEven<int16_t>(number));
+  g.data.SpawnPoints.push_back(SpawnPoint{type, cell});
+  g.data.SpawnPointsUpper = static_cast<int16_t>(g.data.SpawnPoints.size()) - 1;
+}

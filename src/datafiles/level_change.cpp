@@ -1,0 +1,70 @@
+// Changing the level in play, step by step in a fixed order.
+#include "datafiles/level_change.h"
+
+#include "datafiles/level_arrival.h"
+#include "datafiles/level_file.h"
+#include "datafiles/level_fixups.h"
+#include "datafiles/level_state_file.h"
+#include "platform/platform.h"
+#include "rules/character_rules.h"
+#include "rules/floor_items.h"
+#include "rules/live_monsters.h"
+#include "screens/screen_switching.h"
+#include "shell/screen_images.h"
+#include "shell/sound_effects.h"
+#include "shell/world.h"
+#include "story/timed_events.h"
+
+namespace {
+
+constexpr int16_t kNatureRing = 136;
+
+void EmptyLevelLists() {
+  g.rules.Monsters.clear();
+  g.rules.MonstersUpper = -1;
+  g.data.SpawnPoints.clear();
+  g.data.SpawnPointsUpper = -1;
+  g.engine.Animations.clear();
+  g.engine.AnimationsUpper = -1;
+  g.story.PendingDoorCloses.clear();
+  g.story.PendingDoorClosesUpper = -1;
+  g.screens.MarkerRects.assign(1, RECT{});
+  g.shell.MarkerCells.assign(1, 0);
+}
+
+// The nature ring gives its wearer 25 nature resistance while the level's special flag is set.
+void ApplySpecialFlagChange(int16_t leftFlag) {
+  const int16_t newFlag = g.data.MapSpecialFlag;
+  for (int16_t m = 0; m < kPartySize; ++m) {
+    PartyMember& member = g.rules.Party[static_cast<size_t>(m)];
+    const bool wearsRing = member.Ring1 == kNatureRing || member.Ring2 == kNatureRing;
+    if (wearsRing && newFlag == -1 && leftFlag == 0) member.ResistNature += 25;
+    if (wearsRing && newFlag == 0 && leftFlag == -1) member.ResistNature -= 25;
+    RecalcMemberDerivedStats(m);
+  }
+}
+
+}  // namespace
+
+void LoadMap(const std::string& Name, int16_t NoStateSave) {
+  const int16_t leftFlag = g.data.MapSpecialFlag;
+  LandFlyingItems();
+  FreeLevelImages();
+  DropMapTimedEvents();
+  if (NoStateSave == 0) SaveMapState();
+  ClearAmbientSounds(0);
+  g.data.CurrentMapName = Name;
+  EmptyLevelLists();
+  ReadLevelFile(Name);
+  RollMonsterHealth();
+  LoadMapState();
+  DeliverFallenItems();
+  RestartAmbientSounds();
+  RemoveMonsterOnPartyCell();
+  g.data.LevelEntryTick = platform().Time->GetTickCount();
+  if (g.shell.GameRunning == -1) ApplySpecialFlagChange(leftFlag);
+  ApplyLevelFixups();
+  g.shell.GameRunning = -1;
+  // A party falling into the level is still shown falling; the fall ends without a fade-in.
+  if (g.screens.TransitionKind != 3) StartScreenTransition(1, 0, 0, 0, 0, "", 0, 0, 0, 0);
+}

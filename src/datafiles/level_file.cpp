@@ -1,0 +1,406 @@
+// Reading a level file: parsing it whole, then laying it into the level model field by field in
+// the file's order, so that pictures, animations and random draws happen in that order.
+#include "datafiles/level_file.h"
+
+#include "core/files.h"
+#include "core/numeric.h"
+#include "datafiles/damaged_file.h"
+#include "datafiles/keyed_text.h"
+#include "datafiles/level_arrival.h"
+#include "datafiles/level_check_value.h"
+#include "datafiles/level_pictures.h"
+#include "datafiles/read_checks.h"
+#include "engine/animations.h"
+#include "platform/platform.h"
+#include "rules/floor_items.h"
+#include "rules/hand_and_backpack.h"
+#include "shell/music.h"
+#include "shell/world.h"
+
+namespace {
+
+constexpr const char* kLevelHeader =
+    "HeadData for Tessellum Velmorath -- Second Generation v2 -- J.O.V Stuff -- ENJOY!";
+
+// ---- parsing ----
+
+std::string ReadText(BinaryReader& in) { return ReadKeyedText(in, KeyedForm::Byte); }
+std::string ReadName(BinaryReader& in) { return ReadOptionalName(in, KeyedForm::Byte); }
+
+std::string ReadPictureName(BinaryReader& in) {
+  std::string name = ReadName(in);
+  if (name.empty()) throw ReadError("a picture without a name");
+  return name;
+}
+
+LevelOverlay ReadOverlay(BinaryReader& in) {
+  LevelOverlay overlay;
+  overlay.Present = in.I16();
+  if (overlay.Present != -1) return overlay;
+  overlay.Picture = ReadPictureName(in);
+  overlay.X = in.I16();
+  overlay.Y = in.I16();
+  return overlay;
+}
+
+void ReadHeader(BinaryReader& in, const std::string& name, LevelFile& level) {
+  ExpectText(in, KeyedForm::Byte, name + ".qxe");
+  ExpectText(in, KeyedForm::LongByte, kLevelHeader);
+  in.Skip(4);  // two values the game does not use
+  level.Title = ReadText(in);
+  level.Music = ReadText(in);
+  if (level.Music.substr(0, 1) != "0" && !IsPlainName(level.Music)) throw ReadError("a track outside data");
+  level.AmbientSounds.resize(in.U8());
+  for (LevelSound& sound : level.AmbientSounds) {
+    sound.Name = ReadName(in);
+    sound.Mode = in.U8();
+  }
+  level.Backdrop = ReadPictureName(in);
+  level.ColourRed = in.U8();
+  level.ColourGreen = in.U8();
+  level.ColourBlue = in.U8();
+  level.WakeAllMonsters = in.I16();
+  level.SpecialFlag = in.I16();
+  level.MonsterLimit = in.U8();
+  level.MonsterInterval = in.U8();
+  level.Overlay1 = ReadOverlay(in);
+  level.Overlay2 = ReadOverlay(in);
+  if (in.I32() != kLevelFileCheckValue) throw ReadError("not a level file");
+  in.Skip(2);
+}
+
+LevelScenery ReadScenery(BinaryReader& in) {
+  LevelScenery s;
+  s.X = in.I16();
+  s.Y = in.I16();
+  s.FrameCount = in.U8();
+  s.Width = in.I16();
+  s.Height = in.I16();
+  s.Frame = in.U8();
+  s.NearOffsetY = in.I16();
+  s.Animated = in.I16();
+  s.Opaque = in.I16();
+  s.Visible = in.I16();
+  s.Mirrors = in.I16();
+  s.Picture = ReadName(in);
+  return s;
+}
+
+LevelWallObject ReadWallObject(BinaryReader& in) {
+  LevelWallObject w;
+  WallObject& o = w.Object;
+  o.FrontHeight = in.I16();
+  o.FrontX = in.I16();
+  o.FrontY = in.I16();
+  o.SideX = in.I16();
+  o.SideY = in.I16();
+  o.Kind = in.I16();
+  // The frame is the object's state and indexes its frame texts.
+  o.FrameCount = BinaryReader::Checked<int16_t>(in.U8(), 1, 255);
+  o.FrontWidth = in.I16();
+  o.SideWidth = in.I16();
+  o.SideHeight = in.I16();
+  o.Frame = CheckedIndex(o.FrameCount, in.U8());
+  o.Mirrored = in.I16();
+  w.Animated = in.I16();
+  o.Visible = in.I16();
+  w.HasSidePicture = in.I16();
+  w.SameSidePicture = in.I16();
+  w.Picture = ReadName(in);
+  o.FrameTexts.resize(static_cast<size_t>(o.FrameCount));
+  for (std::string& text : o.FrameTexts) text = ReadName(in);
+  return w;
+}
+
+LevelSide ReadSide(BinaryReader& in, size_t itemCount) {
+  LevelSide side;
+  side.Wall = in.I16();
+  side.Kind = in.U8();
+  side.WallPicture = ReadName(in);
+  side.Objects.resize(in.U8());
+  for (LevelWallObject& object : side.Objects) object = ReadWallObject(in);
+  side.AlcoveItems.resize(in.U8());
+  for (int16_t& item : side.AlcoveItems) item = CheckedItem(in.I16(), itemCount);
+  return side;
+}
+
+LevelCell ReadCellRecord(BinaryReader& in, size_t itemCount) {
+  LevelCell cell;
+  cell.Exists = in.I16();
+  if (cell.Exists != -1) return cell;
+  cell.Kind = in.U8();
+  cell.MonsterNumber = in.U8();
+  cell.MarkerRed = in.U8();
+  cell.MarkerGreen = in.U8();
+  cell.MarkerBlue = in.U8();
+  cell.Label = ReadText(in);
+  cell.SoundName = ReadName(in);
+  if (!cell.SoundName.empty()) cell.SoundMode = in.U8();
+  cell.HasScenery = in.I16();
+  if (cell.HasScenery == -1) cell.Scenery = ReadScenery(in);
+  cell.FloorItems.resize(in.U8());
+  for (LevelFloorItem& item : cell.FloorItems) {
+    item.Item = CheckedItem(in.I16(), itemCount);
+    item.Spot = static_cast<uint8_t>(CheckedQuarter(in.U8()));
+  }
+  for (LevelSide& side : cell.Sides) side = ReadSide(in, itemCount);
+  return cell;
+}
+
+LevelMonster ReadMonsterRecord(BinaryReader& in, const LevelTableSizes& sizes) {
+  LevelMonster m;
+  m.Type = static_cast<uint8_t>(CheckedIndex(static_cast<int>(sizes.MonsterTypes), in.U8()));
+  m.Facing = static_cast<uint8_t>(CheckedQuarter(in.U8()));
+  m.Cell = CheckedCell(in.I16());
+  m.RangedShots = in.I16();
+  m.CarriedItems.resize(in.U8());
+  for (int16_t& item : m.CarriedItems) item = CheckedItem(in.I16(), sizes.Items);
+  return m;
+}
+
+// A monster stands on a cell only through the cell's monster number, so the two must agree both
+// ways: every number a cell gives names a monster on that cell, and every monster is named.
+void CheckMonsterPlaces(const LevelFile& level) {
+  std::vector<int> namedBy(level.Monsters.size(), -1);
+  for (int c = 0; c < kMapCellCount; ++c) {
+    const LevelCell& cell = level.Cells[static_cast<size_t>(c)];
+    if (cell.Exists != -1 || cell.MonsterNumber == 0) continue;
+    const size_t m = static_cast<size_t>(
+        CheckedIndex(static_cast<int>(level.Monsters.size()), static_cast<int16_t>(cell.MonsterNumber - 1)));
+    if (level.Monsters[m].Cell != c || namedBy[m] != -1) throw ReadError("a monster on the wrong cell");
+    namedBy[m] = c;
+  }
+  for (const int c : namedBy) {
+    if (c == -1) throw ReadError("a monster that no cell names");
+  }
+}
+
+// ---- laying the file into the level model ----
+
+int16_t ResolveGroups(int16_t item) {
+  // A group may name another group; a crafted database could make the walk endless.
+  for (int step = 0; item >= 0 && g.data.Items[static_cast<size_t>(item)].Class == 33; ++step) {
+    if (step == 256) throw ReadError("item groups that never resolve");
+    item = PickFromItemGroup(item);
+    if (item >= 0) CheckedItem(item, g.data.Items.size());
+  }
+  return item;
+}
+
+// Floor and alcove items take a variant for numbers 26 to 31, carried items for 32 to 37.
+int16_t ResolveItem(int16_t item, int16_t firstVariant) {
+  item = ResolveGroups(item);
+  if (item >= firstVariant && item <= firstVariant + 5 &&
+      g.data.Items[static_cast<size_t>(item)].Class == 21) {
+    item = CheckedItem(PickItemVariant(item), g.data.Items.size());
+  }
+  return item;
+}
+
+int16_t RoundedOffset(double scale, double shift) {
+  return RoundHalfEven<int16_t>(platform().Rng->Rnd() * scale - shift);
+}
+
+void ApplyOverlay(const LevelOverlay& overlay, int16_t& image, int16_t& x, int16_t& y) {
+  if (overlay.Present != -1) return;
+  image = LoadLevelPicture(kSceneryPictureFolder, overlay.Picture, g.shell.ColourMagenta);
+  x = overlay.X;
+  y = overlay.Y;
+}
+
+void ApplyHeader(const LevelFile& level) {
+  g.data.MapTitle = level.Title;
+  if (level.Music.substr(0, 1) == "0") {
+    g.data.LevelMusic.clear();
+    StopMusic(-1);
+  } else {
+    g.data.LevelMusic = level.Music;
+    PlayMusic(g.shell.AppPath + "\\data\\music\\" + level.Music, -1);
+  }
+  g.shell.AmbientSounds = level.AmbientSounds;
+  g.shell.AmbientSoundsUpper = static_cast<int16_t>(level.AmbientSounds.size()) - 1;
+  g.engine.BackdropImage = LoadLevelPicture(kWallPictureFolder, level.Backdrop, 0);
+  g.data.MapColourRed = level.ColourRed;
+  g.data.MapColourGreen = level.ColourGreen;
+  g.data.MapColourBlue = level.ColourBlue;
+  g.data.MapWakeAllMonsters = level.WakeAllMonsters;
+  g.data.MapSpecialFlag = level.SpecialFlag;
+  g.data.MapMonsterParam = level.MonsterLimit;
+  g.data.MapMonsterInterval = (level.MonsterInterval + 25) * 1000;
+  ApplyOverlay(level.Overlay1, g.engine.SceneryOverlay1Image, g.engine.SceneryOverlay1X,
+               g.engine.SceneryOverlay1Y);
+  ApplyOverlay(level.Overlay2, g.engine.SceneryOverlay2Image, g.engine.SceneryOverlay2X,
+               g.engine.SceneryOverlay2Y);
+}
+
+void ApplyScenery(int16_t c, const LevelScenery& s) {
+  MapCell& cell = g.shell.MapCells[static_cast<size_t>(c)];
+  cell.SceneryX = s.X;
+  cell.SceneryY = s.Y;
+  cell.SceneryFrameCount = s.FrameCount;
+  cell.SceneryWidth = s.Width;
+  cell.SceneryHeight = s.Height;
+  cell.SceneryFrame = s.Frame;
+  cell.SceneryNearOffsetY = s.NearOffsetY;
+  if (s.Animated == -1) StartAnimation(c, 1, 0, 0, 0, 0);
+  MapCell& same = g.shell.MapCells[static_cast<size_t>(c)];
+  same.SceneryVisible = s.Visible;
+  same.SceneryMirrors = s.Mirrors;
+  const int32_t key = s.Opaque == -1 ? 0 : g.shell.ColourMagenta;
+  same.SceneryImage = CachedPicture(g.shell.SceneryImageCache, kSceneryPictureFolder, s.Picture, key);
+}
+
+void ApplyFloorItems(int16_t c, const std::vector<LevelFloorItem>& items) {
+  MapCell& cell = g.shell.MapCells[static_cast<size_t>(c)];
+  cell.FloorItemLast = static_cast<int16_t>(items.size()) - 1;
+  cell.FloorItems.assign(items.size(), FloorItem{});
+  for (size_t k = 0; k < items.size(); ++k) {
+    FloorItem& item = cell.FloorItems[k];
+    item.Item = ResolveItem(items[k].Item, 26);
+    item.Spot = items[k].Spot;
+    item.OffsetX = RoundedOffset(20, 10);
+    item.OffsetY = RoundedOffset(10, 5);
+  }
+  PurgeRemovedItems(1, c, 0);
+}
+
+void ApplyWallObjectPictures(WallObject& object, const LevelWallObject& w) {
+  const int32_t key = g.shell.ColourMagenta;
+  object.Image = CachedPicture(g.shell.SceneryImageCache, kSceneryPictureFolder, w.Picture, key);
+  object.SideImage = -1;
+  if (w.HasSidePicture != -1) return;
+  object.SideImage = w.SameSidePicture != 0 ? object.Image
+                                            : CachedPicture(g.shell.SceneryImageCache, kSceneryPictureFolder,
+                                                            TwinPictureName(w.Picture), key);
+}
+
+// The object's fields up to its animated flag are in place when its animation starts, as they are
+// when the file is read in order; the rest follows.
+void ApplyWallObject(int16_t c, int16_t s, int16_t k, const LevelWallObject& w) {
+  auto object = [&]() -> WallObject& {
+    return g.shell.MapCells[static_cast<size_t>(c)].Sides[s].WallObjects[static_cast<size_t>(k)];
+  };
+  WallObject early = w.Object;
+  early.Visible = 0;
+  early.FrameTexts.assign(early.FrameTexts.size(), std::string());
+  object() = early;
+  if (w.Animated == -1) StartAnimation(c, 0, s, k, 0, 0);
+  object().Visible = w.Object.Visible;
+  ApplyWallObjectPictures(object(), w);
+  object().FrameTexts = w.Object.FrameTexts;
+}
+
+void ApplySide(int16_t c, int16_t s, const LevelSide& rec) {
+  auto side = [&]() -> CellSide& { return g.shell.MapCells[static_cast<size_t>(c)].Sides[s]; };
+  side().Wall = rec.Wall;
+  side().Kind = rec.Kind;
+  if (!rec.WallPicture.empty() && !IsNoPictureName(rec.WallPicture)) {
+    const int32_t key = g.shell.ColourMagenta;
+    side().WallImage = CachedPicture(g.shell.WallImageCache, kWallPictureFolder, rec.WallPicture, key);
+    side().WallImageSide =
+        CachedPicture(g.shell.WallImageCache, kWallPictureFolder, TwinPictureName(rec.WallPicture), key);
+  }
+  side().WallObjectLast = static_cast<int16_t>(rec.Objects.size()) - 1;
+  side().WallObjects.assign(rec.Objects.size(), WallObject{});
+  for (size_t k = 0; k < rec.Objects.size(); ++k)
+    ApplyWallObject(c, s, static_cast<int16_t>(k), rec.Objects[k]);
+  side().AlcoveItemLast = static_cast<int16_t>(rec.AlcoveItems.size()) - 1;
+  side().AlcoveItems.assign(rec.AlcoveItems.size(), AlcoveItem{});
+  for (size_t k = 0; k < rec.AlcoveItems.size(); ++k) {
+    AlcoveItem& item = side().AlcoveItems[k];
+    item.Item = ResolveItem(rec.AlcoveItems[k], 26);
+    item.OffsetX = RoundedOffset(16, 8);
+  }
+  PurgeRemovedItems(0, c, s);
+}
+
+void ApplyCellHead(int16_t c, const LevelCell& rec) {
+  MapCell& cell = g.shell.MapCells[static_cast<size_t>(c)];
+  cell.Kind = rec.Kind;
+  if (rec.Kind == 8) {
+    g.shell.MarkerCells.back() = c;
+    g.shell.MarkerCells.push_back(0);
+  }
+  cell.MonsterIndex = static_cast<int16_t>(rec.MonsterNumber - 1);
+  cell.MarkerRed = rec.MarkerRed;
+  cell.MarkerGreen = rec.MarkerGreen;
+  cell.MarkerBlue = rec.MarkerBlue;
+  cell.Label = rec.Label;
+  if (!rec.SoundName.empty()) {
+    g.shell.CellSounds.push_back(LevelSound{rec.SoundName, rec.SoundMode, c, -1});
+    g.shell.CellSoundsUpper = static_cast<int16_t>(g.shell.CellSounds.size()) - 1;
+  }
+  if (rec.Kind == 9) AddSpawnPoint(c);
+}
+
+void ApplyCell(int16_t c, const LevelCell& rec) {
+  ResetMapCell(c);
+  g.shell.MapCells[static_cast<size_t>(c)].Exists = rec.Exists;
+  if (rec.Exists != -1) return;
+  ApplyCellHead(c, rec);
+  g.shell.MapCells[static_cast<size_t>(c)].HasScenery = rec.HasScenery;
+  if (rec.HasScenery == -1) ApplyScenery(c, rec.Scenery);
+  ApplyFloorItems(c, rec.FloorItems);
+  for (int16_t s = 0; s < 4; ++s) ApplySide(c, s, rec.Sides[static_cast<size_t>(s)]);
+}
+
+void ApplyMonster(int16_t index, const LevelMonster& rec) {
+  auto monster = [&]() -> MonsterInstance& { return g.rules.Monsters[static_cast<size_t>(index)]; };
+  monster().Type = rec.Type;
+  monster().Facing = rec.Facing;
+  monster().Cell = rec.Cell;
+  monster().FrightenedTime = -1;
+  monster().CameFrom = -1;
+  monster().PendingDir = -1;
+  monster().Ammo = rec.RangedShots;
+  monster().LootUpper = static_cast<int16_t>(rec.CarriedItems.size()) - 1;
+  monster().Loot = rec.CarriedItems;
+  for (int16_t& item : monster().Loot) item = ResolveItem(item, 32);
+  PurgeRemovedItems(2, index, 0);
+  MonsterType& type = g.data.MonsterTypes[rec.Type];
+  if (LoadMonsterTypePicture(type)) monster().PictureHandle = type.PictureHandle;
+  if (Trunc<int>(platform().Rng->Rnd() * 10) > 4) monster().Mirrored = -1;
+  const float u = platform().Rng->Rnd();
+  const int32_t now = platform().Time->GetTickCount();
+  monster().ActionTick = WrapTo<int32_t>(int64_t{now} + Trunc<int32_t>(u * 2000.0));
+  monster().Active = type.StartsActive;
+  monster().ParalysisTime = -1;
+}
+
+void ApplyMonsters(const std::vector<LevelMonster>& monsters) {
+  g.rules.MonstersUpper = static_cast<int16_t>(monsters.size()) - 1;
+  g.rules.Monsters.assign(monsters.size(), MonsterInstance{});
+  for (size_t m = 0; m < monsters.size(); ++m) ApplyMonster(static_cast<int16_t>(m), monsters[m]);
+}
+
+// Monsters that a spawn point creates later need their type's picture too.
+void LoadSpawnPictures() {
+  for (const SpawnPoint& point : g.data.SpawnPoints) {
+    LoadMonsterTypePicture(g.data.MonsterTypes[static_cast<size_t>(point.MonsterType)]);
+  }
+}
+
+}  // namespace
+
+LevelFile ParseLevelFile(BinaryReader& in, const std::string& name, const LevelTableSizes& sizes) {
+  LevelFile level;
+  ReadHeader(in, name, level);
+  level.Cells.reserve(kMapCellCount);
+  for (int c = 0; c < kMapCellCount; ++c) level.Cells.push_back(ReadCellRecord(in, sizes.Items));
+  level.Monsters.resize(in.U8());
+  for (LevelMonster& monster : level.Monsters) monster = ReadMonsterRecord(in, sizes);
+  CheckMonsterPlaces(level);
+  return level;
+}
+
+void ReadLevelFile(const std::string& name) {
+  UnderDamagedFileRule([&name] {
+    if (!IsPlainName(name)) throw ReadError("a level name with a folder in it");
+    BinaryReader in = OpenDataFile("\\data\\maps\\" + name + ".qxe");
+    const LevelFile level = ParseLevelFile(in, name, {g.data.Items.size(), g.data.MonsterTypes.size()});
+    ApplyHeader(level);
+    for (int16_t c = 0; c < kMapCellCount; ++c) ApplyCell(c, level.Cells[static_cast<size_t>(c)]);
+    ApplyMonsters(level.Monsters);
+    LoadSpawnPictures();
+  });
+}

@@ -1,0 +1,49 @@
+// Loading the level's pictures through the image caches.
+#include "datafiles/level_pictures.h"
+
+#include <algorithm>
+
+#include "core/binary_io.h"
+#include "core/byte_text.h"
+#include "platform/platform.h"
+#include "shell/world.h"
+
+int16_t LoadLevelPicture(const std::string& folder, const std::string& name, int32_t colourKey) {
+  const int16_t handle = platform().Graphics->LoadImage(g.shell.AppPath + folder + name, colourKey);
+  if (handle < 0) throw ReadError("a picture of the level cannot be loaded");
+  return handle;
+}
+
+static std::vector<ImageCacheEntry>::const_iterator FindCached(const std::vector<ImageCacheEntry>& cache,
+                                                               const std::string& name) {
+  return std::find_if(cache.begin(), cache.end(), [&](const ImageCacheEntry& e) { return e.Name == name; });
+}
+
+int16_t CachedPicture(std::vector<ImageCacheEntry>& cache, const std::string& folder, const std::string& name,
+                      int32_t colourKey) {
+  const auto found = FindCached(cache, name);
+  if (found != cache.end()) return found->Handle;
+  const int16_t handle = LoadLevelPicture(folder, name, colourKey);
+  cache.back() = ImageCacheEntry{name, handle};
+  cache.emplace_back();
+  return handle;
+}
+
+std::string TwinPictureName(const std::string& name) {
+  if (name.size() < 4) throw ReadError("a picture name without an extension");
+  return name.substr(0, name.size() - 4) + "s.plx";
+}
+
+bool IsNoPictureName(const std::string& name) { return AsciiLower(name) == "0 - nic"; }
+
+bool LoadMonsterTypePicture(MonsterType& type) {
+  std::vector<ImageCacheEntry>& cache = g.shell.MonsterImageCache;
+  const auto found = FindCached(cache, type.PictureName);
+  if (found != cache.end()) {
+    type.PictureHandle = found->Handle;
+    return true;
+  }
+  if (IsNoPictureName(type.PictureName)) return false;
+  type.PictureHandle = CachedPicture(cache, kMonsterPictureFolder, type.PictureName, g.shell.ColourMagenta);
+  return true;
+}

@@ -1,0 +1,33 @@
+// The level's pictures, each loaded at most once per level through the level's image caches.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "datafiles/monster_type.h"
+#include "shell/level_model.h"
+
+constexpr const char* kWallPictureFolder = "\\data\\obr\\walls\\";
+constexpr const char* kSceneryPictureFolder = "\\data\\obr\\surrs\\";
+constexpr const char* kMonsterPictureFolder = "\\data\\obr\\mons\\";
+
+// Loads AppPath + folder + name; a picture that cannot be loaded makes the level file damaged
+// (throws ReadError).
+int16_t LoadLevelPicture(const std::string& folder, const std::string& name, int32_t colourKey);
+
+// The handle of the picture called name in the cache, loading it into the cache's spare last
+// entry first when no entry has that name. The spare entry's empty name matches an empty name.
+int16_t CachedPicture(std::vector<ImageCacheEntry>& cache, const std::string& folder, const std::string& name,
+                      int32_t colourKey);
+
+// The side view of a wall or wall object: the name without its extension followed by "s.plx".
+// Throws ReadError for a name too short to have an extension.
+std::string TwinPictureName(const std::string& name);
+
+// "0 - nic", in any letter case, names no picture.
+bool IsNoPictureName(const std::string& name);
+
+// Gives the monster type its picture through the monster cache; false when its picture name names
+// no picture and none was cached under it.
+bool LoadMonsterTypePicture(MonsterType& type);

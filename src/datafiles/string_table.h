@@ -1,0 +1,16 @@
+// The string table: every notice, message and caption of the game by number, read at start-up
+// from its packed file.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Builds the table from the plain form: lines of a number, a blank and the text. Entry 0 always
+// exists; entries that no line sets are empty.
+std::vector<std::string> ParseStringTable(std::string_view plain);
+
+void LoadStringTable();
+
+// Text n of the table; empty when the table has no such entry.
+const std::string& GameText(int n);

@@ -1,0 +1,12 @@
+// Floor, alcove and falling items.
+#pragma once
+
+#include <cstdint>
+
+// -1 when the item was placed (or sent down a pit), 0 when the cell refused it.
+int16_t DropItemOnFloor(int16_t Cell, int16_t Spot, int16_t Item, int16_t AllowKind4);
+// Removes every -1 entry: ListKind 0 the alcove of side Side of cell Index, 1 the floor of cell
+// Index, 2 the carried items of monster Index.
+void PurgeRemovedItems(int16_t ListKind, int16_t Index, int16_t Side);
+// Lands every thrown item still flying and empties the projectile list.
+void LandFlyingItems();

@@ -1,0 +1,267 @@
+// One frame of each screen mode and the tail every frame shares, by the device calls it makes; and
+// the wait for the frame period.
+#include "shell/frame_loop.h"
+
+#include <string>
+#include <vector>
+
+#include "core/program_end.h"
+#include "shell/screen_images.h"
+#include "shell_fixture.h"
+
+namespace {
+
+class FrameLoopTest : public ShellTest {
+ protected:
+  FrameLoopTest() {
+    BuildColourTable();
+    LoadImages();
+    fake.graphics.Clear();
+  }
+
+  // The calls between BeginFrame and EndFrame.
+  std::vector<std::string> Drawn() {
+    RunFrame();
+    std::vector<std::string> lines = fake.graphics.Lines();
+    EXPECT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines.front(), "BeginFrame()");
+    EXPECT_EQ(lines[lines.size() - 2], "EndFrame()");
+    EXPECT_EQ(lines.back(), "IsDisplayAlive()");
+    return std::vector<std::string>(lines.begin() + 1, lines.end() - 2);
+  }
+  std::vector<std::string> DrawnIn(int16_t mode) {
+    g.shell.GameMode = mode;
+    return Drawn();
+  }
+};
+
+using Lines = std::vector<std::string>;
+
+std::string FrameImage(const std::string& colour) {
+  return "DrawImage(maingui.plx, 0, 0, 1, 1, " + colour + ")";
+}
+std::string Shade(const std::string& rect, const std::string& colour) {
+  return "DrawImage(gui-dot.plx, " + rect + ", " + colour + ")";
+}
+const std::string kBlackScreen = Shade("0, 0, 800, 600", "#FF000000");
+const std::string kPlain = FrameImage("#FFFFFFFF");
+const std::string kDark = "MakeColourArgb(100, 0, 0, 0)";
+const Lines kAroundView = {kDark, Shade("0, 0, 102, 600", "#64000000"),
+                           Shade("102, 422, 698, 178", "#64000000"), Shade("102, 0, 508, 32", "#64000000")};
+
+Lines Join(Lines a, const Lines& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+struct ModeCase {
+  int16_t mode;
+  Lines drawn;
+};
+
+class FrameModeTest : public FrameLoopTest, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(FrameModeTest, BranchDrawsItsScreen) {
+  const ModeCase& c = GetParam();
+  g.story.FrameTint = {10, 20, 30};
+  g.screens.SceneImage = 3;  // a picture above the dialogue box: the view stays lit
+  EXPECT_EQ(DrawnIn(c.mode), c.drawn) << "mode " << c.mode;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, FrameModeTest,
+    ::testing::Values(
+        ModeCase{-6, {kBlackScreen}}, ModeCase{-5, {kBlackScreen}}, ModeCase{-4, {kBlackScreen}},
+        ModeCase{-3, {kBlackScreen}}, ModeCase{-1, {"MakeColourRgb(50, 120, 50)", FrameImage("#FF327832")}},
+        ModeCase{0, {"MakeColourRgb(100, 100, 255)", FrameImage("#FF6464FF")}},
+        ModeCase{1, {"MakeColourRgb(100, 100, 255)", FrameImage("#FF6464FF")}},
+        ModeCase{2, {"MakeColourRgb(100, 100, 255)", FrameImage("#FF6464FF")}},
+        ModeCase{3, {"MakeColourRgb(180, 100, 100)", FrameImage("#FFB46464")}}, ModeCase{4, {kPlain}},
+        ModeCase{5, {kPlain}}, ModeCase{6, {kPlain}},
+        ModeCase{7, {"DrawImage(gui-mapb.plx, 133, 61, 1, 1, #FFFFFFFF)", kPlain}}, ModeCase{8, {kPlain}},
+        ModeCase{9, {"MakeColourRgb(50, 120, 50)", FrameImage("#FF327832")}},
+        ModeCase{10, {"MakeColourRgb(50, 120, 50)", FrameImage("#FF327832")}},
+        ModeCase{11, Join({"MakeColourRgb(10, 20, 30)", FrameImage("#FF0A141E")}, kAroundView)},
+        ModeCase{12, {kPlain, "MakeColourArgb(158, 0, 0, 0)", Shade("0, 0, 800, 600", "#9E000000")}},
+        ModeCase{13, Join({"MakeColourRgb(10, 20, 30)", FrameImage("#FF0A141E")}, kAroundView)},
+        ModeCase{14, {kPlain}}, ModeCase{15, {kPlain}},
+        ModeCase{16,
+                 {kPlain, Shade("102, 32, 506, 387", "#FF000000"), "MakeColourArgb(158, 0, 0, 0)",
+                  Shade("0, 0, 608, 600", "#9E000000"), Shade("608, 423, 192, 177", "#9E000000")}},
+        ModeCase{17, {}}, ModeCase{-7, {}}));
+
+TEST_F(FrameLoopTest, IntroStartBecomesTheIntroDialogueWithinTheFrame) {
+  EXPECT_EQ(DrawnIn(-2), Lines{kBlackScreen});
+  EXPECT_EQ(g.shell.GameMode, -5);
+}
+
+TEST_F(FrameLoopTest, DialogueWithoutScenePictureDarkensTheViewToo) {
+  g.screens.SceneImage = -1;
+  const Lines drawn = DrawnIn(11);
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_EQ(drawn.back(), Shade("102, 32, 506, 387", "#64000000"));
+}
+
+TEST_F(FrameLoopTest, NoticeClearedOnceItsTimeIsUp) {
+  ScreenState& s = g.screens;
+  const int32_t now = fake.clock.GetTickCount();
+  s.NoticeText = "Hello ";
+  s.NoticeShown = -1;
+  s.NoticeDuration = 500;
+  s.NoticeStart = now - 499;
+  RunFrame();
+  EXPECT_EQ(s.NoticeText, "Hello ");
+  fake.clock.Advance(1);
+  RunFrame();
+  EXPECT_EQ(s.NoticeText, "");
+  EXPECT_EQ(s.NoticeShown, 0);
+  EXPECT_EQ(s.NoticeDuration, 0);
+  EXPECT_EQ(s.NoticeStart, 0);
+}
+
+TEST_F(FrameLoopTest, HoverNoticeWithoutDurationStays) {
+  g.screens.NoticeText = "hint ";
+  g.screens.NoticeShown = -1;
+  fake.clock.Advance(100000);
+  RunFrame();
+  EXPECT_EQ(g.screens.NoticeText, "hint ");
+}
+
+TEST_F(FrameLoopTest, PauseShadeOnlyInPlayWithoutTransition) {
+  g.shell.Paused = -1;
+  const std::string pauseShade = Shade("0, 0, 800, 600", "#64000000");
+  EXPECT_EQ(DrawnIn(4), (Lines{kPlain, kDark, pauseShade}));
+  fake.graphics.Clear();
+  g.screens.TransitionActive = -1;
+  EXPECT_EQ(DrawnIn(4), Lines{kPlain});
+  fake.graphics.Clear();
+  g.screens.TransitionActive = 0;
+  EXPECT_EQ(DrawnIn(5), Lines{kPlain});
+}
+
+TEST_F(FrameLoopTest, FrozenSpanMeasuredEveryFrame) {
+  g.shell.GameMode = 4;
+  RunFrame();
+  EXPECT_EQ(g.shell.TimeFrozenFor, -1);
+  g.shell.TimeFrozenSince = fake.clock.GetTickCount();
+  fake.clock.Advance(40);
+  RunFrame();
+  EXPECT_EQ(g.shell.TimeFrozenFor, 40);
+  fake.clock.Advance(25);
+  RunFrame();
+  EXPECT_EQ(g.shell.TimeFrozenFor, 65);
+}
+
+TEST_F(FrameLoopTest, FrameRateCountsWholeSeconds) {
+  g.shell.ShowFPS = -1;
+  g.shell.GameMode = 17;
+  RunFrame();
+  EXPECT_EQ(g.shell.FramesPerSecond, 1);
+  for (int i = 0; i < 4; ++i) {
+    fake.clock.Advance(200);
+    RunFrame();
+  }
+  EXPECT_EQ(g.shell.FramesPerSecond, 1);
+  fake.clock.Advance(200);
+  RunFrame();
+  EXPECT_EQ(g.shell.FramesPerSecond, 5);
+  EXPECT_EQ(g.shell.FrameCount, 0);
+}
+
+TEST_F(FrameLoopTest, AudioAndMusicServicedOnlyWhenOn) {
+  RunFrame();
+  EXPECT_TRUE(fake.audio.Lines("UpdateAudio").empty());
+  EXPECT_TRUE(fake.music.Lines("UpdateStream").empty());
+  g.shell.SoundOn = -1;
+  g.shell.MusicOn = -1;
+  RunFrame();
+  EXPECT_EQ(fake.audio.Lines("UpdateAudio").size(), 1u);
+  EXPECT_TRUE(fake.music.Lines("UpdateStream").empty());  // no track
+  g.shell.CurrentMusic = app.Path() + "\\data\\music\\mainmenu.mp3";
+  RunFrame();
+  EXPECT_EQ(fake.music.Lines("UpdateStream").size(), 1u);
+}
+
+class DisplayEndTest : public FrameLoopTest {
+ protected:
+  DisplayEndTest() {
+    g.data.StringTable = {"damaged", "", "", "", "", "The display has ended; the game is saved."};
+    app.WriteText("data\\temp\\_mapa1.qxm", "level state");
+    app.WriteText("data\\fablemill\\intro.dlg", "script");
+    fake.graphics.SetDisplayAlive(0);
+  }
+  void EndFrame() {
+    try {
+      RunFrame();
+      ADD_FAILURE() << "the game did not end";
+    } catch (const ProgramEnd& end) {
+      EXPECT_EQ(end.exitCode, 0);
+    }
+    EXPECT_EQ(fake.graphics.Lines("CloseDisplay").size(), 1u);
+    EXPECT_TRUE(fake.window.Destroyed());
+    EXPECT_FALSE(app.Exists("data\\temp"));
+    EXPECT_FALSE(app.Exists("data\\fablemill\\intro.dlg"));
+  }
+};
+
+TEST_F(DisplayEndTest, RunningGameShowsTheMessageBeforeTheEnd) {
+  g.shell.GameRunning = -1;
+  g.shell.GameMode = 4;
+  EndFrame();
+  ASSERT_EQ(fake.messages.Shown().size(), 1u);
+  EXPECT_EQ(fake.messages.Shown()[0].text, "The display has ended; the game is saved.");
+}
+
+TEST_F(DisplayEndTest, NoGameNoMessage) {
+  EndFrame();
+  EXPECT_TRUE(fake.messages.Shown().empty());
+}
+
+TEST_F(DisplayEndTest, DeadPartyOrGameOverGetsNoEmergencySave) {
+  g.shell.GameRunning = -1;
+  g.rules.PartyDead = -1;
+  EndFrame();
+  fake.graphics.Clear();
+  g.rules.PartyDead = 0;
+  g.shell.GameMode = 12;
+  EndFrame();
+  EXPECT_TRUE(fake.messages.Shown().empty());
+}
+
+class FrameWaitTest : public ShellTest {
+ protected:
+  FrameWaitTest() {
+    fake.window.OnPump([this](int) { fake.clock.Advance(1); });
+  }
+  int PumpsFor(int16_t tick) {
+    g.shell.Tick = tick;
+    const int before = fake.window.Pumps();
+    WaitForFrame();
+    return fake.window.Pumps() - before;
+  }
+};
+
+TEST_F(FrameWaitTest, OldTimerWaitsMoreThanTickMilliseconds) {
+  g.shell.UseOldTick = -1;
+  EXPECT_EQ(PumpsFor(10), 0);  // the first frame starts at once
+  EXPECT_EQ(PumpsFor(10), 11);
+  EXPECT_EQ(PumpsFor(0), 1);
+  EXPECT_EQ(PumpsFor(-5), 0);
+}
+
+TEST_F(FrameWaitTest, CounterWaitsMoreThanTickMilliseconds) {
+  g.shell.CounterFrequency = SettableClock::kCountsPerSecond;
+  EXPECT_EQ(PumpsFor(15), 0);
+  EXPECT_EQ(PumpsFor(15), 16);
+  EXPECT_EQ(PumpsFor(0), 1);
+}
+
+TEST_F(FrameWaitTest, OldTimerAcrossTheWrapOfTheTickCount) {
+  g.shell.UseOldTick = -1;
+  fake.clock.SetTick(2147483640);
+  g.shell.LastFrameTick = fake.clock.GetTickCount();
+  EXPECT_EQ(PumpsFor(10), 11);
+  EXPECT_LT(g.shell.LastFrameTick, 0);
+}
+
+}  // namespace

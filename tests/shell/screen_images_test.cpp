@@ -1,0 +1,228 @@
+// Colours, the screen images' order and keys, glyph metrics and the release of level pictures.
+#include "shell/screen_images.h"
+
+#include <string>
+#include <vector>
+
+#include "core/binary_io.h"
+#include "core/program_end.h"
+#include "shell_fixture.h"
+
+namespace {
+
+class ScreenImagesTest : public ShellTest {
+ protected:
+  std::vector<std::string> Loads() {
+    std::vector<std::string> loads;
+    const std::string prefix = "\"" + app.Path();
+    for (const RecordedCall& call : fake.graphics.Calls("LoadImage")) {
+      std::string line = call.args[0].Show() + " " + call.args[1].Show();
+      EXPECT_EQ(line.rfind(prefix, 0), 0u) << line;
+      loads.push_back(line.substr(prefix.size()));
+    }
+    return loads;
+  }
+};
+
+constexpr const char* kBlack = "#FF000000";
+constexpr const char* kMagenta = "#FFFF00FF";
+constexpr const char* kNone = "#00000000";
+
+std::string Gui(const std::string& name, const char* key) {
+  return "\\data\\obr\\gui\\" + name + ".plx\" " + key;
+}
+std::string Other(const std::string& folderAndName, const char* key) {
+  return "\\data\\" + folderAndName + ".plx\" " + key;
+}
+
+std::vector<std::string> ExpectedLoads(bool logo) {
+  std::vector<std::string> e = {
+      Gui("maingui", kMagenta),
+      Gui("gui-mainmenu", kNone),
+      Gui("gui-mainmenubuttons", kMagenta),
+      Gui("gui-mainmenutext", kBlack),
+      Gui("gui-menubuttonmask", kMagenta),
+      Gui("gui-menubuttonmasksmall", kMagenta),
+      Gui("gui-buttontext", kBlack),
+      Gui("gui-loadsave", kNone),
+      Gui("gui-scrollpoint", kBlack),
+      Gui("gui-scrollpointM", kBlack),
+      Gui("gui-scrollcur", kMagenta),
+      Gui("gui-credits", kNone),
+      Other("font\\fontmap", kBlack),
+      Gui("gui-dot", kMagenta),
+      Gui("gui-dialogbox", kBlack),
+      Gui("gui-menubuttonsmall", kNone),
+      Gui("gui-cursor1", kBlack),
+      Gui("gui-cursor2", kBlack),
+  };
+  if (logo) e.push_back(Other("obr\\scenes\\logo", kNone));
+  e.push_back(Gui("gui-newch", kNone));
+  for (int i = 1; i <= 14; ++i) e.push_back(Other("obr\\faces\\face" + std::to_string(i), kMagenta));
+  e.push_back(Gui("gui-newchnames", kBlack));
+  e.push_back(Other("obr\\faces\\face14", kMagenta));
+  for (const char* name : {"gui-attackmask", "gui-lifebott", "gui-manabott", "gui-sgo", "gui-sturnleft",
+                           "gui-sturnright", "gui-sgoback", "gui-sgoleft", "gui-sgoright", "gui-borderdiary",
+                           "gui-bordermap", "gui-bordersleep", "gui-bordermenu"}) {
+    e.push_back(Gui(name, kMagenta));
+  }
+  for (const char* name : {"gui-compas", "gui-compasback", "gui-blood1"}) e.push_back(Gui(name, kBlack));
+  e.push_back(Gui("gui-splat", kMagenta));
+  e.push_back(Gui("gui-gameover", kBlack));
+  e.push_back(Other("obr\\other\\icons", kBlack));
+  e.push_back(Gui("gui-map", kMagenta));
+  e.push_back(Gui("gui-mapb", kNone));
+  e.push_back(Other("obr\\other\\marksg", kMagenta));
+  e.push_back(Gui("gui-inventory", kNone));
+  e.push_back(Gui("gui-invlev", kMagenta));
+  e.push_back(Other("font\\numbers", kBlack));
+  e.push_back(Gui("gui-invcur", kMagenta));
+  e.push_back(Gui("gui-invplus", kBlack));
+  e.push_back(Other("obr\\other\\hand", kMagenta));
+  e.push_back(Gui("gui-shop", kNone));
+  e.push_back(Gui("gui-magic", kNone));
+  e.push_back(Gui("gui-magicborder", kMagenta));
+  e.push_back(Gui("gui-magicmask", kMagenta));
+  e.push_back(Other("obr\\items\\g_hurl", kMagenta));
+  e.push_back(Other("obr\\items\\g_items", kMagenta));
+  for (int i = 1; i <= 8; ++i) e.push_back(Other("obr\\items\\package" + std::to_string(i), kMagenta));
+  e.push_back(Gui("gui-diary", kNone));
+  e.push_back(Other("obr\\magic\\icons", kMagenta));
+  for (const char* name : {"magic1", "magic2", "magic3"})
+    e.push_back(Other(std::string("obr\\magic\\") + name, kBlack));
+  e.push_back(Other("obr\\magic\\magic4", kNone));
+  e.push_back(Other("obr\\magic\\magic5", kBlack));
+  for (const char* name : {"magic6", "lightning1", "lightning2", "magic7"}) {
+    e.push_back(Other(std::string("obr\\magic\\") + name, kNone));
+  }
+  return e;
+}
+
+TEST_F(ScreenImagesTest, ColourTableInItsOrder) {
+  BuildColourTable();
+  const std::vector<std::string> expected = {
+      "MakeColourRgb(0, 0, 0)",       "MakeColourRgb(255, 0, 255)",   "MakeColourRgb(255, 255, 180)",
+      "MakeColourFromAlpha(255)",     "MakeColourRgb(120, 120, 255)", "MakeColourRgb(255, 255, 120)",
+      "MakeColourRgb(120, 255, 120)", "MakeColourRgb(255, 120, 120)", "MakeColourRgb(255, 255, 255)",
+      "MakeColourRgb(160, 160, 160)", "MakeColourRgb(180, 180, 180)", "MakeColourRgb(120, 120, 120)",
+      "MakeColourRgb(200, 200, 200)", "MakeColourRgb(100, 100, 100)", "MakeColourRgb(90, 90, 90)",
+      "MakeColourRgb(75, 75, 75)",    "MakeColourRgb(50, 50, 50)"};
+  EXPECT_EQ(fake.graphics.Lines(), expected);
+  EXPECT_EQ(g.shell.ColourBlack, static_cast<int32_t>(0xFF000000));
+  EXPECT_EQ(g.shell.NeutralTint, -1);
+  EXPECT_EQ(g.shell.MemberColours[3], static_cast<int32_t>(0xFFFF7878));
+}
+
+TEST_F(ScreenImagesTest, LightEffectHalvesTheLightColoursHalfToEven) {
+  g.rules.LightEffectTime = 0;
+  BuildColourTable();
+  std::vector<int> reds;
+  for (int32_t colour : g.shell.ShadeColours) reds.push_back((colour >> 16) & 0xFF);
+  EXPECT_EQ(reds, (std::vector<int>{128, 80, 90, 60, 100, 50, 45, 38, 25}));
+}
+
+TEST_F(ScreenImagesTest, TintWithoutGreenAndBlueGivesReds) {
+  g.shell.LightTintGreen = 0;
+  g.shell.LightTintBlue = 0;
+  BuildColourTable();
+  EXPECT_EQ(g.shell.ShadeColours[2], static_cast<int32_t>(0xFFB40000));
+  EXPECT_EQ(g.shell.ShadeColours[8], static_cast<int32_t>(0xFF320000));
+}
+
+TEST_F(ScreenImagesTest, ImagesLoadInOrderWithTheirKeys) {
+  BuildColourTable();
+  fake.graphics.Clear();
+  LoadImages();
+  EXPECT_EQ(Loads(), ExpectedLoads(false));
+  EXPECT_EQ(g.screens.SceneImage, -1);
+  EXPECT_EQ(fake.graphics.ImageName(g.shell.GuiImages[13]), "gui-cursor1.plx");
+  EXPECT_EQ(fake.graphics.ImageName(g.shell.GuiImages[50]), "icons.plx");
+  EXPECT_EQ(fake.graphics.ImageName(g.shell.FaceImages[15]), "face14.plx");
+  EXPECT_EQ(fake.graphics.ImageName(g.shell.ItemPackageImages[7]), "package8.plx");
+  EXPECT_EQ(fake.graphics.ImageName(g.shell.MagicImages[8]), "magic7.plx");
+  EXPECT_EQ(fake.graphics.ImageName(g.shell.StatusIconsImage), "icons.plx");
+}
+
+TEST_F(ScreenImagesTest, LogoLoadsOnlyForTheLogoScreen) {
+  BuildColourTable();
+  fake.graphics.Clear();
+  g.shell.GameMode = -3;
+  LoadImages();
+  EXPECT_EQ(Loads(), ExpectedLoads(true));
+  EXPECT_EQ(fake.graphics.ImageName(g.screens.SceneImage), "logo.plx");
+}
+
+TEST_F(ScreenImagesTest, MissingPictureEndsTheGameWithItsName) {
+  fake.graphics.FailLoading("gui-splat.plx");
+  BuildColourTable();
+  EXPECT_THROW(LoadImages(), ProgramEnd);
+  ASSERT_EQ(fake.messages.Shown().size(), 1u);
+  EXPECT_NE(fake.messages.Shown()[0].text.find("gui-splat.plx"), std::string::npos);
+  EXPECT_EQ(fake.graphics.Lines("CloseDisplay").size(), 1u);
+}
+
+std::vector<uint8_t> Metrics(size_t records) {
+  BinaryWriter w;
+  for (size_t c = 0; c < records; ++c) {
+    w.I16(static_cast<int16_t>(c * 10 - 1));
+    w.I16(static_cast<int16_t>(c / 16 * 20));
+    w.I16(static_cast<int16_t>(c % 9 + 3));
+    w.I16(-17);
+  }
+  return w.Data();
+}
+
+TEST_F(ScreenImagesTest, GlyphMetricsInCharacterOrder) {
+  app.Write("data\\font\\fontm.bin", Metrics(224));
+  LoadFontMetrics();
+  EXPECT_EQ(g.shell.FontGlyphs[0].SrcX, -1);
+  EXPECT_EQ(g.shell.FontGlyphs[223].SrcX, 2229);
+  EXPECT_EQ(g.shell.FontGlyphs[223].SrcY, 260);
+  EXPECT_EQ(g.shell.FontGlyphs[223].Width, 223 % 9 + 3);
+  EXPECT_EQ(g.shell.FontGlyphs[223].Height, -17);
+}
+
+TEST_F(ScreenImagesTest, ShortOrMissingGlyphMetricsEndTheGame) {
+  for (bool present : {false, true}) {
+    if (present) app.Write("data\\font\\fontm.bin", Metrics(223));
+    EXPECT_THROW(LoadFontMetrics(), ProgramEnd);
+  }
+  ASSERT_EQ(fake.messages.Shown().size(), 2u);
+  EXPECT_NE(fake.messages.Shown()[1].text.find("fontm.bin"), std::string::npos);
+}
+
+TEST_F(ScreenImagesTest, LevelImagesFreedAndCachesLeftWithOneSpare) {
+  GraphicsDevice& gfx = fake.graphics;
+  const int16_t wall = gfx.LoadImage("walls\\w1.plx", 0);
+  const int16_t wallSide = gfx.LoadImage("walls\\w1s.plx", 0);
+  const int16_t monster = gfx.LoadImage("mons\\m1.plx", 0);
+  g.engine.BackdropImage = gfx.LoadImage("back.plx", 0);
+  g.engine.SceneryOverlay2Image = gfx.LoadImage("overlay.plx", 0);
+  g.shell.WallImageCache = {{"w1.plx", wall}, {"w1s.plx", wallSide}, {"", 0}};
+  g.shell.MonsterImageCache = {{"m1.plx", monster}, {"", 0}};
+  fake.graphics.Clear();
+
+  FreeLevelImages();
+
+  EXPECT_EQ(fake.graphics.Lines(),
+            (std::vector<std::string>{"FreeImage(w1.plx)", "FreeImage(w1s.plx)", "FreeImage(m1.plx)",
+                                      "FreeImage(overlay.plx)", "FreeImage(back.plx)"}));
+  EXPECT_TRUE(fake.graphics.LiveImages().empty());
+  EXPECT_EQ(g.engine.BackdropImage, -1);
+  EXPECT_EQ(g.engine.SceneryOverlay1Image, -1);
+  EXPECT_EQ(g.engine.SceneryOverlay2Image, -1);
+  for (const auto* cache :
+       {&g.shell.WallImageCache, &g.shell.SceneryImageCache, &g.shell.MonsterImageCache}) {
+    ASSERT_EQ(cache->size(), 1u);
+    EXPECT_EQ((*cache)[0].Name, "");
+    EXPECT_EQ((*cache)[0].Handle, 0);
+  }
+}
+
+TEST_F(ScreenImagesTest, FreeingTheStartUpCachesFreesNothing) {
+  FreeLevelImages();
+  EXPECT_TRUE(fake.graphics.Lines().empty());
+  EXPECT_EQ(g.shell.WallImageCache.size(), 1u);
+}
+
+}  // namespace

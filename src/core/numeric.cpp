@@ -16,6 +16,12 @@ double RoundHalfEvenDouble(double v) {
 }  // namespace numeric_detail
 
 double LeadingNumber(std::string_view text) {
+  size_t length = 0;
+  return LeadingNumber(text, length);
+}
+
+double LeadingNumber(std::string_view text, size_t& length) {
+  length = 0;
   size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
   const size_t start = i;
@@ -37,6 +43,7 @@ double LeadingNumber(std::string_view text) {
     while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
     if (j > expDigits) i = j;
   }
+  length = i;
   const std::string number(text.substr(start, i - start));
   return std::strtod(number.c_str(), nullptr);
 }

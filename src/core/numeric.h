@@ -75,3 +75,6 @@ inline uint32_t TickDiff(int32_t now, int32_t then) {
 // The longest leading number of a text: leading blanks skipped, optional sign, digits, optional
 // fraction and exponent. 0 when the text starts with no number.
 double LeadingNumber(std::string_view text);
+// The same, also giving how many characters the number took, leading blanks included (0 when the
+// text starts with no number), so a caller can tell a whole-number text from one with a tail.
+double LeadingNumber(std::string_view text, size_t& length);

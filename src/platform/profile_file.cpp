@@ -8,6 +8,7 @@
 
 #include "core/binary_io.h"
 #include "core/byte_text.h"
+#include "core/numeric.h"
 
 namespace {
 
@@ -105,4 +106,14 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
   return WriteWholeFile(file, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+std::optional<bool> ProfileBoolean(std::string_view text) {
+  const std::string value = TrimBlanks(text);
+  if (EqualsNoCase(value, "True")) return true;
+  if (EqualsNoCase(value, "False")) return false;
+  size_t length = 0;
+  const double number = LeadingNumber(value, length);
+  if (length == 0 || length != value.size()) return std::nullopt;
+  return number != 0;
 }

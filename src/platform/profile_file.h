@@ -2,7 +2,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 // The value of key in section: the text after the first "=", blanks trimmed, one pair of
 // enclosing quotes (single or double) removed, at most 254 characters. `fallback` when the file,
@@ -15,3 +17,7 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
 // False when the file cannot be written.
 bool WritePrivateProfileString(const std::string& section, const std::string& key, const std::string& value,
                                const std::filesystem::path& file);
+
+// A value read as a Boolean: "True" or "False" in any case, or a whole number (0 false, anything
+// else true); nothing for any other text, the empty value included.
+std::optional<bool> ProfileBoolean(std::string_view text);

@@ -1,0 +1,9 @@
+// Message boxes of the settings program on FLTK: the window's timers keep running while one is open.
+#pragma once
+
+#include "platform/system.h"
+
+class FltkMessageBox : public MessageBox {
+ public:
+  MessageAnswer Show(const std::string& text, const std::string& caption, MessageButtons buttons) override;
+};

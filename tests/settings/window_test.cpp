@@ -1,0 +1,109 @@
+// The settings window on a real display: both pages show, the controls follow the settings, and
+// saving from the window writes the file. Skipped without a display.
+#include "settings/window.h"
+
+#include <FL/Fl.H>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "settings_fixture.h"
+#include "window_driver.h"
+
+namespace {
+
+const std::filesystem::path kScreenshots =
+    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "docs" / "screenshots";
+
+class SettingsWindowTest : public SettingsTest {
+ protected:
+  void SetUp() override {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+  }
+
+  // The program's start-up over the window, as the entry point runs it.
+  void Open(std::vector<std::string> devices) {
+    window = std::make_unique<SettingsWindow>(model);
+    Start(std::move(devices));
+    window->Refresh();
+    window->Show();
+    // Away from the real pointer, which rests mid-screen, so only the test's own moves reach the window.
+    window->Form1.Window->position(0, 0);
+    RunEvents(0.2);
+  }
+
+  // The pointer resting over a point of the main window.
+  void MoveMouse(int x, int y) {
+    Fl::e_x = x;
+    Fl::e_y = y;
+    window->Form1.Window->handle(FL_MOVE);
+  }
+
+  void Click(Fl_Button* button) {
+    button->value(button->type() == FL_RADIO_BUTTON ? 1 : !button->value());
+    button->do_callback();
+    RunEvents(0.05);
+  }
+
+  std::unique_ptr<SettingsWindow> window;
+};
+
+TEST_F(SettingsWindowTest, BothPagesShowAndSavingFromTheWindowWritesTheFile) {
+  WriteSettings("[System]\nSound=True\nVolume=80\nMusic=False\n[General]\nTick=20\n");
+  Open({"Built-in Audio", "USB Headset"});
+  EXPECT_STREQ(window->Form1.Window->label(), "J.O.V Velmorath Setup v1.1.22");
+  EXPECT_TRUE(window->Form2.Form->visible());
+  EXPECT_FALSE(window->Form3.Form->visible());
+  EXPECT_EQ(window->Form2.HSpeed->value(), 20);
+  EXPECT_STREQ(window->Form2.Label4->label(), "20");
+  EXPECT_STREQ(window->Form2.Label2->label(), "80%");
+  EXPECT_STREQ(window->Form2.Label5->label(), "--");
+  EXPECT_FALSE(window->Form2.HScroll2->active());
+
+  MoveMouse(60, 26);  // over "Play sounds"
+  EXPECT_EQ(model.Ticker.HelpText, HelpTextOf(HelpControl::PlaySounds));
+  EXPECT_GT(model.Ticker.HelpTextWidth, 500);
+  RunEvents(1.0);  // the text scrolls in from the right
+  EXPECT_LT(model.Ticker.TickerX, 240);
+  const Screenshot systemPage = CaptureWindow(*window->Form1.Window);
+  ASSERT_EQ(systemPage.rgb.size(), 282u * 375u * 3u);
+  EXPECT_EQ(systemPage.Pixel(8, 140), (std::vector<int>{128, 128, 128})) << "the page's grey surface";
+  EXPECT_TRUE(SavePng(systemPage, kScreenshots / "setup-page1.png"));
+
+  Click(window->Form1.Option1[1]);
+  EXPECT_FALSE(window->Form2.Form->visible());
+  EXPECT_TRUE(window->Form3.Form->visible());
+  EXPECT_TRUE(model.Ticker.HelpText.empty());
+  Click(window->Form3.Check1);  // fluent crossing off
+  EXPECT_FALSE(window->Form3.Option1[2]->active());
+  EXPECT_EQ(window->Form3.Option1[2]->value(), 1);
+  Click(window->Form3.Check2);  // F12 on
+  MoveMouse(60, 176);           // over "Enable F12 as fast Exit"
+  RunEvents(0.5);
+  const Screenshot gamePage = CaptureWindow(*window->Form1.Window);
+  EXPECT_TRUE(SavePng(gamePage, kScreenshots / "setup-page2.png"));
+
+  EXPECT_EQ(model.SettingsChanged, -1);
+  Click(window->Form1.Command3);
+  EXPECT_EQ(model.SettingsChanged, 0);
+  EXPECT_EQ(Key("General", "QuickDeath"), "True");
+  EXPECT_EQ(Key("General", "FluentCrossing"), "False");
+  EXPECT_EQ(Key("General", "Tick"), "20");
+  EXPECT_EQ(Key("System", "Volume"), "80");
+
+  Click(window->Form1.Command1);
+  EXPECT_FALSE(window->Form1.Window->shown());
+  EXPECT_EQ(fakes.libraries.Calls().back(), "UnregisterServer(Planekit)");
+}
+
+TEST_F(SettingsWindowTest, TheDeviceBoxListsTheDevicesAndTypingIntoItCountsAsAChange) {
+  Open({"Built-in/Analog", "Dock & Speakers"});
+  Fl_Input_Choice& box = *window->Form2.Combo1;
+  EXPECT_EQ(FieldText(box), "1 - Built-in/Analog");
+  EXPECT_EQ(MenuLabels(box), (std::vector<std::string>{"1 - Built-in/Analog", "2 - Dock && Speakers"}));
+  TypeInto(box, "2");
+  EXPECT_EQ(model.Form2.Combo1.Text, "2");
+  EXPECT_EQ(model.SettingsChanged, -1);
+}
+
+}  // namespace

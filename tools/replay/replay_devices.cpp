@@ -1,0 +1,57 @@
+// The replay's wrappers around the real window and graphics device.
+#include "replay_devices.h"
+
+#include <cstdio>
+
+bool ReplayGraphics::EndFrame() {
+  const bool ended = real_.EndFrame();
+  ++frames_;
+  if (script_.captures.contains(frames_)) {
+    char name[32];
+    std::snprintf(name, sizeof name, "frame-%04d.png", frames_);
+    if (real_.SaveFramePng((captureFolder_ / name).string())) {
+      ++capturesWritten_;
+    } else {
+      std::fprintf(stderr, "replay: frame %d could not be saved\n", frames_);
+    }
+  }
+  return ended;
+}
+
+int16_t ReplayGraphics::IsDisplayAlive() {
+  if (script_.endAfter > 0 && frames_ >= script_.endAfter) return 0;
+  return real_.IsDisplayAlive();
+}
+
+void ReplayWindow::PumpEvents(WindowEvents& handlers) {
+  const int coming = graphics_.Frames() + 1;
+  if (deliveredFor_ < coming) {
+    deliveredFor_ = coming;
+    const auto due = script_.events.find(coming);
+    if (due != script_.events.end()) {
+      using K = ScriptEvent::Kind;
+      for (const ScriptEvent& e : due->second) {
+        switch (e.kind) {
+          case K::KeyDown:
+            handlers.KeyDown(e.code, e.shift);
+            break;
+          case K::KeyPress:
+            handlers.KeyPress(e.code);
+            break;
+          case K::KeyUp:  // the game's window has no key-up handler: nothing to deliver
+            break;
+          case K::MouseMove:
+            handlers.MouseMove(e.code, 0, e.x, e.y);
+            break;
+          case K::MouseDown:
+            handlers.MouseDown(e.code, 0, e.x, e.y);
+            break;
+          case K::MouseUp:
+            handlers.MouseUp(e.code, 0, e.x, e.y);
+            break;
+        }
+      }
+    }
+  }
+  real_.PumpEvents(handlers);
+}

@@ -1,0 +1,115 @@
+// The real window and graphics device with the replay wrapped around them: scripted events are
+// delivered before the real ones, chosen frames are saved as PNG files, and the display ends after
+// the script's last frame.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/backends/sdl_graphics.h"
+#include "platform/devices.h"
+#include "platform/system.h"
+#include "replay_script.h"
+
+class ReplayGraphics : public GraphicsDevice {
+ public:
+  ReplayGraphics(SdlGraphicsDevice& real, const ReplayScript& script, std::filesystem::path captureFolder)
+      : real_(real), script_(script), captureFolder_(std::move(captureFolder)) {}
+
+  // Frames ended so far.
+  int Frames() const { return frames_; }
+  int CapturesWritten() const { return capturesWritten_; }
+
+  bool OpenDisplay(int32_t window, int16_t flag, int16_t width, int16_t height, int32_t depthCode,
+                   int16_t hardware, int32_t reserved) override {
+    return real_.OpenDisplay(window, flag, width, height, depthCode, hardware, reserved);
+  }
+  bool BeginFrame() override { return real_.BeginFrame(); }
+  bool EndFrame() override;
+  int16_t IsDisplayAlive() override;
+  int16_t LoadImage(const std::string& path, int32_t colourKey) override {
+    return real_.LoadImage(path, colourKey);
+  }
+  bool FreeImage(int16_t image) override { return real_.FreeImage(image); }
+  bool FreeAllImages() override { return real_.FreeAllImages(); }
+  bool CloseDisplay() override { return real_.CloseDisplay(); }
+  bool DrawImage(int16_t image, int16_t x, int16_t y, float scaleX, float scaleY, int32_t colour) override {
+    return real_.DrawImage(image, x, y, scaleX, scaleY, colour);
+  }
+  bool DrawImageF(int16_t image, float x, float y, float scaleX, float scaleY, int32_t colour) override {
+    return real_.DrawImageF(image, x, y, scaleX, scaleY, colour);
+  }
+  bool DrawImageCell(int16_t image, int16_t x, int16_t y, float scaleX, float scaleY, int16_t srcX,
+                     int16_t srcY, int16_t srcWidth, int16_t srcHeight, int32_t colour) override {
+    return real_.DrawImageCell(image, x, y, scaleX, scaleY, srcX, srcY, srcWidth, srcHeight, colour);
+  }
+  bool DrawImageCellF(int16_t image, float x, float y, float scaleX, float scaleY, int16_t srcX, int16_t srcY,
+                      int16_t srcWidth, int16_t srcHeight, int32_t colour) override {
+    return real_.DrawImageCellF(image, x, y, scaleX, scaleY, srcX, srcY, srcWidth, srcHeight, colour);
+  }
+  bool DrawImageCellSized(int16_t image, int16_t x, int16_t y, int16_t width, int16_t height, int16_t srcX,
+                          int16_t srcY, int16_t srcWidth, int16_t srcHeight, int32_t colour) override {
+    return real_.DrawImageCellSized(image, x, y, width, height, srcX, srcY, srcWidth, srcHeight, colour);
+  }
+  bool DrawImageRotated(int16_t image, int16_t x, int16_t y, float scaleX, float scaleY, int16_t pivotX,
+                        int16_t pivotY, float angle, int32_t colour) override {
+    return real_.DrawImageRotated(image, x, y, scaleX, scaleY, pivotX, pivotY, angle, colour);
+  }
+  bool DrawImageRotatedF(int16_t image, float x, float y, float scaleX, float scaleY, int16_t pivotX,
+                         int16_t pivotY, float angle, int32_t colour) override {
+    return real_.DrawImageRotatedF(image, x, y, scaleX, scaleY, pivotX, pivotY, angle, colour);
+  }
+  bool DrawImageCellRotated(int16_t image, int16_t x, int16_t y, float scaleX, float scaleY, int16_t srcX,
+                            int16_t srcY, int16_t srcWidth, int16_t srcHeight, int16_t pivotX, int16_t pivotY,
+                            float angle, int32_t colour) override {
+    return real_.DrawImageCellRotated(image, x, y, scaleX, scaleY, srcX, srcY, srcWidth, srcHeight, pivotX,
+                                      pivotY, angle, colour);
+  }
+  bool DrawImageCellRotatedF(int16_t image, float x, float y, float scaleX, float scaleY, int16_t srcX,
+                             int16_t srcY, int16_t srcWidth, int16_t srcHeight, int16_t pivotX,
+                             int16_t pivotY, float angle, int32_t colour) override {
+    return real_.DrawImageCellRotatedF(image, x, y, scaleX, scaleY, srcX, srcY, srcWidth, srcHeight, pivotX,
+                                       pivotY, angle, colour);
+  }
+  int32_t MakeColourRgb(uint8_t red, uint8_t green, uint8_t blue) override {
+    return real_.MakeColourRgb(red, green, blue);
+  }
+  int32_t MakeColourArgb(uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue) override {
+    return real_.MakeColourArgb(alpha, red, green, blue);
+  }
+  int32_t MakeColourFromAlpha(uint8_t alpha) override { return real_.MakeColourFromAlpha(alpha); }
+  bool PresentRegion(int16_t srcX, int16_t srcY, int16_t srcWidth, int16_t srcHeight, int16_t dstX,
+                     int16_t dstY, int16_t dstWidth, int16_t dstHeight) override {
+    return real_.PresentRegion(srcX, srcY, srcWidth, srcHeight, dstX, dstY, dstWidth, dstHeight);
+  }
+  std::string GetInfoText(const std::string& word) override { return real_.GetInfoText(word); }
+
+ private:
+  SdlGraphicsDevice& real_;
+  const ReplayScript& script_;
+  std::filesystem::path captureFolder_;
+  int frames_ = 0;
+  int capturesWritten_ = 0;
+};
+
+class ReplayWindow : public Window {
+ public:
+  ReplayWindow(Window& real, const ReplayScript& script, const ReplayGraphics& graphics)
+      : real_(real), script_(script), graphics_(graphics) {}
+
+  bool Create(const std::string& caption, int32_t x, int32_t y, int32_t width, int32_t height) override {
+    return real_.Create(caption, x, y, width, height);
+  }
+  int32_t Handle() override { return real_.Handle(); }
+  // The script's events for the coming frame go first, once; then whatever the real window has.
+  void PumpEvents(WindowEvents& handlers) override;
+  void ShowCursor(bool show) override { real_.ShowCursor(show); }
+  void SetCursorPos(int32_t x, int32_t y) override { real_.SetCursorPos(x, y); }
+  void Destroy() override { real_.Destroy(); }
+
+ private:
+  Window& real_;
+  const ReplayScript& script_;
+  const ReplayGraphics& graphics_;
+  int deliveredFor_ = 0;
+};

@@ -1,0 +1,115 @@
+// replay: runs the game on the real devices without a screen, feeds it a script of window events,
+// saves chosen frames as PNG files and can dump the state it ended in.
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <system_error>
+
+#include "core/program_end.h"
+#include "platform/backends/real_platform.h"
+#include "replay_devices.h"
+#include "replay_script.h"
+#include "shell/startup.h"
+#include "state_dump.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: replay [--game FOLDER] [--script FILE] [--frames DIR] [--dump FILE]\n"
+    "  --game    the folder holding data/ (default: the folder of this program)\n"
+    "  --script  the input script (default: none, the game runs until it ends)\n"
+    "  --frames  where captured frames go as frame-NNNN.png (default: the current folder)\n"
+    "  --dump    writes the end state as text\n"
+    "Exit status 0 when the game ended through its unload and every capture was written.\n";
+
+struct Options {
+  fs::path game;
+  fs::path script;
+  fs::path frames = ".";
+  fs::path dump;
+};
+
+fs::path ProgramFolder() {
+  std::error_code ec;
+  return fs::read_symlink("/proc/self/exe", ec).parent_path();
+}
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+  options.game = ProgramFolder();
+  for (int i = 1; i < argc; ++i) {
+    const std::string name = argv[i];
+    if (i + 1 >= argc) return false;
+    const fs::path value = argv[++i];
+    if (name == "--game") {
+      options.game = value;
+    } else if (name == "--script") {
+      options.script = value;
+    } else if (name == "--frames") {
+      options.frames = value;
+    } else if (name == "--dump") {
+      options.dump = value;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+ReplayScript ReadScript(const fs::path& file) {
+  if (file.empty()) return {};
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error("cannot read " + file.string());
+  return ParseReplayScript(in);
+}
+
+// The game's exit code, as its unload or a failed registration gave it.
+int RunGame(const fs::path& game) {
+  try {
+    Main(fs::absolute(game).string());
+  } catch (const ProgramEnd& end) {
+    return end.exitCode;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!ParseOptions(argc, argv, options)) {
+    std::fputs(kUsage, stderr);
+    return 64;
+  }
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("ALSOFT_DRIVERS", "null", 0);
+  try {
+    const ReplayScript script = ReadScript(options.script);
+    fs::create_directories(options.frames);
+
+    RealPlatform real;
+    Platform devices = real.Devices();
+    ReplayGraphics graphics(real.Graphics(), script, options.frames);
+    ReplayWindow window(*devices.MainWindow, script, graphics);
+    devices.Graphics = &graphics;
+    devices.MainWindow = &window;
+    InstallPlatform(devices);
+
+    const int exitCode = RunGame(options.game);
+    if (!options.dump.empty()) {
+      std::ofstream out(options.dump);
+      WriteStateDump(out);
+    }
+    std::fprintf(stderr, "replay: %d frames, game exit code %d\n", graphics.Frames(), exitCode);
+    const bool allCaptured = graphics.CapturesWritten() == static_cast<int>(script.captures.size());
+    if (!allCaptured) std::fprintf(stderr, "replay: not every frame asked for was captured\n");
+    return exitCode == 0 && allCaptured ? 0 : 1;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "replay: %s\n", e.what());
+    return 2;
+  }
+}

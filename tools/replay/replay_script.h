@@ -1,0 +1,34 @@
+// The input script of a replay: window events due at given frames, the frames to capture and the
+// frame after which the display ends.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+struct ScriptEvent {
+  enum class Kind { KeyDown, KeyPress, KeyUp, MouseMove, MouseDown, MouseUp };
+  Kind kind = Kind::KeyDown;
+  int16_t code = 0;  // key code, typed character or mouse button
+  int16_t shift = 0;
+  float x = 0, y = 0;
+};
+
+struct ReplayScript {
+  // Events delivered while the game waits for frame N (frames count from 1), in script order.
+  std::map<int, std::vector<ScriptEvent>> events;
+  std::set<int> captures;
+  // The display ends after this frame; 0: the game runs until it ends by itself.
+  int endAfter = 0;
+};
+
+// One command a line; "#" starts a comment. Lines:
+//   N keydown CODE [SHIFT] | N keypress CODE | N keyup CODE
+//   N mousemove X Y [BUTTON] | N mousedown BUTTON X Y | N mouseup BUTTON X Y
+//   N capture | end N
+// Codes are Windows virtual-key codes or characters in decimal. Throws std::runtime_error naming
+// the line of a mistake.
+ReplayScript ParseReplayScript(std::istream& in);

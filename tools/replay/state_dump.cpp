@@ -1,0 +1,21 @@
+// Writing the end-state dump.
+#include "state_dump.h"
+
+#include "shell/world.h"
+
+void WriteStateDump(std::ostream& out) {
+  out << "GameMode " << g.shell.GameMode << "\n";
+  out << "GameRunning " << g.shell.GameRunning << "\n";
+  out << "Level " << g.data.CurrentMapName << "\n";
+  out << "PartyPosX " << g.engine.PartyPosX << "\n";
+  out << "PartyPosY " << g.engine.PartyPosY << "\n";
+  out << "PartyCell " << g.engine.PartyCell << "\n";
+  out << "PartyFacing " << g.engine.PartyFacing << "\n";
+  for (size_t m = 0; m < g.rules.Party.size(); ++m) {
+    const PartyMember& p = g.rules.Party[m];
+    out << "Member" << m << " Face " << p.Face << " Health " << p.Health << " Mana " << p.Mana
+        << " Experience " << p.Experience << " Conditions";
+    for (int i = 0; i < p.StatusEffectCount; ++i) out << " " << p.StatusEffects[i];
+    out << "\n";
+  }
+}

@@ -1,16 +1,10 @@
 // Do-nothing stand-ins for the rules procedures that are not built yet; each goes when its unit lands.
-#include "rules/character_rules.h"
-#include "rules/conditions.h"
 #include "rules/floor_items.h"
 #include "rules/hand_and_backpack.h"
 #include "rules/live_monsters.h"
 #include "rules/monster_tick.h"
-#include "rules/status_texts.h"
 
 void UpdateMonsters() {}
-void TickPartySpellTimers(int16_t) {}
-void RestTick() {}
-void ShowMemberHealthManaLine(int16_t) {}
 int16_t DropItemOnFloor(int16_t, int16_t, int16_t, int16_t) { return 0; }
 void PurgeRemovedItems(int16_t, int16_t, int16_t) {}
 void LandFlyingItems() {}
@@ -18,5 +12,4 @@ int16_t PickFromItemGroup(int16_t) { return -1; }
 int16_t PickItemVariant(int16_t Item) { return Item; }
 void RollMonsterHealth() {}
 void RemoveMonsterOnPartyCell() {}
-void RecalcMemberDerivedStats(int16_t) {}
 void ActivateMonster(int16_t) {}

@@ -29,6 +29,15 @@ struct RulesState {
   int32_t LightEffectTime = -1;
   int32_t LightEffectStart = 0;
 
+  // Set while a worn item grants them: monsters' awareness, seeing invisible monsters, turning
+  // missiles back.
+  int16_t AwarenessItemFlag = 0;
+  int16_t SeeInvisible = 0;
+  int16_t ReflectMissiles = 0;
+
+  // The last rest step that shortened the timed effects.
+  int32_t RestShiftTick = 0;
+
   int32_t TradePrice = -1;
 
   std::vector<MonsterInstance> Monsters;

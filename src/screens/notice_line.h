@@ -1,5 +1,12 @@
 // The notice line and the debug line.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+// Shows Text on the notice line in Colour for Duration ms; Duration 0 shows it until replaced, and
+// is ignored while a timed notice is up.
+void ShowNotice(const std::string& Text, int32_t Colour, int16_t Duration);
+
 void DrawNotice();
 void DrawDebugLine();

@@ -16,3 +16,6 @@ void UpdateMusicFade() {}
 void StopMusic(int16_t) {}
 void ClearAmbientSounds(int16_t) {}
 void RestartAmbientSounds() {}
+void PlaySound(const std::string&, int16_t) {}
+void PlaySoundAtCell(int16_t, const std::string&, int16_t, int16_t, int16_t, int16_t) {}
+void StopAmbientSounds() {}

@@ -2,6 +2,16 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+// Plays the sound Name once (RandomPitch non-zero: a pitch of 0.9 to 1.1); nothing while sound is off.
+void PlaySound(const std::string& Name, int16_t RandomPitch);
+// Plays a sound at Cell, loudness by distance and pan by the party's facing: a new sound Name with
+// LoadNew -1, otherwise the loaded Handle; Looping -1 loops it.
+void PlaySoundAtCell(int16_t Cell, const std::string& Name, int16_t LoadNew, int16_t Handle, int16_t Looping,
+                     int16_t RandomPitch);
+// Stops every level sound and keeps them loaded.
+void StopAmbientSounds();
 
 // Stops and frees every level sound; KeepLevelList 0 also empties both lists of level sounds.
 void ClearAmbientSounds(int16_t KeepLevelList);

@@ -1,0 +1,292 @@
+// Character rules: derived values, experience and levels, skill points, spell prices and thievery.
+#include "rules/character_rules.h"
+
+#include <array>
+#include <initializer_list>
+#include <string>
+
+#include "core/numeric.h"
+#include "datafiles/string_table.h"
+#include "platform/platform.h"
+#include "rules/conditions.h"
+#include "screens/notice_line.h"
+#include "shell/sound_effects.h"
+#include "shell/world.h"
+
+namespace {
+
+const ItemType& ItemOf(int16_t item) { return g.data.Items[item]; }
+
+float Rnd() { return platform().Rng->Rnd(); }
+
+bool IsLauncherOrMagicItem(int16_t itemClass) {
+  return itemClass == 6 || itemClass == 7 || itemClass == 8 || itemClass == 9 || itemClass == 30;
+}
+
+// Every step of the rating is stored as a Single, as the game keeps it; the products are taken in
+// double first, so 1.3 and the like are the exact literals the rules give.
+float Times(float value, double factor) { return static_cast<float>(value * factor); }
+
+float AttackRatingOf(const PartyMember& m) {
+  float a = static_cast<float>(m.Strength / 5.0);
+  if (m.Race == 0) a = Times(a, 1.3);
+  a = a + m.Combat;
+  if (m.Weapon >= 0 && !IsLauncherOrMagicItem(ItemOf(m.Weapon).Class)) {
+    const ItemType& weapon = ItemOf(m.Weapon);
+    a = static_cast<float>(a + m.Combat * 1.5);
+    const int16_t bonus = weapon.Param[0];
+    if (weapon.Param[5] == 1) {
+      a = static_cast<float>(a + bonus * (m.Strength / 15.0));
+    } else if (weapon.Param[5] == 2) {
+      a = static_cast<float>(a + bonus * (m.Strength / 20.0));
+    } else {
+      a = a + bonus;
+    }
+    if (m.Face == 9) a = Times(a, weapon.Class == 1 ? 1.3 : 0.7);
+    if (m.Face == 5 && weapon.Class == 4) a = a + 10;
+  }
+  if (m.Face == 12) a = Times(a, 0.85);
+  if (m.BlessTime >= 0 && m.Face != 8) a = Times(a, 1.5);
+  if (m.Weapon == 102) a = Times(a, 1.1);
+  if (m.Shield == 165) a = Times(a, 0.8);
+  if (m.Helm == 147) a = a - 10;
+  return a >= 1 ? a : 1;
+}
+
+float ArmourClassOf(const PartyMember& m) {
+  float c = static_cast<float>(m.Dexterity / 5.0 + m.Thievery);
+  for (int16_t worn : {m.Armour, m.Helm, m.Shield, m.Boots}) {
+    if (worn >= 0) c = c + ItemOf(worn).Param[0];
+  }
+  if (m.BlessTime >= 0 && m.Face != 8) c = Times(c, 1.5);
+  if (m.Necklace == 140) c = c + 15;
+  if (m.Weapon == 106) c = c + 2;
+  if (m.Weapon == 119) c = c + 5;
+  if (m.Armour == 158 && g.data.MapSpecialFlag == -1) c = c + 5;
+  if (m.Armour == 159) c = Times(c, 1.3);
+  if (m.Weapon == 104) c = Times(c, 1.1);
+  if (m.Weapon == 102) c = Times(c, 0.9);
+  if (m.Shield == 165) c = Times(c, 1.1);
+  if (m.Face == 4) c = Times(c, 0.75);
+  return c >= 1 ? c : 1;
+}
+
+int32_t ActionDelayOf(const PartyMember& m) {
+  int64_t d = m.BaseSpeed;
+  if (m.Weapon >= 0) d += ItemOf(m.Weapon).Param[4];
+  for (int16_t worn : {m.Armour, m.Helm, m.Shield, m.Boots}) {
+    if (worn >= 0) d += ItemOf(worn).Param[1];
+  }
+  if (m.HasteTime >= 0) d = RoundHalfEven<int32_t>(d / 1.4);
+  if (m.SlowTime >= 0) d *= 3;
+  if (m.DrunkTime >= 0) d = m.Face == 1 ? RoundHalfEven<int32_t>(d / 2.0) : d * 2;
+  return d < 0 ? 0 : RoundHalfEven<int32_t>(static_cast<double>(d));
+}
+
+bool IsAlive(int16_t member) { return g.rules.Party[member].Health > 0; }
+
+bool SlowLearner(int16_t face) { return face == 2 || face == 4; }
+
+// What the earning member itself gains of the share.
+int32_t OwnGain(const PartyMember& earner, int32_t share) {
+  int32_t gain = SlowLearner(earner.Face) ? RoundHalfEven<int32_t>(share * 1.4) : share * 2;
+  if (earner.Helm == 151) gain = RoundHalfEven<int32_t>(gain * 1.1);
+  return gain;
+}
+
+// What another living member gains; the helm that matters is the earning member's.
+int32_t OtherGain(const PartyMember& other, const PartyMember& earner, int32_t share) {
+  int32_t gain = SlowLearner(other.Face) ? RoundHalfEven<int32_t>(share / 1.4) : share;
+  if (earner.Helm == 151) gain = RoundHalfEven<int32_t>(gain * 1.1);
+  return gain;
+}
+
+// The health a level brings. A member already past the cap draws again and gains only 1 to 2: the
+// first draw is still taken, so the sequence of draws does not depend on the cap.
+float LevelHealthGain(const PartyMember& m) {
+  const double half = m.Strength / 2.0;
+  float gain;
+  if (m.Race == 0) {
+    gain = static_cast<float>((Rnd() * half + half) * 1.3);
+    if (gain < 5) gain = 5;
+    if (m.MaxHealth >= 250) gain = Rnd() + 1;
+  } else {
+    gain = static_cast<float>(Rnd() * half + half);
+    if (gain < 3) gain = 3;
+    if (m.MaxHealth >= 150) gain = Rnd() + 1;
+  }
+  return gain;
+}
+
+void RaiseLevels(int16_t member) {
+  PartyMember& m = g.rules.Party[member];
+  bool first = true;
+  while (m.Experience >= m.NextLevelExperience) {
+    m.Level += 1;
+    m.NextLevelExperience =
+        m.Level < 8 ? m.NextLevelExperience * 2 : RoundHalfEven<int32_t>(m.NextLevelExperience * 1.35);
+    if (first) PlaySound("gui_" + MemberVoice(member) + "_ha", -1);
+    first = false;
+    if (m.SkillPoints == 0) AddCondition(member, kConditionSkillPoints);
+    m.SkillPoints += 1;
+    m.MaxHealth = m.MaxHealth + LevelHealthGain(m);
+    m.Health = m.MaxHealth;
+    ShowNotice(m.Name + " " + GameText(59), g.shell.TooltipColour, 1500);
+  }
+}
+
+struct CostThresholds {
+  std::initializer_list<int16_t> spells;
+  std::initializer_list<int16_t> thresholds;
+};
+
+// The magic skills at which each spell grows stronger, and dearer.
+const std::array<CostThresholds, 11> kCostThresholds{{
+    {{0, 12}, {8}},
+    {{1, 3, 6, 7, 13, 19}, {4, 8}},
+    {{2}, {4, 12}},
+    {{4, 9, 11, 17}, {8, 12}},
+    {{5, 15}, {8, 16}},
+    {{8, 10, 20, 21}, {4, 8, 12}},
+    {{14}, {}},
+    {{16}, {16}},
+    {{18}, {4}},
+    {{22}, {12, 16}},
+    {{23}, {8, 12, 16}},
+}};
+
+std::initializer_list<int16_t> ThresholdsOf(int16_t spell) {
+  for (const CostThresholds& row : kCostThresholds) {
+    for (int16_t s : row.spells) {
+      if (s == spell) return row.thresholds;
+    }
+  }
+  return {};
+}
+
+void SpendOnCombat(PartyMember& m) {
+  m.Combat += 1;
+  if (m.Level < 8) {
+    const double k = m.Race == 0 ? 1.3 : 1.0;
+    m.MaxHealth = static_cast<float>(m.MaxHealth + 2 * (m.Strength / 15.0) * k);
+  } else {
+    m.MaxHealth = m.MaxHealth + (Rnd() + 1);
+  }
+}
+
+void SpendOnMagic(PartyMember& m) {
+  m.Magic += 1;
+  const double k = m.Race == 1 ? 1.3 : 1.0;
+  if (m.Magic < 8) {
+    m.MaxMana = static_cast<float>(m.MaxMana + 9 * k * (m.Wisdom / 16.0));
+  } else {
+    m.MaxMana = static_cast<float>(m.MaxMana + 4 * k);
+  }
+  if (m.ReadiedSpell != -1) ComputeSpellManaCost(m.ReadiedSpell);
+}
+
+}  // namespace
+
+void RecalcMemberDerivedStats(int16_t Member) {
+  PartyMember& m = g.rules.Party[Member];
+  m.AttackRating = AttackRatingOf(m);
+  m.ArmourClass = ArmourClassOf(m);
+  m.ActionDelay = ActionDelayOf(m);
+}
+
+void InitMemberExperience() {
+  const int16_t member = g.rules.ActiveMember;
+  PartyMember& m = g.rules.Party[member];
+  m.NextLevelExperience = m.Race == 1 ? 373 : 272;
+  if (member != 0) m.Experience = RoundHalfEven<int32_t>(Rnd() * 100.0f);
+}
+
+void GiveExperience(int16_t Member, int32_t Amount, int16_t NoShare) {
+  const int32_t share = NoShare != 0 ? 0 : RoundHalfEven<int32_t>(Amount / 6.0);
+  PartyMember& earner = g.rules.Party[Member];
+  if (IsAlive(Member)) earner.Experience += OwnGain(earner, share);
+  for (int16_t slot = 0; slot < kPartySize; ++slot) {
+    if (!IsAlive(slot)) continue;
+    if (slot != Member) g.rules.Party[slot].Experience += OtherGain(g.rules.Party[slot], earner, share);
+    RaiseLevels(slot);
+  }
+}
+
+int32_t ExperienceForLevel(int16_t Level, int16_t Race) {
+  if (Level == 1) return 0;
+  int32_t b = Race == 0 ? 272 : 373;
+  for (int k = 2; k <= Level - 1; ++k) b = k < 8 ? b * 2 : RoundHalfEven<int32_t>(b * 1.35);
+  return b + 1;
+}
+
+void SpendSkillPoint(int16_t Which) {
+  const int16_t member = g.rules.ActiveMember;
+  PartyMember& m = g.rules.Party[member];
+  // These two characters can never learn magic or thievery.
+  if ((Which == 1 && m.Face == 4) || (Which == 2 && m.Face == 8)) return;
+  PlaySound("gui_sips", 0);
+  if (Which == 0) {
+    SpendOnCombat(m);
+  } else if (Which == 1) {
+    SpendOnMagic(m);
+  } else if (Which == 2) {
+    m.Thievery += 1;
+  }
+  m.SkillPoints -= 1;
+  if (m.SkillPoints == 0) RemoveCondition(member, kConditionSkillPoints);
+  RecalcMemberDerivedStats(member);
+}
+
+void ComputeSpellManaCost(int16_t Spell) {
+  PartyMember& m = g.rules.Party[g.rules.ActiveMember];
+  if (m.ReadiedSpell == -1) return;
+  const SpellRecord& spell = g.data.Spells[Spell];
+  int16_t cost = spell.ManaCost;
+  for (int16_t k : ThresholdsOf(Spell)) {
+    if (m.Magic >= k - spell.Level) cost = RoundHalfEven<int16_t>(cost * 1.2);
+  }
+  if (m.Face == 12) cost = RoundHalfEven<int16_t>(cost * 0.9);
+  if (m.Face == 11) cost = RoundHalfEven<int16_t>(cost * 1.1);
+  m.ReadiedSpellCost = cost;
+}
+
+void LearnAllSpells() {
+  for (SpellRecord& spell : g.data.Spells) {
+    if (spell.Known == 0) spell.Known = -1;
+    spell.Level += 1;
+  }
+}
+
+int16_t TryThieverySkill(int16_t Difficulty) {
+  const int16_t member = g.rules.ActiveMember;
+  const PartyMember& m = g.rules.Party[member];
+  if (m.Thievery == 0) return 0;
+  const int32_t gap = Difficulty - m.Thievery;
+  const int32_t chance = RoundHalfEven<int32_t>((m.Dexterity / 16.0) * (100 - gap * 35));
+  const int32_t roll = RoundHalfEven<int32_t>(Rnd() * 100.0f);
+  if (chance < roll) return 0;
+  const int32_t experience = Difficulty * 80 + gap * 80;
+  GiveExperience(member, experience < 0 ? 0 : experience, 0);
+  return -1;
+}
+
+int16_t FindPartyMember(int16_t Face) {
+  for (int16_t slot = 0; slot < kPartySize; ++slot) {
+    if (g.rules.Party[slot].Face == Face) return slot;
+  }
+  return -1;
+}
+
+std::string MemberVoice(int16_t Member) {
+  switch (g.rules.Party[Member].Face) {
+    case 0:
+    case 3:
+    case 5:
+    case 6:
+    case 8:
+    case 12:
+      return "female";
+    default:
+      return "male";
+  }
+}

@@ -71,7 +71,6 @@ std::string ReadKeyedText(BinaryReader& in, KeyedForm form) {
 }
 
 void WriteKeyedText(BinaryWriter& out, KeyedForm form, std::string_view text, KeyRule rule) {
-  if (form == KeyedForm::Sum) throw std::logic_error("the sum form is never written by the game");
   const FormLayout layout = LayoutOf(form);
   if (layout.wideLength) {
     out.I16(RoundHalfEven<int16_t>(static_cast<double>(text.size())));

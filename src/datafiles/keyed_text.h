@@ -13,7 +13,7 @@ enum class KeyedForm {
   Word,      // 16-bit length; 16-bit key k, 16-bit value v; code v - k
   NegByte,   // byte length; byte key k, 16-bit value v; code v + k
   Wide,      // 16-bit length; 16-bit key k, 16-bit value v; code v + k
-  Sum,       // byte length; 16-bit a, 16-bit b; code a + b (only ever read)
+  Sum,       // byte length; 16-bit a, 16-bit b; code a + b
   PlainCode  // byte length; 16-bit code
 };
 

@@ -124,10 +124,9 @@ LevelSide ReadSide(BinaryReader& in, size_t itemCount) {
   return side;
 }
 
-LevelCell ReadCellRecord(BinaryReader& in, size_t itemCount) {
-  LevelCell cell;
+void ReadCellRecord(BinaryReader& in, size_t itemCount, LevelCell& cell) {
   cell.Exists = in.I16();
-  if (cell.Exists != -1) return cell;
+  if (cell.Exists != -1) return;
   cell.Kind = in.U8();
   cell.MonsterNumber = in.U8();
   cell.MarkerRed = in.U8();
@@ -144,7 +143,6 @@ LevelCell ReadCellRecord(BinaryReader& in, size_t itemCount) {
     item.Spot = static_cast<uint8_t>(CheckedQuarter(in.U8()));
   }
   for (LevelSide& side : cell.Sides) side = ReadSide(in, itemCount);
-  return cell;
 }
 
 LevelMonster ReadMonsterRecord(BinaryReader& in, const LevelTableSizes& sizes) {
@@ -385,8 +383,8 @@ void LoadSpawnPictures() {
 LevelFile ParseLevelFile(BinaryReader& in, const std::string& name, const LevelTableSizes& sizes) {
   LevelFile level;
   ReadHeader(in, name, level);
-  level.Cells.reserve(kMapCellCount);
-  for (int c = 0; c < kMapCellCount; ++c) level.Cells.push_back(ReadCellRecord(in, sizes.Items));
+  level.Cells.resize(kMapCellCount);
+  for (LevelCell& cell : level.Cells) ReadCellRecord(in, sizes.Items, cell);
   level.Monsters.resize(in.U8());
   for (LevelMonster& monster : level.Monsters) monster = ReadMonsterRecord(in, sizes);
   CheckMonsterPlaces(level);

@@ -133,10 +133,9 @@ LevelStateSide ReadSide(BinaryReader& in, const CellSide& levelSide, size_t item
   return side;
 }
 
-LevelStateCell ReadCellEntry(BinaryReader& in, const MapCell& levelCell, size_t itemCount) {
-  LevelStateCell cell;
+void ReadCellEntry(BinaryReader& in, const MapCell& levelCell, size_t itemCount, LevelStateCell& cell) {
   cell.Present = in.I16();
-  if (cell.Present != -1) return cell;
+  if (cell.Present != -1) return;
   cell.Explored = in.I16();
   cell.Kind = in.U8();
   cell.SceneryVisible = in.I16();
@@ -150,7 +149,6 @@ LevelStateCell ReadCellEntry(BinaryReader& in, const MapCell& levelCell, size_t 
     item.OffsetY = in.I16();
   }
   for (size_t s = 0; s < 4; ++s) cell.Sides[s] = ReadSide(in, levelCell.Sides[s], itemCount);
-  return cell;
 }
 
 int CountOfObjects(const std::vector<MapCell>& cells, int16_t cell, int16_t side) {
@@ -280,8 +278,8 @@ LevelStateFile ParseLevelStateFile(BinaryReader& in, const std::string& name,
   ExpectText(in, KeyedForm::Byte, StateFileName(name));
   ExpectText(in, KeyedForm::LongByte, kLevelHeader);
   LevelStateFile state;
-  state.Cells.reserve(kMapCellCount);
-  for (size_t c = 0; c < kMapCellCount; ++c) state.Cells.push_back(ReadCellEntry(in, cells[c], tables.Items));
+  state.Cells.resize(kMapCellCount);
+  for (size_t c = 0; c < kMapCellCount; ++c) ReadCellEntry(in, cells[c], tables.Items, state.Cells[c]);
   state.Animations = ReadCountedBlock<Animation>(in, [&] { return ReadAnimation(in, cells); });
   state.PendingDoorCloses =
       ReadCountedBlock<PendingDoorClose>(in, [&] { return ReadPendingDoorClose(in, cells); });

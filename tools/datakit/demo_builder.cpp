@@ -7,10 +7,20 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/binary_io.h"
 #include "datakit/audio_writer.h"
 #include "datakit/font_writer.h"
+#include "datakit/item_database_writer.h"
+#include "datakit/jov_writer.h"
+#include "datakit/level_state_writer.h"
+#include "datakit/level_writer.h"
+#include "datakit/monster_database_writer.h"
 #include "datakit/output_path.h"
 #include "datakit/plx_writer.h"
+#include "datakit/script_archive_writer.h"
+#include "datakit/shop_writer.h"
+#include "datakit/spell_database_writer.h"
+#include "datakit/string_table_writer.h"
 
 namespace datakit {
 
@@ -58,6 +68,20 @@ static void WriteTrack(const json& e, const fs::path& output) {
       Melody(notes, e.value("note_milliseconds", kDefaultNoteMilliseconds), e.at("seconds").get<double>()));
 }
 
+// A game file built by one of the format writers; a path ending in ".jov" is packed.
+static std::function<void(const json&, const fs::path&)> GameFile(
+    std::function<std::vector<uint8_t>(const json&)> build) {
+  return [build](const json& e, const fs::path& output) {
+    const fs::path file = OutputFile(output, e.at("path").get<std::string>());
+    const std::vector<uint8_t> bytes = build(e);
+    if (file.extension() == ".jov") {
+      WriteJov(file, bytes);
+    } else if (!WriteWholeFile(file, bytes)) {
+      throw std::runtime_error("cannot write " + file.string());
+    }
+  };
+}
+
 struct Manifest {
   const char* name;
   std::function<void(const json&, const fs::path&)> writeEntry;
@@ -68,7 +92,34 @@ static const Manifest kManifests[] = {
     {"pictures.json", WritePicture},
     {"sounds.json", WriteSound},
     {"music.json", WriteTrack},
+    {"item_databases.json", GameFile(BuildItemDatabase)},
+    {"monster_databases.json", GameFile(BuildMonsterDatabase)},
+    {"spell_databases.json", GameFile(BuildSpellDatabase)},
+    {"levels.json", GameFile(BuildLevelFile)},
+    {"level_states.json", GameFile(BuildLevelStateFile)},
+    {"shops.json", GameFile(BuildShopFile)},
+    {"shop_states.json", GameFile(BuildShopStateFile)},
+    {"string_tables.json", GameFile(BuildStringTablePlain)},
+    {"script_archives.json", GameFile(BuildScriptArchivePlain)},
 };
+
+// An entry may keep its body in a file of its own beside the manifest ("source"); the entry's
+// other keys are laid over what that file holds.
+static json WithSource(const json& entry, const fs::path& source) {
+  if (!entry.is_object() || !entry.contains("source")) return entry;
+  const std::string relative = entry.at("source").get<std::string>();
+  const fs::path file = source / relative;
+  if (fs::path(relative).is_absolute() || relative.find("..") != std::string::npos) {
+    throw std::invalid_argument("a source must lie inside the source folder: " + relative);
+  }
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error("cannot read " + file.string());
+  json merged = json::parse(in);
+  for (const auto& [key, value] : entry.items()) {
+    if (key != "source") merged[key] = value;
+  }
+  return merged;
+}
 
 static void BuildFromManifest(const Manifest& manifest, const fs::path& source, const fs::path& output) {
   const fs::path file = source / manifest.name;
@@ -78,7 +129,7 @@ static void BuildFromManifest(const Manifest& manifest, const fs::path& source, 
     std::ifstream in(file);
     const json entries = json::parse(in);
     if (!entries.is_array()) throw std::invalid_argument("the manifest is not a list");
-    for (; index < entries.size(); ++index) manifest.writeEntry(entries[index], output);
+    for (; index < entries.size(); ++index) manifest.writeEntry(WithSource(entries[index], source), output);
   } catch (const std::exception& e) {
     throw std::runtime_error(file.string() + ", entry " + std::to_string(index) + ": " + e.what());
   }

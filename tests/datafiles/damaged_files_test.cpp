@@ -1,0 +1,511 @@
+// Damaged data files: each reader, given a file cut short anywhere, a wrong name or header, an
+// out-of-range count, index or cell, a name that would leave the data folder or a negative size,
+// shows text 0 and ends the program through the unload, and writes nothing outside data.
+#include <functional>
+
+#include "datafiles/databases.h"
+#include "datafiles/level_change.h"
+#include "datafiles/level_file.h"
+#include "datafiles/level_state_file.h"
+#include "datafiles/shops.h"
+#include "datafiles_fixture.h"
+#include "datakit/item_database_writer.h"
+#include "datakit/level_state_writer.h"
+#include "datakit/level_writer.h"
+#include "datakit/monster_database_writer.h"
+#include "datakit/shop_writer.h"
+#include "datakit/spell_database_writer.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// The two bytes of a 16-bit value at a distance from the end of a file.
+Bytes WithI16FromEnd(Bytes bytes, size_t fromEnd, int16_t value) {
+  const size_t at = bytes.size() - fromEnd;
+  bytes[at] = static_cast<uint8_t>(value & 0xFF);
+  bytes[at + 1] = static_cast<uint8_t>((value >> 8) & 0xFF);
+  return bytes;
+}
+
+json Spells24() {
+  json spells = json::array();
+  for (int s = 0; s < 24; ++s) spells.push_back({{"mana_cost", s}});
+  return {{"spells", spells}};
+}
+
+json Level(json overrides) {
+  json level = {{"name", "mapa1"}, {"backdrop", "b.plx"}, {"layout", {"...", "..."}}};
+  for (const auto& [key, value] : overrides.items()) level[key] = value;
+  return level;
+}
+
+json CellWithSide(const json& side) { return {{{"cell", 1}, {"sides", {{"north", side}}}}}; }
+
+json LevelState(json overrides) {
+  json state = {{"name", "mapa1"}};
+  for (const auto& [key, value] : overrides.items()) state[key] = value;
+  return state;
+}
+
+struct DamagedCase {
+  const char* name;
+  // Writes the damaged file (and whatever else the reader needs) into the program folder.
+  std::function<void(const TempAppPath&)> arrange;
+  std::function<void()> read;
+};
+
+void ItemsFile(const TempAppPath& app, const json& source) {
+  app.Write("data/xdat/items.dat", datakit::BuildItemDatabase(source));
+}
+void MonstersFile(const TempAppPath& app, const json& source) {
+  app.Write("data/xdat/monsters.dat", datakit::BuildMonsterDatabase(source));
+}
+void LevelFile(const TempAppPath& app, const json& source) {
+  app.Write("data/maps/mapa1.qxe", datakit::BuildLevelFile(source));
+}
+// A valid level in memory with a state file to lay over it.
+void LevelStateFile(const TempAppPath& app, const json& source) {
+  LevelFile(app, Level({{"cells", CellWithSide({{"objects", {{{"frame_count", 2}}}}})}}));
+  app.Write("data/temp/_mapa1.qxm", datakit::BuildLevelStateFile(source));
+}
+
+void ReadLevel() { ReadLevelFile("mapa1"); }
+void ReadLevelAndState() {
+  ReadLevelFile("mapa1");
+  g.data.CurrentMapName = "mapa1";
+  LoadMapState();
+}
+
+const json kShop = {{"name", "smithy"}, {"picture", "smith.plx"}, {"stock", {{1, 1}}}};
+
+const DamagedCase kCases[] = {
+    {"missing item file", [](const TempAppPath&) {}, LoadItemDatabase},
+    {"item file of another name",
+     [](const TempAppPath& a) {
+       ItemsFile(a, {{"items", json::array()}, {"stored_name", "Items.dat"}});
+     },
+     LoadItemDatabase},
+    {"item header in other letter case",
+     [](const TempAppPath& a) {
+       ItemsFile(a, {{"items", json::array()}, {"header", "item Database for Velmorath -- J.O.V stuff"}});
+     },
+     LoadItemDatabase},
+    {"item count below -1",
+     [](const TempAppPath& a) {
+       a.Write("data/xdat/items.dat",
+               WithI16FromEnd(datakit::BuildItemDatabase({{"items", json::array()}}), 2, -2));
+     },
+     LoadItemDatabase},
+    {"item picture sheet 0",
+     [](const TempAppPath& a) {
+       ItemsFile(a, {{"items", {{{"sheet", 0}}}}});
+     },
+     LoadItemDatabase},
+    {"item picture sheet 9",
+     [](const TempAppPath& a) {
+       ItemsFile(a, {{"items", {{{"sheet", 9}}}}});
+     },
+     LoadItemDatabase},
+    {"monster file of another header",
+     [](const TempAppPath& a) {
+       MonstersFile(a, {{"types", json::array()}, {"header", "Monsters"}});
+     },
+     LoadMonsterDatabase},
+    {"monster carrying an item not in the table",
+     [](const TempAppPath& a) {
+       MonstersFile(a, {{"types", {{{"carried_items", {0, 6}}}}}});
+     },
+     LoadMonsterDatabase},
+    {"monster with a carried-item count below -1",
+     [](const TempAppPath& a) {
+       a.Write("data/xdat/monsters.dat",
+               WithI16FromEnd(datakit::BuildMonsterDatabase({{"types", {json::object()}}}), 10, -2));
+     },
+     LoadMonsterDatabase},
+    {"monster picture outside its folder",
+     [](const TempAppPath& a) {
+       MonstersFile(a, {{"types", {{{"picture_name", "..\\..\\x.plx"}}}}});
+     },
+     LoadMonsterDatabase},
+    {"monster sound name with a folder",
+     [](const TempAppPath& a) {
+       MonstersFile(a, {{"types", {{{"sound_name", "a/b"}}}}});
+     },
+     LoadMonsterDatabase},
+    {"spell file of 23 spells",
+     [](const TempAppPath& a) {
+       Bytes bytes = datakit::BuildSpellDatabase(Spells24());
+       bytes.resize(bytes.size() - 6);
+       a.Write("data/xdat/spells.dat", bytes);
+     },
+     LoadSpellDatabase},
+    {"spell file of another name",
+     [](const TempAppPath& a) {
+       json s = Spells24();
+       s["stored_name"] = "spell.dat";
+       a.Write("data/xdat/spells.dat", datakit::BuildSpellDatabase(s));
+     },
+     LoadSpellDatabase},
+    {"missing shop", [](const TempAppPath&) {}, [] { LoadShop("smithy"); }},
+    {"shop name with a folder", [](const TempAppPath&) {}, [] { LoadShop("..\\xdat\\smithy"); }},
+    {"shop file of another shop",
+     [](const TempAppPath& a) {
+       a.Write("data/xdat/smithy.shp", datakit::BuildShopFile({{"name", "tailor"}, {"picture", "p.plx"}}));
+     },
+     [] { LoadShop("smithy"); }},
+    {"shop picture outside its folder",
+     [](const TempAppPath& a) {
+       a.Write("data/xdat/smithy.shp",
+               datakit::BuildShopFile({{"name", "smithy"}, {"picture", "../../p.plx"}}));
+     },
+     [] { LoadShop("smithy"); }},
+    {"shop stock count below -1",
+     [](const TempAppPath& a) {
+       a.Write("data/xdat/smithy.shp",
+               WithI16FromEnd(datakit::BuildShopFile({{"name", "smithy"}, {"picture", "p.plx"}}), 2, -2));
+     },
+     [] { LoadShop("smithy"); }},
+    {"shop selling an item not in the table",
+     [](const TempAppPath& a) {
+       a.Write("data/xdat/smithy.shp",
+               datakit::BuildShopFile({{"name", "smithy"}, {"picture", "p.plx"}, {"stock", {{6, 1}}}}));
+     },
+     [] { LoadShop("smithy"); }},
+    {"shop state of another header",
+     [](const TempAppPath& a) {
+       a.Write("data/xdat/smithy.shp", datakit::BuildShopFile(kShop));
+       a.Write("data/temp/smithy.tmp", datakit::BuildShopStateFile({{"name", "smithy"}, {"header", "Shop"}}));
+     },
+     [] { LoadShop("smithy"); }},
+    {"shop state cut short",
+     [](const TempAppPath& a) {
+       a.Write("data/xdat/smithy.shp", datakit::BuildShopFile(kShop));
+       Bytes state = datakit::BuildShopStateFile({{"name", "smithy"}, {"stock", {{1, 2}}}});
+       state.pop_back();
+       a.Write("data/temp/smithy.tmp", state);
+     },
+     [] { LoadShop("smithy"); }},
+    {"missing level", [](const TempAppPath&) {}, ReadLevel},
+    {"level name with a folder", [](const TempAppPath& a) { LevelFile(a, Level({})); },
+     [] { LoadMap("..\\maps\\mapa1", -1); }},
+    {"level file of another name",
+     [](const TempAppPath& a) {
+       LevelFile(a, Level({{"stored_name", "mapa2.qxe"}}));
+     },
+     ReadLevel},
+    {"level header of another generation",
+     [](const TempAppPath& a) {
+       LevelFile(
+           a, Level({{"header",
+                      "HeadData for Tessellum Velmorath -- Second Generation v1 -- J.O.V Stuff -- ENJOY!"}}));
+     },
+     ReadLevel},
+    {"level without the check value",
+     [](const TempAppPath& a) {
+       LevelFile(a, Level({{"check_value", 0}}));
+     },
+     ReadLevel},
+    {"level music outside its folder",
+     [](const TempAppPath& a) {
+       LevelFile(a, Level({{"music", "..\\x.mp3"}}));
+     },
+     ReadLevel},
+    {"level sound with a folder",
+     [](const TempAppPath& a) {
+       LevelFile(a, Level({{"ambient_sounds", {{{"name", "a\\b.wav"}}}}}));
+     },
+     ReadLevel},
+    {"level backdrop outside its folder",
+     [](const TempAppPath& a) {
+       LevelFile(a, Level({{"backdrop", "../b.plx"}}));
+     },
+     ReadLevel},
+    {"wall picture outside its folder",
+     [](const TempAppPath& a) {
+       LevelFile(a, Level({{"cells", CellWithSide({{"picture", "..\\w.plx"}})}}));
+     },
+     ReadLevel},
+    {"cell sound with a folder",
+     [](const TempAppPath& a) {
+       LevelFile(a, Level({{"cells", {{{"cell", 1}, {"sound", {{"name", "/etc/x.wav"}}}}}}}));
+     },
+     ReadLevel},
+    {"scenery picture outside its folder",
+     [](const TempAppPath& a) {
+       LevelFile(a, Level({{"cells", {{{"cell", 1}, {"scenery", {{"picture", "..\\s.plx"}}}}}}}));
+     },
+     ReadLevel},
+    {"frame sound with a folder",
+     [](const TempAppPath& a) {
+       LevelFile(a, Level({{"cells", CellWithSide({{"objects", {{{"frame_texts", {"a/b.wav"}}}}}})}}));
+     },
+     ReadLevel},
+    {"wall object without frames",
+     [](const TempAppPath& a) {
+       LevelFile(a, Level({{"cells", CellWithSide({{"objects", {{{"frame_count", 0}}}}})}}));
+     },
+     ReadLevel},
+    {"wall object beyond its last frame",
+     [](const TempAppPath& a) {
+       LevelFile(a, Level({{"cells", CellWithSide({{"objects", {{{"frame_count", 2}, {"frame", 2}}}}})}}));
+     },
+     ReadLevel},
+    {"side picture of a name too short for its twin",
+     [](const TempAppPath& a) {
+       LevelFile(a,
+                 Level({{"cells",
+                         CellWithSide({{"objects", {{{"picture", "ab"}, {"has_side_picture", true}}}}})}}));
+     },
+     ReadLevel},
+    {"wall picture that cannot be loaded",
+     [](const TempAppPath& a) {
+       LevelFile(a, Level({{"cells", CellWithSide({{"picture", "broken.plx"}})}}));
+     },
+     ReadLevel},
+    {"floor item in a fifth quarter",
+     [](const TempAppPath& a) {
+       LevelFile(a, Level({{"cells", {{{"cell", 1}, {"floor_items", {{1, 4}}}}}}}));
+     },
+     ReadLevel},
+    {"floor item not in the table",
+     [](const TempAppPath& a) {
+       LevelFile(a, Level({{"cells", {{{"cell", 1}, {"floor_items", {{6, 0}}}}}}}));
+     },
+     ReadLevel},
+    {"alcove item below 0",
+     [](const TempAppPath& a) {
+       LevelFile(a, Level({{"cells", CellWithSide({{"alcove_items", {-1}}})}}));
+     },
+     ReadLevel},
+    {"spawn point of a monster type not in the table",
+     [](const TempAppPath& a) {
+       LevelFile(a, Level({{"cells", {{{"cell", 1}, {"kind", 9}, {"label", "99"}}}}}));
+     },
+     ReadLevel},
+    {"monster of a type not in the table",
+     [](const TempAppPath& a) {
+       LevelFile(a, Level({{"monsters", {{{"type", 2}, {"cell", 1}}}}}));
+     },
+     ReadLevel},
+    {"monster off the grid",
+     [](const TempAppPath& a) {
+       Bytes bytes = datakit::BuildLevelFile(Level({{"monsters", {{{"type", 0}, {"cell", 1}}}}}));
+       a.Write("data/maps/mapa1.qxe", WithI16FromEnd(bytes, 5, 1600));
+     },
+     ReadLevel},
+    {"monster facing a fifth way",
+     [](const TempAppPath& a) {
+       LevelFile(a, Level({{"monsters", {{{"cell", 1}, {"facing", 4}}}}}));
+     },
+     ReadLevel},
+    {"monster that its cell does not name",
+     [](const TempAppPath& a) {
+       LevelFile(a,
+                 Level({{"cells", {{{"cell", 1}, {"monster_number", 0}}}}, {"monsters", {{{"cell", 1}}}}}));
+     },
+     ReadLevel},
+    {"cell naming a monster the level does not have",
+     [](const TempAppPath& a) {
+       LevelFile(a, Level({{"cells", {{{"cell", 2}, {"monster_number", 1}}}}}));
+     },
+     ReadLevel},
+    {"two cells naming one monster",
+     [](const TempAppPath& a) {
+       LevelFile(a,
+                 Level({{"cells", {{{"cell", 2}, {"monster_number", 1}}}}, {"monsters", {{{"cell", 1}}}}}));
+     },
+     ReadLevel},
+    {"level state of another level",
+     [](const TempAppPath& a) {
+       LevelStateFile(a, LevelState({{"stored_name", "_mapa2.qxm"}}));
+     },
+     ReadLevelAndState},
+    {"level state cut short",
+     [](const TempAppPath& a) {
+       LevelFile(a, Level({}));
+       Bytes state = datakit::BuildLevelStateFile(LevelState({}));
+       state.pop_back();
+       a.Write("data/temp/_mapa1.qxm", state);
+     },
+     ReadLevelAndState},
+    {"level state animating an object the side does not have",
+     [](const TempAppPath& a) {
+       LevelStateFile(a, LevelState({{"animations", {{1, 0, 1, 0, 0, 0, 0}}}}));
+     },
+     ReadLevelAndState},
+    {"level state animating a fifth side",
+     [](const TempAppPath& a) {
+       LevelStateFile(a, LevelState({{"animations", {{1, 4, 0, 0, 0, 0, 0}}}}));
+     },
+     ReadLevelAndState},
+    {"level state closing a door off the grid",
+     [](const TempAppPath& a) {
+       LevelStateFile(a, LevelState({{"pending_door_closes", {{-1, 1, 0, 0, 0, 0, 0}}}}));
+     },
+     ReadLevelAndState},
+    {"level state closing a twin door object the side does not have",
+     [](const TempAppPath& a) {
+       LevelStateFile(a, LevelState({{"pending_door_closes", {{2, 1, 0, 0, 1, 0, 1}}}}));
+     },
+     ReadLevelAndState},
+    {"level state marking a cell off the grid",
+     [](const TempAppPath& a) {
+       LevelStateFile(a, LevelState({{"marker_cells", {1, 1600, 0}}}));
+     },
+     ReadLevelAndState},
+    {"level state with a monster of a type not in the table",
+     [](const TempAppPath& a) {
+       LevelStateFile(a, LevelState({{"monsters", {{{"type", 2}, {"cell", 1}}}}}));
+     },
+     ReadLevelAndState},
+    {"level state cell naming a monster it does not have",
+     [](const TempAppPath& a) {
+       LevelStateFile(
+           a, LevelState(
+                  {{"cells",
+                    {{{"cell", 1},
+                      {"monster_number", 1},
+                      {"sides",
+                       {{{"objects", {{0, 0, 0}}}}, json::object(), json::object(), json::object()}}}}}}));
+     },
+     ReadLevelAndState},
+    {"level state object beyond its last frame",
+     [](const TempAppPath& a) {
+       LevelStateFile(
+           a, LevelState(
+                  {{"cells",
+                    {{{"cell", 1},
+                      {"sides",
+                       {{{"objects", {{0, 2, 0}}}}, json::object(), json::object(), json::object()}}}}}}));
+     },
+     ReadLevelAndState},
+    {"level state with an alcove item not in the table",
+     [](const TempAppPath& a) {
+       LevelStateFile(a, LevelState({{"cells",
+                                      {{{"cell", 1},
+                                        {"sides",
+                                         {{{"objects", {{0, 0, 0}}}, {"alcove_items", {{9, 0, 0}}}},
+                                          json::object(),
+                                          json::object(),
+                                          json::object()}}}}}}));
+     },
+     ReadLevelAndState},
+};
+
+class DamagedFilesTest : public DataFilesTest, public ::testing::WithParamInterface<DamagedCase> {
+ protected:
+  DamagedFilesTest() {
+    g.data.Items = ItemsOfClasses({0, 0, 0, 0, 0, 0});
+    g.data.MonsterTypes.resize(2);
+    fake.graphics.FailLoading("broken.plx");
+  }
+};
+
+TEST_P(DamagedFilesTest, ShowsTextZeroAndEndsThroughTheUnloadWithoutWritingOutsideData) {
+  GetParam().arrange(app);
+  ExpectDamaged(GetParam().read);
+  EXPECT_EQ(TopLevelNames(), std::vector<std::string>{"data"});
+  EXPECT_FALSE(fake.window.CursorShows().empty()) << "the unload shows the system cursor again";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryReader, DamagedFilesTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<DamagedCase>& info) {
+                           std::string name;
+                           for (const char c : std::string(info.param.name)) {
+                             if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                           }
+                           return name;
+                         });
+
+// Cut anywhere, every file a reader parses is damaged; the parsers are what the loaders run, so
+// this walks the prefixes without the cost of an unload each time. In a level's long run of
+// absent cells (two bytes each) every 41st cut stands for the rest: cuts are made at every byte up
+// to head and within tail bytes of the end.
+class CutShortTest : public DataFilesTest {};
+
+template <class Parse>
+void EveryPrefixIsDamaged(const Bytes& whole, Parse parse, size_t head = SIZE_MAX, size_t tail = 0) {
+  for (size_t n = 0; n < whole.size(); ++n) {
+    if (n >= head && n + tail < whole.size() && n % 41 != 0) continue;
+    BinaryReader in(Bytes(whole.begin(), whole.begin() + static_cast<long>(n)));
+    EXPECT_THROW(parse(in), ReadError) << "cut at " << n << " of " << whole.size();
+  }
+  BinaryReader in(whole);
+  EXPECT_NO_THROW(parse(in));
+}
+
+TEST_F(CutShortTest, Databases) {
+  EveryPrefixIsDamaged(
+      datakit::BuildItemDatabase({{"items", {{{"name", "a"}, {"note", "b"}}, {{"name", "c"}}}}}),
+      [](BinaryReader& in) { ReadItemDatabase(in); });
+  EveryPrefixIsDamaged(datakit::BuildMonsterDatabase({{"types",
+                                                       {{{"name", "m"},
+                                                         {"poisons", true},
+                                                         {"casts_spells", true},
+                                                         {"ranged_attack", true},
+                                                         {"disarms", true},
+                                                         {"senses_by_distance", true},
+                                                         {"regenerates", true},
+                                                         {"carried_items", {1}}}}}}),
+                       [](BinaryReader& in) { ReadMonsterDatabase(in, 2); });
+  EveryPrefixIsDamaged(datakit::BuildSpellDatabase(Spells24()),
+                       [](BinaryReader& in) { ReadSpellDatabase(in); });
+}
+
+TEST_F(CutShortTest, Shops) {
+  EveryPrefixIsDamaged(datakit::BuildShopFile(kShop),
+                       [](BinaryReader& in) { ReadShopFile(in, "smithy", 2); });
+  EveryPrefixIsDamaged(datakit::BuildShopStateFile(kShop),
+                       [](BinaryReader& in) { ReadShopStateFile(in, "smithy", 2); });
+}
+
+TEST_F(CutShortTest, LevelAndLevelState) {
+  const json level = Level(
+      {{"overlays", {{{"picture", "o.plx"}}}},
+       {"ambient_sounds", {{{"name", "w.wav"}}}},
+       {"cells",
+        {{{"cell", 1},
+          {"kind", 8},
+          {"sound", {{"name", "s.wav"}}},
+          {"scenery", {{"picture", "s.plx"}}},
+          {"floor_items", {{1, 2}}},
+          {"sides", {{"north", {{"objects", {{{"frame_texts", {"a", "b"}}}}}, {"alcove_items", {2}}}}}}}}},
+       {"monsters", {{{"cell", 2}, {"items", {3}}}}}});
+  const LevelTableSizes sizes{6, 2};
+  // The cells begin after the header: a level of no cells is its header, 1600 absent cells and an
+  // empty monster list.
+  json header = level;
+  header.erase("layout");
+  header.erase("cells");
+  header.erase("monsters");
+  const size_t levelCells = datakit::BuildLevelFile(header).size() - 1600 * 2 - 1;
+  EveryPrefixIsDamaged(
+      datakit::BuildLevelFile(level), [&](BinaryReader& in) { ParseLevelFile(in, "mapa1", sizes); },
+      levelCells + 250, 60);
+
+  g.shell.MapCells[1].Sides[0].WallObjects.resize(1);
+  g.shell.MapCells[1].Sides[0].WallObjects[0].FrameCount = 2;
+  g.shell.MapCells[1].Sides[0].WallObjectLast = 0;
+  const json state = LevelState({{"cells",
+                                  {{{"cell", 1},
+                                    {"floor_items", {{1, 2, 0, 0}}},
+                                    {"monster_number", 1},
+                                    {"sides",
+                                     {{{"objects", {{0, 1, 0}}}, {"alcove_items", {{2, 0, 0}}}},
+                                      json::object(),
+                                      json::object(),
+                                      json::object()}}}}},
+                                 {"animations", {{1, 0, 0, 5, 0, 0, 0}}},
+                                 {"pending_door_closes", {{2, 1, 0, 0, 0, 0, 0}}},
+                                 {"marker_cells", {1, 0}},
+                                 {"monsters", {{{"cell", 1}, {"loot", {1}}}}}});
+  EveryPrefixIsDamaged(
+      datakit::BuildLevelStateFile(state),
+      [&](BinaryReader& in) {
+        ParseLevelStateFile(in, "mapa1", g.shell.MapCells, {6, 2});
+      },
+      1 + 3 * std::string("_mapa1.qxm").size() + 2 + 3 * 81 + 120, 80);
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+// The level change: the level left keeps its changes in the temp folder and gets them back on
+// return; the special flag's ring; the per-level fix-ups; the delivery of fallen items.
+#include "datafiles/level_change.h"
+
+#include "datafiles/level_arrival.h"
+#include "datafiles/level_state_file.h"
+#include "datafiles_fixture.h"
+#include "datakit/level_writer.h"
+
+namespace {
+
+constexpr size_t kHeaderLength = 81;
+
+class LevelChangeTest : public DataFilesTest {
+ protected:
+  LevelChangeTest() {
+    g.data.Items = ItemsOfClasses({0, 0, 0, 0});
+    g.data.MonsterTypes.resize(2);
+    g.data.MonsterTypes[1].StartsActive = -1;
+    WriteLevel({{"name", "mapa1"}, {"layout", {"....", "...."}}});
+    WriteLevel({{"name", "mapa2"}, {"layout", {"", "", "...."}}, {"special", -1}});
+  }
+  void WriteLevel(json level) {
+    level["backdrop"] = "b.plx";
+    app.Write("data/maps/" + level.at("name").get<std::string>() + ".qxe", datakit::BuildLevelFile(level));
+  }
+  // The keys of one level state written for the level in play.
+  void KeysForLeaving() {
+    const size_t keys = ("_" + g.data.CurrentMapName + ".qxm").size() + kHeaderLength;
+    for (size_t i = 0; i < keys; ++i) fake.random.Push(0.5f);
+  }
+  void Leave(const std::string& name) {
+    KeysForLeaving();
+    LoadMap(name, 0);
+  }
+  MapCell& Cell(int c) { return g.shell.MapCells[static_cast<size_t>(c)]; }
+};
+
+TEST_F(LevelChangeTest, TheLevelLeftKeepsItsChangesAndGetsThemBackOnReturn) {
+  LoadMap("mapa1", -1);
+  EXPECT_EQ(g.data.CurrentMapName, "mapa1");
+  EXPECT_EQ(g.shell.GameRunning, -1);
+  Cell(1).FloorItems = {{3, 2, 4, -4}};
+  Cell(1).FloorItemLast = 0;
+  Cell(41).Explored = -1;
+  Leave("mapa2");
+  EXPECT_EQ(g.data.CurrentMapName, "mapa2");
+  EXPECT_TRUE(app.Exists("data/temp/_mapa1.qxm"));
+  EXPECT_EQ(Cell(1).Exists, 0);
+  EXPECT_EQ(Cell(81).Exists, -1);
+  Leave("mapa1");
+  EXPECT_TRUE(app.Exists("data/temp/_mapa2.qxm"));
+  ASSERT_EQ(Cell(1).FloorItemLast, 0);
+  EXPECT_EQ(Cell(1).FloorItems[0].Item, 3);
+  EXPECT_EQ(Cell(1).FloorItems[0].OffsetX, 4);
+  EXPECT_EQ(Cell(41).Explored, -1);
+  EXPECT_EQ(Cell(81).Exists, 0);
+}
+
+TEST_F(LevelChangeTest, ANewGameDoesNotWriteThePreviousGamesLevel) {
+  LoadMap("mapa1", -1);
+  LoadMap("mapa2", -1);
+  EXPECT_FALSE(app.Exists("data/temp/_mapa1.qxm"));
+  EXPECT_EQ(g.data.CurrentMapName, "mapa2");
+}
+
+TEST_F(LevelChangeTest, LoadingTheSameLevelAgainContinuesItButRestartsItsEntryTime) {
+  WriteLevel({{"name", "mapa3"},
+              {"cells", {{{"cell", 5}}}},
+              {"monsters", {{{"type", 1}, {"cell", 5}, {"facing", 1}}}}});
+  fake.random.Push({0.9f, 0.5f});  // the monster's mirror and action draws
+  fake.clock.SetTick(3'000'000);
+  LoadMap("mapa3", -1);
+  EXPECT_EQ(g.rules.Monsters[0].FrightenedTime, -1);
+  g.rules.Monsters[0].Facing = 3;
+  fake.clock.SetTick(3'004'000);
+  KeysForLeaving();
+  fake.random.Push({0.9f, 0.5f});
+  LoadMap("mapa3", 0);
+  EXPECT_EQ(g.data.LevelEntryTick, 3'004'000);
+  ASSERT_EQ(g.rules.MonstersUpper, 0);
+  EXPECT_EQ(g.rules.Monsters[0].Facing, 3);
+  EXPECT_EQ(g.rules.Monsters[0].FrightenedTime, 0) << "a field the state file does not hold starts at zero";
+  EXPECT_EQ(Cell(5).MonsterIndex, 0);
+}
+
+TEST_F(LevelChangeTest, TheNatureRingFollowsTheSpecialFlagOfTheLevel) {
+  g.rules.Party[0].Ring2 = 136;
+  g.rules.Party[1].Ring1 = 136;
+  g.rules.Party[2].Ring1 = 135;
+  LoadMap("mapa1", -1);  // the first level of a game changes nothing
+  EXPECT_EQ(g.rules.Party[0].ResistNature, 0);
+  Leave("mapa2");
+  EXPECT_EQ(g.rules.Party[0].ResistNature, 25);
+  EXPECT_EQ(g.rules.Party[1].ResistNature, 25);
+  EXPECT_EQ(g.rules.Party[2].ResistNature, 0);
+  Leave("mapa1");
+  EXPECT_EQ(g.rules.Party[0].ResistNature, 0);
+  WriteLevel({{"name", "mapa4"}, {"special", 5}});
+  Leave("mapa4");
+  EXPECT_EQ(g.rules.Party[0].ResistNature, 0) << "a flag other than 0 or -1 changes nothing";
+}
+
+TEST_F(LevelChangeTest, Level24And29PutTheirFirstMonstersToSleepOncePerGame) {
+  const json monsters = {{{"type", 1}, {"cell", 0}}, {{"type", 1}, {"cell", 1}}};
+  WriteLevel({{"name", "mapa24"}, {"layout", {".."}}, {"monsters", monsters}});
+  WriteLevel({{"name", "mapa29"}, {"layout", {"."}}, {"monsters", {monsters[0]}}});
+  fake.random.Push({0.1f, 0.1f, 0.1f, 0.1f});
+  LoadMap("mapa24", -1);
+  EXPECT_EQ(g.rules.Monsters[0].Active, 0);
+  EXPECT_EQ(g.rules.Monsters[1].Active, -1);
+  EXPECT_EQ(g.story.StoryFlags[42], 1);
+  fake.random.Push({0.1f, 0.1f, 0.1f, 0.1f});
+  LoadMap("mapa24", -1);
+  EXPECT_EQ(g.rules.Monsters[0].Active, -1) << "only once per game";
+  fake.random.Push({0.1f, 0.1f});
+  LoadMap("mapa29", -1);
+  EXPECT_EQ(g.rules.Monsters[0].Active, 0) << "with one monster only monster 0 is changed";
+  EXPECT_EQ(g.story.StoryFlags[43], 1);
+}
+
+json Level19(const std::string& name) {
+  const json door = {{"objects", {{{"visible", false}}}}};
+  json cells = json::array();
+  for (const auto& [cell, side] :
+       {std::pair<int, const char*>{777, "west"}, {779, "east"}, {530, "west"}, {546, "east"}}) {
+    cells.push_back({{"cell", cell}, {"sides", {{side, door}}}});
+  }
+  return {{"name", name}, {"cells", cells}};
+}
+
+TEST_F(LevelChangeTest, Level19ClosesItsFourSidesOnceStoryValue24IsSetWhateverTheNamesCase) {
+  WriteLevel(Level19("Mapa19"));
+  g.story.StoryFlags[24] = 1;
+  LoadMap("Mapa19", -1);
+  for (const auto& [cell, side] : {std::pair<int, int>{777, 3}, {779, 2}, {530, 3}, {546, 2}}) {
+    EXPECT_EQ(Cell(cell).Sides[side].Kind, 5) << cell;
+    EXPECT_EQ(Cell(cell).Sides[side].WallObjects[0].Visible, -1) << cell;
+  }
+}
+
+TEST_F(LevelChangeTest, LeavingLevel19WritesItsStateBeforeClosingTheSides) {
+  WriteLevel(Level19("mapa19"));
+  LoadMap("mapa19", -1);
+  g.story.StoryFlags[24] = 1;
+  KeysForLeaving();
+  SaveMapState();
+  EXPECT_EQ(Cell(777).Sides[3].Kind, 5);
+  BinaryReader in(app.Read("data/temp/_mapa19.qxm"));
+  const LevelStateFile state = ParseLevelStateFile(in, "mapa19", g.shell.MapCells, {4, 2});
+  EXPECT_EQ(state.Cells[777].Sides[3].Kind, 0);
+  EXPECT_EQ(state.Cells[777].Sides[3].Objects[0].Visible, 0);
+}
+
+TEST_F(LevelChangeTest, ALevelFileWhoseStoredNameDiffersInCaseIsDamaged) {
+  WriteLevel({{"name", "mapa5"}, {"stored_name", "Mapa5.qxe"}});
+  ExpectDamaged([] { LoadMap("mapa5", -1); });
+}
+
+class FallenItemsTest : public DataFilesTest {
+ protected:
+  void Queue(std::initializer_list<const char*> maps) {
+    int16_t item = 0;
+    for (const char* map : maps) g.data.FallenItems.push_back({item++, 100, 1, map});
+    g.data.FallenItemsUpper = static_cast<int16_t>(g.data.FallenItems.size()) - 1;
+  }
+  std::vector<int16_t> Left() const {
+    std::vector<int16_t> items;
+    for (const FallenItem& f : g.data.FallenItems) items.push_back(f.Item);
+    return items;
+  }
+};
+
+TEST_F(FallenItemsTest, ItemsOfTheLevelLoadedLeaveTheListAndOthersStay) {
+  g.data.CurrentMapName = "mapa2";
+  Queue({"mapa7", "mapa2", "mapa2", "mapa2"});
+  DeliverFallenItems();
+  EXPECT_EQ(Left(), std::vector<int16_t>{0});
+  EXPECT_EQ(g.data.FallenItemsUpper, 0);
+}
+
+TEST_F(FallenItemsTest, TheOnlyEntryForThisLevelEmptiesTheList) {
+  g.data.CurrentMapName = "mapa2";
+  Queue({"mapa2"});
+  DeliverFallenItems();
+  EXPECT_EQ(g.data.FallenItemsUpper, -1);
+  EXPECT_TRUE(g.data.FallenItems.empty());
+}
+
+TEST_F(FallenItemsTest, TheLevelNameIsComparedWithLetterCase) {
+  g.data.CurrentMapName = "mapa2";
+  Queue({"Mapa2", "mapa2", "MAPA2"});
+  DeliverFallenItems();
+  EXPECT_EQ(Left(), (std::vector<int16_t>{0, 2}));
+  EXPECT_EQ(g.data.FallenItemsUpper, 1);
+}
+
+}  // namespace

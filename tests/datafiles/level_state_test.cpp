@@ -1,0 +1,230 @@
+// The level state file: what the game writes reads back field by field over the same level, the
+// monsters' times are re-based, and a file the datakit writes is read the same way.
+#include "datafiles/level_state_file.h"
+
+#include "datafiles/level_file.h"
+#include "datafiles_fixture.h"
+#include "datakit/level_state_writer.h"
+#include "datakit/level_writer.h"
+
+namespace {
+
+constexpr size_t kHeaderLength = 81;
+
+class LevelStateTest : public DataFilesTest {
+ protected:
+  LevelStateTest() {
+    g.data.Items = ItemsOfClasses({0, 0, 0, 0, 0, 0, 0, 0});
+    g.data.MonsterTypes.resize(3);
+    g.data.MonsterTypes[1].Regenerates = -1;
+    g.data.MonsterTypes[2].PictureHandle = 42;
+    app.Write("data/maps/hall.qxe", datakit::BuildLevelFile(kHall));
+    g.data.CurrentMapName = "hall";
+    ReadLevelAfresh("hall");
+  }
+  // As a level change does: the marker list starts again from its spare element.
+  void ReadLevelAfresh(const std::string& name) {
+    g.shell.MarkerCells.assign(1, 0);
+    ReadLevelFile(name);
+  }
+  void PushKeys() {
+    const size_t keys = std::string("_hall.qxm").size() + kHeaderLength;
+    for (size_t i = 0; i < keys; ++i) fake.random.Push(0.3f);
+  }
+  MapCell& Cell(int c) { return g.shell.MapCells[static_cast<size_t>(c)]; }
+
+  // Two wall objects on the north side of cell 100, one on the east side of cell 101; no items or
+  // monsters in the file itself, so reading it draws nothing.
+  const json kHall = {{"name", "hall"},
+                      {"backdrop", "b.plx"},
+                      {"layout", {"", "", "", "", "", "", "", "", "", "", "..........", ".........."}},
+                      {"cells",
+                       {{{"at", {20, 2}}, {"kind", 8}},
+                        {{"cell", 441},
+                         {"sides",
+                          {{"north", {{"objects", {{{"frame_texts", {"", "", ""}}}, {{"frame_count", 2}}}}}},
+                           {"east", {{"objects", {{{"frame_count", 4}}}}}}}}}}}};
+};
+
+TEST_F(LevelStateTest, WhatIsWrittenReadsBackOverTheSameLevel) {
+  fake.clock.SetTick(5'000'000);
+  MapCell& cell = Cell(441);
+  cell.Explored = -1;
+  cell.Kind = 3;
+  cell.SceneryVisible = -1;
+  cell.SceneryFrame = 2;
+  cell.MonsterIndex = 1;
+  cell.FloorItems = {{1, 0, -10, 5}, {2, 3, 10, -5}};
+  cell.FloorItemLast = 1;
+  cell.Sides[0].Wall = -1;
+  cell.Sides[0].Kind = 10;
+  cell.Sides[0].WallObjects[0].Visible = -1;
+  cell.Sides[0].WallObjects[0].Frame = 2;
+  cell.Sides[0].WallObjects[0].Kind = 31;
+  cell.Sides[0].WallObjects[1].Visible = 0;
+  cell.Sides[0].WallObjects[1].Frame = 1;
+  cell.Sides[1].AlcoveItems = {{7, 0, -8, 0}, {6, 0, 8, 3}};
+  cell.Sides[1].AlcoveItemLast = 1;
+  Cell(400).Explored = -1;
+  g.engine.Animations = {{441, 0, 1, 4'999'000, 1, 0, -1}, {440, 0, 0, 123, 0, 1, 0}};
+  g.engine.AnimationsUpper = 1;
+  g.story.PendingDoorCloses = {{401, 441, 0, 0, 441, 2, 0}};
+  g.story.PendingDoorClosesUpper = 0;
+  g.rules.Monsters.resize(2);
+  g.rules.MonstersUpper = 1;
+  MonsterInstance& rat = g.rules.Monsters[1];
+  rat.Type = 2;
+  rat.Facing = 3;
+  rat.Cell = 441;
+  rat.Ammo = 4;
+  rat.HasStolen = -1;
+  rat.RegenTick = 4'000'000;
+  rat.ActionTick = 4'998'500;
+  rat.Health = 3.5f;
+  rat.MaxHealth = 9.25f;
+  rat.Mirrored = -1;
+  rat.Active = -1;
+  rat.Spellbound = -1;
+  rat.Loot = {5, 6};
+  rat.LootUpper = 1;
+  rat.FrightenedTime = 77;
+  rat.PictureHandle = 5;
+  g.rules.Monsters[0] = MonsterInstance{};
+  g.rules.Monsters[0].Cell = 400;
+  g.rules.Monsters[0].LootUpper = -1;
+  PushKeys();
+  SaveMapState();
+  EXPECT_TRUE(app.Exists("data/temp/_hall.qxm"));
+
+  // The level is read afresh and the state laid over it, 10 seconds later.
+  ReadLevelAfresh("hall");
+  fake.clock.SetTick(5'010'000);
+  LoadMapState();
+
+  EXPECT_EQ(cell.Explored, -1);
+  EXPECT_EQ(cell.Kind, 3);
+  EXPECT_EQ(cell.SceneryVisible, -1);
+  EXPECT_EQ(cell.SceneryFrame, 2);
+  EXPECT_EQ(cell.MonsterIndex, 1);
+  ASSERT_EQ(cell.FloorItemLast, 1);
+  EXPECT_EQ((std::vector<int16_t>{cell.FloorItems[1].Item, cell.FloorItems[1].Spot,
+                                  cell.FloorItems[1].OffsetX, cell.FloorItems[1].OffsetY}),
+            (std::vector<int16_t>{2, 3, 10, -5}));
+  EXPECT_EQ(cell.Sides[0].Wall, -1);
+  EXPECT_EQ(cell.Sides[0].Kind, 10);
+  EXPECT_EQ(cell.Sides[0].WallObjects[0].Visible, -1);
+  EXPECT_EQ(cell.Sides[0].WallObjects[0].Frame, 2);
+  EXPECT_EQ(cell.Sides[0].WallObjects[0].Kind, 31);
+  EXPECT_EQ(cell.Sides[0].WallObjects[1].Visible, 0);
+  EXPECT_EQ(cell.Sides[0].WallObjects[1].Frame, 1);
+  ASSERT_EQ(cell.Sides[1].AlcoveItemLast, 1);
+  EXPECT_EQ((std::vector<int16_t>{cell.Sides[1].AlcoveItems[1].Item, cell.Sides[1].AlcoveItems[1].OffsetX,
+                                  cell.Sides[1].AlcoveItems[1].OffsetY}),
+            (std::vector<int16_t>{6, 8, 3}));
+  EXPECT_EQ(Cell(400).Explored, -1);
+
+  ASSERT_EQ(g.engine.AnimationsUpper, 1);
+  EXPECT_EQ(g.engine.Animations[0].LastStepTick, 4'999'000) << "kept as an absolute tick";
+  EXPECT_EQ(g.engine.Animations[0].Tag, -1);
+  EXPECT_EQ(g.engine.Animations[1].Kind, 1);
+  ASSERT_EQ(g.story.PendingDoorClosesUpper, 0);
+  EXPECT_EQ(g.story.PendingDoorCloses[0].TwinCell, 441);
+  EXPECT_EQ(g.story.PendingDoorCloses[0].TwinSide, 2);
+  EXPECT_EQ(g.shell.MarkerCells, (std::vector<int16_t>{100, 0}));
+
+  ASSERT_EQ(g.rules.MonstersUpper, 1);
+  const MonsterInstance& back = g.rules.Monsters[1];
+  EXPECT_EQ(back.Type, 2);
+  EXPECT_EQ(back.Facing, 3);
+  EXPECT_EQ(back.Cell, 441);
+  EXPECT_EQ(back.Ammo, 4);
+  EXPECT_EQ(back.HasStolen, -1);
+  EXPECT_EQ(back.RegenTick, 4'000'000);
+  EXPECT_EQ(back.ActionTick, 5'010'000 - 1500) << "its last action lay 1500 ms before the level was left";
+  EXPECT_FLOAT_EQ(back.Health, 3.5f);
+  EXPECT_FLOAT_EQ(back.MaxHealth, 9.25f);
+  EXPECT_EQ(back.Mirrored, -1);
+  EXPECT_EQ(back.Active, -1);
+  EXPECT_EQ(back.Spellbound, -1);
+  EXPECT_EQ(back.Loot, (std::vector<int16_t>{5, 6}));
+  EXPECT_EQ(back.LootUpper, 1);
+  EXPECT_EQ(back.PictureHandle, 42) << "the picture comes from the type, whatever the file held";
+  EXPECT_EQ(back.FrightenedTime, 0) << "fields the file does not hold start at zero";
+}
+
+TEST_F(LevelStateTest, ARegeneratingMonsterIsFoundHealed) {
+  g.rules.Monsters.resize(1);
+  g.rules.MonstersUpper = 0;
+  g.rules.Monsters[0].Type = 1;
+  g.rules.Monsters[0].Health = 1;
+  g.rules.Monsters[0].MaxHealth = 12;
+  g.rules.Monsters[0].LootUpper = -1;
+  PushKeys();
+  SaveMapState();
+  LoadMapState();
+  EXPECT_EQ(g.rules.Monsters[0].Health, 12);
+}
+
+TEST_F(LevelStateTest, NoMarkersWriteABoundOfZeroAndLeaveTheSpareElement) {
+  app.Write("data/maps/plain.qxe", datakit::BuildLevelFile({{"name", "plain"}, {"backdrop", "b.plx"}}));
+  g.data.CurrentMapName = "plain";
+  ReadLevelAfresh("plain");
+  for (size_t i = 0; i < std::string("_plain.qxm").size() + kHeaderLength; ++i) fake.random.Push(0.3f);
+  SaveMapState();
+  const std::vector<uint8_t> bytes = app.Read("data/temp/_plain.qxm");
+  // Names, 1600 absent cells of two bytes, two empty counts, the bound, the monster count.
+  const size_t names = 1 + 3 * std::string("_plain.qxm").size() + 2 + 3 * kHeaderLength;
+  EXPECT_EQ(bytes.size(), names + 1600 * 2 + 1 + 1 + 2 + 1);
+  g.shell.MarkerCells = {0};
+  LoadMapState();
+  EXPECT_EQ(g.shell.MarkerCells, std::vector<int16_t>{0});
+}
+
+TEST_F(LevelStateTest, ALevelVisitedForTheFirstTimeHasNoStateToRead) {
+  Cell(441).Kind = 6;
+  LoadMapState();
+  EXPECT_EQ(Cell(441).Kind, 6);
+  EXPECT_TRUE(app.Exists("data/temp"));
+}
+
+TEST_F(LevelStateTest, AFileOfTheDatakitIsLaidOverTheLevel) {
+  fake.clock.SetTick(2'000'000);
+  Cell(5).Kind = 4;  // not present in the file: untouched
+  app.Write(
+      "data/temp/_hall.qxm",
+      datakit::BuildLevelStateFile(
+          {{"name", "hall"},
+           {"cells",
+            {{{"cell", 441},
+              {"explored", true},
+              {"kind", 2},
+              {"monster_number", 1},
+              {"floor_items", {{3, 2, 1, -1}}},
+              {"sides",
+               {{{"wall", true}, {"kind", 5}, {"objects", {{-1, 2, 9}, {0, 1, 8}}}},
+                {{"alcove_items", {{4, -3, 0}}}},
+                {{"objects", {{-1, 3, 1}}}},
+                json::object()}}}}},
+           {"animations", {{441, 2, 0, 77, 2, 0, -1}}},
+           {"pending_door_closes", {{401, 441, 0, 1, 0, 0, 0}}},
+           {"marker_cells", {441, 100, 0}},
+           {"monsters",
+            {{{"type", 2}, {"cell", 441}, {"since_last_action", 250}, {"health", 2.5}, {"loot", {1}}}}}}));
+  LoadMapState();
+  const MapCell& cell = Cell(441);
+  EXPECT_EQ(cell.Kind, 2);
+  EXPECT_EQ(cell.MonsterIndex, 0);
+  EXPECT_EQ(cell.FloorItems[0].OffsetY, -1);
+  EXPECT_EQ(cell.Sides[0].WallObjects[1].Kind, 8);
+  EXPECT_EQ(cell.Sides[1].AlcoveItems[0].OffsetX, -3);
+  EXPECT_EQ(cell.Sides[2].WallObjects[0].Frame, 3);
+  EXPECT_EQ(Cell(5).Kind, 4);
+  EXPECT_EQ(g.engine.Animations[0].Mode, 2);
+  EXPECT_EQ(g.story.PendingDoorCloses[0].DoorObject, 1);
+  EXPECT_EQ(g.shell.MarkerCells, (std::vector<int16_t>{441, 100, 0}));
+  ASSERT_EQ(g.rules.MonstersUpper, 0);
+  EXPECT_EQ(g.rules.Monsters[0].ActionTick, 2'000'000 - 250);
+  EXPECT_EQ(g.rules.Monsters[0].PictureHandle, 42);
+}
+
+}  // namespace

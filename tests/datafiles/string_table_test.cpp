@@ -1,0 +1,94 @@
+// The string table: the corner cases of its plain form, and its life as a temporary file.
+#include "datafiles/string_table.h"
+
+#include "datafiles_fixture.h"
+#include "datakit/string_table_writer.h"
+
+namespace {
+
+using Table = std::vector<std::string>;
+
+std::string Plain(const json& source) {
+  const std::vector<uint8_t> bytes = datakit::BuildStringTablePlain(source);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+TEST(StringTableLines, CommentsAndTheBlankBeforeThemGoButInnerBlanksStay) {
+  const Table table = ParseStringTable("12 two  words ; a comment\r\n");
+  ASSERT_EQ(table.size(), 13u);
+  EXPECT_EQ(table[12], "two  words");
+}
+
+TEST(StringTableLines, SectionMarksEmptyLinesAndCommentLinesStoreNothing) {
+  EXPECT_EQ(ParseStringTable("[Texts]\r\n\r\n; only a comment\r\n   \r\n"), Table{""});
+}
+
+TEST(StringTableLines, AnEntryAloneGivesEmptyEntriesBeforeIt) {
+  EXPECT_EQ(ParseStringTable("5 five\r\n"), (Table{"", "", "", "", "", "five"}));
+}
+
+TEST(StringTableLines, AWordWithoutALeadingNumberCountsAsZero) {
+  EXPECT_EQ(ParseStringTable("abc replaces entry zero\r\n"), Table{"replaces entry zero"});
+}
+
+TEST(StringTableLines, ANumberWithNothingAfterItLosesItsBlankAndIsSkipped) {
+  EXPECT_EQ(ParseStringTable("3 \r\n"), Table{""});
+}
+
+TEST(StringTableLines, LeadingTabsGoAfterTheBlanksButBlanksAfterATabStay) {
+  EXPECT_EQ(ParseStringTable("  \t\t2 tabbed\r\n"), (Table{"", "", "tabbed"}));
+  EXPECT_EQ(ParseStringTable("\t 1 kept\r\n"), Table{"1 kept"})
+      << "the blank after the tab stays, so the number before it is empty and counts as 0";
+}
+
+TEST(StringTableLines, NumbersAreRoundedHalvesToEvenAndNegativeOnesSkipped) {
+  EXPECT_EQ(ParseStringTable("2.5 two\r\n1.5 also two\r\n-1 gone\r\n"), (Table{"", "", "also two"}));
+}
+
+TEST(StringTableLines, ALaterLineReplacesAnEarlierOneOfTheSameNumber) {
+  EXPECT_EQ(ParseStringTable("1 first\r\n1 second\r\n"), (Table{"", "second"}));
+}
+
+TEST(StringTableLines, NumbersBeyondTheSixteenBitTextNumbersAreSkipped) {
+  // Such a line would only grow the table without bound.
+  EXPECT_EQ(ParseStringTable("99999999999 huge\r\n32768 just past\r\n1 one\r\n"), (Table{"", "one"}));
+}
+
+TEST(StringTableLines, LinesEndInCarriageReturnLineFeedOrEitherAlone) {
+  EXPECT_EQ(ParseStringTable("1 a\r2 b\n3 c"), (Table{"", "a", "b", "c"}));
+}
+
+class StringTableTest : public DataFilesTest {
+ protected:
+  // The decoder writes the plain form the test gives.
+  void DecodeTo(const std::string& plain) {
+    fake.decoder.SetDecode([plain](const std::string&, const std::string& plainPath) {
+      return WriteWholeFile(GamePath(plainPath), std::vector<uint8_t>(plain.begin(), plain.end()));
+    });
+  }
+};
+
+TEST_F(StringTableTest, LoadsThroughTheDecoderAndDeletesThePlainFile) {
+  app.MakeFolder("data/xdat");
+  DecodeTo(Plain({{"texts", {{"0", "Damaged!"}, {"62", "You cannot go there."}}}, {"lines", {"[end]"}}}));
+  LoadStringTable();
+  EXPECT_EQ(fake.decoder.Lines(),
+            (std::vector<std::string>{"DecodeFile(\"" + app.Path() + "\\data\\xdat\\strings.jov\", \"" +
+                                      app.Path() + "\\data\\xdat\\_str.dat\")"}));
+  ASSERT_EQ(g.data.StringTable.size(), 63u);
+  EXPECT_EQ(g.data.StringTable[0], "Damaged!");
+  EXPECT_EQ(GameText(62), "You cannot go there.");
+  EXPECT_EQ(GameText(63), "");
+  EXPECT_EQ(GameText(-1), "");
+  EXPECT_FALSE(app.Exists("data/xdat/_str.dat"));
+}
+
+TEST_F(StringTableTest, AFailingDecoderEndsStartUpWithAMessageOfItsOwn) {
+  app.MakeFolder("data/xdat");
+  EXPECT_THROW(LoadStringTable(), ProgramEnd);
+  ASSERT_EQ(fake.messages.Shown().size(), 1u);
+  EXPECT_NE(fake.messages.Shown()[0].text, kDamagedText);
+  EXPECT_FALSE(fake.messages.Shown()[0].text.empty());
+}
+
+}  // namespace

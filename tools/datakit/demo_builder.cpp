@@ -90,6 +90,7 @@ struct Manifest {
 // Later formats join by adding their manifest here.
 static const Manifest kManifests[] = {
     {"pictures.json", WritePicture},
+    {"level_pictures.json", WritePicture},
     {"sounds.json", WriteSound},
     {"music.json", WriteTrack},
     {"item_databases.json", GameFile(BuildItemDatabase)},

@@ -7,7 +7,8 @@
 namespace datakit {
 
 // Manifests read from the source folder, each a JSON array of entries; a missing one is skipped:
-//   pictures.json  {path, width, height, colour "#RRGGBB", pattern "solid"|"checker"|"stripes",
+//   pictures.json, level_pictures.json (the pictures the levels name)
+//                  {path, width, height, colour "#RRGGBB", pattern "solid"|"checker"|"stripes",
 //                   second, cell, key, border, holes [[x, y, w, h], ...], label}
 //   sounds.json    {path, frequency, milliseconds}
 //   music.json     {path, seconds, notes [Hz, ...], note_milliseconds}

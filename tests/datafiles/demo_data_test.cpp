@@ -1,0 +1,120 @@
+// The demo data's sources: the databases, the string table, the first level and the script
+// archive that the datakit builds from demo/ read back through the game's own loaders.
+#include <fstream>
+#include <set>
+
+#include "datafiles/databases.h"
+#include "datafiles/level_change.h"
+#include "datafiles/script_archive.h"
+#include "datafiles/string_table.h"
+#include "datafiles_fixture.h"
+#include "datakit/item_database_writer.h"
+#include "datakit/level_writer.h"
+#include "datakit/monster_database_writer.h"
+#include "datakit/script_archive_writer.h"
+#include "datakit/spell_database_writer.h"
+#include "datakit/string_table_writer.h"
+
+namespace {
+
+json DemoSource(const std::string& name) {
+  std::ifstream in(std::string(VELMORATH_SOURCE_DIR) + "/demo/" + name);
+  EXPECT_TRUE(in) << name;
+  return json::parse(in);
+}
+
+class DemoDataTest : public DataFilesTest {
+ protected:
+  DemoDataTest() {
+    app.Write("data/xdat/items.dat", datakit::BuildItemDatabase(DemoSource("items.json")));
+    app.Write("data/xdat/monsters.dat", datakit::BuildMonsterDatabase(DemoSource("monsters.json")));
+    app.Write("data/xdat/spells.dat", datakit::BuildSpellDatabase(DemoSource("spells.json")));
+    LoadItemDatabase();
+    LoadMonsterDatabase();
+    LoadSpellDatabase();
+  }
+  void DecodeTo(const std::vector<uint8_t>& plain) {
+    fake.decoder.SetDecode([plain](const std::string&, const std::string& plainPath) {
+      return WriteWholeFile(GamePath(plainPath), plain);
+    });
+  }
+  const MapCell& Cell(int c) const { return g.shell.MapCells[static_cast<size_t>(c)]; }
+};
+
+TEST_F(DemoDataTest, TheDatabasesHoldEveryItemTheStoryHandsOutAndThe24Spells) {
+  EXPECT_GE(g.data.Items.size(), 292u) << "items 290 and 291 are handed out by wall objects";
+  EXPECT_EQ(g.data.Items[1].Class, 18) << "item 1 is the lock pick";
+  EXPECT_EQ(g.data.Items[136].Class, 10) << "item 136 is worn as a ring";
+  for (int i = 26; i <= 37; ++i) EXPECT_EQ(g.data.Items[static_cast<size_t>(i)].Class, 21) << i;
+  EXPECT_EQ(g.data.MonsterTypesUpper, 2);
+  EXPECT_EQ(g.data.Spells[18].TargetsFront, -1) << "magic missile flies ahead";
+  EXPECT_EQ(g.data.Spells[0].TargetsFront, 0) << "healing touch is cast on a member";
+}
+
+TEST_F(DemoDataTest, TheStringTableHasAWordingForEveryTextTheGameShows) {
+  const std::vector<std::string> table = ParseStringTable([] {
+    const std::vector<uint8_t> plain = datakit::BuildStringTablePlain(DemoSource("strings.json"));
+    return std::string(plain.begin(), plain.end());
+  }());
+  std::vector<int> used = {0, 2, 3, 4, 5, 16, 24, 25, 26, 162, 163, 165, 166, 167, 168};
+  for (int n = 6; n <= 12; ++n) used.push_back(n);
+  for (int n = 20; n <= 23; ++n) used.push_back(n);
+  for (int n = 27; n <= 160; ++n) used.push_back(n);
+  for (const int n : used) {
+    ASSERT_LT(static_cast<size_t>(n), table.size());
+    EXPECT_FALSE(table[static_cast<size_t>(n)].empty()) << "text " << n;
+  }
+}
+
+TEST_F(DemoDataTest, TheFirstLevelHasWhatANewGameAndItsStoryNeed) {
+  app.Write("data/maps/mapa1.qxe", datakit::BuildLevelFile(DemoSource("levels/mapa1.json")));
+  for (int i = 0; i < 64; ++i) fake.random.Push(0.37f);
+  LoadMap("mapa1", -1);
+  // A new game starts on cell 1058; the story of this level reacts on these cells and objects.
+  for (const int c : {1058, 1018, 1098, 864, 824, 655, 656, 939, 815, 820})
+    EXPECT_EQ(Cell(c).Exists, -1) << c;
+  EXPECT_EQ(Cell(939).Sides[2].WallObjectLast, 0);
+  EXPECT_EQ(Cell(815).Sides[3].WallObjectLast, 0);
+  EXPECT_EQ(Cell(820).Sides[3].WallObjectLast, 0);
+  // The door between the first two rooms, closed, with its second face.
+  EXPECT_EQ(Cell(1018).Sides[0].Kind, 5);
+  EXPECT_EQ(Cell(938).Sides[1].Kind, 5);
+  EXPECT_GE(Cell(1018).Sides[0].WallObjects.at(1).SideX, 0);
+  EXPECT_EQ(Cell(1018).Sides[0].WallObjects.at(0).Kind, 28);
+  int alcoves = 0, pits = 0, floorItems = 0;
+  for (const MapCell& cell : g.shell.MapCells) {
+    pits += cell.Kind == 2;
+    floorItems += cell.FloorItemLast + 1;
+    for (const CellSide& side : cell.Sides) alcoves += side.Kind == 1 && side.AlcoveItemLast >= 0;
+  }
+  EXPECT_GE(alcoves, 1);
+  EXPECT_GE(pits, 1);
+  EXPECT_GE(floorItems, 3);
+  ASSERT_EQ(g.rules.MonstersUpper, 2);
+  EXPECT_EQ(g.rules.Monsters[0].Active, 0) << "the first monster waits for the story to wake it";
+  EXPECT_EQ(g.rules.Monsters[1].Type, 1);
+  EXPECT_EQ(g.rules.Monsters[2].Type, 2);
+  EXPECT_EQ(g.data.SpawnPointsUpper, 0);
+
+  // Every picture the level loads is made by the demo's picture manifests.
+  std::set<std::string> made;
+  for (const char* manifest : {"pictures.json", "level_pictures.json"}) {
+    for (const json& picture : DemoSource(manifest))
+      made.insert(FileNameOf(picture.at("path").get<std::string>()));
+  }
+  for (const RecordedCall& load : fake.graphics.Calls("LoadImage"))
+    EXPECT_TRUE(made.count(load.file)) << load.file;
+}
+
+TEST_F(DemoDataTest, TheArchiveHoldsTheIntroTheNewGameAndTheCharacters) {
+  app.MakeFolder("data/fablemill");
+  DecodeTo(datakit::BuildScriptArchivePlain(DemoSource("scripts.json")));
+  UnpackScripts();
+  for (const char* name : {"introdata.dlg", "start1.dlg", "dialog01.dlg", "dialog03.dlg", "dialog04.dlg",
+                           "dialog05.dlg", "character1.chr", "character2.chr"}) {
+    EXPECT_TRUE(app.Exists(std::string("data/fablemill/") + name)) << name;
+  }
+  EXPECT_NE(app.ReadText("data/fablemill/start1.dlg").find("dshownewchar 0"), std::string::npos);
+}
+
+}  // namespace

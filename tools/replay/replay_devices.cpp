@@ -5,7 +5,7 @@
 
 bool ReplayGraphics::EndFrame() {
   const bool ended = real_.EndFrame();
-  ++frames_;
+  if (++frames_ == 1) firstFrameShown_ = std::chrono::steady_clock::now();
   if (script_.captures.contains(frames_)) {
     char name[32];
     std::snprintf(name, sizeof name, "frame-%04d.png", frames_);

@@ -3,6 +3,7 @@
 // the script's last frame.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -19,6 +20,8 @@ class ReplayGraphics : public GraphicsDevice {
   // Frames ended so far.
   int Frames() const { return frames_; }
   int CapturesWritten() const { return capturesWritten_; }
+  // When the first frame was shown; the epoch while none was.
+  std::chrono::steady_clock::time_point FirstFrameShown() const { return firstFrameShown_; }
 
   bool OpenDisplay(int32_t window, int16_t flag, int16_t width, int16_t height, int32_t depthCode,
                    int16_t hardware, int32_t reserved) override {
@@ -90,6 +93,7 @@ class ReplayGraphics : public GraphicsDevice {
   std::filesystem::path captureFolder_;
   int frames_ = 0;
   int capturesWritten_ = 0;
+  std::chrono::steady_clock::time_point firstFrameShown_{};
 };
 
 class ReplayWindow : public Window {

@@ -1,5 +1,6 @@
 // replay: runs the game on the real devices without a screen, feeds it a script of window events,
 // saves chosen frames as PNG files and can dump the state it ended in.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -80,6 +81,7 @@ int RunGame(const fs::path& game) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto started = std::chrono::steady_clock::now();
   Options options;
   if (!ParseOptions(argc, argv, options)) {
     std::fputs(kUsage, stderr);
@@ -105,6 +107,12 @@ int main(int argc, char** argv) {
       WriteStateDump(out);
     }
     std::fprintf(stderr, "replay: %d frames, game exit code %d\n", graphics.Frames(), exitCode);
+    if (graphics.Frames() > 0) {
+      const auto toFirst =
+          std::chrono::duration_cast<std::chrono::milliseconds>(graphics.FirstFrameShown() - started);
+      std::fprintf(stderr, "replay: first frame shown %lld ms after the start\n",
+                   static_cast<long long>(toFirst.count()));
+    }
     const bool allCaptured = graphics.CapturesWritten() == static_cast<int>(script.captures.size());
     if (!allCaptured) std::fprintf(stderr, "replay: not every frame asked for was captured\n");
     return exitCode == 0 && allCaptured ? 0 : 1;

@@ -223,4 +223,6 @@ void FreeLevelImages() {
   s.WallImageCache.assign(1, ImageCacheEntry{});
   s.SceneryImageCache.assign(1, ImageCacheEntry{});
   s.MonsterImageCache.assign(1, ImageCacheEntry{});
+  // A type's handle names a picture just freed; the next level must load its own, not draw a stale one.
+  for (MonsterType& type : g.data.MonsterTypes) type.PictureHandle = -1;
 }

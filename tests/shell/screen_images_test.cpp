@@ -200,6 +200,9 @@ TEST_F(ScreenImagesTest, LevelImagesFreedAndCachesLeftWithOneSpare) {
   g.engine.SceneryOverlay2Image = gfx.LoadImage("overlay.plx", 0);
   g.shell.WallImageCache = {{"w1.plx", wall}, {"w1s.plx", wallSide}, {"", 0}};
   g.shell.MonsterImageCache = {{"m1.plx", monster}, {"", 0}};
+  g.data.MonsterTypes.resize(2);
+  g.data.MonsterTypes[0].PictureHandle = monster;
+  g.data.MonsterTypes[1].PictureHandle = monster;
   fake.graphics.Clear();
 
   FreeLevelImages();
@@ -211,6 +214,8 @@ TEST_F(ScreenImagesTest, LevelImagesFreedAndCachesLeftWithOneSpare) {
   EXPECT_EQ(g.engine.BackdropImage, -1);
   EXPECT_EQ(g.engine.SceneryOverlay1Image, -1);
   EXPECT_EQ(g.engine.SceneryOverlay2Image, -1);
+  EXPECT_EQ(g.data.MonsterTypes[0].PictureHandle, -1);
+  EXPECT_EQ(g.data.MonsterTypes[1].PictureHandle, -1);
   for (const auto* cache :
        {&g.shell.WallImageCache, &g.shell.SceneryImageCache, &g.shell.MonsterImageCache}) {
     ASSERT_EQ(cache->size(), 1u);

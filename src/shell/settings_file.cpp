@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <regex>
 #include <vector>
 
 #include "core/binary_io.h"
@@ -34,17 +33,10 @@ std::vector<std::string> FileLines(const std::filesystem::path& path) {
   return lines;
 }
 
-// A whole text that is one decimal number, blanks around it allowed.
-bool IsNumberText(const std::string& text) {
-  static const std::regex number(R"([+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)");
-  return std::regex_match(TrimBlanks(text), number);
-}
-
 std::optional<int16_t> ParseBoolean(const std::string& text) {
-  if (EqualsNoCase(text, "True")) return int16_t{-1};
-  if (EqualsNoCase(text, "False")) return int16_t{0};
-  if (IsNumberText(text)) return static_cast<int16_t>(LeadingNumber(text) != 0 ? -1 : 0);
-  return std::nullopt;
+  const std::optional<bool> value = ProfileBoolean(text);
+  if (!value) return std::nullopt;
+  return static_cast<int16_t>(*value ? -1 : 0);
 }
 
 std::optional<int16_t> ParseInteger(const std::string& text) {

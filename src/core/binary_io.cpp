@@ -9,27 +9,6 @@
 
 static_assert(std::endian::native == std::endian::little, "the data files are little-endian");
 
-const uint8_t* BinaryReader::Take(size_t n) {
-  if (n > Remaining()) throw ReadError("unexpected end of data");
-  const uint8_t* p = bytes_.data() + pos_;
-  pos_ += n;
-  return p;
-}
-
-template <class T>
-static T Load(const uint8_t* p) {
-  T v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-
-uint8_t BinaryReader::U8() { return *Take(1); }
-int16_t BinaryReader::I16() { return Load<int16_t>(Take(2)); }
-uint16_t BinaryReader::U16() { return Load<uint16_t>(Take(2)); }
-int32_t BinaryReader::I32() { return Load<int32_t>(Take(4)); }
-uint32_t BinaryReader::U32() { return Load<uint32_t>(Take(4)); }
-float BinaryReader::F32() { return Load<float>(Take(4)); }
-double BinaryReader::F64() { return Load<double>(Take(8)); }
 std::string BinaryReader::Text(size_t n) {
   const uint8_t* p = Take(n);
   return std::string(reinterpret_cast<const char*>(p), n);
@@ -38,6 +17,7 @@ std::vector<uint8_t> BinaryReader::Bytes(size_t n) {
   const uint8_t* p = Take(n);
   return std::vector<uint8_t>(p, p + n);
 }
+std::span<const uint8_t> BinaryReader::View(size_t n) { return {Take(n), n}; }
 void BinaryReader::Skip(size_t n) { Take(n); }
 
 template <class T>
@@ -59,10 +39,17 @@ void BinaryWriter::Bytes(const std::vector<uint8_t>& b) { bytes_.insert(bytes_.e
 
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path) {
   if (FileFault(FileOp::Read, path)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
+  // A folder opens as a stream whose end lies at the largest offset there is.
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  // One read of the whole size: a level file is read at every level change.
+  const std::streamoff size = in.tellg();
+  if (size < 0) return std::nullopt;
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
   return bytes;
 }
 

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -28,6 +30,8 @@ class BinaryReader {
   // n raw bytes as a byte text.
   std::string Text(size_t n);
   std::vector<uint8_t> Bytes(size_t n);
+  // n raw bytes in place, valid while the reader lives; for readers that decode many small pieces.
+  std::span<const uint8_t> View(size_t n);
   void Skip(size_t n);
 
   // A count or index read from the file must lie in [min, max]; otherwise the file is damaged.
@@ -46,6 +50,31 @@ class BinaryReader {
   std::vector<uint8_t> bytes_;
   size_t pos_ = 0;
 };
+
+// The fixed-width reads are inline: level files are read a few bytes at a time, a million times.
+inline const uint8_t* BinaryReader::Take(size_t n) {
+  if (n > Remaining()) throw ReadError("unexpected end of data");
+  const uint8_t* p = bytes_.data() + pos_;
+  pos_ += n;
+  return p;
+}
+
+namespace binary_io_detail {
+template <class T>
+T Load(const uint8_t* p) {
+  T v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+}  // namespace binary_io_detail
+
+inline uint8_t BinaryReader::U8() { return *Take(1); }
+inline int16_t BinaryReader::I16() { return binary_io_detail::Load<int16_t>(Take(2)); }
+inline uint16_t BinaryReader::U16() { return binary_io_detail::Load<uint16_t>(Take(2)); }
+inline int32_t BinaryReader::I32() { return binary_io_detail::Load<int32_t>(Take(4)); }
+inline uint32_t BinaryReader::U32() { return binary_io_detail::Load<uint32_t>(Take(4)); }
+inline float BinaryReader::F32() { return binary_io_detail::Load<float>(Take(4)); }
+inline double BinaryReader::F64() { return binary_io_detail::Load<double>(Take(8)); }
 
 class BinaryWriter {
  public:

@@ -51,7 +51,8 @@ fs::path GamePath(std::string_view gamePath) {
 bool IsPlainName(std::string_view name) {
   if (name.empty() || name == "." || name == "..") return false;
   if (name.substr(0, 2) == "..") return false;
-  return name.find_first_of(std::string_view("/\\\0:", 4)) == std::string_view::npos;
+  return std::none_of(name.begin(), name.end(),
+                      [](char c) { return c == '/' || c == '\\' || c == '\0' || c == ':'; });
 }
 
 bool FileReadable(const fs::path& path) {

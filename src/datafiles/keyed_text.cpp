@@ -54,19 +54,27 @@ int DrawKey(KeyRule rule) {
   throw std::logic_error("unknown key rule");
 }
 
+int16_t Int16At(const uint8_t* p) { return static_cast<int16_t>(p[0] | (p[1] << 8)); }
+
 }  // namespace
 
+// The entries are taken in one piece and checked once: level files hold many thousands of texts.
 std::string ReadKeyedText(BinaryReader& in, KeyedForm form) {
   const FormLayout layout = LayoutOf(form);
   const size_t length = ReadLength(in, layout);
-  std::string text;
-  text.reserve(length);
+  const size_t keyBytes = layout.sign == 0 ? 0 : (layout.wideKey ? 2 : 1);
+  const size_t entrySize = keyBytes + 2;
+  const std::span<const uint8_t> entries = in.View(length * entrySize);
+  std::string text(length, '\0');
+  bool outside = false;
   for (size_t i = 0; i < length; ++i) {
-    int key = 0;
-    if (layout.sign != 0) key = layout.wideKey ? in.I16() : in.U8();
-    const int code = in.I16() + layout.sign * key;
-    text.push_back(static_cast<char>(BinaryReader::Checked(code, 0, 255)));
+    const uint8_t* entry = entries.data() + i * entrySize;
+    const int key = keyBytes == 2 ? Int16At(entry) : (keyBytes == 1 ? entry[0] : 0);
+    const int code = Int16At(entry + keyBytes) + layout.sign * key;
+    outside |= code < 0 || code > 255;
+    text[i] = static_cast<char>(code);
   }
+  if (outside) throw ReadError("a character code outside a byte");
   return text;
 }
 

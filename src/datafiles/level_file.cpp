@@ -2,6 +2,8 @@
 // the file's order, so that pictures, animations and random draws happen in that order.
 #include "datafiles/level_file.h"
 
+#include <utility>
+
 #include "core/files.h"
 #include "core/numeric.h"
 #include "datafiles/damaged_file.h"
@@ -86,9 +88,7 @@ LevelScenery ReadScenery(BinaryReader& in) {
   return s;
 }
 
-LevelWallObject ReadWallObject(BinaryReader& in) {
-  LevelWallObject w;
-  WallObject& o = w.Object;
+void ReadWallObject(BinaryReader& in, WallObject& o, LevelObjectPictures& pictures) {
   o.FrontHeight = in.I16();
   o.FrontX = in.I16();
   o.FrontY = in.I16();
@@ -102,29 +102,28 @@ LevelWallObject ReadWallObject(BinaryReader& in) {
   o.SideHeight = in.I16();
   o.Frame = CheckedIndex(o.FrameCount, in.U8());
   o.Mirrored = in.I16();
-  w.Animated = in.I16();
+  pictures.Animated = in.I16();
   o.Visible = in.I16();
-  w.HasSidePicture = in.I16();
-  w.SameSidePicture = in.I16();
-  w.Picture = ReadName(in);
+  pictures.HasSidePicture = in.I16();
+  pictures.SameSidePicture = in.I16();
+  pictures.Picture = ReadName(in);
   o.FrameTexts.resize(static_cast<size_t>(o.FrameCount));
   for (std::string& text : o.FrameTexts) text = ReadName(in);
-  return w;
 }
 
-LevelSide ReadSide(BinaryReader& in, size_t itemCount) {
-  LevelSide side;
+void ReadSide(BinaryReader& in, size_t itemCount, LevelSide& side,
+              std::vector<LevelObjectPictures>& pictures) {
   side.Wall = in.I16();
   side.Kind = in.U8();
   side.WallPicture = ReadName(in);
   side.Objects.resize(in.U8());
-  for (LevelWallObject& object : side.Objects) object = ReadWallObject(in);
+  for (WallObject& object : side.Objects) ReadWallObject(in, object, pictures.emplace_back());
   side.AlcoveItems.resize(in.U8());
-  for (int16_t& item : side.AlcoveItems) item = CheckedItem(in.I16(), itemCount);
-  return side;
+  for (AlcoveItem& item : side.AlcoveItems) item.Item = CheckedItem(in.I16(), itemCount);
 }
 
-void ReadCellRecord(BinaryReader& in, size_t itemCount, LevelCell& cell) {
+void ReadCellRecord(BinaryReader& in, size_t itemCount, LevelCell& cell,
+                    std::vector<LevelObjectPictures>& pictures) {
   cell.Exists = in.I16();
   if (cell.Exists != -1) return;
   cell.Kind = in.U8();
@@ -138,11 +137,11 @@ void ReadCellRecord(BinaryReader& in, size_t itemCount, LevelCell& cell) {
   cell.HasScenery = in.I16();
   if (cell.HasScenery == -1) cell.Scenery = ReadScenery(in);
   cell.FloorItems.resize(in.U8());
-  for (LevelFloorItem& item : cell.FloorItems) {
+  for (FloorItem& item : cell.FloorItems) {
     item.Item = CheckedItem(in.I16(), itemCount);
-    item.Spot = static_cast<uint8_t>(CheckedQuarter(in.U8()));
+    item.Spot = CheckedQuarter(in.U8());
   }
-  for (LevelSide& side : cell.Sides) side = ReadSide(in, itemCount);
+  for (LevelSide& side : cell.Sides) ReadSide(in, itemCount, side, pictures);
 }
 
 LevelMonster ReadMonsterRecord(BinaryReader& in, const LevelTableSizes& sizes) {
@@ -248,47 +247,48 @@ void ApplyScenery(int16_t c, const LevelScenery& s) {
   same.SceneryImage = CachedPicture(g.shell.SceneryImageCache, kSceneryPictureFolder, s.Picture, key);
 }
 
-void ApplyFloorItems(int16_t c, const std::vector<LevelFloorItem>& items) {
+void ApplyFloorItems(int16_t c, std::vector<FloorItem>& items) {
   MapCell& cell = g.shell.MapCells[static_cast<size_t>(c)];
   cell.FloorItemLast = static_cast<int16_t>(items.size()) - 1;
-  cell.FloorItems.assign(items.size(), FloorItem{});
-  for (size_t k = 0; k < items.size(); ++k) {
-    FloorItem& item = cell.FloorItems[k];
-    item.Item = ResolveItem(items[k].Item, 26);
-    item.Spot = items[k].Spot;
+  cell.FloorItems = std::move(items);
+  for (FloorItem& item : cell.FloorItems) {
+    item.Item = ResolveItem(item.Item, 26);
     item.OffsetX = RoundedOffset(20, 10);
     item.OffsetY = RoundedOffset(10, 5);
   }
   PurgeRemovedItems(1, c, 0);
 }
 
-void ApplyWallObjectPictures(WallObject& object, const LevelWallObject& w) {
+void ApplyWallObjectPictures(WallObject& object, const LevelObjectPictures& p) {
   const int32_t key = g.shell.ColourMagenta;
-  object.Image = CachedPicture(g.shell.SceneryImageCache, kSceneryPictureFolder, w.Picture, key);
+  object.Image = CachedPicture(g.shell.SceneryImageCache, kSceneryPictureFolder, p.Picture, key);
   object.SideImage = -1;
-  if (w.HasSidePicture != -1) return;
-  object.SideImage = w.SameSidePicture != 0 ? object.Image
+  if (p.HasSidePicture != -1) return;
+  object.SideImage = p.SameSidePicture != 0 ? object.Image
                                             : CachedPicture(g.shell.SceneryImageCache, kSceneryPictureFolder,
-                                                            TwinPictureName(w.Picture), key);
+                                                            TwinPictureName(p.Picture), key);
 }
 
-// The object's fields up to its animated flag are in place when its animation starts, as they are
-// when the file is read in order; the rest follows.
-void ApplyWallObject(int16_t c, int16_t s, int16_t k, const LevelWallObject& w) {
+// When the object's animation starts, its fields up to the animated flag are in place and the rest
+// are not yet, as they are when the file is read in order.
+void ApplyWallObject(int16_t c, int16_t s, int16_t k, const LevelObjectPictures& pictures) {
   auto object = [&]() -> WallObject& {
     return g.shell.MapCells[static_cast<size_t>(c)].Sides[s].WallObjects[static_cast<size_t>(k)];
   };
-  WallObject early = w.Object;
-  early.Visible = 0;
-  early.FrameTexts.assign(early.FrameTexts.size(), std::string());
-  object() = early;
-  if (w.Animated == -1) StartAnimation(c, 0, s, k, 0, 0);
-  object().Visible = w.Object.Visible;
-  ApplyWallObjectPictures(object(), w);
-  object().FrameTexts = w.Object.FrameTexts;
+  if (pictures.Animated == -1) {
+    std::vector<std::string> texts = std::move(object().FrameTexts);
+    const int16_t visible = object().Visible;
+    object().Visible = 0;
+    object().FrameTexts.assign(texts.size(), std::string());
+    StartAnimation(c, 0, s, k, 0, 0);
+    object().Visible = visible;
+    object().FrameTexts = std::move(texts);
+  }
+  ApplyWallObjectPictures(object(), pictures);
 }
 
-void ApplySide(int16_t c, int16_t s, const LevelSide& rec) {
+void ApplySide(int16_t c, int16_t s, LevelSide& rec,
+               std::vector<LevelObjectPictures>::const_iterator& pictures) {
   auto side = [&]() -> CellSide& { return g.shell.MapCells[static_cast<size_t>(c)].Sides[s]; };
   side().Wall = rec.Wall;
   side().Kind = rec.Kind;
@@ -299,20 +299,18 @@ void ApplySide(int16_t c, int16_t s, const LevelSide& rec) {
         CachedPicture(g.shell.WallImageCache, kWallPictureFolder, TwinPictureName(rec.WallPicture), key);
   }
   side().WallObjectLast = static_cast<int16_t>(rec.Objects.size()) - 1;
-  side().WallObjects.assign(rec.Objects.size(), WallObject{});
-  for (size_t k = 0; k < rec.Objects.size(); ++k)
-    ApplyWallObject(c, s, static_cast<int16_t>(k), rec.Objects[k]);
+  side().WallObjects = std::move(rec.Objects);
+  for (int16_t k = 0; k <= side().WallObjectLast; ++k) ApplyWallObject(c, s, k, *pictures++);
   side().AlcoveItemLast = static_cast<int16_t>(rec.AlcoveItems.size()) - 1;
-  side().AlcoveItems.assign(rec.AlcoveItems.size(), AlcoveItem{});
-  for (size_t k = 0; k < rec.AlcoveItems.size(); ++k) {
-    AlcoveItem& item = side().AlcoveItems[k];
-    item.Item = ResolveItem(rec.AlcoveItems[k], 26);
+  side().AlcoveItems = std::move(rec.AlcoveItems);
+  for (AlcoveItem& item : side().AlcoveItems) {
+    item.Item = ResolveItem(item.Item, 26);
     item.OffsetX = RoundedOffset(16, 8);
   }
   PurgeRemovedItems(0, c, s);
 }
 
-void ApplyCellHead(int16_t c, const LevelCell& rec) {
+void ApplyCellHead(int16_t c, LevelCell& rec) {
   MapCell& cell = g.shell.MapCells[static_cast<size_t>(c)];
   cell.Kind = rec.Kind;
   if (rec.Kind == 8) {
@@ -323,15 +321,15 @@ void ApplyCellHead(int16_t c, const LevelCell& rec) {
   cell.MarkerRed = rec.MarkerRed;
   cell.MarkerGreen = rec.MarkerGreen;
   cell.MarkerBlue = rec.MarkerBlue;
-  cell.Label = rec.Label;
+  cell.Label = std::move(rec.Label);
   if (!rec.SoundName.empty()) {
-    g.shell.CellSounds.push_back(LevelSound{rec.SoundName, rec.SoundMode, c, -1});
+    g.shell.CellSounds.push_back(LevelSound{std::move(rec.SoundName), rec.SoundMode, c, -1});
     g.shell.CellSoundsUpper = static_cast<int16_t>(g.shell.CellSounds.size()) - 1;
   }
   if (rec.Kind == 9) AddSpawnPoint(c);
 }
 
-void ApplyCell(int16_t c, const LevelCell& rec) {
+void ApplyCell(int16_t c, LevelCell& rec, std::vector<LevelObjectPictures>::const_iterator& pictures) {
   ResetMapCell(c);
   g.shell.MapCells[static_cast<size_t>(c)].Exists = rec.Exists;
   if (rec.Exists != -1) return;
@@ -339,10 +337,10 @@ void ApplyCell(int16_t c, const LevelCell& rec) {
   g.shell.MapCells[static_cast<size_t>(c)].HasScenery = rec.HasScenery;
   if (rec.HasScenery == -1) ApplyScenery(c, rec.Scenery);
   ApplyFloorItems(c, rec.FloorItems);
-  for (int16_t s = 0; s < 4; ++s) ApplySide(c, s, rec.Sides[static_cast<size_t>(s)]);
+  for (int16_t s = 0; s < 4; ++s) ApplySide(c, s, rec.Sides[static_cast<size_t>(s)], pictures);
 }
 
-void ApplyMonster(int16_t index, const LevelMonster& rec) {
+void ApplyMonster(int16_t index, LevelMonster& rec) {
   auto monster = [&]() -> MonsterInstance& { return g.rules.Monsters[static_cast<size_t>(index)]; };
   monster().Type = rec.Type;
   monster().Facing = rec.Facing;
@@ -352,7 +350,7 @@ void ApplyMonster(int16_t index, const LevelMonster& rec) {
   monster().PendingDir = -1;
   monster().Ammo = rec.RangedShots;
   monster().LootUpper = static_cast<int16_t>(rec.CarriedItems.size()) - 1;
-  monster().Loot = rec.CarriedItems;
+  monster().Loot = std::move(rec.CarriedItems);
   for (int16_t& item : monster().Loot) item = ResolveItem(item, 32);
   PurgeRemovedItems(2, index, 0);
   MonsterType& type = g.data.MonsterTypes[rec.Type];
@@ -365,7 +363,7 @@ void ApplyMonster(int16_t index, const LevelMonster& rec) {
   monster().ParalysisTime = -1;
 }
 
-void ApplyMonsters(const std::vector<LevelMonster>& monsters) {
+void ApplyMonsters(std::vector<LevelMonster>& monsters) {
   g.rules.MonstersUpper = static_cast<int16_t>(monsters.size()) - 1;
   g.rules.Monsters.assign(monsters.size(), MonsterInstance{});
   for (size_t m = 0; m < monsters.size(); ++m) ApplyMonster(static_cast<int16_t>(m), monsters[m]);
@@ -384,7 +382,7 @@ LevelFile ParseLevelFile(BinaryReader& in, const std::string& name, const LevelT
   LevelFile level;
   ReadHeader(in, name, level);
   level.Cells.resize(kMapCellCount);
-  for (LevelCell& cell : level.Cells) ReadCellRecord(in, sizes.Items, cell);
+  for (LevelCell& cell : level.Cells) ReadCellRecord(in, sizes.Items, cell, level.ObjectPictures);
   level.Monsters.resize(in.U8());
   for (LevelMonster& monster : level.Monsters) monster = ReadMonsterRecord(in, sizes);
   CheckMonsterPlaces(level);
@@ -395,9 +393,10 @@ void ReadLevelFile(const std::string& name) {
   UnderDamagedFileRule([&name] {
     if (!IsPlainName(name)) throw ReadError("a level name with a folder in it");
     BinaryReader in = OpenDataFile("\\data\\maps\\" + name + ".qxe");
-    const LevelFile level = ParseLevelFile(in, name, {g.data.Items.size(), g.data.MonsterTypes.size()});
+    LevelFile level = ParseLevelFile(in, name, {g.data.Items.size(), g.data.MonsterTypes.size()});
     ApplyHeader(level);
-    for (int16_t c = 0; c < kMapCellCount; ++c) ApplyCell(c, level.Cells[static_cast<size_t>(c)]);
+    auto pictures = std::as_const(level.ObjectPictures).begin();
+    for (int16_t c = 0; c < kMapCellCount; ++c) ApplyCell(c, level.Cells[static_cast<size_t>(c)], pictures);
     ApplyMonsters(level.Monsters);
     LoadSpawnPictures();
   });

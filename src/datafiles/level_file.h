@@ -32,10 +32,8 @@ struct LevelScenery {
   std::string Picture;
 };
 
-// A wall object as the file gives it: the geometry and state fields of the object (its pictures
-// are loaded from the names here), and the flags that only steer the loading.
-struct LevelWallObject {
-  WallObject Object;
+// How a wall object's pictures are loaded; the level keeps one per wall object, in file order.
+struct LevelObjectPictures {
   int16_t Animated = 0;
   int16_t HasSidePicture = 0;
   int16_t SameSidePicture = 0;
@@ -46,13 +44,8 @@ struct LevelSide {
   int16_t Wall = 0;
   uint8_t Kind = 0;
   std::string WallPicture;
-  std::vector<LevelWallObject> Objects;
-  std::vector<int16_t> AlcoveItems;
-};
-
-struct LevelFloorItem {
-  int16_t Item = 0;
-  uint8_t Spot = 0;
+  std::vector<WallObject> Objects;      // without their picture handles
+  std::vector<AlcoveItem> AlcoveItems;  // the item numbers of the file
 };
 
 struct LevelCell {
@@ -65,7 +58,7 @@ struct LevelCell {
   uint8_t SoundMode = 0;
   int16_t HasScenery = 0;
   LevelScenery Scenery;
-  std::vector<LevelFloorItem> FloorItems;
+  std::vector<FloorItem> FloorItems;  // the item numbers and spots of the file
   std::array<LevelSide, 4> Sides;
 };
 
@@ -90,6 +83,7 @@ struct LevelFile {
   LevelOverlay Overlay1;
   LevelOverlay Overlay2;
   std::vector<LevelCell> Cells;  // always 1600
+  std::vector<LevelObjectPictures> ObjectPictures;
   std::vector<LevelMonster> Monsters;
 };
 

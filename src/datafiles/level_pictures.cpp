@@ -34,7 +34,7 @@ std::string TwinPictureName(const std::string& name) {
   return name.substr(0, name.size() - 4) + "s.plx";
 }
 
-bool IsNoPictureName(const std::string& name) { return AsciiLower(name) == "0 - nic"; }
+bool IsNoPictureName(const std::string& name) { return EqualsNoCase(name, "0 - nic"); }
 
 bool LoadMonsterTypePicture(MonsterType& type) {
   std::vector<ImageCacheEntry>& cache = g.shell.MonsterImageCache;

@@ -53,6 +53,9 @@ TEST(BinaryIo, WholeFilesAndInjectedFaults) {
   ASSERT_TRUE(WriteWholeFile(file, {9, 8, 7}));
   EXPECT_EQ(ReadWholeFile(file), (std::vector<uint8_t>{9, 8, 7}));
   EXPECT_FALSE(ReadWholeFile(dir / "missing.bin").has_value());
+  EXPECT_FALSE(ReadWholeFile(dir).has_value()) << "a folder is not a file";
+  ASSERT_TRUE(WriteWholeFile(dir / "empty.bin", {}));
+  EXPECT_EQ(ReadWholeFile(dir / "empty.bin"), std::vector<uint8_t>{});
   EXPECT_FALSE(WriteWholeFile(dir / "no-folder" / "f.bin", {1}));
 
   SetFileFaultHook([](FileOp op, const std::filesystem::path&) { return op == FileOp::Read; });

@@ -17,6 +17,8 @@ class LevelChangeTest : public DataFilesTest {
     g.data.Items = ItemsOfClasses({0, 0, 0, 0});
     g.data.MonsterTypes.resize(2);
     g.data.MonsterTypes[1].StartsActive = -1;
+    // The party stands where no level of these tests puts a monster.
+    g.engine.PartyCell = 1599;
     WriteLevel({{"name", "mapa1"}, {"layout", {"....", "...."}}});
     WriteLevel({{"name", "mapa2"}, {"layout", {"", "", "...."}}, {"special", -1}});
   }
@@ -34,6 +36,10 @@ class LevelChangeTest : public DataFilesTest {
     LoadMap(name, 0);
   }
   MapCell& Cell(int c) { return g.shell.MapCells[static_cast<size_t>(c)]; }
+  // Draws a level change makes beyond the reading of the file (the monsters' health rolls).
+  void SpareDraws() {
+    for (int i = 0; i < 8; ++i) fake.random.Push(0.5f);
+  }
 };
 
 TEST_F(LevelChangeTest, TheLevelLeftKeepsItsChangesAndGetsThemBackOnReturn) {
@@ -69,6 +75,7 @@ TEST_F(LevelChangeTest, LoadingTheSameLevelAgainContinuesItButRestartsItsEntryTi
               {"cells", {{{"cell", 5}}}},
               {"monsters", {{{"type", 1}, {"cell", 5}, {"facing", 1}}}}});
   fake.random.Push({0.9f, 0.5f});  // the monster's mirror and action draws
+  SpareDraws();
   fake.clock.SetTick(3'000'000);
   LoadMap("mapa3", -1);
   EXPECT_EQ(g.rules.Monsters[0].FrightenedTime, -1);
@@ -76,6 +83,7 @@ TEST_F(LevelChangeTest, LoadingTheSameLevelAgainContinuesItButRestartsItsEntryTi
   fake.clock.SetTick(3'004'000);
   KeysForLeaving();
   fake.random.Push({0.9f, 0.5f});
+  SpareDraws();
   LoadMap("mapa3", 0);
   EXPECT_EQ(g.data.LevelEntryTick, 3'004'000);
   ASSERT_EQ(g.rules.MonstersUpper, 0);
@@ -106,14 +114,17 @@ TEST_F(LevelChangeTest, Level24And29PutTheirFirstMonstersToSleepOncePerGame) {
   WriteLevel({{"name", "mapa24"}, {"layout", {".."}}, {"monsters", monsters}});
   WriteLevel({{"name", "mapa29"}, {"layout", {"."}}, {"monsters", {monsters[0]}}});
   fake.random.Push({0.1f, 0.1f, 0.1f, 0.1f});
+  SpareDraws();
   LoadMap("mapa24", -1);
   EXPECT_EQ(g.rules.Monsters[0].Active, 0);
   EXPECT_EQ(g.rules.Monsters[1].Active, -1);
   EXPECT_EQ(g.story.StoryFlags[42], 1);
   fake.random.Push({0.1f, 0.1f, 0.1f, 0.1f});
+  SpareDraws();
   LoadMap("mapa24", -1);
   EXPECT_EQ(g.rules.Monsters[0].Active, -1) << "only once per game";
   fake.random.Push({0.1f, 0.1f});
+  SpareDraws();
   LoadMap("mapa29", -1);
   EXPECT_EQ(g.rules.Monsters[0].Active, 0) << "with one monster only monster 0 is changed";
   EXPECT_EQ(g.story.StoryFlags[43], 1);

@@ -42,7 +42,7 @@ json FullLevel() {
                 {"kind", 7},
                 {"frame", 1},
                 {"mirrored", true},
-                {"animated", true},
+                {"animated", false},
                 {"visible", true},
                 {"has_side_picture", true},
                 {"same_side_picture", 0},

@@ -1,4 +1,6 @@
-// The first-person view.
+// The first-person view: backdrop, the visible cells from far to near with their walls, wall
+// objects, scenery and floor items, and the monsters and projectiles between the rows.
 #pragma once
 
+// Draws the view into the frame being built; reads the shared state and changes none of it.
 void DrawView();

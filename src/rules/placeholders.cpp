@@ -2,6 +2,7 @@
 #include "rules/floor_items.h"
 #include "rules/hand_and_backpack.h"
 #include "rules/live_monsters.h"
+#include "rules/monster_damage.h"
 #include "rules/monster_tick.h"
 
 void UpdateMonsters() {}
@@ -13,3 +14,9 @@ int16_t PickItemVariant(int16_t Item) { return Item; }
 void RollMonsterHealth() {}
 void RemoveMonsterOnPartyCell() {}
 void ActivateMonster(int16_t) {}
+void UpdateMonsterViewFacing(int16_t) {}
+int16_t IsMonsterBesideParty(int16_t) { return 0; }
+void ParalyseMonster(int16_t, int32_t) {}
+float DamageMonster(int16_t, float, int16_t, int16_t, int16_t, int16_t) { return 0; }
+int16_t LandFlyingObject(int16_t) { return -1; }
+int16_t ChooseLandingSpot(int16_t, int16_t) { return 0; }

@@ -59,7 +59,6 @@ void DrawNewCharacterCaptions() {}
 void DrawNewCharacterSheet() {}
 void DrawText(const std::string&, int16_t&, int16_t, uint8_t, uint8_t, uint8_t, uint8_t) {}
 void DrawNotice() {}
-void ShowNotice(const std::string&, int32_t, int16_t) {}
 void DrawDebugLine() {}
 void DrawMouseCursor(int16_t&, int16_t&) {}
 void DrawMessageBox() {}

@@ -12,6 +12,7 @@ struct ScreenState {
   int16_t NoticeShown = 0;
   int16_t NoticeDuration = 0;  // 0: a hover hint shown until replaced
   int32_t NoticeStart = 0;
+  int32_t NoticeColour = 0;
 
   int16_t TransitionActive = 0;
   uint8_t TransitionKind = 0;  // 3 while the party falls into a level

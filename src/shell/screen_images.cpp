@@ -8,13 +8,12 @@
 #include "core/binary_io.h"
 #include "core/files.h"
 #include "core/numeric.h"
+#include "engine/shade_colours.h"
 #include "platform/platform.h"
 #include "shell/startup.h"
 #include "shell/world.h"
 
 namespace {
-
-constexpr std::array<uint8_t, 9> kShadeLevels = {255, 160, 180, 120, 200, 100, 90, 75, 50};
 
 enum class Key { None, Black, Magenta };
 
@@ -161,18 +160,7 @@ void BuildColourTable() {
   s.MemberColours[2] = gfx.MakeColourRgb(120, 255, 120);
   s.MemberColours[3] = gfx.MakeColourRgb(255, 120, 120);
 
-  float r = s.LightTintRed, gr = s.LightTintGreen, b = s.LightTintBlue;
-  if (g.rules.LightEffectTime >= 0) {
-    r /= 2;
-    gr /= 2;
-    b /= 2;
-  }
-  for (size_t k = 0; k < kShadeLevels.size(); ++k) {
-    const double level = kShadeLevels[k];
-    s.ShadeColours[k] =
-        gfx.MakeColourRgb(RoundHalfEven<uint8_t>(level * r), RoundHalfEven<uint8_t>(level * gr),
-                          RoundHalfEven<uint8_t>(level * b));
-  }
+  ComputeShadeColours(1.0f, 1.0f, 1.0f);
 }
 
 void LoadImages() {

@@ -17,3 +17,5 @@ void StopAmbientSounds();
 void ClearAmbientSounds(int16_t KeepLevelList);
 // Loads the level's sounds and starts the looping ones.
 void RestartAmbientSounds();
+// The sound of projectile Missile hitting a creature (HitCreature -1) or a wall (0), at its cell.
+void PlayMissileHitSound(int16_t Missile, int16_t HitCreature);

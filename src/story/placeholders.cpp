@@ -1,6 +1,8 @@
 // Do-nothing stand-ins for the story procedures that are not built yet; each goes when its unit lands.
+#include "story/cell_entry_events.h"
 #include "story/dialogues.h"
 #include "story/doors.h"
+#include "story/pressure_plates.h"
 #include "story/timed_events.h"
 
 void StartDialogue(const std::string&, int16_t) {}
@@ -9,3 +11,5 @@ void RunTimedEvents() {}
 void ToggleDoor(int16_t, int16_t, int16_t) {}
 void ScheduleTimedEvent(int16_t, int16_t, int16_t) {}
 void DropMapTimedEvents() {}
+void CheckPlateOnLeave(int16_t) {}
+void RunCellEntryEvents() {}

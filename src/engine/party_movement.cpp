@@ -1,0 +1,197 @@
+// Party movement: blocking, refusal, position and turn tables, and the order of a whole move.
+#include "engine/party_movement.h"
+
+#include <array>
+
+#include "core/numeric.h"
+#include "engine/directions.h"
+#include "engine/fluent_crossing.h"
+#include "engine/level_sounds.h"
+#include "engine/projectiles.h"
+#include "engine/visible_cells.h"
+#include "engine/wall_hotspots.h"
+#include "platform/platform.h"
+#include "rules/live_monsters.h"
+#include "screens/notice_line.h"
+#include "shell/world.h"
+#include "story/cell_entry_events.h"
+#include "story/pressure_plates.h"
+
+namespace {
+
+constexpr int16_t kRefusalText = 62;
+constexpr int16_t kRefusalMilliseconds = 500;
+
+// The floor quarters at the far-left, far-right, near-left and near-right place, by facing.
+constexpr std::array<std::array<int16_t, 4>, 4> kQuadrantMaps = {{
+    {0, 1, 2, 3},
+    {3, 2, 1, 0},
+    {1, 3, 0, 2},
+    {2, 0, 3, 1},
+}};
+
+struct StepRule {
+  int16_t monsterDirection;  // for IsMonsterBesideParty: 0 ahead, 1 behind, 2 left, 3 right
+  bool kind7Blocks;          // kind 7 lets the party through forwards only
+};
+
+bool IsTurn(int16_t action) { return action == kTurnLeft || action == kTurnRight; }
+bool Fluent() { return g.shell.FluentCrossing != 0; }
+
+StepRule RuleOf(int16_t action) {
+  switch (action) {
+    case kMoveForward:
+      return {0, false};
+    case kMoveBack:
+      return {1, true};
+    case kSidestepLeft:
+      return {2, true};
+    default:
+      return {3, true};
+  }
+}
+
+int16_t StepDirection(int16_t action) {
+  const int16_t facing = g.engine.PartyFacing;
+  switch (action) {
+    case kMoveForward:
+      return facing;
+    case kMoveBack:
+      return OppositeDirection(facing);
+    case kSidestepLeft:
+      return LeftOfDirection(facing);
+    default:
+      return RightOfDirection(facing);
+  }
+}
+
+// A step off the grid is refused like one into a wall.
+bool StepBlocked(int16_t action) {
+  const StepRule rule = RuleOf(action);
+  const int16_t direction = StepDirection(action);
+  if (IsMonsterBesideParty(rule.monsterDirection) == -1) return true;
+  const CellSide& side = g.shell.MapCells[g.engine.PartyCell].Sides[direction];
+  if (side.Wall != 0) return true;
+  if (side.Kind == 5 || (rule.kind7Blocks && side.Kind == 7)) return true;
+  return NeighbourCell(g.engine.PartyCell, direction) == -1;
+}
+
+void RefuseStep(int32_t red) {
+  const std::vector<std::string>& texts = g.data.StringTable;
+  const std::string text =
+      kRefusalText < static_cast<int>(texts.size()) ? texts[kRefusalText] : std::string();
+  ShowNotice(text, red, kRefusalMilliseconds);
+}
+
+void Step(int16_t action) {
+  EngineState& e = g.engine;
+  e.PreviousPartyCell = e.PartyCell;
+  switch (StepDirection(action)) {
+    case kNorth:
+      e.PartyPosY = static_cast<int16_t>(e.PartyPosY - kUnitsPerCell);
+      break;
+    case kSouth:
+      e.PartyPosY = static_cast<int16_t>(e.PartyPosY + kUnitsPerCell);
+      break;
+    case kEast:
+      e.PartyPosX = static_cast<int16_t>(e.PartyPosX + kUnitsPerCell);
+      break;
+    default:
+      e.PartyPosX = static_cast<int16_t>(e.PartyPosX - kUnitsPerCell);
+      break;
+  }
+  e.PartyCell = CellIndexFromPosition(e.PartyPosX, e.PartyPosY);
+  CheckPlateOnLeave(e.PreviousPartyCell);
+  RunCellEntryEvents();
+}
+
+void Turn(int16_t action) {
+  EngineState& e = g.engine;
+  e.CompassOldFacing = e.PartyFacing;
+  e.CompassFade = 255;
+  const bool left = action == kTurnLeft;
+  SetPartyFacing(left ? LeftOfDirection(e.PartyFacing) : RightOfDirection(e.PartyFacing));
+  RotateProjectiles(left ? 1 : -1);
+  for (int16_t m = 0; m <= g.rules.MonstersUpper; ++m) UpdateMonsterViewFacing(m);
+}
+
+void TurnMove(int16_t action) {
+  if (Fluent()) SlideOut(action);
+  Turn(action);
+  if (Fluent()) {
+    FlipViewBackground();
+    RefreshViewLists();
+    SlideIn(action);
+  }
+}
+
+void StepMove(int16_t action) {
+  switch (action) {
+    case kMoveForward:
+      if (Fluent()) ZoomIn();
+      Step(action);
+      if (Fluent()) FlipViewBackground();
+      break;
+    case kMoveBack:
+      Step(action);
+      if (Fluent()) {
+        RefreshViewLists();
+        FlipViewBackground();
+        ZoomOut();
+      }
+      break;
+    default:
+      if (Fluent()) SlideOut(action);
+      Step(action);
+      if (Fluent()) {
+        FlipViewBackground();
+        RefreshViewLists();
+        SlideIn(action);
+      }
+      break;
+  }
+}
+
+}  // namespace
+
+void MoveParty(int16_t Action) {
+  EngineState& e = g.engine;
+  const int32_t red = platform().Graphics->MakeColourRgb(255, 0, 0);
+  const int32_t now = platform().Time->GetTickCount();
+  e.ActionTimes[Action] = now;
+  e.CrossingFrameTick = now;
+
+  if (IsTurn(Action)) {
+    TurnMove(Action);
+  } else if (StepBlocked(Action)) {
+    RefuseStep(red);
+    return;
+  } else {
+    StepMove(Action);
+  }
+  BuildWallHotspots();
+  UpdateSoundPositions(0);
+  RefreshViewLists();
+  // With fluent crossing the move has mirrored the backdrop already: once per move either way.
+  if (!Fluent()) FlipViewBackground();
+}
+
+int16_t CellIndexFromPosition(int16_t X, int16_t Y) {
+  const auto column = RoundHalfEven<int16_t>(X / static_cast<double>(kUnitsPerCell));
+  const auto row = RoundHalfEven<int16_t>(Y / static_cast<double>(kUnitsPerCell));
+  return RoundHalfEven<int16_t>(column + static_cast<double>(kMapColumns) * row);
+}
+
+void FlipViewBackground() {
+  EngineState& e = g.engine;
+  e.BackdropAnchorX = e.BackdropAnchorX == 102 ? 608 : 102;
+  e.BackdropScaleX = -e.BackdropScaleX;
+}
+
+void SetPartyFacing(int16_t Facing) {
+  EngineState& e = g.engine;
+  e.PartyFacing = Facing;
+  e.PartyLeftDirection = LeftOfDirection(Facing);
+  e.PartyRightDirection = RightOfDirection(Facing);
+  e.QuadrantMap = kQuadrantMaps[Facing];
+}

@@ -1,0 +1,321 @@
+// Projectile flight: the step of each pass, the projection onto the view and the hits.
+#include "engine/projectile_flight.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/numeric.h"
+#include "engine/directions.h"
+#include "engine/projectiles.h"
+#include "engine/record_lookup.h"
+#include "platform/platform.h"
+#include "rules/conditions.h"
+#include "rules/floor_items.h"
+#include "rules/live_monsters.h"
+#include "rules/member_damage.h"
+#include "rules/monster_damage.h"
+#include "rules/monster_tick.h"
+#include "screens/notice_line.h"
+#include "shell/random_helpers.h"
+#include "shell/sound_effects.h"
+#include "shell/world.h"
+
+namespace {
+
+constexpr int32_t kStepMilliseconds = 10;
+constexpr int16_t kRestMode = 16;
+
+int32_t Now() { return platform().Time->GetTickCount(); }
+float R() { return platform().Rng->Rnd(); }
+Projectile& At(int i) { return g.engine.Projectiles[i]; }
+
+// What a shield or a dodge leaves of a projectile's power.
+float TakeShare(float power) { return static_cast<float>(power * 0.85); }
+
+bool IsMemberOwner(int16_t owner) { return owner >= 0 && owner < kPartySize; }
+bool IsThrown(uint8_t kind) { return kind == kThrownObject || kind == kThrownWeapon; }
+
+const std::string& Text(int16_t number) {
+  static const std::string kNone;
+  const std::vector<std::string>& texts = g.data.StringTable;
+  return number < static_cast<int>(texts.size()) ? texts[number] : kNone;
+}
+
+// One unit along the flight; true when the move reached the edge of the cell.
+bool MoveOneUnit(Projectile& p) {
+  switch (p.Direction) {
+    case kNorth:
+      return --p.OffsetY <= 0;
+    case kSouth:
+      return ++p.OffsetY >= kUnitsPerCell;
+    case kEast:
+      return ++p.OffsetX >= kUnitsPerCell;
+    default:
+      return --p.OffsetX <= 0;
+  }
+}
+
+// The step of pass A; true when the projectile came to rest at an edge.
+bool StepProjectile(int i) {
+  const int32_t now = Now();
+  if (TickDiff(now, At(i).LastStep) <= static_cast<uint32_t>(kStepMilliseconds)) return false;
+  At(i).LastStep = now;
+  if (MoveOneUnit(At(i)) && LandFlyingObject(static_cast<int16_t>(i)) == -1) return true;
+  ProjectOntoView(At(i));
+  return false;
+}
+
+// The party's member hit by one projectile: a random living one, none when nobody lives.
+int16_t RandomLivingMember() {
+  bool anyAlive = false;
+  for (const PartyMember& m : g.rules.Party) anyAlive = anyAlive || m.Health > 0;
+  if (!anyAlive) return -1;
+  for (;;) {
+    const int16_t m = Floor<int16_t>(R() * 4.0);
+    if (g.rules.Party[m].Health > 0) return m;
+  }
+}
+
+// Sends the projectile back the way it came, now the active member's; the new one takes slot i.
+void Reflect(int i) {
+  const Projectile p = At(i);
+  const int16_t back = OppositeDirection(p.Direction);
+  LaunchProjectile(back, g.engine.PartyCell, p.Reserved, g.rules.ActiveMember, p.Item, p.Kind,
+                   MapDirectionByFacing(back), p.DamageType, p.Power);
+  RemoveProjectile(static_cast<int16_t>(i));
+  PlaySound("spell_zpol", 0);
+}
+
+bool Reflects(const Projectile& p) {
+  if (g.rules.ReflectMissiles != -1) return false;
+  const bool spell = p.Kind == kMissile18 || p.Kind == kPartyMissile || p.Kind == kParalysingMissile;
+  return !spell || R() <= 0.5f;
+}
+
+void HitWholeParty(const Projectile& p) {
+  for (int16_t m = 0; m < kPartySize; ++m) {
+    if (g.rules.PartyDead == -1) return;
+    const int16_t weapon = g.rules.Party[m].Weapon;
+    if (weapon == 160 || weapon == 162) continue;
+    DamagePartyMember(m, p.Power, -1, p.DamageType, -1);
+  }
+}
+
+// A member's thrown weapon with a side effect, on whoever it hits.
+void ThrownWeaponEffectOnMember(const Projectile& p, int16_t m) {
+  if (p.Item == 125) DamagePartyMember(m, RandomRange(1, 5), -1, 5, -1);
+  if (p.Item == 127) {
+    g.rules.Party[m].ParalysisDelay = 5000;
+    g.rules.Party[m].ActionStartTick = Now();
+  }
+}
+
+// The shooter's weapon adds its own damage, hit or miss.
+void ShotWeaponEffectOnMember(const PartyMember& shooter, int16_t m) {
+  if (shooter.Weapon == 123 && shooter.BlessTime >= 0) DamagePartyMember(m, 10, -1, 3, -1);
+  if (shooter.Weapon == 121) DamagePartyMember(m, RandomRange(1, 5), -1, 6, -1);
+}
+
+void HitOneMember(int i) {
+  const int16_t m = RandomLivingMember();
+  if (m == -1) return;
+  if (At(i).Kind == kThrownWeapon && IsMemberOwner(At(i).Owner)) ThrownWeaponEffectOnMember(At(i), m);
+  if (At(i).Kind == kShot && IsMemberOwner(At(i).Owner)) {
+    const PartyMember& shooter = g.rules.Party[At(i).Owner];
+    if (!ShotHits(shooter)) At(i).Power = 0;
+    ShotWeaponEffectOnMember(shooter, m);
+  }
+  PlayMissileHitSound(static_cast<int16_t>(i), -1);
+  const PartyMember& target = g.rules.Party[m];
+  const uint8_t kind = At(i).Kind;
+  const bool shieldTakesPart = kind != kMissile18 && kind != kParalysingMissile && target.Shield != -1 &&
+                               g.shell.GameMode != kRestMode;
+  if (shieldTakesPart) At(i).Power = TakeShare(At(i).Power);
+  if (!(kind == kParalysingMissile && target.Armour == 161)) {
+    DamagePartyMember(m, At(i).Power, -1, At(i).DamageType, -1);
+  }
+}
+
+void HitParty(int i, bool landed) {
+  if (IsThrown(At(i).Kind) && !landed) {
+    DropItemOnFloor(At(i).Cell, ChooseLandingSpot(static_cast<int16_t>(i), 0), At(i).Item, 0);
+  }
+  if (At(i).Power > 0) {
+    if (At(i).Kind == kPartyMissile) {
+      HitWholeParty(At(i));
+    } else {
+      HitOneMember(i);
+    }
+  }
+  if (g.shell.GameMode == kRestMode) WakeParty(-1);
+}
+
+// The monster's share of a thrown object: item 175 burns creatures of class 4 and is used up,
+// anything else falls to the floor.
+float ThrownObjectOnMonster(int i, int16_t monster, const MonsterType& type, bool landed) {
+  const Projectile& p = At(i);
+  if (p.Item == 175 && type.CreatureClass == 4) {
+    return DamageMonster(monster, RandomRange(50, 120), p.Owner, 3, -1, -1);
+  }
+  if (!landed) DropItemOnFloor(p.Cell, ChooseLandingSpot(static_cast<int16_t>(i), 0), p.Item, 0);
+  return 0;
+}
+
+void MonsterTakesItem(int16_t monster, int16_t item) {
+  MonsterInstance* m = FindMonster(monster);
+  if (m == nullptr) return;
+  ++m->LootUpper;
+  m->Loot.resize(m->LootUpper + 1);
+  m->Loot[m->LootUpper] = item;
+}
+
+void ParalysingMissileOnMonster(const Projectile& p, int16_t monster, const MonsterType& type) {
+  const PartyMember& caster = g.rules.Party[p.Owner];
+  const bool resisted = R() * 100.0f < type.ResistNature;
+  if (!resisted && caster.Magic >= 12 - g.data.Spells[20].Level) ParalyseMonster(monster, caster.Magic * 5);
+}
+
+float ThrownWeaponEffectOnMonster(const Projectile& p, int16_t monster) {
+  float dealt = 0;
+  if (p.Item == 125) dealt = DamageMonster(monster, RandomRange(1, 5), p.Owner, 5, -1, -1);
+  if (p.Item == 127) {
+    if (MonsterInstance* m = FindMonster(monster)) m->LostAttacks = 1;
+  }
+  return dealt;
+}
+
+// A member's shot at a monster; false when it missed.
+bool ShotOnMonster(int i, int16_t monster, float& dealt) {
+  const PartyMember& shooter = g.rules.Party[At(i).Owner];
+  if (!ShotHits(shooter)) {
+    At(i).Power = 0;
+    ShowNotice(Text(63), g.shell.MemberColours[At(i).Owner], 950);
+    return false;
+  }
+  const int16_t owner = At(i).Owner;
+  if (shooter.Weapon == 123 && shooter.BlessTime >= 0) dealt = DamageMonster(monster, 10, owner, 3, -1, -1);
+  if (shooter.Weapon == 121) dealt = DamageMonster(monster, RandomRange(1, 5), owner, 6, -1, -1);
+  return true;
+}
+
+// A missile loses some power on a monster that can dodge it, unless the monster is held.
+bool MonsterDodgesPart(const Projectile& p, const MonsterInstance& m, const MonsterType& type) {
+  if (p.Kind == kMissile18 || p.Kind == kParalysingMissile) return false;
+  return type.EvadesMissiles == -1 && m.Spellbound == 0 && m.ParalysisTime == -1;
+}
+
+void HitMonster(int i, int16_t monster, bool landed) {
+  const MonsterInstance* m = FindMonster(monster);
+  const MonsterType* type = m != nullptr ? FindMonsterType(m->Type) : nullptr;
+  if (type == nullptr) return;
+  const MonsterType t = *type;
+  const int16_t owner = At(i).Owner;
+  const bool byMember = IsMemberOwner(owner);
+  float dealt = 0;
+  bool missed = false;
+  if (At(i).Kind == kThrownObject) dealt = ThrownObjectOnMonster(i, monster, t, landed);
+  if (At(i).Kind == kThrownWeapon && !landed) MonsterTakesItem(monster, At(i).Item);
+  if (At(i).Kind == kParalysingMissile && byMember) ParalysingMissileOnMonster(At(i), monster, t);
+  if (At(i).Kind == kThrownWeapon && byMember) dealt = ThrownWeaponEffectOnMonster(At(i), monster);
+  if (At(i).Kind == kShot && byMember) missed = !ShotOnMonster(i, monster, dealt);
+  if (At(i).Power > 0 && !missed) {
+    const MonsterInstance* now = FindMonster(monster);
+    if (now != nullptr && MonsterDodgesPart(At(i), *now, t)) At(i).Power = TakeShare(At(i).Power);
+    dealt += DamageMonster(monster, At(i).Power, owner, At(i).DamageType, -1, -1);
+    PlayMissileHitSound(static_cast<int16_t>(i), -1);
+  }
+  if (dealt <= 0 && byMember && !missed) {
+    ShowNotice(Text(56), g.shell.MemberColours[g.rules.ActiveMember], 1000);
+  }
+}
+
+enum class Outcome { FliesOn, Ends, EndsPass };
+
+// Pass B: what the projectile meets in its cell.
+Outcome Hits(int i, bool ended) {
+  const bool landed = ended && IsThrown(At(i).Kind);
+  const int16_t cell = At(i).Cell;
+  if (cell == g.engine.PartyCell) {
+    if (!landed && Reflects(At(i))) {
+      Reflect(i);
+      return Outcome::EndsPass;
+    }
+    HitParty(i, landed);
+    return Outcome::Ends;
+  }
+  const int16_t monster = cell >= 0 && cell < kMapCellCount ? g.shell.MapCells[cell].MonsterIndex : -1;
+  if (monster >= 0) {
+    if (IsMemberOwner(At(i).Owner)) ActivateMonster(monster);
+    const MonsterInstance* m = FindMonster(monster);
+    const MonsterType* type = m != nullptr ? FindMonsterType(m->Type) : nullptr;
+    if (type != nullptr && type->Ghost != 0) return ended ? Outcome::Ends : Outcome::FliesOn;
+    HitMonster(i, monster, landed);
+    return Outcome::Ends;
+  }
+  if (ended && At(i).Cell != At(i).LandingCell) PlayMissileHitSound(static_cast<int16_t>(i), 0);
+  return ended ? Outcome::Ends : Outcome::FliesOn;
+}
+
+}  // namespace
+
+bool ShotHits(const PartyMember& shooter) {
+  const float skill = shooter.Dexterity * (shooter.Weapon == 122 ? 0.06f : 0.04f);
+  return skill > R();
+}
+
+void ProjectOntoView(Projectile& p) {
+  if (p.Cell < 0 || p.Cell >= kMapCellCount) return;
+  const MapCell& cell = g.shell.MapCells[p.Cell];
+  const int cx = cell.X, cy = cell.Y, ox = p.OffsetX, oy = p.OffsetY;
+  const int px = g.engine.PartyPosX, py = g.engine.PartyPosY;
+  const int16_t facing = g.engine.PartyFacing;
+  const bool along = (p.Direction < kEast) == (facing < kEast);
+  const int crossingShift = (p.Direction == kEast || p.Direction == kSouth) ? kUnitsPerCell : 0;
+  int d = 0, l = 0;
+  switch (facing) {
+    case kNorth:
+      d = along ? py - cy - oy : py - cy;
+      l = along ? px - cx : px - cx - ox + crossingShift;
+      break;
+    case kSouth:
+      d = along ? cy + oy - py - kUnitsPerCell : cy - py;
+      l = along ? px - cx : px - cx - ox + crossingShift;
+      break;
+    case kEast:
+      d = along ? cx + ox - px - kUnitsPerCell : cx - px;
+      l = along ? py - cy : py - cy - oy + crossingShift;
+      break;
+    default:
+      d = along ? px - cx - ox : px - cx;
+      l = along ? py - cy : py - cy - oy + crossingShift;
+      break;
+  }
+  const float s = static_cast<float>(0.98 - 0.017 * d);
+  const float lateral = static_cast<float>(l * (along ? 15.0 : 20.0) * s);
+  const bool mirrored = facing == kSouth || facing == kWest;
+  const auto x = RoundHalfEven<int16_t>(355.0 + (mirrored ? lateral : -lateral));
+  double y = 180.0 - 30.0 * s;
+  // A thrown object flying along the view follows an arc.
+  if (along && p.Kind == kThrownObject) y += 20.0 * std::sin(4.7 * s + 1.0);
+  p.Scale = s;
+  p.ScreenX = RoundHalfEven<int16_t>(x - 70.0 * s);
+  p.ScreenY = RoundHalfEven<int16_t>(y);
+  p.Crossing = along ? 0 : 1;
+}
+
+void UpdateProjectiles() {
+  EngineState& e = g.engine;
+  if (e.ProjectilesUpper == -1) return;
+  const int upperAtStart = e.ProjectilesUpper;
+  for (int i = 0;; ++i) {
+    const bool ended = StepProjectile(i);
+    const Outcome outcome = Hits(i, ended);
+    if (outcome == Outcome::EndsPass) return;
+    if (outcome == Outcome::Ends) {
+      RemoveProjectile(static_cast<int16_t>(i));
+      --i;
+    }
+    // Projectiles launched during the pass wait for the next one.
+    if (i >= e.ProjectilesUpper || i + 1 > upperAtStart) return;
+  }
+}

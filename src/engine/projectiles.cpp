@@ -1,0 +1,186 @@
+// Launching, removing and turning projectiles.
+#include "engine/projectiles.h"
+
+#include <initializer_list>
+#include <string>
+
+#include "core/numeric.h"
+#include "engine/directions.h"
+#include "engine/record_lookup.h"
+#include "platform/platform.h"
+#include "shell/random_helpers.h"
+#include "shell/sound_effects.h"
+#include "shell/world.h"
+
+namespace {
+
+bool OneOf(int16_t value, std::initializer_list<int16_t> set) {
+  for (int16_t v : set) {
+    if (v == value) return true;
+  }
+  return false;
+}
+
+// A member flying from its own cell starts on the edge it flies towards, so its first step takes
+// it into the next cell; the level's own projectiles cross their whole first cell.
+void PlaceOnStartEdge(Projectile& p) {
+  const bool fromEdge = p.Owner < kLevelOwner;
+  switch (p.Direction) {
+    case kNorth:
+      p.OffsetY = fromEdge ? 0 : kUnitsPerCell;
+      break;
+    case kSouth:
+      p.OffsetY = fromEdge ? kUnitsPerCell : 0;
+      break;
+    case kEast:
+      p.OffsetX = fromEdge ? kUnitsPerCell : 0;
+      break;
+    default:
+      p.OffsetX = fromEdge ? 0 : kUnitsPerCell;
+      break;
+  }
+}
+
+void SoundAtCell(int16_t cell, const char* name) { PlaySoundAtCell(cell, name, -1, -1, 0, 0); }
+
+// Each rule that holds sets the row and plays its sound, so a later rule's row wins.
+void ChooseSprite(Projectile& p) {
+  const ItemType* type = FindItemType(p.Item);
+  const int16_t itemClass = type != nullptr ? type->Class : -1;
+  if (itemClass == 9) {
+    p.SpriteRow = 0;
+    SoundAtCell(p.Cell, "throw_shur");
+  }
+  if (itemClass == 8) {
+    p.SpriteRow = 60;
+    SoundAtCell(p.Cell, "throw_bolt");
+  }
+  if (itemClass == 2) {
+    p.SpriteRow = 120;
+    SoundAtCell(p.Cell, "throw_knife");
+  }
+  if (p.Kind == kShot) {
+    p.SpriteRow = 180;
+    SoundAtCell(p.Cell, "gui_bow_shoot");
+  }
+  if (p.Kind == kMissile18) {
+    p.SpriteRow = 240;
+    PlaySound("spell18a", 0);
+  }
+  if (p.Kind == kPartyMissile) {
+    p.SpriteRow = 300;
+    PlaySound("spell8a", 0);
+  }
+  if (p.Kind == kParalysingMissile) {
+    p.SpriteRow = 360;
+    PlaySound("spell20a", 0);
+  }
+}
+
+bool FaceSix(const PartyMember* m) { return m != nullptr && m->Face == 6; }
+
+float ThrownObjectPower(const Projectile& p, int16_t itemClass) {
+  const PartyMember* member = MemberOwner(p.Owner);
+  if (OneOf(itemClass, {0, 1, 3, 4, 5, 6, 12, 14, 15})) return FaceSix(member) ? 3.0f : 2.0f;
+  if (OneOf(itemClass, {10, 11, 16, 17, 18, 22, 27, 28, 29})) return 0.0f;
+  // The bonus leaves out the member in slot 0, as the game always did.
+  return p.Owner >= 1 && FaceSix(member) ? 2.0f : 1.0f;
+}
+
+// An item number outside the table rolls nothing.
+float DamageRoll(const ItemType* type) {
+  return type != nullptr ? RandomRange(type->Param[1], type->Param[2]) : 0.0f;
+}
+
+float ThrownWeaponPower(const Projectile& p, const ItemType* type) {
+  float v = DamageRoll(type);
+  if (const PartyMember* m = MemberOwner(p.Owner)) {
+    v = v * m->Strength / 15.0f;
+    if (m->Face == 6) v = v * 1.3f;
+  }
+  return v;
+}
+
+float ShotPower(const Projectile& p, const ItemType* type) {
+  if (const PartyMember* m = MemberOwner(p.Owner)) {
+    float v = DamageRoll(type) * m->Dexterity / 15.0f;
+    if (m->Face == 6) v = v * 1.3f;
+    return v;
+  }
+  if (p.Owner == kLevelOwner) return platform().Rng->Rnd() * 3.0f + 2.0f;
+  const MonsterInstance* monster = FindMonster(static_cast<int16_t>(-(p.Owner + 1)));
+  const MonsterType* monsterType = monster != nullptr ? FindMonsterType(monster->Type) : nullptr;
+  const float h = monsterType != nullptr ? -monsterType->RangedItem / 2.0f : 0.0f;
+  return platform().Rng->Rnd() * h + h;
+}
+
+float PowerByKind(const Projectile& p) {
+  const ItemType* type = FindItemType(p.Item);
+  switch (p.Kind) {
+    case kThrownObject:
+      return ThrownObjectPower(p, type != nullptr ? type->Class : -1);
+    case kThrownWeapon:
+      return ThrownWeaponPower(p, type);
+    case kShot:
+      return ShotPower(p, type);
+    default:
+      // A spell missile's caller gives its power.
+      return 0.0f;
+  }
+}
+
+// A member's throw comes down after half its strength in cells at the latest.
+void SetThrowRange(Projectile& p) {
+  const PartyMember* m = MemberOwner(p.Owner);
+  if (m == nullptr || p.Kind > kThrownWeapon) return;
+  const int n = Floor<int>(m->Strength / 2.0);
+  static constexpr int kStep[4] = {-kMapColumns, kMapColumns, 1, -1};
+  p.LandingCell = WrapTo<int16_t>(p.Cell + kStep[p.Direction & 3] * n);
+}
+
+}  // namespace
+
+void LaunchProjectile(int16_t Direction, int16_t Cell, int16_t Reserved, int16_t Owner, int16_t Item,
+                      int16_t Kind, int16_t RelativeDirection, int16_t DamageType, float Power) {
+  EngineState& e = g.engine;
+  if (e.ProjectilesUpper + 1 >= kMostProjectiles) return;
+  Projectile p;
+  p.Direction = Direction;
+  p.Owner = Owner;
+  PlaceOnStartEdge(p);
+  p.Cell = Cell;
+  p.Reserved = Reserved;
+  p.Item = Item;
+  p.Kind = static_cast<uint8_t>(Kind);
+  p.RelativeDirection = RelativeDirection;
+  p.DamageType = DamageType;
+  ChooseSprite(p);
+  if (p.Owner == kLevelOwner || p.Owner < 0 || p.Kind > kShot) p.LandingCell = 200;
+  p.Power = Power > 0 ? Power : PowerByKind(p);
+  SetThrowRange(p);
+  e.Projectiles.resize(e.ProjectilesUpper + 1);
+  e.Projectiles.push_back(p);
+  ++e.ProjectilesUpper;
+}
+
+void RemoveProjectile(int16_t Index) {
+  EngineState& e = g.engine;
+  if (e.ProjectilesUpper > 0) {
+    e.Projectiles[Index] = e.Projectiles[e.ProjectilesUpper];
+    --e.ProjectilesUpper;
+    e.Projectiles.resize(e.ProjectilesUpper + 1);
+  } else {
+    e.Projectiles.clear();
+    e.ProjectilesUpper = -1;
+  }
+}
+
+void RotateProjectiles(int16_t Delta) {
+  EngineState& e = g.engine;
+  for (int i = 0; i <= e.ProjectilesUpper; ++i) {
+    int16_t& d = e.Projectiles[i].RelativeDirection;
+    d = static_cast<int16_t>(d + Delta);
+    if (d > 3) d = 0;
+    if (d < 0) d = 3;
+  }
+}

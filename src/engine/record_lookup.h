@@ -1,0 +1,16 @@
+// Checked look-ups of the records that projectiles and the view name by number.
+#pragma once
+
+#include <cstdint>
+
+#include "datafiles/item_type.h"
+#include "datafiles/monster_type.h"
+#include "rules/monster_instance.h"
+#include "shell/party_member.h"
+
+// nullptr when the number names no record; such an item or monster is left out of what is drawn.
+const ItemType* FindItemType(int16_t Item);
+MonsterInstance* FindMonster(int16_t Monster);
+const MonsterType* FindMonsterType(int16_t Type);
+// The party member owning a projectile: owners 0 to 3 are members, the rest are not.
+PartyMember* MemberOwner(int16_t Owner);

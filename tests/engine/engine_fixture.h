@@ -1,0 +1,76 @@
+// The starting point of the engine's tests: fresh doubles, the shared state as start-up leaves it
+// (cells placed on the grid, the colour table built) and small levels built in code.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/directions.h"
+#include "engine/party_movement.h"
+#include "engine/visible_cells.h"
+#include "shell/level_model.h"
+#include "shell/screen_images.h"
+#include "shell/world.h"
+#include "support/fake_platform.h"
+
+class EngineTest : public ::testing::Test {
+ protected:
+  EngineTest() {
+    g = World{};
+    InitMapCells();
+    BuildColourTable();
+    g.data.StringTable.assign(100, std::string());
+    g.data.StringTable[56] = "No damage";
+    g.data.StringTable[62] = "Blocked";
+    g.data.StringTable[63] = "Missed";
+    fake.graphics.Clear();
+  }
+
+  static int16_t Cell(int column, int row) { return static_cast<int16_t>(column + kMapColumns * row); }
+  static MapCell& At(int16_t cell) { return g.shell.MapCells[cell]; }
+  static CellSide& SideOf(int16_t cell, int16_t side) { return At(cell).Sides[side]; }
+
+  // Makes every cell of the rectangle part of the level.
+  static void OpenArea(int column0, int row0, int column1, int row1) {
+    for (int r = row0; r <= row1; ++r) {
+      for (int c = column0; c <= column1; ++c) At(Cell(c, r)).Exists = -1;
+    }
+  }
+  static void Wall(int16_t cell, int16_t side) { SideOf(cell, side).Wall = -1; }
+  // A side as start-up leaves it: no wall, no pictures, no objects, no alcove items.
+  static CellSide EmptySide() {
+    CellSide s;
+    s.WallObjectLast = -1;
+    s.WallImage = -1;
+    s.WallImageSide = -1;
+    s.AlcoveItemLast = -1;
+    return s;
+  }
+
+  // Puts the party on the cell facing Facing, with the lists of what it sees.
+  static void PlaceParty(int16_t cell, int16_t facing) {
+    EngineState& e = g.engine;
+    e.PartyCell = cell;
+    e.PartyPosX = At(cell).X;
+    e.PartyPosY = At(cell).Y;
+    SetPartyFacing(facing);
+    RefreshViewLists();
+  }
+
+  // A picture loaded on the recording device, so the calls name it.
+  int16_t Picture(const std::string& name) { return fake.graphics.LoadImage(name, 0); }
+
+  // The drawing calls since the last Clear, as lines.
+  std::vector<std::string> Draws() const {
+    std::vector<std::string> lines;
+    for (const RecordedCall& c : fake.graphics.Calls()) {
+      if (c.op.rfind("Draw", 0) == 0) lines.push_back(c.Line());
+    }
+    return lines;
+  }
+
+  FakePlatform fake;
+};

@@ -1,0 +1,35 @@
+// The projectiles' tests start on an open floor with the party at cell 410 facing north, four
+// living members and an item table.
+#pragma once
+
+#include "engine/projectile_flight.h"
+#include "engine/projectiles.h"
+#include "engine_fixture.h"
+
+class FlightTest : public EngineTest {
+ protected:
+  static constexpr int16_t kParty = 410;
+
+  FlightTest() {
+    OpenArea(0, 0, 39, 39);
+    PlaceParty(kParty, kNorth);
+    g.data.Items.resize(200);
+    for (PartyMember& m : g.rules.Party) {
+      m.Face = 1;
+      m.Health = 50;
+      m.MaxHealth = 50;
+    }
+  }
+
+  static Projectile& P(int i) { return g.engine.Projectiles[i]; }
+
+  // A projectile of the level (no launch sound, no power roll).
+  static void Trap(int16_t cell, int16_t direction, uint8_t kind = kShot, float power = 4) {
+    LaunchProjectile(direction, cell, 0, kLevelOwner, 0, kind, 0, 3, power);
+  }
+
+  void Pass(int32_t after = 11) {
+    fake.clock.Advance(after);
+    UpdateProjectiles();
+  }
+};

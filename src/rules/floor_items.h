@@ -1,10 +1,23 @@
-// Floor, alcove and falling items.
+// Floor, alcove and falling items: putting items down and picking them up in the four quarters of
+// a cell floor, alcoves, thrown items at the edge of their cell, and items falling to other levels.
 #pragma once
 
 #include <cstdint>
 
+// A click on hand zone Spot of the view: 0 throws the hand's item ahead, 1 and 2 the near-left and
+// near-right quarters of the cell ahead, 3 and 4 the far-left and far-right quarters of the
+// party's own cell (drop the hand's item, or pick up with an empty hand).
+void ClickViewSpot(int16_t Spot);
 // -1 when the item was placed (or sent down a pit), 0 when the cell refused it.
 int16_t DropItemOnFloor(int16_t Cell, int16_t Spot, int16_t Item, int16_t AllowKind4);
+// Takes the item on top of quarter Spot of Cell: into the hand, or as gold for coins.
+void PickUpFloorItem(int16_t Cell, int16_t Spot);
+// Puts Item into the alcove of side Side of Cell.
+void PutItemInAlcove(int16_t Cell, int16_t Side, int16_t Item);
+// Takes the last item of the alcove on side Side of the party's cell into the empty hand.
+void TakeItemFromAlcove(int16_t Side);
+// -1 when the pit of Cell names another level and Item was queued to land there, else 0.
+int16_t QueueFallingItem(int16_t Cell, int16_t Spot, int16_t Item);
 // Removes every -1 entry: ListKind 0 the alcove of side Side of cell Index, 1 the floor of cell
 // Index, 2 the carried items of monster Index.
 void PurgeRemovedItems(int16_t ListKind, int16_t Index, int16_t Side);

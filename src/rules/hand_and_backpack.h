@@ -1,9 +1,35 @@
-// The hand, the body slots and the backpack, and the random choice of items.
+// The hand, the body slots and the backpack: moving items with the mouse hand, the slot rules,
+// items given by the story, coins, random item groups and variants, and the shop's trade slots.
 #pragma once
 
 #include <cstdint>
 
+// A click on inventory slot 0 to 11 of the active member: 0 to 3 its backpack window, 4 helm,
+// 5 necklace, 6 armour, 7 weapon, 8 shield, 9 and 10 rings, 11 boots.
+void ClickCharacterSlot(int16_t Slot);
+// Puts the hand's item into SlotRef and its former content into the hand. Slot is the inventory
+// slot (above 3 a body slot, whose bonuses follow); Mode 1 for the shield slot, else 0.
+void SwapHandWithSlot(int16_t& SlotRef, int16_t Slot, int16_t Mode);
+// Takes the item of SlotRef into the empty hand; nothing for an empty slot.
+void TakeSlotIntoHand(int16_t& SlotRef);
+// A story event gives the party Item: groups and variants are resolved and coins become gold.
+void GiveItemToHand(int16_t Item);
+
+// Packs the backpack towards slot 0 in order and shows it from slot 0.
+void CompactBackpack(int16_t Member);
+// -1 when none of the member's 15 backpack slots is free, else 0.
+int16_t IsBackpackFull(int16_t Member);
+// Puts Item into the first free backpack slot of Member, else of the other members in slot order;
+// -1 when it found a place, 0 when every backpack is full.
+int16_t StowInPartyBackpacks(int16_t Member, int16_t Item);
+
+// A click on trade slot 0 to 7 of the shop screen: 0 to 3 the backpack window, 4 to 7 the stock
+// rows shown. Selects the item, or clears the selection when it was selected already.
+void SelectTradeSlot(int16_t Slot);
+
+// The party finds Min to Max - 1 coins; the find is told in Colour.
+void FindCoins(int16_t Min, int16_t Max, int32_t Colour);
 // One of the ten candidates of a random item group (may be -1 or another group).
 int16_t PickFromItemGroup(int16_t Item);
-// One of the four variants of an item.
+// One of the four variants of an item: Item x 4 - 102 plus 0 to 3.
 int16_t PickItemVariant(int16_t Item);

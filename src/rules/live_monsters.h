@@ -5,6 +5,8 @@
 
 // Rolls every monster's health from its type.
 void RollMonsterHealth();
+// The monster on the cell next to Cell in direction Facing, or -1.
+int16_t MonsterInFront(int16_t Facing, int16_t Cell);
 // Removes the first monster standing on the party's cell.
 void RemoveMonsterOnPartyCell();
 // Sets the monster's ViewFacing from its own facing and PartyFacing.

@@ -69,6 +69,7 @@ void DrawShopBackground() {}
 void DrawShopButtons() {}
 void DrawShopWares() {}
 void DrawShopHoverFrame() {}
+void CloseShop() {}
 void DrawSpellBookBackground() {}
 void DrawSpellBookButtons() {}
 void ShowSpellInfo() {}

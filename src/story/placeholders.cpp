@@ -4,6 +4,7 @@
 #include "story/doors.h"
 #include "story/pressure_plates.h"
 #include "story/timed_events.h"
+#include "story/wall_object_clicks.h"
 
 void StartDialogue(const std::string&, int16_t) {}
 void RetryPendingDoorCloses() {}
@@ -13,3 +14,5 @@ void ScheduleTimedEvent(int16_t, int16_t, int16_t) {}
 void DropMapTimedEvents() {}
 void CheckPlateOnLeave(int16_t) {}
 void RunCellEntryEvents() {}
+void UpdatePlateFromItems(int16_t, int16_t) {}
+void HandleWallObjectClick(int16_t, int16_t, int16_t) {}

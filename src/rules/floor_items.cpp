@@ -1,0 +1,342 @@
+// Floor, alcove and falling items.
+#include "rules/floor_items.h"
+
+#include <string>
+#include <vector>
+
+#include "core/byte_text.h"
+#include "core/numeric.h"
+#include "datafiles/string_table.h"
+#include "engine/directions.h"
+#include "engine/projectiles.h"
+#include "platform/platform.h"
+#include "rules/hand_and_backpack.h"
+#include "rules/live_monsters.h"
+#include "screens/notice_line.h"
+#include "shell/random_helpers.h"
+#include "shell/sound_effects.h"
+#include "shell/world.h"
+#include "story/pressure_plates.h"
+#include "story/timed_events.h"
+#include "story/wall_object_clicks.h"
+
+namespace {
+
+constexpr int16_t kCoins = 31;
+// Floor and alcove lists are saved with a one-byte count.
+constexpr int16_t kMostListItems = 255;
+
+const ItemType& ItemOf(int16_t item) { return g.data.Items[item]; }
+int32_t ActiveColour() { return g.shell.MemberColours[g.rules.ActiveMember]; }
+float Rnd() { return platform().Rng->Rnd(); }
+
+bool OnGrid(int16_t cell) { return cell >= 0 && cell < kMapCellCount; }
+
+// The number a label starts with, as an Integer; 0 when it starts with none or it does not fit.
+int16_t LabelNumber(const std::string& label) {
+  int16_t number = 0;
+  return TryRoundHalfEven<int16_t>(LeadingNumber(label), number) ? number : 0;
+}
+
+template <class Entry>
+void Append(std::vector<Entry>& list, int16_t& last, const Entry& entry) {
+  list.resize(last + 1);
+  list.push_back(entry);
+  last += 1;
+}
+
+template <class Entry>
+void RemoveAt(std::vector<Entry>& list, int16_t& last, int index) {
+  list.resize(last + 1);
+  list.erase(list.begin() + index);
+  last -= 1;
+}
+
+// Walks the list from the start; a removed entry's place is looked at again.
+template <class Entry, class ItemOfEntry>
+void PurgeList(std::vector<Entry>& list, int16_t& last, ItemOfEntry itemOf) {
+  for (int i = 0; i <= last;) {
+    if (itemOf(list[i]) == -1) {
+      RemoveAt(list, last, i);
+    } else {
+      ++i;
+    }
+  }
+}
+
+void UpdatePlate(int16_t cell) {
+  const MapCell& c = g.shell.MapCells[cell];
+  UpdatePlateFromItems(cell, LabelNumber(c.Label));
+}
+
+void EmptyHand() {
+  g.rules.HandHoldsItem = 0;
+  g.rules.HandItem = g.shell.GuiImages[13];
+}
+
+// An item taken from a floor or an alcove: coins become gold, anything else goes into the hand.
+void TakeIntoHand(int16_t item) {
+  const ItemType& type = ItemOf(item);
+  if (type.Class == kCoins) {
+    FindCoins(type.Param[0], type.Param[1], ActiveColour());
+    return;
+  }
+  g.rules.HandItem = item;
+  g.rules.HandHoldsItem = -1;
+  ShowNotice(type.Name + " ", ActiveColour(), 1000);
+  PlaySound("gui_take", 0);
+}
+
+bool IsThrownAsWeapon(int16_t itemClass) { return itemClass == 2 || itemClass == 8 || itemClass == 9; }
+
+void Throw() {
+  const int16_t member = g.rules.ActiveMember;
+  const int16_t item = g.rules.HandItem;
+  const int16_t itemClass = ItemOf(item).Class;
+  const EngineState& e = g.engine;
+  if (item == 128) {
+    const int16_t thievery = g.rules.Party[member].Thievery;
+    const float power = RandomRange(static_cast<int16_t>(thievery * 8), static_cast<int16_t>(thievery * 16));
+    LaunchProjectile(e.PartyFacing, e.PartyCell, 0, member, 0, kPartyMissile, 0, 4, power);
+  } else {
+    const int16_t kind = IsThrownAsWeapon(itemClass) ? kThrownWeapon : kThrownObject;
+    const int16_t tag = itemClass == 2 || itemClass == 8 ? 0 : itemClass == 9 ? 1 : 2;
+    LaunchProjectile(e.PartyFacing, e.PartyCell, 0, member, item, kind, 0, tag, 0);
+  }
+  if (!IsThrownAsWeapon(itemClass)) PlaySound("throw_item", -1);
+  EmptyHand();
+}
+
+void ThrowFromHand() {
+  const EngineState& e = g.engine;
+  if (MonsterInFront(e.PartyFacing, e.PartyCell) != -1) return;
+  const CellSide& ahead = g.shell.MapCells[e.PartyCell].Sides[e.PartyFacing];
+  if (ahead.Wall == -1 || ahead.Kind == 5 || ahead.Kind == 7) return;
+  if (!(g.rules.Party[g.rules.ActiveMember].Health > 0)) {
+    ShowNotice(GameText(49), ActiveColour(), 950);
+    return;
+  }
+  Throw();
+}
+
+void DropOrPickUp(int16_t cell, int16_t quarter) {
+  if (g.rules.HandHoldsItem != -1) {
+    PickUpFloorItem(cell, quarter);
+  } else if (DropItemOnFloor(cell, quarter, g.rules.HandItem, 0) == -1) {
+    EmptyHand();
+    PlaySound("gui_taked", 0);
+  }
+}
+
+bool SideStopsADrop(const CellSide& side) {
+  return side.Kind == 5 || side.Kind == 6 || side.Kind == 7 || side.Kind == 10;
+}
+
+// A pit label names the target level, one blank and the target cell.
+bool PitTarget(const std::string& label, std::string& level, int16_t& cell) {
+  if (label.empty() || EqualsNoCase(label, "n/a") || EqualsNoCase(label, "n/a *")) return false;
+  const size_t blank = label.find(' ');
+  if (blank == std::string::npos) return false;
+  size_t length = 0;
+  const double number = LeadingNumber(std::string_view(label).substr(blank + 1), length);
+  if (length == 0 || !TryRoundHalfEven<int16_t>(number, cell) || !OnGrid(cell)) return false;
+  level = label.substr(0, blank);
+  return true;
+}
+
+bool IsItemInFlight(uint8_t kind) { return kind == kThrownObject || kind == kThrownWeapon; }
+
+// The projectile stops at the edge of its cell: at walls, closed sides and the edge of the grid,
+// in its stop cell, over a chasm, and a thrown item also at an open door.
+bool StopsAtEdge(const Projectile& p) {
+  if (p.Direction < 0 || p.Direction > 3 || NeighbourCell(p.Cell, p.Direction) == -1) return true;
+  const MapCell& cell = g.shell.MapCells[p.Cell];
+  const CellSide& side = cell.Sides[p.Direction];
+  if (IsItemInFlight(p.Kind) && side.Kind == 10) return true;
+  return side.Wall == -1 || side.Kind == 5 || side.Kind == 7 || p.Cell == p.LandingCell || cell.Kind == 5;
+}
+
+void CrossIntoNextCell(Projectile& p) {
+  switch (p.Direction) {
+    case kNorth:
+      p.Cell -= kMapColumns;
+      p.OffsetY = 15;
+      break;
+    case kSouth:
+      p.Cell += kMapColumns;
+      p.OffsetY = 0;
+      break;
+    case kEast:
+      p.Cell += 1;
+      p.OffsetX = 0;
+      break;
+    default:
+      p.Cell -= 1;
+      p.OffsetX = 15;
+      break;
+  }
+}
+
+bool LabelEndsWithStar(const std::string& label) { return !label.empty() && label.back() == '*'; }
+
+// The item of a stopped object comes down: over a chasm on the cell the chasm names, otherwise in
+// its own cell after the story's reaction to a side that answers missiles.
+void LandItem(int16_t object, const Projectile& p) {
+  const MapCell& cell = g.shell.MapCells[p.Cell];
+  if (cell.Kind == 5) {
+    DropItemOnFloor(LabelNumber(cell.Label), Floor<int16_t>(double{Rnd()} * 4), p.Item, 0);
+    return;
+  }
+  if (cell.Sides[p.Direction].Kind == 8) HandleWallObjectClick(p.Cell, p.Direction, 0);
+  const int16_t farHalf = cell.Kind == 2 && LabelEndsWithStar(cell.Label) ? 0 : -1;
+  DropItemOnFloor(p.Cell, ChooseLandingSpot(object, farHalf), p.Item, 0);
+}
+
+// An item over a pit falls on when the pit leads somewhere; a pit without a target keeps it on its
+// floor, as a drop there would.
+void LandInFlightItem(const Projectile& p) {
+  const int16_t quarter = Floor<int16_t>(double{Rnd()} * 3);
+  const MapCell& cell = g.shell.MapCells[p.Cell];
+  if (cell.Kind != 2 || QueueFallingItem(p.Cell, quarter, p.Item) == 0) {
+    DropItemOnFloor(p.Cell, quarter, p.Item, 0);
+  }
+  if (cell.Kind == 3) UpdatePlate(p.Cell);
+}
+
+}  // namespace
+
+void ClickViewSpot(int16_t Spot) {
+  RulesState& r = g.rules;
+  if (r.HandHoldsItem == -1 && (r.HandItem == 78 || r.HandItem == 91)) {
+    ShowNotice(GameText(48), ActiveColour(), 950);
+    return;
+  }
+  const EngineState& e = g.engine;
+  if (Spot == 0) {
+    if (r.HandHoldsItem == -1) ThrowFromHand();
+  } else if (Spot == 1 || Spot == 2) {
+    const bool dropping = r.HandHoldsItem == -1;
+    if (dropping && SideStopsADrop(g.shell.MapCells[e.PartyCell].Sides[e.PartyFacing])) return;
+    DropOrPickUp(e.ViewCells[7], e.QuadrantMap[Spot + 1]);
+  } else if (Spot == 3 || Spot == 4) {
+    DropOrPickUp(e.PartyCell, e.QuadrantMap[Spot - 3]);
+  }
+}
+
+int16_t DropItemOnFloor(int16_t Cell, int16_t Spot, int16_t Item, int16_t AllowKind4) {
+  if (!OnGrid(Cell)) return 0;
+  MapCell& cell = g.shell.MapCells[Cell];
+  if (cell.Exists == 0) return 0;
+  if ((cell.Kind == 4 && AllowKind4 == 0) || cell.Kind == 5 || cell.Kind == 6 || cell.Kind == 7) return 0;
+  if (cell.Kind == 2 && QueueFallingItem(Cell, Spot, Item) == -1) {
+    PlaySoundAtCell(Cell, "throw_item", -1, -1, 0, 0);
+    return -1;
+  }
+  // A longer list could not be saved with the level.
+  if (cell.FloorItemLast + 1 >= kMostListItems) return 0;
+  FloorItem entry{Item, Spot, 0, 0};
+  entry.OffsetX = RoundHalfEven<int16_t>(Rnd() * 20.0f - 10.0f);
+  entry.OffsetY = RoundHalfEven<int16_t>(Rnd() * 10.0f - 5.0f);
+  Append(cell.FloorItems, cell.FloorItemLast, entry);
+  if (Cell != g.engine.PartyCell && cell.Kind == 3) UpdatePlate(Cell);
+  return -1;
+}
+
+void PickUpFloorItem(int16_t Cell, int16_t Spot) {
+  if (!OnGrid(Cell)) return;
+  MapCell& cell = g.shell.MapCells[Cell];
+  if (cell.Exists == 0) return;
+  int found = -1;
+  for (int i = cell.FloorItemLast; i >= 0 && found < 0; --i) {
+    if (cell.FloorItems[i].Spot == Spot) found = i;
+  }
+  if (found < 0) return;
+  const int16_t item = cell.FloorItems[found].Item;
+  TakeIntoHand(item);
+  RemoveAt(cell.FloorItems, cell.FloorItemLast, found);
+  if (Cell != g.engine.PartyCell && cell.Kind == 3) UpdatePlate(Cell);
+  if (item == 119 && g.rules.HandHoldsItem == -1 && g.story.StoryFlags[23] == 0) {
+    g.story.StoryFlags[23] = 1;
+    ScheduleTimedEvent(6, 700, 1);
+  }
+}
+
+void PutItemInAlcove(int16_t Cell, int16_t Side, int16_t Item) {
+  CellSide& side = g.shell.MapCells[Cell].Sides[Side];
+  // A longer list could not be saved with the level.
+  if (side.AlcoveItemLast + 1 >= kMostListItems) return;
+  const AlcoveItem entry{Item, 0, RoundHalfEven<int16_t>(Rnd() * 16.0f - 8.0f), 0};
+  Append(side.AlcoveItems, side.AlcoveItemLast, entry);
+  if (Cell == g.engine.PartyCell) PlaySound("gui_taked", 0);
+}
+
+void TakeItemFromAlcove(int16_t Side) {
+  CellSide& side = g.shell.MapCells[g.engine.PartyCell].Sides[Side];
+  if (side.AlcoveItemLast < 0) return;
+  const int16_t item = side.AlcoveItems[side.AlcoveItemLast].Item;
+  TakeIntoHand(item);
+  RemoveAt(side.AlcoveItems, side.AlcoveItemLast, side.AlcoveItemLast);
+}
+
+int16_t QueueFallingItem(int16_t Cell, int16_t Spot, int16_t Item) {
+  std::string level;
+  int16_t target = 0;
+  if (!PitTarget(g.shell.MapCells[Cell].Label, level, target)) return 0;
+  Append(g.data.FallenItems, g.data.FallenItemsUpper, FallenItem{Item, target, Spot, level});
+  return -1;
+}
+
+void PurgeRemovedItems(int16_t ListKind, int16_t Index, int16_t Side) {
+  switch (ListKind) {
+    case 0: {
+      CellSide& side = g.shell.MapCells[Index].Sides[Side];
+      PurgeList(side.AlcoveItems, side.AlcoveItemLast, [](const AlcoveItem& a) { return a.Item; });
+      break;
+    }
+    case 1: {
+      MapCell& cell = g.shell.MapCells[Index];
+      PurgeList(cell.FloorItems, cell.FloorItemLast, [](const FloorItem& f) { return f.Item; });
+      break;
+    }
+    case 2: {
+      MonsterInstance& monster = g.rules.Monsters[Index];
+      PurgeList(monster.Loot, monster.LootUpper, [](int16_t item) { return item; });
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void LandFlyingItems() {
+  EngineState& e = g.engine;
+  for (int i = 0; i <= e.ProjectilesUpper; ++i) {
+    // A copy: a plate's story reaction may change the list.
+    const Projectile p = e.Projectiles[i];
+    if (IsItemInFlight(p.Kind)) LandInFlightItem(p);
+  }
+  e.Projectiles.clear();
+  e.ProjectilesUpper = -1;
+}
+
+int16_t LandFlyingObject(int16_t Object) {
+  Projectile& flying = g.engine.Projectiles[Object];
+  if (!StopsAtEdge(flying)) {
+    CrossIntoNextCell(flying);
+    return 0;
+  }
+  // A copy: the story's reaction may launch projectiles and move the list.
+  const Projectile p = flying;
+  if (IsItemInFlight(p.Kind)) LandItem(Object, p);
+  return -1;
+}
+
+int16_t ChooseLandingSpot(int16_t Object, int16_t FarHalf) {
+  // Per direction: the two quarters of the half flown towards, then of the half come from.
+  static constexpr int16_t kTowards[4][2] = {{0, 1}, {2, 3}, {1, 3}, {0, 2}};
+  static constexpr int16_t kFrom[4][2] = {{2, 3}, {0, 1}, {0, 2}, {1, 3}};
+  const int16_t direction = g.engine.Projectiles[Object].Direction;
+  if (direction < 0 || direction > 3) return 0;
+  const bool second = Rnd() >= 0.5f;
+  return (FarHalf == -1 ? kTowards : kFrom)[direction][second ? 1 : 0];
+}

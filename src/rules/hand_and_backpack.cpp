@@ -1,0 +1,350 @@
+// Hand, body slots and backpack.
+#include "rules/hand_and_backpack.h"
+
+#include <optional>
+#include <string>
+
+#include "core/numeric.h"
+#include "datafiles/string_table.h"
+#include "platform/platform.h"
+#include "rules/character_rules.h"
+#include "rules/floor_items.h"
+#include "rules/item_bonuses.h"
+#include "screens/notice_line.h"
+#include "shell/sound_effects.h"
+#include "shell/world.h"
+
+namespace {
+
+constexpr int16_t kCoins = 31;
+constexpr int16_t kItemGroup = 33;
+
+const ItemType& ItemOf(int16_t item) { return g.data.Items[item]; }
+
+int16_t Active() { return g.rules.ActiveMember; }
+
+int32_t ActiveColour() { return g.shell.MemberColours[Active()]; }
+
+// Window position 0 to 3 of the belt shows backpack slot BackpackScroll + position, wrapping past 14.
+int16_t BackpackSlotOfWindow(int16_t member, int16_t position) {
+  const int16_t slot = g.rules.Party[member].BackpackScroll + position;
+  return slot > 14 ? slot - 15 : slot;
+}
+
+int16_t& BodySlot(PartyMember& m, int16_t slot) {
+  switch (slot) {
+    case 4:
+      return m.Helm;
+    case 5:
+      return m.Necklace;
+    case 6:
+      return m.Armour;
+    case 7:
+      return m.Weapon;
+    case 8:
+      return m.Shield;
+    case 9:
+      return m.Ring1;
+    case 10:
+      return m.Ring2;
+    default:
+      return m.Boots;
+  }
+}
+
+bool SlotTakesClass(int16_t slot, int16_t c) {
+  switch (slot) {
+    case 4:
+      return c == 15 || c == 26 || c == 28;
+    case 5:
+      return c == 11;
+    case 6:
+      return c == 12 || c == 27;
+    case 7:
+      return (c >= 0 && c <= 9) || c == 30;
+    case 8:
+      return c == 14;
+    case 9:
+    case 10:
+      return c == 10;
+    default:
+      return c == 13;
+  }
+}
+
+bool IsTwoHanded(int16_t item) { return ItemOf(item).Param[6] == 1; }
+
+// A refused move: the text in red on the notice line and the sound of a wrong move; nothing moves.
+void Refuse(const std::string& text) {
+  ShowNotice(text, platform().Graphics->MakeColourRgb(255, 50, 50), 950);
+  PlaySound("gui_wrong", 0);
+}
+
+std::string Worded(const char* word, int text) { return word + GameText(text); }
+
+// The characters' own refusals of an item that fits the slot, as the text to show; none when the
+// member takes it.
+std::optional<std::string> CharacterRefusal(int16_t slot, int16_t item, const PartyMember& m) {
+  const int16_t c = ItemOf(item).Class;
+  switch (slot) {
+    case 4:
+      if (c == 15 && m.Face == 2) return Worded("Linx ", 43);
+      if (c == 15 && m.Face == 5) return Worded("Mono ", 43);
+      return std::nullopt;
+    case 5:
+      if (m.Face == 5) return Worded("Mono ", 44);
+      if (item == 141 && m.Wisdom < 15) return GameText(45);
+      return std::nullopt;
+    case 6:
+      if (c == 12 && m.Face == 2) return Worded("Linx ", 43);
+      return std::nullopt;
+    case 7:
+      if (c == 30 && m.Face == 4) return Worded("Sha-Do-Buota ", 43);
+      if ((item == 93 && m.Magic < 10) || (item == 119 && m.Combat < 10) || (item == 85 && m.Combat < 11) ||
+          (item == 84 && m.Combat < 10)) {
+        return GameText(45);
+      }
+      if ((c == 6 || c == 7) && m.Face == 9) return Worded("Badsales ", 43);
+      return std::nullopt;
+    case 8:
+      if (m.Face == 2) return Worded("Linx ", 43);
+      return std::nullopt;
+    case 11:
+      if (m.Face == 5) return Worded("Mono ", 43);
+      return std::nullopt;
+    default:
+      return std::nullopt;
+  }
+}
+
+void ClickWithEmptyHand(int16_t slot) {
+  const int16_t member = Active();
+  PartyMember& m = g.rules.Party[member];
+  if (slot <= 3) {
+    TakeSlotIntoHand(m.Backpack[BackpackSlotOfWindow(member, slot)]);
+  } else if (slot == 5 && m.Face == 5) {
+    // Face 5 may not take off a necklace either, not even one a character file put on.
+    Refuse(Worded("Mono ", 44));
+  } else {
+    TakeSlotIntoHand(BodySlot(m, slot));
+    if (g.rules.HandHoldsItem == -1) {
+      ApplyItemBonus(g.rules.HandItem, 0, member);
+      RecalcMemberDerivedStats(member);
+    }
+  }
+  if (g.rules.HandHoldsItem == -1) PlaySound("gui_take", 0);
+}
+
+void ClickWithItemInHand(int16_t slot) {
+  const int16_t member = Active();
+  PartyMember& m = g.rules.Party[member];
+  if (slot <= 3) {
+    SwapHandWithSlot(m.Backpack[BackpackSlotOfWindow(member, slot)], slot, 0);
+    return;
+  }
+  const int16_t item = g.rules.HandItem;
+  if (!SlotTakesClass(slot, ItemOf(item).Class)) {
+    Refuse(GameText(42));
+    return;
+  }
+  const std::optional<std::string> refusal = CharacterRefusal(slot, item, m);
+  if (refusal) {
+    Refuse(*refusal);
+    return;
+  }
+  SwapHandWithSlot(BodySlot(m, slot), slot, slot == 8 ? 1 : 0);
+  RecalcMemberDerivedStats(member);
+}
+
+void EmptyHand() {
+  g.rules.HandHoldsItem = 0;
+  g.rules.HandItem = g.shell.GuiImages[13];
+}
+
+// The two floor quarters ahead of the party on its own cell, for each facing.
+int16_t QuarterAheadOfParty() {
+  static constexpr int16_t kPairs[4][2] = {{1, 0}, {2, 3}, {1, 3}, {0, 2}};
+  const bool second = platform().Rng->Rnd() > 0.5f;
+  return kPairs[g.engine.PartyFacing & 3][second ? 1 : 0];
+}
+
+// The story's item goes into the hand; an item already there is put down ahead of the party. Where
+// the floor refuses it, it stays in the hand and the new item goes into a backpack instead (or down
+// where a stolen item would go), so that neither is lost.
+void PutIntoHand(int16_t item) {
+  RulesState& r = g.rules;
+  if (r.HandHoldsItem != -1) {
+    r.HandItem = item;
+    r.HandHoldsItem = -1;
+    return;
+  }
+  const int16_t spot = QuarterAheadOfParty();
+  if (DropItemOnFloor(g.engine.PartyCell, spot, r.HandItem, 0) == -1) {
+    r.HandItem = item;
+  } else if (StowInPartyBackpacks(Active(), item) == 0) {
+    DropItemOnFloor(g.engine.PartyCell, g.engine.QuadrantMap[0], item, -1);
+  }
+}
+
+int16_t FirstFreeSlot(const PartyMember& m) {
+  for (int16_t slot = 0; slot < kBackpackSlots; ++slot) {
+    if (m.Backpack[slot] == -1) return slot;
+  }
+  return -1;
+}
+
+bool StowIn(int16_t member, int16_t item) {
+  PartyMember& m = g.rules.Party[member];
+  const int16_t slot = FirstFreeSlot(m);
+  if (slot < 0) return false;
+  m.Backpack[slot] = item;
+  return true;
+}
+
+void ClearTradeSelection() {
+  g.data.ShopSelection = -1;
+  g.rules.TradePrice = -1;
+}
+
+void SelectStockRow(int16_t row) {
+  // A purchase can shrink the stock under a scrolled list: a row past its end is not an item.
+  if (g.data.ShopScroll + row > g.data.ShopStockUpper) return;
+  const int16_t selection = 15 + g.data.ShopScroll + row;
+  if (selection != g.data.ShopSelection) {
+    g.data.ShopSelection = selection;
+  } else {
+    ClearTradeSelection();
+  }
+}
+
+void SelectBackpackSlot(int16_t position) {
+  const int16_t slot = BackpackSlotOfWindow(Active(), position);
+  if (slot == g.data.ShopSelection) {
+    ClearTradeSelection();
+    return;
+  }
+  const int16_t item = g.rules.Party[Active()].Backpack[slot];
+  if (item == -1) return;
+  if (ItemOf(item).Price != -1) {
+    g.data.ShopSelection = slot;
+    return;
+  }
+  PlaySound("gui_wrong", 0);
+  ShowNotice(GameText(51), platform().Graphics->MakeColourRgb(255, 0, 0), 1000);
+}
+
+std::string CoinText(int32_t amount) {
+  if (amount == 1) return "Hmm, a coin... ";
+  if (amount > 1) return "Hmm, " + std::to_string(amount) + " coins... ";
+  return "";
+}
+
+}  // namespace
+
+void ClickCharacterSlot(int16_t Slot) {
+  if (g.rules.HandHoldsItem == -1) {
+    ClickWithItemInHand(Slot);
+  } else {
+    ClickWithEmptyHand(Slot);
+  }
+}
+
+void SwapHandWithSlot(int16_t& SlotRef, int16_t Slot, int16_t Mode) {
+  RulesState& r = g.rules;
+  const int16_t member = Active();
+  const PartyMember& m = r.Party[member];
+  if (Slot == 7 && Mode == 0 && IsTwoHanded(r.HandItem) && m.Shield != -1) {
+    Refuse(GameText(46));
+    return;
+  }
+  if (Slot == 8 && Mode == 1 && m.Weapon >= 0 && IsTwoHanded(m.Weapon)) {
+    Refuse(GameText(47));
+    return;
+  }
+  const bool bodySlot = Slot > 3;
+  if (SlotRef == -1) {
+    SlotRef = r.HandItem;
+    EmptyHand();
+  } else {
+    const int16_t leaving = SlotRef;
+    SlotRef = r.HandItem;
+    r.HandItem = leaving;
+    if (bodySlot) ApplyItemBonus(leaving, 0, member);
+  }
+  if (bodySlot) ApplyItemBonus(SlotRef, -1, member);
+  PlaySound("gui_taked", 0);
+}
+
+void TakeSlotIntoHand(int16_t& SlotRef) {
+  if (SlotRef == -1) return;
+  g.rules.HandItem = SlotRef;
+  SlotRef = -1;
+  g.rules.HandHoldsItem = -1;
+}
+
+void GiveItemToHand(int16_t Item) {
+  int16_t item = Item;
+  while (ItemOf(item).Class == kItemGroup) {
+    item = PickFromItemGroup(item);
+    if (item == -1) {
+      ShowNotice(GameText(50), ActiveColour(), 1000);
+      return;
+    }
+  }
+  if (item >= 32 && item <= 37) item = PickItemVariant(item);
+  const ItemType& type = ItemOf(item);
+  if (type.Class == kCoins) {
+    FindCoins(type.Param[0], type.Param[1], ActiveColour());
+    return;
+  }
+  PutIntoHand(item);
+  ShowNotice(type.Name + " ", ActiveColour(), 1000);
+  PlaySound("gui_take", 0);
+}
+
+void CompactBackpack(int16_t Member) {
+  PartyMember& m = g.rules.Party[Member];
+  for (int i = 0; i < kBackpackSlots - 1; ++i) {
+    if (m.Backpack[i] != -1) continue;
+    int later = i + 1;
+    while (later < kBackpackSlots && m.Backpack[later] == -1) ++later;
+    if (later == kBackpackSlots) break;
+    m.Backpack[i] = m.Backpack[later];
+    m.Backpack[later] = -1;
+  }
+  m.BackpackScroll = 0;
+}
+
+int16_t IsBackpackFull(int16_t Member) { return FirstFreeSlot(g.rules.Party[Member]) < 0 ? -1 : 0; }
+
+int16_t StowInPartyBackpacks(int16_t Member, int16_t Item) {
+  if (StowIn(Member, Item)) return -1;
+  for (int16_t other = 0; other < kPartySize; ++other) {
+    if (other != Member && StowIn(other, Item)) return -1;
+  }
+  return 0;
+}
+
+void SelectTradeSlot(int16_t Slot) {
+  if (Slot >= 4) {
+    SelectStockRow(Slot - 4);
+  } else {
+    SelectBackpackSlot(Slot);
+  }
+}
+
+void FindCoins(int16_t Min, int16_t Max, int32_t Colour) {
+  // Taken in double: a draw just below 1 must never reach Max.
+  const int32_t amount = Floor<int32_t>(double{platform().Rng->Rnd()} * (Max - Min)) + Min;
+  g.rules.PartyGold += amount;
+  ShowNotice(CoinText(amount), Colour, 1000);
+  PlaySound("gui_money", 0);
+}
+
+int16_t PickFromItemGroup(int16_t Item) {
+  return ItemOf(Item).Param[Floor<int>(double{platform().Rng->Rnd()} * 10)];
+}
+
+int16_t PickItemVariant(int16_t Item) {
+  return static_cast<int16_t>(Item * 4 - 102 + Floor<int>(double{platform().Rng->Rnd()} * 4));
+}

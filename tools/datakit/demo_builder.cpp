@@ -31,6 +31,7 @@ static Pattern PatternNamed(const std::string& name) {
   if (name == "solid") return Pattern::Solid;
   if (name == "checker") return Pattern::Checker;
   if (name == "stripes") return Pattern::Stripes;
+  if (name == "bricks") return Pattern::Bricks;
   throw std::invalid_argument("unknown pattern \"" + name + "\"");
 }
 
@@ -48,7 +49,20 @@ static PlaceholderSpec PictureEntry(const json& e) {
   for (const json& h : e.value("holes", json::array())) {
     spec.holes.push_back({h.at(0).get<int>(), h.at(1).get<int>(), h.at(2).get<int>(), h.at(3).get<int>()});
   }
+  for (const json& c : e.value("cuts", json::array())) {
+    spec.cuts.push_back({c.at(0).get<int>(), c.at(1).get<int>(), c.at(2).get<int>(), c.at(3).get<int>(),
+                         c.at(4).get<int>(), c.at(5).get<int>()});
+  }
+  for (const json& f : e.value("fills", json::array())) {
+    spec.fills.push_back({{f.at(0).get<int>(), f.at(1).get<int>(), f.at(2).get<int>(), f.at(3).get<int>()},
+                          ParseColour(f.at(4).get<std::string>())});
+  }
+  for (const json& o : e.value("ellipses", json::array())) {
+    spec.ellipses.push_back({o.at(0).get<int>(), o.at(1).get<int>(), o.at(2).get<int>(), o.at(3).get<int>(),
+                             ParseColour(o.at(4).get<std::string>())});
+  }
   spec.label = e.value("label", "");
+  spec.flipVertical = e.value("flip", "") == "vertical";
   return spec;
 }
 
@@ -91,6 +105,7 @@ struct Manifest {
 static const Manifest kManifests[] = {
     {"pictures.json", WritePicture},
     {"level_pictures.json", WritePicture},
+    {"view_pictures.json", WritePicture},
     {"sounds.json", WriteSound},
     {"music.json", WriteTrack},
     {"item_databases.json", GameFile(BuildItemDatabase)},

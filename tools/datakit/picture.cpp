@@ -40,6 +40,51 @@ void Picture::Stripes(int cell, uint32_t argb) {
   for (int x = cell; x < width_; x += 2 * cell) FillRect({x, 0, cell, height_}, argb);
 }
 
+void Picture::Bricks(int cell, uint32_t argb) {
+  constexpr int kJoint = 2;
+  for (int top = 0; top < height_; top += cell) {
+    FillRect({0, top, width_, kJoint}, argb);
+    const int shift = (top / cell) % 2 == 0 ? 0 : cell;
+    for (int x = -shift; x < width_; x += 2 * cell) FillRect({x, top, kJoint, cell}, argb);
+  }
+}
+
+void Picture::FillEllipse(int cx, int cy, int rx, int ry, uint32_t argb) {
+  if (rx <= 0 || ry <= 0) return;
+  for (int y = std::max(cy - ry, 0); y <= std::min(cy + ry, height_ - 1); ++y) {
+    for (int x = std::max(cx - rx, 0); x <= std::min(cx + rx, width_ - 1); ++x) {
+      const double dx = static_cast<double>(x - cx) / rx, dy = static_cast<double>(y - cy) / ry;
+      if (dx * dx + dy * dy <= 1.0) pixels_[Index(x, y)] = argb;
+    }
+  }
+}
+
+// Which side of the edge from (ax, ay) to (bx, by) the point (px, py) lies on.
+static double EdgeSide(double ax, double ay, double bx, double by, double px, double py) {
+  return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+}
+
+void Picture::FillTriangle(int x1, int y1, int x2, int y2, int x3, int y3, uint32_t argb) {
+  const int x0 = std::max(std::min({x1, x2, x3}), 0), xEnd = std::min(std::max({x1, x2, x3}), width_ - 1);
+  const int y0 = std::max(std::min({y1, y2, y3}), 0), yEnd = std::min(std::max({y1, y2, y3}), height_ - 1);
+  for (int y = y0; y <= yEnd; ++y) {
+    for (int x = x0; x <= xEnd; ++x) {
+      const double px = x + 0.5, py = y + 0.5;
+      const double a = EdgeSide(x1, y1, x2, y2, px, py), b = EdgeSide(x2, y2, x3, y3, px, py),
+                   c = EdgeSide(x3, y3, x1, y1, px, py);
+      if ((a >= 0 && b >= 0 && c >= 0) || (a <= 0 && b <= 0 && c <= 0)) pixels_[Index(x, y)] = argb;
+    }
+  }
+}
+
+void Picture::FlipVertical() {
+  for (int y = 0; y < height_ / 2; ++y) {
+    std::swap_ranges(pixels_.begin() + static_cast<std::ptrdiff_t>(Index(0, y)),
+                     pixels_.begin() + static_cast<std::ptrdiff_t>(Index(0, y + 1)),
+                     pixels_.begin() + static_cast<std::ptrdiff_t>(Index(0, height_ - 1 - y)));
+  }
+}
+
 static uint32_t Mix(uint32_t under, uint32_t over, unsigned coverage) {
   uint32_t out = 0xFF000000u;
   for (int shift = 0; shift < 24; shift += 8) {

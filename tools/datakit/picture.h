@@ -34,6 +34,15 @@ class Picture {
   void Checker(int cell, uint32_t argb);
   // Vertical bands `cell` pixels wide in the second colour on every other band.
   void Stripes(int cell, uint32_t argb);
+  // Courses of bricks `cell` pixels high and twice as long, every other course shifted by half a
+  // brick, with two-pixel joints in the second colour.
+  void Bricks(int cell, uint32_t argb);
+  // Fills the ellipse with centre (cx, cy) and radii rx, ry.
+  void FillEllipse(int cx, int cy, int rx, int ry, uint32_t argb);
+  // Fills the triangle of the three corners (pixels whose centre lies inside).
+  void FillTriangle(int x1, int y1, int x2, int y2, int x3, int y3, uint32_t argb);
+  // Turns the picture upside down.
+  void FlipVertical();
   // Lays the covered pixels onto the picture at (x, y) in the given colour, mixed by coverage;
   // only pixels inside `clip` change.
   void Blend(const Coverage& text, int x, int y, uint32_t argb, Rect clip);

@@ -37,11 +37,16 @@ Picture DrawPlaceholder(const PlaceholderSpec& spec) {
   Picture picture(spec.width, spec.height, spec.colour);
   if (spec.pattern == Pattern::Checker) picture.Checker(spec.cell, spec.second);
   if (spec.pattern == Pattern::Stripes) picture.Stripes(spec.cell, spec.second);
+  if (spec.pattern == Pattern::Bricks) picture.Bricks(spec.cell, spec.second);
+  for (const ColouredRect& f : spec.fills) picture.FillRect(f.rect, f.argb);
+  for (const ColouredEllipse& e : spec.ellipses) picture.FillEllipse(e.cx, e.cy, e.rx, e.ry, e.argb);
   DrawLabel(picture, spec);
   if (spec.key) {
     picture.Border(spec.border, *spec.key);
     for (const Rect& hole : spec.holes) picture.FillRect(hole, *spec.key);
+    for (const Triangle& t : spec.cuts) picture.FillTriangle(t.x1, t.y1, t.x2, t.y2, t.x3, t.y3, *spec.key);
   }
+  if (spec.flipVertical) picture.FlipVertical();
   return picture;
 }
 

@@ -12,7 +12,21 @@
 
 namespace datakit {
 
-enum class Pattern { Solid, Checker, Stripes };
+enum class Pattern { Solid, Checker, Stripes, Bricks };
+
+struct ColouredRect {
+  Rect rect;
+  uint32_t argb = 0;
+};
+
+struct ColouredEllipse {
+  int cx = 0, cy = 0, rx = 0, ry = 0;
+  uint32_t argb = 0;
+};
+
+struct Triangle {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
+};
 
 struct PlaceholderSpec {
   int width = 1, height = 1;
@@ -25,7 +39,14 @@ struct PlaceholderSpec {
   std::optional<uint32_t> key;
   int border = 1;
   std::vector<Rect> holes;
+  // Triangles painted in the key colour, for shapes that are not rectangles.
+  std::vector<Triangle> cuts;
+  // Drawn over the pattern, before the label: rectangles, then ellipses.
+  std::vector<ColouredRect> fills;
+  std::vector<ColouredEllipse> ellipses;
   std::string label;  // UTF-8, drawn centred when some size of it fits
+  // Upside down at the end: a sheet the game draws with a negative vertical scale.
+  bool flipVertical = false;
 };
 
 Picture DrawPlaceholder(const PlaceholderSpec& spec);

@@ -3,6 +3,9 @@
 
 #include <cstdio>
 
+#include "engine/party_movement.h"
+#include "replay_actions.h"
+
 bool ReplayGraphics::EndFrame() {
   const bool ended = real_.EndFrame();
   if (++frames_ == 1) firstFrameShown_ = std::chrono::steady_clock::now();
@@ -24,10 +27,11 @@ int16_t ReplayGraphics::IsDisplayAlive() {
 }
 
 void ReplayWindow::PumpEvents(WindowEvents& handlers) {
+  // A frame that took longer than the frame period starts without a pump: the events due by then
+  // arrive at the next pump, as a real window's queued messages would, and none is lost.
   const int coming = graphics_.Frames() + 1;
-  if (deliveredFor_ < coming) {
-    deliveredFor_ = coming;
-    const auto due = script_.events.find(coming);
+  for (; deliveredFor_ < coming; ++deliveredFor_) {
+    const auto due = script_.events.find(deliveredFor_ + 1);
     if (due != script_.events.end()) {
       using K = ScriptEvent::Kind;
       for (const ScriptEvent& e : due->second) {
@@ -48,6 +52,12 @@ void ReplayWindow::PumpEvents(WindowEvents& handlers) {
             break;
           case K::MouseUp:
             handlers.MouseUp(e.code, 0, e.x, e.y);
+            break;
+          case K::Play:
+            EnterPlay(e.level, e.code, e.shift);
+            break;
+          case K::Move:
+            MoveParty(e.code);
             break;
         }
       }

@@ -46,6 +46,14 @@ ScriptEvent ParseEvent(const std::string& command, Line& line) {
     e.code = line.Next<int16_t>("button");
     e.x = line.Next<float>("x");
     e.y = line.Next<float>("y");
+  } else if (command == "play") {
+    e.kind = K::Play;
+    e.level = line.Next<std::string>("level");
+    e.code = line.Next<int16_t>("cell");
+    e.shift = line.Next<int16_t>("facing");
+  } else if (command == "move") {
+    e.kind = K::Move;
+    e.code = line.Next<int16_t>("move");
   } else {
     throw std::runtime_error("line " + std::to_string(line.number) + ": unknown command '" + command + "'");
   }

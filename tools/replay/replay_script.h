@@ -10,11 +10,13 @@
 #include <vector>
 
 struct ScriptEvent {
-  enum class Kind { KeyDown, KeyPress, KeyUp, MouseMove, MouseDown, MouseUp };
+  // Play and Move act on the game directly, for what no input handler reaches yet.
+  enum class Kind { KeyDown, KeyPress, KeyUp, MouseMove, MouseDown, MouseUp, Play, Move };
   Kind kind = Kind::KeyDown;
-  int16_t code = 0;  // key code, typed character or mouse button
-  int16_t shift = 0;
+  int16_t code = 0;   // key code, typed character, mouse button, the party's cell or a move
+  int16_t shift = 0;  // the party's facing for Play
   float x = 0, y = 0;
+  std::string level;  // Play
 };
 
 struct ReplayScript {
@@ -28,6 +30,7 @@ struct ReplayScript {
 // One command a line; "#" starts a comment. Lines:
 //   N keydown CODE [SHIFT] | N keypress CODE | N keyup CODE
 //   N mousemove X Y [BUTTON] | N mousedown BUTTON X Y | N mouseup BUTTON X Y
+//   N play LEVEL CELL FACING (enter play on a level's cell) | N move ACTION (0 to 5, a party move)
 //   N capture | end N
 // Codes are Windows virtual-key codes or characters in decimal. Throws std::runtime_error naming
 // the line of a mistake.

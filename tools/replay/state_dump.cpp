@@ -11,6 +11,7 @@ void WriteStateDump(std::ostream& out) {
   out << "PartyPosY " << g.engine.PartyPosY << "\n";
   out << "PartyCell " << g.engine.PartyCell << "\n";
   out << "PartyFacing " << g.engine.PartyFacing << "\n";
+  out << "Notice " << g.screens.NoticeShown << " \"" << g.screens.NoticeText << "\"\n";
   for (size_t m = 0; m < g.rules.Party.size(); ++m) {
     const PartyMember& p = g.rules.Party[m];
     out << "Member" << m << " Face " << p.Face << " Health " << p.Health << " Mana " << p.Mana

@@ -1,0 +1,25 @@
+// Entering play from a replay script.
+#include "replay_actions.h"
+
+#include "datafiles/level_change.h"
+#include "engine/level_sounds.h"
+#include "engine/party_movement.h"
+#include "engine/visible_cells.h"
+#include "engine/wall_hotspots.h"
+#include "rules/live_monsters.h"
+#include "shell/world.h"
+
+void EnterPlay(const std::string& Level, int16_t Cell, int16_t Facing) {
+  EngineState& e = g.engine;
+  e.PartyCell = Cell;
+  e.PartyPosX = static_cast<int16_t>(Cell % kMapColumns * kUnitsPerCell);
+  e.PartyPosY = static_cast<int16_t>(Cell / kMapColumns * kUnitsPerCell);
+  SetPartyFacing(Facing);
+  LoadMap(Level, -1);
+  RefreshViewLists();
+  BuildWallHotspots();
+  UpdateSoundPositions(0);
+  for (int16_t m = 0; m <= g.rules.MonstersUpper; ++m) UpdateMonsterViewFacing(m);
+  g.shell.TimeFrozenSince = -1;
+  g.shell.GameMode = 4;
+}

@@ -63,6 +63,7 @@ void DrawDebugLine() {}
 void DrawMouseCursor(int16_t&, int16_t&) {}
 void DrawMessageBox() {}
 void UpdateScreenShake() {}
+void StartScreenShake() {}
 void DrawCredits() {}
 void DrawVersionText() {}
 void DrawShopBackground() {}

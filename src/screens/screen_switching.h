@@ -5,6 +5,8 @@
 #include <string>
 
 void UpdateScreenShake();
+// Shakes the screen for a moment (screen mode 14) with the clock frozen.
+void StartScreenShake();
 // Arms a transition over the view: kind 0 fades to the colour and then performs AfterAction, kind
 // 1 fades in from it.
 void StartScreenTransition(uint8_t Kind, uint8_t Red, uint8_t Green, uint8_t Blue, uint8_t AfterAction,

@@ -19,4 +19,5 @@ void RestartAmbientSounds() {}
 void PlaySound(const std::string&, int16_t) {}
 void PlaySoundAtCell(int16_t, const std::string&, int16_t, int16_t, int16_t, int16_t) {}
 void StopAmbientSounds() {}
+void PlayMissSound(int16_t) {}
 void PlayMissileHitSound(int16_t, int16_t) {}

@@ -10,6 +10,8 @@ void PlaySound(const std::string& Name, int16_t RandomPitch);
 // LoadNew -1, otherwise the loaded Handle; Looping -1 loops it.
 void PlaySoundAtCell(int16_t Cell, const std::string& Name, int16_t LoadNew, int16_t Handle, int16_t Looping,
                      int16_t RandomPitch);
+// The miss sound of the member's weapon class; nothing for a class without one.
+void PlayMissSound(int16_t Member);
 // Stops every level sound and keeps them loaded.
 void StopAmbientSounds();
 

@@ -1,0 +1,293 @@
+// Party member actions.
+#include "rules/member_actions.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "core/numeric.h"
+#include "datafiles/string_table.h"
+#include "engine/projectiles.h"
+#include "rules/character_rules.h"
+#include "rules/conditions.h"
+#include "rules/live_monsters.h"
+#include "rules/member_damage.h"
+#include "rules/monster_damage.h"
+#include "rules/monster_records.h"
+#include "rules/monster_tick.h"
+#include "rules/weapon_damage.h"
+#include "screens/notice_line.h"
+#include "shell/random_helpers.h"
+#include "shell/sound_effects.h"
+#include "shell/world.h"
+#include "spellcasting/casting.h"
+
+namespace {
+
+enum : int16_t { kBlunt = 2, kLifeSchool = 0, kDeathSchool = 1, kChaosSchool = 2, kNatureSchool = 3 };
+
+// Item 128 is thrown as a spell missile whose power follows the thrower's thievery.
+constexpr int16_t kSpellThrowingItem = 128;
+
+PartyMember& MemberAt(int16_t slot) { return g.rules.Party[static_cast<size_t>(slot)]; }
+
+void Tell(int text, int16_t member, int16_t duration) {
+  ShowNotice(GameText(text), g.shell.MemberColours[static_cast<size_t>(member)], duration);
+}
+
+int16_t ClassOf(int16_t item) { return g.data.Items[static_cast<size_t>(item)].Class; }
+
+// The side of the party's own cell that it faces is a wall or of one of these kinds.
+bool FacesSide(std::initializer_list<int16_t> kinds) {
+  const CellSide& side = CellAt(g.engine.PartyCell).Sides[g.engine.PartyFacing];
+  return side.Wall == -1 || std::find(kinds.begin(), kinds.end(), side.Kind) != kinds.end();
+}
+
+const char* HitSound(int16_t cls) {
+  switch (cls) {
+    case 0:
+      return "gui_sword_hit";
+    case 1:
+    case 5:
+      return "gui_axe_hit";
+    case 2:
+      return "gui_dagger_hit";
+    case 3:
+    case 4:
+      return "gui_hammer_hit";
+    default:
+      return nullptr;
+  }
+}
+
+// Both rolls are always drawn. A monster that is held, frightened or unaware cannot parry.
+bool Connects(int16_t member, int16_t monster, float parryChance) {
+  const int16_t parryRoll = RollPercent(parryChance);
+  const MonsterInstance& m = MonsterAt(monster);
+  const bool parries = parryRoll == -1 && m.ParalysisTime < 0 && m.FrightenedTime < 0 && m.Aware != 0;
+  const int16_t hit = RollMemberHit(MemberAt(member).AttackRating, member, monster, 0);
+  return hit == -1 && !parries;
+}
+
+void CurePoison(int16_t member) {
+  PartyMember& m = MemberAt(member);
+  m.PoisonTime = -1;
+  m.PoisonLastTick = -1;
+  m.PoisonStart = -1;
+  m.PoisonStrength = 0;
+  RemoveCondition(member, kConditionPoisoned);
+}
+
+void EndSlowness(int16_t member) {
+  PartyMember& m = MemberAt(member);
+  m.SlowTime = -1;
+  m.SlowStart = 0;
+  RemoveCondition(member, kConditionSlowed);
+  RecalcMemberDerivedStats(member);
+}
+
+// What an enchantment of a school does beyond its damage e, by its Kind. False when its damage to
+// the wielder killed the whole party.
+bool EnchantmentEffect(int16_t school, int16_t kind, float e, int16_t member, int16_t monster) {
+  PartyMember& m = MemberAt(member);
+  const float fifth = e / 5;
+  if (school == kLifeSchool && kind == 1) {
+    m.Health = std::min(m.Health + fifth, m.MaxHealth);
+  } else if (school == kDeathSchool && kind == 0) {
+    DamagePartyMember(member, fifth, -1, 4, -1);
+    if (g.rules.PartyDead == -1) return false;
+  } else if (school == kDeathSchool && kind == 2) {
+    MonsterAt(monster).LostAttacks = 3;
+  } else if (school == kChaosSchool && kind == 1) {
+    MonsterAt(monster).ParalysisTime = RoundHalfEven<int32_t>(fifth) * 1000;
+    MonsterAt(monster).ParalysisStart = NowTick();
+  } else if (school == kNatureSchool && (kind == 1 || kind == 2)) {
+    if (RollPercent(e) == -1) CurePoison(member);
+    if (kind == 2 && RollPercent(e) == -1) EndSlowness(member);
+  }
+  return true;
+}
+
+// Adds the running enchantments' damage to d; false when the blow ends with the party dead.
+bool AddEnchantments(int16_t member, int16_t monster, float& d) {
+  for (int16_t i = 0; i < kWeaponEnchantments; ++i) {
+    const WeaponEnchantment en = MemberAt(member).WeaponEnchantments[i];
+    if (en.Time < 0) continue;
+    float e = Draw() * static_cast<float>(en.MaxDamage - en.MinDamage) + static_cast<float>(en.MinDamage);
+    e = ApplyResistance(0, monster, static_cast<int16_t>(i + 3), e);
+    d += e;
+    if (!EnchantmentEffect(i, en.Kind, e, member, monster)) return false;
+  }
+  return true;
+}
+
+// The common end of a blow that connected; false when it ended with the party dead.
+bool LandBlow(int16_t member, int16_t monster, int16_t weapon, float d) {
+  if (TypeOf(MonsterAt(monster)).EnchantmentImmune == 0 && !AddEnchantments(member, monster, d)) return false;
+  d += ComputeWeaponHitDamage(member, weapon, monster);
+  const float dealt = DamageMonster(monster, d, member, 0, 0, -1);
+  MemberAt(member).LastHitTick = NowTick();
+  MemberAt(member).LastHitDamage = d;
+  if (dealt <= 0) Tell(56, member, 1000);
+  return true;
+}
+
+// False when the action ends without busy hands.
+bool StrikeWithWeapon(int16_t member, int16_t weapon) {
+  const PartyMember& m = MemberAt(member);
+  const int16_t monster = MonsterInFront(g.engine.PartyFacing, g.engine.PartyCell);
+  if (monster == -1) {
+    PlayMissSound(member);
+    return true;
+  }
+  const int32_t bonus = std::max(0, RoundHalfEven<int32_t>(m.AttackRating - 100.0));
+  ActivateMonster(monster);
+  if (!Connects(member, monster, TypeOf(MonsterAt(monster)).ArmourClass - static_cast<float>(bonus))) {
+    PlayMissSound(member);
+    return true;
+  }
+  const ItemType& item = g.data.Items[static_cast<size_t>(weapon)];
+  float d = RandomRange(item.Param[1], item.Param[2]);
+  if (m.Strength < 10) d = d * static_cast<float>(m.Strength) / 10;
+  if (m.Face == 5 && item.Class == 4) d *= 1.5f;
+  if (m.Race == 0) d *= 1.1f;
+  if (g.data.MapSpecialFlag == -1 && weapon == 113) d *= 1.5f;
+  d = ApplyResistance(0, monster, item.Param[3], d);
+  if (m.BlessTime >= 0) d *= 1.3f;
+  if (!LandBlow(member, monster, weapon, d)) return false;
+  if (const char* sound = HitSound(item.Class)) PlaySound(sound, 0);
+  return true;
+}
+
+bool StrikeBareHanded(int16_t member) {
+  const PartyMember& m = MemberAt(member);
+  const int16_t monster = MonsterInFront(g.engine.PartyFacing, g.engine.PartyCell);
+  if (monster == -1) {
+    PlaySound("gui_un_mis", 0);
+    return true;
+  }
+  ActivateMonster(monster);
+  if (!Connects(member, monster, TypeOf(MonsterAt(monster)).ArmourClass)) {
+    PlaySound("gui_un_mis", -1);
+    return true;
+  }
+  float d = Draw() * (static_cast<float>(m.Strength) / 5);
+  if (m.Race == 0) d *= 1.3f;
+  d = ApplyResistance(0, monster, kBlunt, d);
+  if (m.BlessTime >= 0) d *= 1.3f;
+  if (!LandBlow(member, monster, -1, d)) return false;
+  PlaySound("gui_un_hit", -1);
+  return true;
+}
+
+bool ShootBow(int16_t member, int16_t weapon) {
+  if (FacesSide({5, 6})) {
+    Tell(53, member, 1000);
+    return false;
+  }
+  LaunchProjectile(g.engine.PartyFacing, g.engine.PartyCell, 0, member, weapon, kShot, 0, 0, 0);
+  return true;
+}
+
+// The next throwing weapon of the backpack moves into the hand, if there is one.
+void RefillHand(int16_t member) {
+  PartyMember& m = MemberAt(member);
+  m.Weapon = -1;
+  for (int16_t& slot : m.Backpack) {
+    if (slot != -1 && (ClassOf(slot) == 8 || ClassOf(slot) == 9)) {
+      m.Weapon = slot;
+      slot = -1;
+      break;
+    }
+  }
+  RecalcMemberDerivedStats(member);
+}
+
+bool Throw(int16_t member, int16_t weapon) {
+  if (FacesSide({5, 6, 10})) {
+    Tell(54, member, 1000);
+    return false;
+  }
+  const EngineState& e = g.engine;
+  if (weapon == kSpellThrowingItem) {
+    const int32_t thievery = MemberAt(member).Thievery;
+    const float power = RandomRange(WrapTo<int16_t>(thievery * 8), WrapTo<int16_t>(thievery * 16));
+    LaunchProjectile(e.PartyFacing, e.PartyCell, 0, member, 0, kPartyMissile, 0, 4, power);
+  } else {
+    const int16_t tag = ClassOf(weapon) == 9 ? 1 : 0;
+    LaunchProjectile(e.PartyFacing, e.PartyCell, 0, member, weapon, kThrownWeapon, 0, tag, 0);
+  }
+  RefillHand(member);
+  return true;
+}
+
+bool UseMagicItem(int16_t member) {
+  if (FacesSide({5, 6, 10})) {
+    Tell(55, member, 1000);
+    return false;
+  }
+  CastSpell(-1, 0);
+  return true;
+}
+
+bool Attack(int16_t member) {
+  const int16_t weapon = MemberAt(member).Weapon;
+  if (weapon == -1) return StrikeBareHanded(member);
+  switch (ClassOf(weapon)) {
+    case 6:
+    case 7:
+      return ShootBow(member, weapon);
+    case 8:
+    case 9:
+      return Throw(member, weapon);
+    case 30:
+      return UseMagicItem(member);
+    default:
+      return StrikeWithWeapon(member, weapon);
+  }
+}
+
+bool Cast(int16_t member) {
+  const PartyMember& m = MemberAt(member);
+  // That character never casts.
+  if (m.Mana < m.ReadiedSpellCost || m.Face == 4 || m.ReadiedSpell == -1) return false;
+  if (g.data.Spells[static_cast<size_t>(m.ReadiedSpell)].TargetsFront == -1 && FacesSide({5, 6, 7})) {
+    PlaySound("gui_wrong", -1);
+    Tell(57, member, 1000);
+    return false;
+  }
+  CastSpell(0, 0);
+  if (g.spells.SpellTargetMember < -1) Tell(58, member, 1500);
+  return true;
+}
+
+float RaisedChance(float chance, int16_t member, int16_t monster) {
+  const PartyMember& m = MemberAt(member);
+  const int16_t cls = TypeOf(MonsterAt(monster)).CreatureClass;
+  if (m.Face == 5 && (cls == 1 || cls == 2)) chance *= 1.4f;
+  if ((m.Face == 0 || m.Face == 6) && cls == 3) chance *= 1.4f;
+  if (m.Face == 1 && cls == 1) chance *= 1.4f;
+  if (m.Face == 8 && cls == 4) chance *= 1.4f;
+  if (m.Weapon == 85 && cls == 4) chance += 15;
+  if (m.Weapon == 116 && cls == 3) chance += 15;
+  return chance;
+}
+
+}  // namespace
+
+void PartyMemberAction(int16_t Code) {
+  if (Code < 0 || Code > 7) return;
+  const int16_t member = static_cast<int16_t>(Code / 2);
+  g.rules.ActiveMember = member;
+  const PartyMember& m = MemberAt(member);
+  if (m.Health <= 0 || m.ActionStartTick > 0) return;
+  const bool acted = Code % 2 == 1 ? Cast(member) : Attack(member);
+  // The party panel frees the hands once the member's action delay has passed.
+  if (acted) MemberAt(member).ActionStartTick = NowTick();
+}
+
+int16_t RollPercent(float Percent) { return Draw() * 100 <= Percent ? -1 : 0; }
+
+int16_t RollMemberHit(float Rating, int16_t Member, int16_t Monster, int16_t IsSpell) {
+  const float chance = IsSpell == 0 ? RaisedChance(Rating, Member, Monster) : Rating;
+  return RollPercent(chance);
+}

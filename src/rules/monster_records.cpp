@@ -1,0 +1,25 @@
+// Look-ups and clock readings that the monster and combat rules share.
+#include "rules/monster_records.h"
+
+#include "core/byte_text.h"
+#include "core/numeric.h"
+#include "platform/platform.h"
+#include "shell/world.h"
+
+bool IsMonster(int16_t Monster) { return Monster >= 0 && Monster <= g.rules.MonstersUpper; }
+
+MonsterInstance& MonsterAt(int16_t Monster) { return g.rules.Monsters[static_cast<size_t>(Monster)]; }
+
+const MonsterType& TypeOf(const MonsterInstance& m) {
+  return g.data.MonsterTypes[static_cast<size_t>(m.Type)];
+}
+
+MapCell& CellAt(int16_t Cell) { return g.shell.MapCells[static_cast<size_t>(Cell)]; }
+
+int32_t NowTick() { return platform().Time->GetTickCount(); }
+
+int32_t TicksSince(int32_t Then) { return static_cast<int32_t>(TickDiff(NowTick(), Then)); }
+
+float Draw() { return platform().Rng->Rnd(); }
+
+bool OnLevel(std::string_view Name) { return AsciiLower(g.data.CurrentMapName) == Name; }

@@ -1,0 +1,25 @@
+// Look-ups and clock readings that the monster and combat rules share.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "datafiles/monster_type.h"
+#include "rules/monster_instance.h"
+#include "shell/level_model.h"
+
+// True when Monster names a live monster of the level (0 to MonstersUpper).
+bool IsMonster(int16_t Monster);
+MonsterInstance& MonsterAt(int16_t Monster);
+const MonsterType& TypeOf(const MonsterInstance& m);
+MapCell& CellAt(int16_t Cell);
+
+int32_t NowTick();
+// Milliseconds from Then to now, negative when Then lies ahead (a monster's first action may be
+// scheduled a little into the future).
+int32_t TicksSince(int32_t Then);
+// One uniform draw in [0, 1).
+float Draw();
+
+// Whether the level in play is Name (lower case), compared as the story compares level names.
+bool OnLevel(std::string_view Name);

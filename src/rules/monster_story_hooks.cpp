@@ -1,0 +1,97 @@
+// What certain levels of the story attach to a monster's removal, activation and death.
+#include "rules/monster_story_hooks.h"
+
+#include <string>
+
+#include "rules/conditions.h"
+#include "rules/monster_records.h"
+#include "screens/screen_switching.h"
+#include "shell/world.h"
+#include "story/dialogues.h"
+#include "story/doors.h"
+#include "story/timed_events.h"
+
+namespace {
+
+int16_t& Flag(int index) { return g.story.StoryFlags[static_cast<size_t>(index)]; }
+
+CellSide& Side(int16_t cell, int16_t side) { return CellAt(cell).Sides[side]; }
+
+// The leaf of the door on side 1 of cell 298 of "mapa35", which the level's guardian opens.
+bool Mapa35DoorClosed() {
+  const CellSide& side = Side(298, 1);
+  return !side.WallObjects.empty() && side.WallObjects[0].Frame == 0;
+}
+
+// Fades to black, then places the party on Cell facing Facing and starts the dialogue.
+void StartScene(const std::string& dialogue, int16_t cell, int16_t facing) {
+  StartScreenTransition(0, 0, 0, 0, 1, dialogue, cell, facing, 0, 0);
+}
+
+// The doorway's leaf shows and the side blocks like a closed door.
+void ShutDoorway(int16_t cell, int16_t side) {
+  CellSide& s = Side(cell, side);
+  if (!s.WallObjects.empty()) s.WallObjects[0].Visible = -1;
+  s.Kind = 5;
+}
+
+}  // namespace
+
+void RunMonsterRemovalHooks(int16_t Monster) {
+  const int16_t type = MonsterAt(Monster).Type;
+  if (OnLevel("mapa1") && Flag(15) == 1) {
+    Flag(15) = 2;
+    ScheduleTimedEvent(1, 350, 1);
+  }
+  if (OnLevel("mapa17") && type == 23) Flag(57) = 2;
+  if (OnLevel("mapa24") && Flag(14) == 0 && type == 23) Flag(14) = 1;
+  if (OnLevel("mapa32") && Flag(47) == 1 && type == 50) {
+    Flag(47) = 2;
+    ScheduleTimedEvent(9, 450, 1);
+  }
+  if (OnLevel("mapa35") && type == 55 && Mapa35DoorClosed()) ToggleDoor(298, 1, 2);
+  if (OnLevel("mapa36")) {
+    ScheduleTimedEvent(11, 1000, 1);
+    for (int16_t member = 0; member < kPartySize; ++member) TickMemberEffectTimers(member, -1);
+  }
+}
+
+bool RunMonsterActivationHook(int16_t Monster) {
+  if (OnLevel("mapa24") && Monster == 0 && Flag(53) == 0) {
+    StartScreenShake();
+    Side(1299, 1).Kind = 0;
+    StartScene("dialog43", 1299, 1);
+    Flag(36) = 2;
+    Flag(53) = 1;
+  } else if (OnLevel("mapa13") && Monster == 2 && Side(979, 1).Kind != 0) {
+    Side(979, 1).Kind = 0;
+    StartDialogue("dialog31", 0);
+    return true;
+  } else if (OnLevel("mapa32") && Monster == 0 && Flag(54) == 0) {
+    Side(524, 0).Kind = 0;
+    StartScene("dialog45", 524, 0);
+    Flag(54) = 1;
+  } else if (OnLevel("mapa35") && Monster == 0 && Flag(55) == 0) {
+    Side(298, 0).Kind = 0;
+    ToggleDoor(298, 1, 2);
+    StartScene("dialog47", 298, 0);
+    Flag(55) = 1;
+  }
+  return false;
+}
+
+void RunMonsterWakeEffects() {
+  if (OnLevel("mapa19")) {
+    Flag(24) = 1;
+    ShutDoorway(777, 3);
+    ShutDoorway(779, 2);
+    ShutDoorway(530, 3);
+    ShutDoorway(546, 2);
+  } else if (OnLevel("mapa20")) {
+    Flag(24) = 1;
+  }
+}
+
+bool IsSceneMonster(int16_t Type) { return OnLevel("mapa17") && Type == 23; }
+
+void StartSceneMonsterDeath() { StartScene("dialog42", g.engine.PartyCell, g.engine.PartyFacing); }

@@ -1,0 +1,143 @@
+// The extra damage of a member's blow.
+#include "rules/weapon_damage.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "rules/member_damage.h"
+#include "rules/monster_records.h"
+#include "rules/monster_tick.h"
+#include "shell/random_helpers.h"
+#include "shell/world.h"
+#include "spellcasting/casting.h"
+
+namespace {
+
+enum DamageKind : int16_t { kPierce = 0, kBlunt = 2, kLife = 3, kDeath = 4, kChaos = 5, kNature = 6 };
+
+// A roll from Min up to Max through the monster's resistance to Kind; a fixed roll is Min without
+// a draw.
+struct Roll {
+  int16_t Min;
+  int16_t Max;
+  int16_t Kind;
+  bool Fixed = false;
+};
+
+struct SpecialWeapon {
+  int16_t Item;
+  std::vector<Roll> Rolls;
+};
+
+const std::vector<SpecialWeapon>& SpecialWeapons() {
+  static const std::vector<SpecialWeapon> kWeapons = {
+      {44, {{1, 2, kPierce}}},
+      {46, {{1, 5, kPierce}}},
+      {84, {{20, 25, kDeath}, {2, 15, kPierce}, {2, 15, kBlunt}}},
+      {85, {{1, 20, kLife}}},
+      {93, {{10, 30, kLife}, {5, 20, kDeath}, {18, 25, kChaos}, {5, 8, kNature}}},
+      {99, {{1, 3, kLife}, {1, 1, kChaos, true}}},
+      {101, {{1, 10, kChaos}}},
+      {102, {{8, 15, kLife}, {10, 40, kDeath}, {15, 26, kChaos}, {5, 20, kNature}}},
+      {103, {{4, 13, kLife}}},
+      {108, {{8, 18, kChaos}}},
+      {109, {{14, 20, kChaos}}},
+      {110, {{10, 15, kDeath}, {8, 12, kChaos}}},
+      {111, {{10, 30, kDeath}}},
+      {117, {{1, 1, kLife, true}}},
+      {118, {{18, 36, kDeath}}},
+      {119, {{20, 30, kLife}, {9, 28, kNature}}},
+      {120, {{2, 5, kChaos}}},
+      {273, {{10, 33, kPierce}, {1, 18, kChaos}, {10, 20, kDeath}}},
+  };
+  return kWeapons;
+}
+
+float Rolled(const Roll& r, int16_t monster) {
+  const float amount = r.Fixed ? static_cast<float>(r.Min) : RandomRange(r.Min, r.Max);
+  return ApplyResistance(0, monster, r.Kind, amount);
+}
+
+float Resisted(int16_t monster, int16_t kind, int16_t low, int16_t high) {
+  return ApplyResistance(0, monster, kind, RandomRange(low, high));
+}
+
+PartyMember& MemberAt(int16_t slot) { return g.rules.Party[static_cast<size_t>(slot)]; }
+
+void BeforeRolls(int16_t item, int16_t member, int16_t monster) {
+  switch (item) {
+    case 102:
+      // Its wielder pays with his own life unless he wears helm 147.
+      if (MemberAt(member).Helm != 147) DamagePartyMember(member, 50, -1, kDeath, 0);
+      break;
+    case 108:
+    case 110:
+      MonsterAt(monster).LostAttacks = 1;
+      break;
+    case 109:
+      if (Draw() <= 0.2f && Draw() * 100 > static_cast<float>(TypeOf(MonsterAt(monster)).ResistChaos)) {
+        ParalyseMonster(monster, 3);
+      }
+      break;
+    case 118:
+      if (Draw() <= 0.8f) CastSpell(-1, 0);
+      break;
+    default:
+      break;
+  }
+}
+
+// Returns damage rolled after the table's rolls (only item 85 has any).
+float AfterRolls(int16_t item, int16_t member, int16_t monster) {
+  PartyMember& m = MemberAt(member);
+  float extra = 0;
+  switch (item) {
+    case 85:
+      // Against creatures of class 4 the blow adds damage that no resistance lessens.
+      if (TypeOf(MonsterAt(monster)).CreatureClass == 4) extra = RandomRange(20, 50);
+      if (m.Health < m.MaxHealth) m.Health += 1;
+      m.Health = std::min(m.Health, m.MaxHealth);
+      break;
+    case 111:
+      if (m.Mana < m.MaxMana) m.Mana += 1;
+      m.Mana = std::min(m.Mana, m.MaxMana);
+      break;
+    case 118:
+      DamagePartyMember(member, 10, -1, kDeath, -1);
+      if (MemberAt(member).MaxHealth > 5) MemberAt(member).MaxHealth -= 1;
+      break;
+    default:
+      break;
+  }
+  return extra;
+}
+
+float SpecialWeaponDamage(int16_t item, int16_t member, int16_t monster) {
+  const std::vector<SpecialWeapon>& weapons = SpecialWeapons();
+  const auto weapon =
+      std::find_if(weapons.begin(), weapons.end(), [item](const SpecialWeapon& w) { return w.Item == item; });
+  if (weapon == weapons.end()) return 0;
+  BeforeRolls(item, member, monster);
+  float total = 0;
+  for (const Roll& r : weapon->Rolls) total += Rolled(r, monster);
+  return total + AfterRolls(item, member, monster);
+}
+
+float BlowBonuses(int16_t member, int16_t monster) {
+  const PartyMember& m = MemberAt(member);
+  float total = 0;
+  if (m.BlessTime >= 0) total += ApplyResistance(0, monster, kLife, m.Wisdom);
+  if (m.Necklace == 141) total += Resisted(monster, kNature, 1, 15);
+  if (m.Necklace == 144) total += Resisted(monster, kChaos, 1, 5);
+  if (m.Armour == 160) total += Resisted(monster, kDeath, 8, 18);
+  if (m.Armour == 161) total += Resisted(monster, kNature, 8, 18);
+  if (m.Armour == 163) total += Resisted(monster, kDeath, 10, 26);
+  return total;
+}
+
+}  // namespace
+
+float ComputeWeaponHitDamage(int16_t Member, int16_t WeaponItem, int16_t Monster) {
+  const float special = SpecialWeaponDamage(WeaponItem, Member, Monster);
+  return special + BlowBonuses(Member, Monster);
+}

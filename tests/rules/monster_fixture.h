@@ -1,0 +1,92 @@
+// The starting point of the monster and combat tests: the rules fixture on an open 40 by 40 level
+// with the cells placed on the grid, a table of plain monster types, a string table whose texts
+// name their numbers, and helpers that place the party and monsters directly.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/party_movement.h"
+#include "engine/visible_cells.h"
+#include "rules/monster_instance.h"
+#include "rules_fixture.h"
+#include "shell/level_model.h"
+
+class MonsterTest : public RulesTest {
+ protected:
+  MonsterTest() {
+    InitMapCells();
+    for (MapCell& cell : g.shell.MapCells) cell.Exists = -1;
+    g.data.MonsterTypes.resize(60);
+    for (MonsterType& t : g.data.MonsterTypes) {
+      t.PictureHandle = 7;
+      t.ForgetDistance = 30;
+      t.HealthMin = t.HealthMax = 100;
+    }
+    g.data.StringTable.assign(100, std::string());
+    for (size_t i = 0; i < g.data.StringTable.size(); ++i) g.data.StringTable[i] = "text" + std::to_string(i);
+    g.shell.MemberColours = {10, 11, 12, 13};
+    PlaceParty(Cell(20, 20), 0);
+  }
+
+  static int16_t Cell(int column, int row) { return static_cast<int16_t>(column + kMapColumns * row); }
+  static MapCell& At(int16_t cell) { return g.shell.MapCells[cell]; }
+  static CellSide& SideOf(int16_t cell, int16_t side) { return At(cell).Sides[side]; }
+  static MonsterType& Type(int16_t type) { return g.data.MonsterTypes[type]; }
+  static MonsterInstance& Mon(int16_t index) { return g.rules.Monsters[index]; }
+
+  // Puts the party on Cell looking in Facing, with the lists of the cells it sees.
+  static void PlaceParty(int16_t cell, int16_t facing) {
+    g.engine.PartyCell = cell;
+    g.engine.PartyPosX = At(cell).X;
+    g.engine.PartyPosY = At(cell).Y;
+    SetPartyFacing(facing);
+    RefreshViewLists();
+  }
+
+  // Appends an awake, unaware monster of Type on Cell as a level file would leave it: no fright,
+  // no paralysis, no way back, 100 health, its first action due now.
+  int16_t AddMonster(int16_t cell, int16_t type = 1, int16_t facing = 0) {
+    MonsterInstance m;
+    m.Cell = cell;
+    m.Type = type;
+    m.Facing = facing;
+    m.Health = m.MaxHealth = 100;
+    m.LootUpper = -1;
+    m.CameFrom = m.PendingDir = -1;
+    m.FrightenedTime = m.ParalysisTime = -1;
+    m.Active = -1;
+    m.ActionTick = Now();
+    m.IdleTick = Now();
+    m.IdleInterval = 30000;
+    g.rules.Monsters.push_back(m);
+    g.rules.MonstersUpper = static_cast<int16_t>(g.rules.Monsters.size() - 1);
+    At(cell).MonsterIndex = g.rules.MonstersUpper;
+    return g.rules.MonstersUpper;
+  }
+
+  // Walls on all four sides of the cell.
+  static void WallIn(int16_t cell) {
+    for (CellSide& side : At(cell).Sides) side.Wall = -1;
+  }
+
+  // Every monster's cell names it, and no other cell names a monster.
+  static ::testing::AssertionResult TableIsDense() {
+    for (int16_t c = 0; c < kMapCellCount; ++c) {
+      const int16_t index = At(c).MonsterIndex;
+      if (index == -1) continue;
+      if (index < 0 || index > g.rules.MonstersUpper || g.rules.Monsters[index].Cell != c) {
+        return ::testing::AssertionFailure() << "cell " << c << " names monster " << index;
+      }
+    }
+    for (int16_t i = 0; i <= g.rules.MonstersUpper; ++i) {
+      if (At(g.rules.Monsters[i].Cell).MonsterIndex != i) {
+        return ::testing::AssertionFailure() << "monster " << i << " is not named by its cell";
+      }
+    }
+    if (static_cast<int>(g.rules.Monsters.size()) != g.rules.MonstersUpper + 1) {
+      return ::testing::AssertionFailure() << "the upper bound does not follow the table";
+    }
+    return ::testing::AssertionSuccess();
+  }
+};

@@ -1,4 +1,11 @@
-// The saved games' shared state; the save list and its records join it with the saved games.
+// The saved games' shared state: the list of saved games, newest first after it is listed.
 #pragma once
 
-struct SaveState {};
+#include <vector>
+
+#include "saves/save_list_entry.h"
+
+struct SaveState {
+  // Read up to the screens' SaveListUpper.
+  std::vector<SaveListEntry> SaveList;
+};

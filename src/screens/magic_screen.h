@@ -1,7 +1,11 @@
 // The magic book screen.
 #pragma once
 
+#include <cstdint>
+
 void DrawSpellBookBackground();
 void DrawSpellBookButtons();
 void ShowSpellInfo();
 void DrawSpellBook();
+// Sparks from the centre of the magic screen's rectangle Entry.
+void SpawnRuneSparks(int16_t Entry);

@@ -10,3 +10,5 @@ void ShowNotice(const std::string& Text, int32_t Colour, int16_t Duration);
 
 void DrawNotice();
 void DrawDebugLine();
+// The hover hint of skill-point button Kind: 0 combat, 1 magic, 2 thievery.
+void ShowSkillButtonHint(int16_t Kind);

@@ -87,3 +87,13 @@ void DrawSaveList() {}
 void DrawNameInput() {}
 void StartScreenTransition(uint8_t, uint8_t, uint8_t, uint8_t, uint8_t, const std::string&, int16_t, int16_t,
                            float, int16_t) {}
+void SwitchGameScreen(int16_t) {}
+void UpdateAutomapMarkerRects() {}
+void ShowAutomapLabel(int16_t) {}
+void DeleteSelectedSave() {}
+void NameInputBackspace() {}
+void NameInputKey(int16_t) {}
+void ResetSaveListState() {}
+void SelectSaveEntry(int16_t) {}
+void SpawnRuneSparks(int16_t) {}
+void ShowSkillButtonHint(int16_t) {}

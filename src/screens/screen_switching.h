@@ -12,3 +12,5 @@ void StartScreenShake();
 void StartScreenTransition(uint8_t Kind, uint8_t Red, uint8_t Green, uint8_t Blue, uint8_t AfterAction,
                            const std::string& Text, int16_t TargetCell, int16_t Facing, float Value,
                            int16_t Alpha);
+// From play: 0 the diary, 1 the automap, 2 rest, 3 the main menu.
+void SwitchGameScreen(int16_t Which);

@@ -1,6 +1,7 @@
 // The screens' shared state: notice line, transitions, dialogue box, hovers, lists and shake.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,4 +32,23 @@ struct ScreenState {
   int16_t MagicScreenSparksUpper = -1;
   int16_t SaveListUpper = -1;
   std::vector<RECT> MarkerRects = std::vector<RECT>(1);
+  // MarkerRects moved by the automap's offset, as the markers are on the screen.
+  std::vector<RECT> MarkerScreenRects = std::vector<RECT>(1);
+  int16_t AutomapOffsetX = 0;
+  int16_t AutomapOffsetY = 0;
+
+  // Per button id: 0 idle, 1 pressed, 2 releasing; the hover flag is -1 under the pointer.
+  std::array<uint8_t, 38> ButtonClickState{};
+  std::array<int16_t, 38> ButtonHover{};
+  int16_t SideButtonHover = 0;  // 1 to 4 the left-border button under the pointer
+  int16_t HoveredSpellRect = 0;
+  uint8_t ShopListHover = 0;  // 1 over the shop's list, 0 over the member's backpack
+
+  // The load and save lists.
+  std::string SaveNameText;
+  int16_t SaveNameEntered = 0;
+  int16_t SelectedSaveRow = 0;
+  uint8_t ScrollDragState = 0;  // 2 dragging, 3 released
+  int16_t ScrollThumbY = 0;
+  int16_t ScrollThumbHover = 0;
 };

@@ -15,9 +15,10 @@ void PlayMissSound(int16_t Member);
 // Stops every level sound and keeps them loaded.
 void StopAmbientSounds();
 
-// Stops and frees every level sound; KeepLevelList 0 also empties both lists of level sounds.
+// Stops every sound, frees and empties the cell sounds and, unless KeepLevelList is -1, the
+// level-wide ones; with sound off the lists are emptied all the same.
 void ClearAmbientSounds(int16_t KeepLevelList);
-// Loads the level's sounds and starts the looping ones.
+// Loads the level's sounds anew, freeing the handles they held, and starts the looping ones.
 void RestartAmbientSounds();
 // The sound of projectile Missile hitting a creature (HitCreature -1) or a wall (0), at its cell.
 void PlayMissileHitSound(int16_t Missile, int16_t HitCreature);

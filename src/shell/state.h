@@ -50,6 +50,30 @@ struct ShellState {
 
   int16_t MouseX = 0;
   int16_t MouseY = 0;
+  // The mouse handlers' own drags: the thumb's top minus the pointer at the press, and the
+  // automap's anchor (pointer minus offset) while MapDragging is -1.
+  int16_t ScrollDragOffset = 0;
+  int16_t MapDragAnchorX = 0;
+  int16_t MapDragAnchorY = 0;
+  int16_t MapDragging = 0;
+
+  // The hot-spot rectangles of the frame, all empty until start-up fills them. Only the thumb
+  // moves later, with the save list's scroll position.
+  std::array<RECT, 38> ButtonRects{};
+  RECT SaveNameRect{};
+  std::array<RECT, 8> SaveLineRects{};
+  RECT ScrollThumbRect{};
+  std::array<RECT, 8> HandRects{};
+  std::array<RECT, 4> PortraitBarRects{};
+  std::array<RECT, 4> PortraitRects{};
+  std::array<RECT, 7> MoveArrowRects{};
+  std::array<RECT, 4> SideTabRects{};
+  RECT ViewRect{};
+  std::array<RECT, 12> EquipmentRects{};
+  std::array<RECT, 3> SmallButtonRects{};
+  std::array<RECT, 5> ViewZoneRects{};
+  std::array<RECT, 8> SlotColumnRects{};
+  std::array<RECT, 28> SpellScreenRects{};
 
   std::string CurrentMusic;
   std::string NextMusic;

@@ -6,3 +6,5 @@
 void DrawItemUseAnimation() {}
 void DrawSpellEffectFrame(int16_t) {}
 void CastSpell(int16_t, int16_t) {}
+int16_t RejectSpellTarget(int16_t) { return 0; }
+void UseQuickSlotItem(int16_t) {}

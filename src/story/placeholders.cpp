@@ -12,6 +12,7 @@ void RunTimedEvents() {}
 void ToggleDoor(int16_t, int16_t, int16_t) {}
 void ScheduleTimedEvent(int16_t, int16_t, int16_t) {}
 void DropMapTimedEvents() {}
+void ResetStoryState() {}
 void CheckPlateOnLeave(int16_t) {}
 void RunCellEntryEvents() {}
 void UpdatePlateFromItems(int16_t, int16_t) {}

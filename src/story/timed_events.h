@@ -8,3 +8,5 @@ void RunTimedEvents();
 void ScheduleTimedEvent(int16_t EventId, int16_t DelayMs, int16_t KeepOnLevelChange);
 // Removes the events that belong to the level being left.
 void DropMapTimedEvents();
+// Empties the diary and sets every story flag to 0.
+void ResetStoryState();

@@ -1,0 +1,139 @@
+// Hot-spot tables and the hit rule: edges, rounding of the pointer, tiling and the overlaps between
+// screens.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "shell/hotspot_rects.h"
+#include "shell_fixture.h"
+
+namespace {
+
+class HotspotsTest : public ShellTest {
+ protected:
+  HotspotsTest() { InitHotspotRects(); }
+
+  static std::vector<int> ZonesHolding(float x, float y) {
+    std::vector<int> zones;
+    for (int z = 0; z < 5; ++z) {
+      if (PtInRect(g.shell.ViewZoneRects[z], PointerPoint(x, y))) zones.push_back(z);
+    }
+    return zones;
+  }
+  static bool Overlap(const RECT& a, const RECT& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  }
+};
+
+TEST_F(HotspotsTest, EveryTableIsEmptyBeforeStartUpFillsIt) {
+  g = World{};
+  for (const RECT& r : g.shell.ButtonRects) EXPECT_FALSE(PtInRect(r, {0, 0}));
+  EXPECT_EQ(FirstHit(g.shell.ViewZoneRects, {300, 100}), -1);
+}
+
+TEST_F(HotspotsTest, LeftAndTopEdgesBelongToTheRectangleRightAndBottomDoNot) {
+  struct Case {
+    float x, y;
+    std::vector<int> zones;
+  };
+  const Case cases[] = {
+      {355, 292, {2}},    {354, 291, {0}},    {608, 300, {}},     {102, 32, {0}}, {101, 32, {}},
+      {607, 417, {4}},    {607, 418, {}},     {354.5f, 300, {1}},  // 354.5 rounds to the even 354
+      {354.6f, 300, {2}}, {291, 291.5f, {1}},                      // 291.5 rounds up to the even 292
+      {102, 31.5f, {0}},  {102, 30.5f, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ZonesHolding(c.x, c.y), c.zones) << c.x << ", " << c.y;
+}
+
+TEST_F(HotspotsTest, PointOnTheRightEdgeOfAMainMenuButtonHitsNone) {
+  for (int id = 0; id <= 4; ++id) {
+    const RECT& r = g.shell.ButtonRects[id];
+    EXPECT_FALSE(PtInRect(r, {520, static_cast<int16_t>(r.top + 10)})) << id;
+    EXPECT_TRUE(PtInRect(r, PointerPoint(519.4f, static_cast<float>(r.top))));
+    // 519.5 rounds to the even 520, outside.
+    EXPECT_FALSE(PtInRect(r, PointerPoint(519.5f, static_cast<float>(r.top)))) << id;
+  }
+}
+
+TEST_F(HotspotsTest, TheSeventhMoveArrowHoldsNoPoint) {
+  const RECT& r = g.shell.MoveArrowRects[6];
+  EXPECT_EQ(r.right - r.left, 0);
+  EXPECT_EQ(r.bottom - r.top, 0);
+  for (const RECT& arrow : std::span(g.shell.MoveArrowRects).first(6)) EXPECT_GT(arrow.right, arrow.left);
+}
+
+TEST_F(HotspotsTest, ViewZonesTileTheViewWithoutGapOrOverlap) {
+  for (int16_t y = 32; y < 418; ++y) {
+    for (int16_t x = 102; x < 608; ++x) {
+      int holders = 0;
+      for (const RECT& zone : g.shell.ViewZoneRects) holders += PtInRect(zone, {x, y}) ? 1 : 0;
+      ASSERT_EQ(holders, 1) << x << ", " << y;
+    }
+  }
+}
+
+// Buttons of one screen never overlap; a press still marks every id under it, so these
+// cross-screen overlaps are what the screens must tolerate.
+TEST_F(HotspotsTest, ButtonsOverlapOnlyAcrossScreens) {
+  const std::vector<std::vector<int>> screens = {
+      {0, 1, 2, 3, 4, 5, 6},
+      {7, 8, 9, 10, 11},
+      {12, 13, 14, 15},
+      {16},
+      {17, 18, 19},
+      {20, 21},
+      {22},
+      {23, 24, 25, 26},
+      {27, 28, 29, 30, 31, 32, 33},
+      {34},
+      {35, 36, 37},
+  };
+  for (const auto& ids : screens) {
+    for (int a : ids) {
+      for (int b : ids) {
+        if (a >= b) continue;
+        EXPECT_FALSE(Overlap(g.shell.ButtonRects[a], g.shell.ButtonRects[b])) << a << " " << b;
+      }
+    }
+  }
+  for (int other : {17, 18, 20, 21, 27})
+    EXPECT_TRUE(Overlap(g.shell.ButtonRects[3], g.shell.ButtonRects[other]));
+  for (int other : {7, 8, 16, 22, 23, 25, 34, 35}) {
+    EXPECT_TRUE(Overlap(g.shell.ButtonRects[5], g.shell.ButtonRects[other])) << other;
+  }
+}
+
+TEST_F(HotspotsTest, RepeatedRowsFollowTheirSteps) {
+  const ShellState& s = g.shell;
+  // Answer place p lies at 646 - 132p.
+  for (int p = 1; p <= 4; ++p) EXPECT_EQ(s.ButtonRects[11 + p].left, 646 - 132 * p);
+  // Hand slots step 104 pixels a member, portraits and bars 103.
+  EXPECT_EQ(s.HandRects[7].top, 66 + 3 * 104);
+  EXPECT_EQ(s.HandRects[6].bottom, 62 + 3 * 104);
+  EXPECT_EQ(s.PortraitRects[3].top, 19 + 3 * 103);
+  EXPECT_EQ(s.PortraitBarRects[3].bottom, 110 + 3 * 103);
+  EXPECT_EQ(s.SaveLineRects[7].top, 139 + 7 * 23);
+  EXPECT_EQ(s.EquipmentRects[3].left, 497);
+  EXPECT_EQ(s.EquipmentRects[3].right, 553);
+  EXPECT_EQ(s.SmallButtonRects[2].bottom, 310);
+  EXPECT_EQ(s.SlotColumnRects[7].top, 285);
+  EXPECT_EQ(s.SlotColumnRects[7].left, 154);
+  EXPECT_EQ(s.SlotColumnRects[3].left, 502);
+  // Runes are 56 by 39, spell icons 35 by 35; spell n is entry n + 4.
+  EXPECT_EQ(s.SpellScreenRects[1].right - s.SpellScreenRects[1].left, 56);
+  EXPECT_EQ(s.SpellScreenRects[1].bottom - s.SpellScreenRects[1].top, 39);
+  EXPECT_EQ(s.SpellScreenRects[23 + 4].left, 342);
+  EXPECT_EQ(s.SpellScreenRects[23 + 4].bottom, 277 + 35);
+}
+
+TEST_F(HotspotsTest, FirstHitTakesTheLowestIndex) {
+  std::vector<RECT> rects(3);
+  SetRect(rects[1], 0, 0, 10, 10);
+  SetRect(rects[2], 0, 0, 20, 20);
+  EXPECT_EQ(FirstHit(rects, {5, 5}), 1);
+  EXPECT_EQ(FirstHit(rects, {15, 5}), 2);
+  EXPECT_EQ(FirstHit(rects, {25, 5}), -1);
+}
+
+}  // namespace

@@ -1,0 +1,299 @@
+// Key-down and key-press: the gates every key passes, the keys of each screen mode, and the volume,
+// pause, inventory and quick keys.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/program_end.h"
+#include "shell/keyboard_input.h"
+#include "shell/level_model.h"
+#include "shell_fixture.h"
+
+namespace {
+
+constexpr int16_t kEnter = 13, kPause = 19, kEsc = 27, kSpace = 32, kLeft = 37, kUp = 38, kRight = 39,
+                  kDown = 40, kNum2 = 98, kNum4 = 100, kNum5 = 101, kNum6 = 102, kNum7 = 103, kNum8 = 104,
+                  kNum9 = 105, kNumPlus = 107, kNumMinus = 109, kF12 = 123;
+
+class KeyboardTest : public ShellTest {
+ protected:
+  KeyboardTest() {
+    g.shell.GameMode = 4;
+    InitMapCells();
+    // Mid-grid, so steps in every direction stay on the grid.
+    g.engine.PartyCell = 820;
+    g.engine.PartyPosX = 300;
+    g.engine.PartyPosY = 300;
+  }
+
+  static void Key(int16_t code, int16_t shift = 0) { Form1_KeyDown(code, shift); }
+  static std::vector<int> PressedButtons() {
+    std::vector<int> ids;
+    for (int id = 0; id < 38; ++id) {
+      if (g.screens.ButtonClickState[id] == 1) {
+        EXPECT_EQ(g.screens.ButtonHover[id], -1) << "a key lights the button it presses";
+        ids.push_back(id);
+      }
+    }
+    return ids;
+  }
+  // The movement actions asked of MoveParty, which stamps each one it is given.
+  static std::vector<int> MovesAsked() {
+    std::vector<int> actions;
+    for (int a = 0; a < 6; ++a) {
+      if (g.engine.ActionTimes[a] != 0) actions.push_back(a);
+    }
+    return actions;
+  }
+  void Unloads(int16_t code) {
+    try {
+      Key(code);
+      ADD_FAILURE() << "the game did not end";
+    } catch (const ProgramEnd&) {
+    }
+  }
+};
+
+TEST_F(KeyboardTest, ButtonKeysPressTheButtonOfTheirScreen) {
+  struct Case {
+    int16_t mode, key;
+    std::vector<int> pressed;
+  };
+  const Case cases[] = {
+      {0, kEsc, {6}},   {1, kEsc, {9}},    {2, kEsc, {9}},   {3, kEsc, {16}}, {5, kEsc, {24}},
+      {5, 'I', {24}},   {5, 'M', {23}},    {6, kEsc, {34}},  {6, 'M', {34}},  {7, kEsc, {22}},
+      {7, kNum5, {22}}, {7, 'M', {22}},    {7, 9, {22}},     {8, kEsc, {35}}, {8, 'J', {35}},
+      {8, kLeft, {36}}, {8, kRight, {37}}, {13, kEsc, {29}}, {4, kEsc, {}},   {8, kNum4, {}},
+      {9, kEsc, {}},    {6, 'I', {}},      {1, kEnter, {}},  {12, kEsc, {}},  {-5, kEsc, {}},
+  };
+  for (const Case& c : cases) {
+    g.screens.ButtonClickState = {};
+    g.screens.ButtonHover = {};
+    g.shell.GameMode = c.mode;
+    Key(c.key);
+    EXPECT_EQ(PressedButtons(), c.pressed) << "mode " << c.mode << " key " << c.key;
+  }
+}
+
+TEST_F(KeyboardTest, ListKeysWaitForTheName) {
+  g.shell.GameMode = 1;
+  Key(kEnter);
+  EXPECT_EQ(PressedButtons(), std::vector<int>{});  // no name chosen yet
+  g.screens.SaveNameEntered = -1;
+  Key(kEnter);
+  EXPECT_EQ(PressedButtons(), std::vector<int>{7});
+  g.shell.GameMode = 2;
+  Key(kEnter);
+  EXPECT_EQ(PressedButtons(), (std::vector<int>{7, 8}));
+  // While the name is typed, Esc belongs to the typing.
+  g.screens.ButtonClickState = {};
+  g.screens.TypingSaveName = -1;
+  Key(kEsc);
+  EXPECT_EQ(PressedButtons(), std::vector<int>{});
+}
+
+TEST_F(KeyboardTest, MovementKeysInPlay) {
+  struct Case {
+    int16_t key;
+    std::vector<int> actions;
+  };
+  const Case cases[] = {
+      {kUp, {0}},    {kNum8, {0}}, {kDown, {3}}, {kNum5, {3}}, {kLeft, {1}}, {kNum7, {1}},
+      {kRight, {2}}, {kNum9, {2}}, {kNum4, {4}}, {kNum6, {5}}, {kNum2, {}},  // does nothing in play
+  };
+  for (const Case& c : cases) {
+    g.engine.ActionTimes = {};
+    Key(c.key);
+    EXPECT_EQ(MovesAsked(), c.actions) << "key " << c.key;
+  }
+  // Off the play screen the arrows move nothing.
+  g.engine.ActionTimes = {};
+  g.shell.GameMode = 0;
+  Key(kUp);
+  EXPECT_EQ(MovesAsked(), std::vector<int>{});
+}
+
+TEST_F(KeyboardTest, MemberKeysChooseTheActingMember) {
+  const std::pair<int16_t, int16_t> cases[] = {{'1', 0}, {'4', 3}, {'S', 0}, {'D', 1}, {'F', 2},
+                                               {'G', 3}, {'X', 0}, {'C', 1}, {'V', 2}, {'B', 3}};
+  for (auto [key, member] : cases) {
+    g.rules.ActiveMember = static_cast<int16_t>((member + 1) % 4);
+    Key(key);
+    EXPECT_EQ(g.rules.ActiveMember, member) << "key " << key;
+  }
+  g.shell.GameMode = 5;
+  Key('2');
+  EXPECT_EQ(g.rules.ActiveMember, 3);
+}
+
+TEST_F(KeyboardTest, IOpensTheInventoryWithTheClockStopped) {
+  g.shell.SoundOn = -1;
+  g.rules.ActiveMember = 2;
+  g.rules.Party[2].BackpackScroll = 9;
+  fake.clock.SetTick(1'000'500);
+  Key('I');
+  EXPECT_EQ(g.shell.GameMode, 5);
+  EXPECT_EQ(g.shell.TimeFrozenSince, 1'000'500);
+  EXPECT_EQ(g.rules.Party[2].BackpackScroll, 0);  // the backpack was packed
+  EXPECT_EQ(fake.audio.Lines("StartSound"), std::vector<std::string>{"StartSound(gui_inv.wav, 0, -1)"});
+  EXPECT_EQ(fake.audio.Lines("SetSoundParam").back(), "SetSoundParam(gui_inv.wav, 3, 1)");
+}
+
+TEST_F(KeyboardTest, PauseAndResume) {
+  fake.clock.SetTick(2'000'000);
+  Key(kSpace);
+  EXPECT_EQ(g.shell.Paused, -1);
+  EXPECT_EQ(g.shell.TimeFrozenSince, 2'000'000);
+  // While paused, letters, arrows and Esc do nothing.
+  for (int16_t key : {int16_t{'I'}, kUp, kEsc, int16_t{'2'}, kNumPlus}) Key(key);
+  EXPECT_EQ(g.shell.GameMode, 4);
+  EXPECT_EQ(g.rules.ActiveMember, 0);
+  EXPECT_EQ(MovesAsked(), std::vector<int>{});
+  EXPECT_TRUE(fake.audio.Lines("SetMasterVolume").empty());
+  fake.clock.Advance(700);
+  Key(kPause);
+  EXPECT_EQ(g.shell.Paused, 0);
+  EXPECT_EQ(g.shell.TimeFrozenSince, -1);
+}
+
+TEST_F(KeyboardTest, GatesTakeTheKeyBeforeAnyScreen) {
+  g.shell.QuickDeath = -1;
+  // A running transition or item fade swallows every key, F12 included.
+  g.screens.TransitionActive = -1;
+  Key(kF12);
+  Key(kUp);
+  g.screens.TransitionActive = 0;
+  g.spells.ItemUsePending = -1;
+  Key(kF12);
+  g.spells.ItemUsePending = 0;
+  EXPECT_EQ(MovesAsked(), std::vector<int>{});
+
+  // A waiting spell: the first key only cancels the request, even a movement key.
+  g.spells.SpellTargetMember = -2;
+  Key(kUp);
+  EXPECT_EQ(g.spells.SpellTargetMember, -1);
+  EXPECT_EQ(MovesAsked(), std::vector<int>{});
+  Key(kUp);
+  EXPECT_EQ(MovesAsked(), std::vector<int>{0});
+
+  // Resting: the first key only wakes the party.
+  g.shell.GameMode = 16;
+  g.shell.Paused = -1;
+  Key(kF12);
+  EXPECT_EQ(g.shell.GameMode, 4);
+  EXPECT_EQ(g.shell.Paused, 0);
+}
+
+TEST_F(KeyboardTest, SpellAnimationKeepsTheRequestAndLetsF12Through) {
+  g.shell.GameMode = 15;
+  g.spells.SpellTargetMember = 2;
+  g.shell.QuickDeath = -1;
+  Unloads(kF12);
+  EXPECT_EQ(g.spells.SpellTargetMember, 2);
+}
+
+TEST_F(KeyboardTest, F12EndsTheGameOnlyWithQuickDeath) {
+  Key(kF12);  // QuickDeath off: nothing
+  g.shell.QuickDeath = -1;
+  g.shell.Paused = -1;
+  Unloads(kF12);
+  EXPECT_TRUE(fake.window.Destroyed());
+}
+
+TEST_F(KeyboardTest, VolumeKeysStepAndClamp) {
+  g.shell.Volume = 1.0f;
+  g.shell.MusVolume = 0.5f;
+  for (int i = 0; i < 101; ++i) Key(kNumMinus);
+  EXPECT_EQ(g.shell.Volume, 0.0f);
+  EXPECT_EQ(fake.audio.Calls("SetMasterVolume").size(), 101u);  // sound off, the device is told anyway
+  EXPECT_EQ(fake.audio.Calls("SetMasterVolume").back().Real(0), 0.0f);
+  Key(kNumPlus);
+  EXPECT_FLOAT_EQ(g.shell.Volume, 0.01f);
+  // Ctrl alone is the music; Ctrl with Shift is still the effects.
+  Key(kNumPlus, 2);
+  EXPECT_FLOAT_EQ(g.shell.MusVolume, 0.51f);
+  EXPECT_FLOAT_EQ(fake.music.Calls("SetTrackVolume").back().Real(0), 0.51f);
+  Key(kNumPlus, 3);
+  EXPECT_FLOAT_EQ(g.shell.Volume, 0.02f);
+  EXPECT_FLOAT_EQ(g.shell.MusVolume, 0.51f);
+  g.shell.MusVolume = 0.995f;
+  g.shell.GameMode = 0;  // any screen
+  Key(kNumPlus, 2);
+  EXPECT_EQ(g.shell.MusVolume, 1.0f);
+}
+
+TEST_F(KeyboardTest, BackpackWindowWrapsBothWays) {
+  g.shell.GameMode = 5;
+  g.rules.ActiveMember = 1;
+  PartyMember& member = g.rules.Party[1];
+  Key(kLeft);
+  EXPECT_EQ(member.BackpackScroll, 14);
+  Key(kNum6);
+  EXPECT_EQ(member.BackpackScroll, 0);
+  member.BackpackScroll = 14;
+  Key(kRight);
+  EXPECT_EQ(member.BackpackScroll, 0);
+  Key(kNum4);
+  EXPECT_EQ(member.BackpackScroll, 14);
+}
+
+TEST_F(KeyboardTest, ShopArrowsScrollTheListOrTheBackpack) {
+  g.shell.GameMode = 13;
+  g.data.ShopStockUpper = 4;  // five rows
+  g.screens.ShopListHover = 1;
+  Key(kDown);
+  EXPECT_EQ(g.data.ShopScroll, 1);
+  Key(kNum2);
+  EXPECT_EQ(g.data.ShopScroll, 1);
+  Key(kUp);
+  Key(kNum8);
+  EXPECT_EQ(g.data.ShopScroll, 0);
+  EXPECT_EQ(g.rules.Party[0].BackpackScroll, 0);
+  g.screens.ShopListHover = 0;
+  Key(kUp);
+  EXPECT_EQ(g.rules.Party[0].BackpackScroll, 14);
+  EXPECT_EQ(g.data.ShopScroll, 0);
+}
+
+TEST_F(KeyboardTest, AutomapArrowsMoveTheMapByFifteen) {
+  g.shell.GameMode = 7;
+  ScreenState& s = g.screens;
+  Key(kUp);
+  EXPECT_EQ(s.AutomapOffsetY, 15);
+  Key(kNum2);
+  Key(kDown);
+  EXPECT_EQ(s.AutomapOffsetY, -15);
+  Key(kLeft);
+  EXPECT_EQ(s.AutomapOffsetX, 15);
+  Key(kNum6);
+  Key(kRight);
+  EXPECT_EQ(s.AutomapOffsetX, -15);
+  // The offsets stop at the end of their range instead of wrapping round.
+  s.AutomapOffsetX = 32760;
+  Key(kNum4);
+  EXPECT_EQ(s.AutomapOffsetX, 32767);
+}
+
+TEST_F(KeyboardTest, QuickLoadWithoutAQuickSaveStartsNothing) {
+  // Titles are compared exactly: another letter case is not the quick save.
+  g.saves.SaveList = {{"* quicksave *", 0, 0, 0}};
+  g.screens.SaveListUpper = 0;
+  Key('L');
+  EXPECT_EQ(g.screens.SaveNameText, "");
+  EXPECT_EQ(g.shell.GameMode, 4);
+}
+
+TEST_F(KeyboardTest, CreditsInfoBoxNeedsCtrlAndAltAlone) {
+  g.shell.GameMode = 3;
+  fake.graphics.SetInfoText("planekit 2.1");
+  Key('P', 2);
+  Key('P', 7);
+  EXPECT_TRUE(fake.messages.Shown().empty());
+  Key('P', 6);
+  ASSERT_EQ(fake.messages.Shown().size(), 1u);
+  EXPECT_EQ(fake.messages.Shown()[0].text, "planekit 2.1");
+  EXPECT_EQ(fake.graphics.Lines("GetInfoText"), std::vector<std::string>{"GetInfoText(\"velmorath\")"});
+}
+
+}  // namespace

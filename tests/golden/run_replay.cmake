@@ -1,9 +1,15 @@
 # Builds the demo data into a fresh folder, runs the replay script on it and checks that the game
 # drew the captured frames and ended through its unload.
+cmake_policy(SET CMP0057 NEW)
 file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND ${DATAKIT} demo ${SOURCE}/demo ${WORK} RESULT_VARIABLE built)
 if(NOT built EQUAL 0)
   message(FATAL_ERROR "datakit demo failed: ${built}")
+endif()
+
+# A run may bring its own settings file in place of the empty one the demo starts with.
+if(DEFINED SETTINGS)
+  configure_file(${SETTINGS} ${WORK}/data/velmorath.ini COPYONLY)
 endif()
 
 execute_process(COMMAND ${REPLAY} --game ${WORK} --script ${SCRIPT} --frames ${WORK}/frames --dump ${WORK}/end.txt
@@ -20,4 +26,15 @@ endif()
 file(READ ${WORK}/end.txt dump)
 if(NOT dump MATCHES "GameMode ")
   message(FATAL_ERROR "the end-state dump is missing")
+endif()
+
+# A run may name lines that its end-state dump must hold.
+if(DEFINED EXPECT)
+  file(STRINGS ${EXPECT} wanted)
+  string(REPLACE "\n" ";" dumped "${dump}")
+  foreach(line IN LISTS wanted)
+    if(NOT line IN_LIST dumped)
+      message(FATAL_ERROR "the end-state dump lacks \"${line}\":\n${dump}")
+    endif()
+  endforeach()
 endif()

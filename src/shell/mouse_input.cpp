@@ -205,11 +205,11 @@ void RightPress(FramePoint p) {
     return;
   }
   if (Mode() != 4) return;
-  if (const int16_t m = FirstHit(s.PortraitRects, p); m >= 0) {
-    g.rules.ActiveMember = m;
-  } else if (g.spells.SpellTargetMember != -1) {
-    g.spells.SpellTargetMember = -1;
-  }
+  const int16_t m = FirstHit(s.PortraitRects, p);
+  // A spell waits for the member who cast it: choosing another member, or clicking elsewhere,
+  // gives the request up.
+  if (m != g.rules.ActiveMember) g.spells.SpellTargetMember = -1;
+  if (m >= 0) g.rules.ActiveMember = m;
 }
 
 // ---- Pointer moves ----

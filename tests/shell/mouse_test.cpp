@@ -271,9 +271,14 @@ TEST_F(MouseTest, RightButtonChoosesTheMemberOrCancelsTheSpell) {
   Press(kRight, g.shell.PortraitRects[3]);
   EXPECT_EQ(g.rules.ActiveMember, 3);
   g.spells.SpellTargetMember = -2;
-  Press(kRight, g.shell.PortraitRects[1]);
-  EXPECT_EQ(g.spells.SpellTargetMember, -2);  // a portrait does not cancel
+  Press(kRight, g.shell.PortraitRects[3]);
+  EXPECT_EQ(g.spells.SpellTargetMember, -2);  // the caster's own portrait keeps the request
   Press(kRight, 300, 100);
+  EXPECT_EQ(g.spells.SpellTargetMember, -1);
+  // Another member's portrait changes the caster, so the request is given up.
+  g.spells.SpellTargetMember = -2;
+  Press(kRight, g.shell.PortraitRects[1]);
+  EXPECT_EQ(g.rules.ActiveMember, 1);
   EXPECT_EQ(g.spells.SpellTargetMember, -1);
 }
 

@@ -491,4 +491,29 @@ TEST_F(CharacterRulesTest, FindPartyMemberAndVoices) {
   }
 }
 
+TEST_F(CharacterRulesTest, LevelsAreToldAndVoicedOncePerGain) {
+  FillStringTable();
+  SoundOn();
+  PartyMember& m = Member(0);
+  m.NextLevelExperience = 272;
+  fake.random.Push({0.5f, 0.5f, 0.5f});  // the voice's pitch after the first level's health draw
+  GiveExperience(0, 6 * 272, 0);
+  EXPECT_EQ(m.Level, 3);
+  EXPECT_EQ(Sounds(), std::vector<std::string>{"gui_female_ha"});
+  EXPECT_EQ(g.screens.NoticeText, "Member0 text 59 ");
+  EXPECT_EQ(g.screens.NoticeColour, g.shell.TooltipColour);
+  EXPECT_EQ(g.screens.NoticeDuration, 1500);
+}
+
+TEST_F(CharacterRulesTest, SpendingAPointTicksAndARefusalIsSilent) {
+  SoundOn();
+  g.rules.ActiveMember = 0;
+  Member(0).SkillPoints = 1;
+  Member(0).Face = 4;
+  SpendSkillPoint(1);
+  EXPECT_TRUE(Sounds().empty());
+  SpendSkillPoint(2);
+  EXPECT_EQ(Sounds(), std::vector<std::string>{"gui_sips"});
+}
+
 }  // namespace

@@ -384,4 +384,56 @@ TEST_F(ConditionsTest, WakePartyInterruptedOrNot) {
   EXPECT_EQ(Member(3).StatusEffectCount, 1);
 }
 
+TEST_F(ConditionsTest, SnoresComeRarelyAndTheSecondDrawPicksWhich) {
+  Member(0).HealthRegenTick = 1;
+  SoundOn();
+  fake.random.Push({0.005f, 0.99f, 0.5f});  // the chance, the snore, its pitch
+  RestTick();
+  EXPECT_EQ(fake.random.Remaining(), 0u);
+  EXPECT_EQ(Sounds(), std::vector<std::string>{"gui_snore2"});
+}
+
+TEST_F(ConditionsTest, EndSoundsForEachEffectButOneForAForcedEnd) {
+  SoundOn();
+  PartyMember& m = Member(0);
+  m.HasteTime = 100, m.HasteStart = Now();
+  m.WeaponEnchantments[1] = {100, Now(), 1, 2, 0};
+  fake.clock.Advance(100);
+  TickMemberEffectTimers(0, 0);
+  EXPECT_EQ(Sounds(), (std::vector<std::string>{"gui_spellf", "gui_spellf"}));
+
+  fake.audio.Clear();
+  m.HasteTime = 100, m.HasteStart = Now();
+  m.MagicProtections[3] = {100, Now(), 5};
+  TickMemberEffectTimers(0, -1);
+  EXPECT_EQ(Sounds(), std::vector<std::string>{"gui_spellf"});
+
+  fake.audio.Clear();
+  Member(1).Health = 0;
+  Member(1).SlowTime = 100;
+  TickMemberEffectTimers(1, -1);  // the dead hear nothing
+  EXPECT_TRUE(Sounds().empty());
+
+  g.rules.MapRevealTime = 5;
+  TickPartySpellTimers(-1);
+  EXPECT_EQ(Sounds(), std::vector<std::string>{"gui_spellf"});
+}
+
+TEST_F(ConditionsTest, DrinkAndBlessingSounds) {
+  SoundOn();
+  MakeMemberDrunk(0, 5);
+  BlessMember(1, 5);
+  EXPECT_EQ(Sounds(), (std::vector<std::string>{"spell_zpol", "gui_bless"}));
+}
+
+TEST_F(ConditionsTest, AnInterruptedRestIsToldInTheActiveMembersColour) {
+  FillStringTable();
+  g.rules.ActiveMember = 2;
+  g.shell.MemberColours[2] = 1234;
+  WakeParty(-1);
+  EXPECT_EQ(g.screens.NoticeText, "text 52 ");
+  EXPECT_EQ(g.screens.NoticeColour, 1234);
+  EXPECT_EQ(g.screens.NoticeDuration, 1100);
+}
+
 }  // namespace

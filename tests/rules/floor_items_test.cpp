@@ -559,4 +559,51 @@ TEST_F(FlyingObjectTest, LandingEverythingUsesQuarters0To2AndEmptiesTheList) {
   EXPECT_TRUE(g.engine.Projectiles.empty());
 }
 
+TEST_F(FloorItemsTest, NoThrowAtAMonsterAhead) {
+  Hold(20);
+  g.rules.Monsters.resize(1);
+  g.rules.MonstersUpper = 0;
+  g.rules.Monsters[0].Cell = kAhead;
+  Cell(kAhead).MonsterIndex = 0;
+  ClickViewSpot(0);
+  EXPECT_EQ(g.rules.HandItem, 20);
+  EXPECT_EQ(g.engine.ProjectilesUpper, -1);
+}
+
+TEST_F(FloorItemsTest, ThrowSoundsAndRefusalTexts) {
+  FillStringTable();
+  SoundOn();
+  g.shell.MemberColours[0] = 55;
+  Item(20).Class = 12;
+  Item(21).Class = 2;
+  Hold(20);
+  fake.random.Push(0.5f);  // the throw's random pitch
+  ClickViewSpot(0);
+  Hold(21);
+  fake.random.Push(0.5f);  // the knife's damage roll; it flies with its own launch sound only
+  ClickViewSpot(0);
+  EXPECT_EQ(Sounds(), (std::vector<std::string>{"throw_item", "throw_knife"}));
+  Hold(78);
+  ClickViewSpot(3);
+  EXPECT_EQ(g.screens.NoticeText, "text 48 ");
+  EXPECT_EQ(g.screens.NoticeColour, 55);
+  EXPECT_EQ(g.screens.NoticeDuration, 950);
+  Member(0).Health = 0;
+  Hold(20);
+  g.screens.NoticeDuration = 0;
+  ClickViewSpot(0);
+  EXPECT_EQ(g.screens.NoticeText, "text 49 ");
+}
+
+TEST_F(FloorItemsTest, PickUpsAreNamedAndDropsTick) {
+  SoundOn();
+  Item(8).Name = "Torch";
+  Hold(8);
+  fake.random.Push({0.5f, 0.5f});
+  ClickViewSpot(3);
+  ClickViewSpot(3);
+  EXPECT_EQ(g.screens.NoticeText, "Torch  ");
+  EXPECT_EQ(Sounds(), (std::vector<std::string>{"gui_taked", "gui_take"}));
+}
+
 }  // namespace

@@ -400,4 +400,96 @@ TEST_F(TradeSlotTest, BackpackSlotsSelectSellableItemsOnly) {
   EXPECT_EQ(g.rules.TradePrice, -1);
 }
 
+TEST_F(HandAndBackpackTest, RefusalsAreToldInRedWithTheWrongSound) {
+  FillStringTable();
+  SoundOn();
+  struct Case {
+    int16_t face, slot, item;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {0, 4, ItemOfClass(10), "text 42 "},         {2, 4, ItemOfClass(15), "Linx text 43 "},
+      {5, 11, ItemOfClass(13), "Mono text 43 "},   {4, 7, ItemOfClass(30), "Sha-Do-Buota text 43 "},
+      {9, 7, ItemOfClass(6), "Badsales text 43 "}, {5, 5, ItemOfClass(11), "Mono text 44 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    fake.audio.Clear();
+    MakeMember(1).Face = c.face;
+    Hold(c.item);
+    ClickCharacterSlot(c.slot);
+    EXPECT_EQ(g.screens.NoticeText, c.text);
+    EXPECT_EQ(g.screens.NoticeColour, Rgb(255, 50, 50));
+    EXPECT_EQ(g.screens.NoticeDuration, 950);
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"gui_wrong"});
+  }
+  Item(ItemOfClass(3)).Param[6] = 1;
+  Member(1).Face = 0;
+  Member(1).Shield = ItemOfClass(14);
+  Hold(ItemOfClass(3));
+  ClickCharacterSlot(7);
+  EXPECT_EQ(g.screens.NoticeText, "text 46 ");
+  Member(1).Shield = -1;
+  Member(1).Weapon = ItemOfClass(3);
+  Hold(ItemOfClass(14));
+  ClickCharacterSlot(8);
+  EXPECT_EQ(g.screens.NoticeText, "text 47 ");
+}
+
+TEST_F(HandAndBackpackTest, MovesMakeTheirSounds) {
+  SoundOn();
+  Member(1).Backpack[0] = 5;
+  ClickCharacterSlot(0);
+  ClickCharacterSlot(1);
+  EXPECT_EQ(Sounds(), (std::vector<std::string>{"gui_take", "gui_taked"}));
+}
+
+TEST_F(HandAndBackpackTest, CoinNoticesByAmount) {
+  SoundOn();
+  struct Case {
+    int16_t min, max;
+    std::string text;
+  };
+  for (const Case& c :
+       std::vector<Case>{{5, 6, "Hmm, 5 coins...  "}, {1, 2, "Hmm, a coin...  "}, {0, 1, " "}}) {
+    SCOPED_TRACE(c.text);
+    g.screens.NoticeDuration = 0;
+    fake.random.Push(0.5f);
+    FindCoins(c.min, c.max, 4321);
+    EXPECT_EQ(g.screens.NoticeText, c.text);
+    EXPECT_EQ(g.screens.NoticeColour, 4321);
+    EXPECT_EQ(g.screens.NoticeDuration, 1000);
+  }
+  EXPECT_EQ(Sounds(), (std::vector<std::string>{"gui_money", "gui_money", "gui_money"}));
+}
+
+TEST_F(HandAndBackpackTest, GiftsAreNamedInTheActiveMembersColour) {
+  FillStringTable();
+  g.shell.MemberColours[1] = 99;
+  Item(7).Name = "Rusty key";
+  GiveItemToHand(7);
+  EXPECT_EQ(g.screens.NoticeText, "Rusty key  ");
+  EXPECT_EQ(g.screens.NoticeColour, 99);
+  Item(200).Class = 33;
+  Item(200).Param[0] = -1;
+  g.screens.NoticeDuration = 0;
+  g.rules.HandHoldsItem = 0;
+  fake.random.Push(0.0f);
+  GiveItemToHand(200);
+  EXPECT_EQ(g.screens.NoticeText, "text 50 ");
+  EXPECT_EQ(g.screens.NoticeColour, 99);
+}
+
+TEST_F(HandAndBackpackTest, AnUnsellableItemIsRefusedInPureRed) {
+  FillStringTable();
+  SoundOn();
+  Member(1).Backpack[0] = 31;
+  Item(31).Price = -1;
+  SelectTradeSlot(0);
+  EXPECT_EQ(g.screens.NoticeText, "text 51 ");
+  EXPECT_EQ(g.screens.NoticeColour, Rgb(255, 0, 0));
+  EXPECT_EQ(g.screens.NoticeDuration, 1000);
+  EXPECT_EQ(Sounds(), std::vector<std::string>{"gui_wrong"});
+}
+
 }  // namespace

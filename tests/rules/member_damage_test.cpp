@@ -190,4 +190,51 @@ TEST_F(MemberDamageTest, DeathWhileAnotherLivesKeepsTheHandItem) {
   EXPECT_EQ(g.rules.HandItem, 12);
 }
 
+TEST_F(MemberDamageTest, PainSoundIsLightOnlyForSmallHitsThatLeaveEnoughHealth) {
+  struct Case {
+    std::string name;
+    int16_t face;
+    float health, amount;
+    std::string sound;
+  };
+  // Maximum health 90: a third is 30, a fifth 18.
+  const std::vector<Case> cases = {
+      {"small hit", 0, 90, 29, "gui_female_light"},
+      {"a third exactly", 0, 90, 30, "gui_female_hard"},
+      {"leaves just below a fifth", 0, 20, 2.1f, "gui_female_hard"},
+      {"leaves a fifth", 0, 20, 2, "gui_female_light"},
+      {"male voice", 1, 90, 10, "gui_male_light"},
+  };
+  SoundOn();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake.audio.Clear();
+    PartyMember& m = MakeMember(0);
+    m.Face = c.face;
+    m.MaxHealth = 90;
+    m.Health = c.health;
+    fake.random.Push(0.5f);  // the random pitch
+    DamagePartyMember(0, c.amount, 0, 6, 0);
+    EXPECT_EQ(Sounds(), std::vector<std::string>{c.sound});
+  }
+}
+
+TEST_F(MemberDamageTest, RestingSilencesPainButNotDeath) {
+  SoundOn();
+  g.shell.GameMode = 16;
+  DamagePartyMember(2, 10, 0, 6, 0);
+  EXPECT_TRUE(Sounds().empty());
+  fake.random.Push(0.5f);
+  DamagePartyMember(2, 100, 0, 6, 0);
+  EXPECT_EQ(Sounds(), std::vector<std::string>{"gui_male_death"});
+}
+
+TEST_F(MemberDamageTest, NothingLeftAfterResistanceMakesNoSound) {
+  SoundOn();
+  Member(0).ResistLife = 100;
+  DamagePartyMember(0, 10, 0, 3, -1);
+  EXPECT_TRUE(Sounds().empty());
+  EXPECT_EQ(Member(0).LastDamageTick, 0);
+}
+
 }  // namespace

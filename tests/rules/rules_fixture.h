@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "shell/party_member.h"
 #include "shell/world.h"
@@ -36,6 +38,26 @@ class RulesTest : public ::testing::Test {
   static ItemType& Item(int16_t number) { return g.data.Items[number]; }
   static PartyMember& Member(int16_t slot) { return g.rules.Party[slot]; }
   int32_t Now() { return fake.clock.GetTickCount(); }
+
+  // Turns the sound effects on; every sound with a random pitch then takes one draw.
+  static void SoundOn() { g.shell.SoundOn = -1; }
+  // The sounds played so far, by name without folder and extension.
+  std::vector<std::string> Sounds() const {
+    std::vector<std::string> names;
+    for (const RecordedCall& call : fake.audio.Calls("LoadSound")) {
+      names.push_back(call.file.substr(0, call.file.size() - 4));
+    }
+    return names;
+  }
+  // String-table text n reads "text n".
+  static void FillStringTable() {
+    g.data.StringTable.resize(100);
+    for (size_t n = 0; n < g.data.StringTable.size(); ++n)
+      g.data.StringTable[n] = "text " + std::to_string(n);
+  }
+  int32_t Rgb(uint8_t red, uint8_t green, uint8_t blue) {
+    return fake.graphics.MakeColourRgb(red, green, blue);
+  }
 
   FakePlatform fake;
 };

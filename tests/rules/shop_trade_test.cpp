@@ -282,4 +282,22 @@ TEST_F(TheftTest, AConfiscatedRingsBonusLeavesTheRecomputedValuesToo) {
   EXPECT_FLOAT_EQ(m.ArmourClass, 10 / 5 + 10);
 }
 
+TEST_F(TheftTest, AFailedTheftIsFinedToldAndEndsTheVisit) {
+  FillStringTable();
+  SoundOn();
+  Member(1).Helm = 60;
+  fake.random.Push({0.99f, 0.0f, 0.0f});
+  TryStealFromShop();
+  EXPECT_EQ(Sounds(), (std::vector<std::string>{"gui_money", "gui_wrong"}));
+  EXPECT_EQ(g.screens.NoticeText, "text 61 ");
+  EXPECT_EQ(g.screens.NoticeColour, Rgb(255, 0, 0));
+  EXPECT_EQ(g.screens.NoticeDuration, 1500);
+
+  g.screens.NoticeDuration = 0;
+  fake.random.Push({0.99f, 0.0f, 0.0f});  // nothing worn there: only the fine is told
+  g.data.ShopSelection = 16;
+  TryStealFromShop();
+  EXPECT_EQ(g.screens.NoticeText, "text 60 ");
+}
+
 }  // namespace

@@ -131,6 +131,7 @@ void StealWeapon(MonsterInstance& monster, int16_t t) {
 
 // False when the attack ends at once (the disarming of everybody).
 bool SpecialAttack(int16_t index, int16_t t) {
+  // Drawn for every special attack, also for those that drop nothing.
   const int16_t quarter = FrontQuarter();
   switch (TypeOf(MonsterAt(index)).DisarmMode) {
     case 0:

@@ -63,6 +63,41 @@ TEST_F(MemberActionTest, CodesNameTheMemberAndTheHand) {
   EXPECT_FLOAT_EQ(Lost(), 10);
 }
 
+TEST_F(MemberActionTest, HitAndMissSoundsByWeaponClass) {
+  g.shell.SoundOn = -1;
+  struct Case {
+    int16_t weaponClass;
+    std::string hit;
+    std::string miss;
+  };
+  const std::vector<Case> cases = {
+      {0, "gui_sword_hit.wav", "gui_sword_mis.wav"},
+      {1, "gui_axe_hit.wav", "gui_axe_mis.wav"},
+      {5, "gui_axe_hit.wav", "gui_axe_mis.wav"},
+      {2, "gui_dagger_hit.wav", "gui_dagger_mis.wav"},
+      {3, "gui_hammer_hit.wav", "gui_hammer_mis.wav"},
+      {4, "gui_hammer_hit.wav", "gui_staff_mis.wav"},
+      {12, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.weaponClass);
+    Item(kSword).Class = c.weaponClass;
+    fake.audio.Clear();
+    Mon(0).Health = 100;
+    Member(0).ActionStartTick = 0;
+    PushLandingBlow();
+    PartyMemberAction(0);
+    Member(0).ActionStartTick = 0;
+    fake.random.Push({0.99f, 0.99f});  // the hit roll misses
+    PartyMemberAction(0);
+    std::vector<std::string> files;
+    for (const RecordedCall& call : fake.audio.Calls("LoadSound")) files.push_back(call.file);
+    std::vector<std::string> expected;
+    if (!c.hit.empty()) expected = {c.hit, c.miss};
+    EXPECT_EQ(files, expected);
+  }
+}
+
 TEST_F(MemberActionTest, SwingingAtNothingStillCostsTheAction) {
   InitMapCells();
   g.rules.Monsters.clear();

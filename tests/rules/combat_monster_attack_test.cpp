@@ -307,6 +307,23 @@ TEST_F(MonsterAttackTest, AKillingBlowNeitherPoisonsNorSlows) {
   EXPECT_EQ(Member(0).SlowTime, -1);
 }
 
+TEST_F(MonsterAttackTest, HitAndMissSoundsAtTheMonstersCell) {
+  g.shell.SoundOn = -1;
+  Type(1).SoundName = "rat";
+  Type(1).HasHitSound = Type(1).HasMissSound = -1;
+  fake.random.Push(0.4f);
+  PushPlainBlow();
+  fake.random.Push({0.5f, 0.5f});  // the pitches of the member's cry and of the hit
+  MonsterAttackParty(0);
+  fake.random.Push({0.4f, 0.9f, 0.99f, 0.5f});  // a miss and its sound's pitch
+  MonsterAttackParty(0);
+  std::vector<std::string> files;
+  for (const RecordedCall& c : fake.audio.Calls("LoadSound")) {
+    if (c.file.rfind("mon_", 0) == 0) files.push_back(c.file);
+  }
+  EXPECT_EQ(files, (std::vector<std::string>{"mon_rat_hit.wav", "mon_rat_mis.wav"}));
+}
+
 class MonsterRangedAttackTest : public MonsterTest {
  protected:
   MonsterRangedAttackTest() {

@@ -133,6 +133,18 @@ TEST_F(MonsterDamageTest, FrightNeedsLessThanAQuarterAndAFrightenableType) {
   EXPECT_EQ(Mon(0).FrightenedTime, -1);
 }
 
+TEST_F(MonsterDamageTest, TheHurtSoundPlaysOnlyForARealHurt) {
+  g.shell.SoundOn = -1;
+  Type(1).SoundName = "rat";
+  Type(1).HasHurtSound = -1;
+  fake.random.Push({0.5f, 0.5f, 0.5f, 0.5f});  // the splash, the sound's pitch
+  DamageMonster(0, 5, 0, 3, 0, -1);
+  DamageMonster(0, 0, 0, 3, 0, -1);
+  const auto loads = fake.audio.Calls("LoadSound");
+  ASSERT_EQ(loads.size(), 1u);
+  EXPECT_EQ(loads[0].file, "mon_rat_hrt.wav");
+}
+
 TEST_F(MonsterDamageTest, TheNoEffectNotice) {
   Type(1).ArmourClass = 200;
   DamageMonster(0, 20, 0, 1, 0, -1);

@@ -253,8 +253,11 @@ TEST_F(MonsterTickTest, IdleJitterAndAmbientSoundDraws) {
   Type(1).RandomSoundCount = 3;
   fake.random.Push(0.006f);  // no sound this frame
   UpdateMonsters();
-  fake.random.Push({0.005f, 0.99f});  // the third sound
+  fake.random.Push({0.005f, 0.99f, 0.5f});  // the third sound, then its pitch
+  Type(1).SoundName = "rat";
   UpdateMonsters();
+  ASSERT_EQ(fake.audio.Calls("LoadSound").size(), 1u);
+  EXPECT_EQ(fake.audio.Calls("LoadSound")[0].file, "mon_rat_rnd3.wav");
   Mon(0).JustAttacked = -1;
   fake.random.Push(0.5f);  // only the wait of a monster that has just attacked
   UpdateMonsters();

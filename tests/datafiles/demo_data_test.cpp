@@ -98,7 +98,7 @@ TEST_F(DemoDataTest, TheFirstLevelHasWhatANewGameAndItsStoryNeed) {
 
   // Every picture the level loads is made by the demo's picture manifests.
   std::set<std::string> made;
-  for (const char* manifest : {"pictures.json", "level_pictures.json"}) {
+  for (const char* manifest : {"pictures.json", "level_pictures.json", "view_pictures.json"}) {
     for (const json& picture : DemoSource(manifest))
       made.insert(FileNameOf(picture.at("path").get<std::string>()));
   }

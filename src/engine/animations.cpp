@@ -3,6 +3,7 @@
 #include "engine/animations.h"
 
 #include "core/numeric.h"
+#include "core/upper_list.h"
 #include "platform/platform.h"
 #include "shell/world.h"
 #include "story/doors.h"
@@ -96,9 +97,7 @@ void StartAnimation(int16_t Cell, int16_t Kind, int16_t Side, int16_t ObjectInde
     if (a.Cell == Cell && a.Side == Side && a.ObjectIndex == ObjectIndex) return;
   }
   if (e.AnimationsUpper + 1 >= kMostAnimations) return;
-  e.Animations.resize(e.AnimationsUpper + 1);
-  e.Animations.push_back(Animation{Cell, Side, ObjectIndex, 0, Mode, Kind, Tag});
-  ++e.AnimationsUpper;
+  AppendToUpperList(e.Animations, e.AnimationsUpper, Animation{Cell, Side, ObjectIndex, 0, Mode, Kind, Tag});
   TickAnimations();
 }
 
@@ -122,13 +121,5 @@ void TickAnimations() {
 }
 
 void RemoveAnimation(int16_t Index) {
-  EngineState& e = g.engine;
-  if (e.AnimationsUpper > 0) {
-    e.Animations[Index] = e.Animations[e.AnimationsUpper];
-    --e.AnimationsUpper;
-    e.Animations.resize(e.AnimationsUpper + 1);
-  } else {
-    e.Animations.clear();
-    e.AnimationsUpper = -1;
-  }
+  RemoveFromUpperList(g.engine.Animations, g.engine.AnimationsUpper, Index);
 }

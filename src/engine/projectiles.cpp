@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/numeric.h"
+#include "core/upper_list.h"
 #include "engine/directions.h"
 #include "engine/record_lookup.h"
 #include "platform/platform.h"
@@ -158,21 +159,11 @@ void LaunchProjectile(int16_t Direction, int16_t Cell, int16_t Reserved, int16_t
   if (p.Owner == kLevelOwner || p.Owner < 0 || p.Kind > kShot) p.LandingCell = 200;
   p.Power = Power > 0 ? Power : PowerByKind(p);
   SetThrowRange(p);
-  e.Projectiles.resize(e.ProjectilesUpper + 1);
-  e.Projectiles.push_back(p);
-  ++e.ProjectilesUpper;
+  AppendToUpperList(e.Projectiles, e.ProjectilesUpper, p);
 }
 
 void RemoveProjectile(int16_t Index) {
-  EngineState& e = g.engine;
-  if (e.ProjectilesUpper > 0) {
-    e.Projectiles[Index] = e.Projectiles[e.ProjectilesUpper];
-    --e.ProjectilesUpper;
-    e.Projectiles.resize(e.ProjectilesUpper + 1);
-  } else {
-    e.Projectiles.clear();
-    e.ProjectilesUpper = -1;
-  }
+  RemoveFromUpperList(g.engine.Projectiles, g.engine.ProjectilesUpper, Index);
 }
 
 void RotateProjectiles(int16_t Delta) {

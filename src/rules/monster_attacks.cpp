@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/numeric.h"
+#include "core/upper_list.h"
 #include "datafiles/string_table.h"
 #include "engine/directions.h"
 #include "engine/projectiles.h"
@@ -120,10 +121,8 @@ void KnockEveryWeapon(int16_t quarter) {
 void StealWeapon(MonsterInstance& monster, int16_t t) {
   if (monster.HasStolen != 0) return;
   PartyMember& m = MemberAt(t);
-  monster.LootUpper = static_cast<int16_t>(monster.LootUpper + 1);
-  monster.Loot.resize(static_cast<size_t>(monster.LootUpper) + 1);
+  AppendToUpperList(monster.Loot, monster.LootUpper, m.Weapon);
   monster.HasStolen = -1;
-  monster.Loot.back() = m.Weapon;
   TakeFromSlot(t, m.Weapon);
   Tell(83, t);
   PlaySound("gui_moneff2", 0);

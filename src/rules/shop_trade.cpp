@@ -2,6 +2,7 @@
 #include "rules/shop_trade.h"
 
 #include "core/numeric.h"
+#include "core/upper_list.h"
 #include "datafiles/string_table.h"
 #include "platform/platform.h"
 #include "rules/character_rules.h"
@@ -45,9 +46,7 @@ void AddToStock(int16_t item) {
       return;
     }
   }
-  d.ShopStock.resize(d.ShopStockUpper + 1);
-  d.ShopStock.push_back(ShopStockEntry{item, 1});
-  d.ShopStockUpper += 1;
+  AppendToUpperList(d.ShopStock, d.ShopStockUpper, ShopStockEntry{item, 1});
 }
 
 void PutInFirstFreeSlot(PartyMember& m, int16_t item) {

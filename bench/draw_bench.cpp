@@ -1,5 +1,7 @@
-// Cost of a busy frame through the graphics device against the same frame in plain SDL calls:
-// 300 scaled, tinted 64 by 64 pictures into the 800 by 600 target on the software renderer.
+// Cost of a busy frame, 300 scaled, tinted 64 by 64 pictures on an 800 by 600 frame shown on the
+// window: through the graphics device, which draws on the CPU and uploads the frame to one texture,
+// against the same frame in plain SDL calls on SDL's software renderer (the pictures drawn into a
+// target texture, which is then copied to the window).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -74,6 +76,8 @@ void DeviceFrame(benchmark::State& state) {
 }
 
 void PlainSdlFrame(benchmark::State& state) {
+  // The window's surface reaches the screen the way the device has it reach it, whichever runs first.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 800, 600, SDL_WINDOW_BORDERLESS);
   SDL_Renderer* renderer =
       window != nullptr ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE)

@@ -1,8 +1,8 @@
 // Cost of the first-person view of a busy place: every view slot and the party's own cell with
 // front and side walls, two wall objects each, an alcove with two items, scenery, an item on each
 // floor quarter, a monster on every slot of the two rows (half of them hit, with flash and splat)
-// and four projectiles. Measured twice: through the software renderer, frame begun and ended, and
-// the game's own work alone against a device that draws nothing.
+// and four projectiles. Measured twice: through the real graphics device on the software renderer,
+// frame begun and ended, and the game's own work alone against a device that draws nothing.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>

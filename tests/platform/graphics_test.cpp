@@ -137,6 +137,49 @@ TEST_F(GraphicsTest, PlacesScalesMirrorsAndTurnsPictures) {
   }
 }
 
+// Fractional corners and sizes are cut to whole pixels towards zero, each on its own, as this
+// device has always placed pictures; the cell is stretched over the pixels that remain.
+TEST_F(GraphicsTest, FractionalPlacesAndSizesAreCutToWholePixels) {
+  Frame([&] {
+    graphics.DrawImageF(quarters, 100.7f, 50.2f, 1.23f, 1.23f, Plain());
+    graphics.DrawImage(quarters, 200, 50, -1.23f, 1, Plain());
+  });
+  const Probe probes[] = {
+      // 24.6 by 24.6 from (100.7, 50.2): the pixels 100 to 123 and 50 to 73.
+      {99, 60, kBlack},
+      {100, 50, kRed},
+      {111, 50, kRed},
+      {112, 50, kGreen},
+      {123, 73, kWhite},
+      {124, 60, kBlack},
+      {110, 74, kBlack},
+      // Mirrored: from 200 - 24.6 = 175.4, cut to 175, 24 pixels wide, so it stops short of 200.
+      {174, 55, kBlack},
+      {175, 55, kGreen},
+      {198, 55, kRed},
+      {199, 55, kBlack},
+  };
+  for (const Probe& p : probes) {
+    EXPECT_TRUE(Near(FramePixel(p.X, p.Y), p.Colour)) << "at " << p.X << ", " << p.Y;
+  }
+}
+
+// The part of a cell that lies outside the picture has no pixels: it draws nothing, and the rest
+// keeps its place and scale.
+TEST_F(GraphicsTest, CellsReachingPastThePictureDrawOnlyItsPixels) {
+  Frame([&] {
+    EXPECT_TRUE(graphics.DrawImageCell(quarters, 300, 300, 2, 2, 10, 10, 20, 20, Plain()));
+    EXPECT_TRUE(graphics.DrawImageCell(quarters, 400, 300, 1, 1, -10, 0, 20, 10, Plain()));
+  });
+  const Probe probes[] = {
+      {300, 300, kWhite}, {319, 319, kWhite}, {325, 310, kBlack}, {310, 325, kBlack},
+      {405, 305, kBlack}, {410, 305, kRed},   {419, 309, kRed},   {420, 305, kBlack},
+  };
+  for (const Probe& p : probes) {
+    EXPECT_TRUE(Near(FramePixel(p.X, p.Y), p.Colour)) << "at " << p.X << ", " << p.Y;
+  }
+}
+
 TEST_F(GraphicsTest, ColourModulatesAndItsAlphaBlends) {
   Frame([&] { graphics.DrawImage(quarters, 0, 0, 1, 1, graphics.MakeColourRgb(128, 64, 255)); });
   EXPECT_TRUE(Near(FramePixel(15, 15), 0xFF8040FF));

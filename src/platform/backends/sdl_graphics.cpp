@@ -1,17 +1,18 @@
-// The graphics device on SDL2: pictures are textures, frames are drawn into a target texture and
-// copied to the window, colour values are 32-bit ARGB.
+// The graphics device on SDL2: pictures are premultiplied pixel arrays drawn on the CPU into the
+// frame, which one streaming texture carries to the window; colour values are 32-bit ARGB.
 #include "platform/backends/sdl_graphics.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <memory>
-#include <numbers>
 #include <utility>
 
 #include "core/files.h"
+#include "core/numeric.h"
 
 namespace {
 
@@ -24,43 +25,53 @@ bool Finite(std::initializer_list<float> values) {
   return true;
 }
 
-// Pixels of exactly the key colour (alpha included) become transparent black, so that filtering
-// at their edges blends towards nothing rather than towards the key colour.
-void ClearKeyColour(SDL_Surface& surface, uint32_t key) {
-  if (SDL_LockSurface(&surface) != 0) return;
-  auto* bytes = static_cast<uint8_t*>(surface.pixels);
-  for (int row = 0; row < surface.h; ++row) {
-    auto* pixel = reinterpret_cast<uint32_t*>(bytes + static_cast<ptrdiff_t>(row) * surface.pitch);
-    for (int col = 0; col < surface.w; ++col) {
-      if (pixel[col] == key) pixel[col] = 0;
-    }
-  }
-  SDL_UnlockSurface(&surface);
-}
-
-SDL_Texture* MakeTarget(SDL_Renderer* renderer, int width, int height) {
-  SDL_Texture* target =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-  if (target == nullptr) return nullptr;
-  // A frame replaces what lies under it; it is never blended.
-  SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
-  SDL_SetTextureScaleMode(target, SDL_ScaleModeNearest);
-  SDL_SetRenderTarget(renderer, target);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  return target;
-}
-
+// Drawing happens on the CPU, so the renderer only copies one texture a frame: any renderer will
+// do, and the accelerated one is taken when asked for.
 SDL_Renderer* MakeRenderer(SDL_Window* window, int16_t hardware) {
-  constexpr Uint32 kSoftware = SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE;
   // Without a screen an unflagged request may get a slow emulated GL renderer.
   if (hardware == -1 && !SdlHeadless()) {
-    if (SDL_Renderer* accelerated =
-            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)) {
+    if (SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) {
       return accelerated;
     }
   }
-  return SDL_CreateRenderer(window, -1, kSoftware);
+  // The software renderer's output is the window's surface. Unless told otherwise SDL shows that
+  // surface through a texture of a GPU renderer, which without a GPU is an emulated one costing
+  // as much again as drawing the frame; the system's own framebuffer shows it with one copy. A
+  // value set in the environment still wins.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+SDL_Texture* MakeScreen(SDL_Renderer* renderer, int width, int height) {
+  SDL_Texture* screen =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+  if (screen == nullptr) return nullptr;
+  // A frame replaces what lies under it, and a stretched one keeps hard pixel edges.
+  SDL_SetTextureBlendMode(screen, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(screen, SDL_ScaleModeNearest);
+  return screen;
+}
+
+// Beyond this many pixels from the frame nothing drawn could be a sensible picture.
+constexpr float kFar = 16777216.0f;
+
+// One axis of a placement put on whole pixels, as this device has always placed pictures: the
+// scaled size and the near corner (x + size for a mirrored cell) are each cut towards zero, and the
+// cell is stretched over the pixels that remain. False when no whole pixel remains, or when the
+// cell lies beyond any frame.
+bool SnapAxis(float at, float size, int sourceSize, double& anchor, double& scale) {
+  const float corner = size < 0 ? at + size : at;
+  const float extent = std::fabs(size);
+  if (!(extent >= 1) || !(std::fabs(corner) < kFar) || !(extent < kFar)) return false;
+  const int start = Trunc<int>(corner), pixels = Trunc<int>(extent);
+  anchor = size < 0 ? start + pixels : start;
+  scale = (size < 0 ? -pixels : pixels) / static_cast<double>(sourceSize);
+  return true;
+}
+
+bool Upload(SDL_Texture* screen, const Canvas& frame) {
+  return SDL_UpdateTexture(screen, nullptr, frame.Pixels().data(),
+                           frame.Width() * static_cast<int>(sizeof(uint32_t))) == 0;
 }
 
 }  // namespace
@@ -83,21 +94,21 @@ bool SdlGraphicsDevice::OpenDisplay(int32_t window, int16_t /*flag*/, int16_t wi
                                     int32_t /*depthCode*/, int16_t hardware, int32_t /*reserved*/) {
   CloseDisplay();
   SDL_Window* sdlWindow = SDL_GetWindowFromID(static_cast<Uint32>(window));
-  if (sdlWindow == nullptr || width <= 0 || height <= 0) return false;
+  if (sdlWindow == nullptr || width <= 0 || height <= 0 || width > Canvas::kMaxSide ||
+      height > Canvas::kMaxSide)
+    return false;
   renderer_ = MakeRenderer(sdlWindow, hardware);
   if (renderer_ == nullptr) return false;
   // The logical size stretches the frame over whatever size the window really has, and SDL maps
   // pointer positions back to frame pixels with it.
   SDL_RenderSetLogicalSize(renderer_, width, height);
-  drawing_ = MakeTarget(renderer_, width, height);
-  shown_ = MakeTarget(renderer_, width, height);
-  if (drawing_ == nullptr || shown_ == nullptr) {
+  drawing_ = Canvas(width, height);
+  shown_ = Canvas(width, height);
+  screen_ = MakeScreen(renderer_, width, height);
+  if (screen_ == nullptr || !Upload(screen_, shown_)) {
     CloseDisplay();
     return false;
   }
-  frameWidth_ = width;
-  frameHeight_ = height;
-  SDL_SetRenderTarget(renderer_, drawing_);
   session_.QuitRequested = false;
   session_.CloseDisplay = [this] { CloseDisplay(); };
   return true;
@@ -106,11 +117,12 @@ bool SdlGraphicsDevice::OpenDisplay(int32_t window, int16_t /*flag*/, int16_t wi
 bool SdlGraphicsDevice::CloseDisplay() {
   if (renderer_ == nullptr) return false;
   FreeAllImages();
-  SDL_DestroyTexture(drawing_);
-  SDL_DestroyTexture(shown_);
+  if (screen_ != nullptr) SDL_DestroyTexture(screen_);
   SDL_DestroyRenderer(renderer_);
-  drawing_ = shown_ = nullptr;
+  screen_ = nullptr;
   renderer_ = nullptr;
+  drawing_ = Canvas();
+  shown_ = Canvas();
   session_.CloseDisplay = nullptr;
   return true;
 }
@@ -118,15 +130,15 @@ bool SdlGraphicsDevice::CloseDisplay() {
 // Every frame starts black: the game draws each frame whole.
 bool SdlGraphicsDevice::BeginFrame() {
   if (renderer_ == nullptr) return false;
-  SDL_SetRenderTarget(renderer_, drawing_);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  return SDL_RenderClear(renderer_) == 0;
+  drawing_.Clear();
+  return true;
 }
 
 bool SdlGraphicsDevice::EndFrame() {
   if (renderer_ == nullptr) return false;
   std::swap(drawing_, shown_);
-  return ShowOnWindow(nullptr, nullptr);
+  const bool uploaded = Upload(screen_, shown_);
+  return ShowOnWindow(nullptr, nullptr) && uploaded;
 }
 
 int16_t SdlGraphicsDevice::IsDisplayAlive() {
@@ -145,13 +157,11 @@ bool SdlGraphicsDevice::PresentRegion(int16_t srcX, int16_t srcY, int16_t srcWid
 
 // The window shows the last frame whole, and over it the stretched rectangle when one is given.
 bool SdlGraphicsDevice::ShowOnWindow(const SDL_Rect* src, const SDL_FRect* dst) {
-  bool ok = SDL_SetRenderTarget(renderer_, nullptr) == 0;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  ok = SDL_RenderClear(renderer_) == 0 && ok;
-  ok = SDL_RenderCopy(renderer_, shown_, nullptr, nullptr) == 0 && ok;
-  if (src != nullptr) ok = SDL_RenderCopyF(renderer_, shown_, src, dst) == 0 && ok;
+  bool ok = SDL_RenderClear(renderer_) == 0;
+  ok = SDL_RenderCopy(renderer_, screen_, nullptr, nullptr) == 0 && ok;
+  if (src != nullptr) ok = SDL_RenderCopyF(renderer_, screen_, src, dst) == 0 && ok;
   SDL_RenderPresent(renderer_);
-  SDL_SetRenderTarget(renderer_, drawing_);
   return ok;
 }
 
@@ -160,84 +170,69 @@ int16_t SdlGraphicsDevice::LoadImage(const std::string& path, int32_t colourKey)
   SurfacePtr loaded(IMG_Load(GamePath(path).c_str()), &SDL_FreeSurface);
   if (!loaded) return -1;
   SurfacePtr argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), &SDL_FreeSurface);
-  if (!argb) return -1;
-  if (colourKey != 0) ClearKeyColour(*argb, static_cast<uint32_t>(colourKey));
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, argb.get());
-  if (texture == nullptr) return -1;
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  // Nearest-pixel sampling: scaled pictures keep hard pixel edges, and a cell of a sheet never
-  // bleeds into its neighbours.
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  if (!argb || SDL_LockSurface(argb.get()) != 0) return -1;
+  Picture picture = MakePicture(argb->w, argb->h, static_cast<const uint32_t*>(argb->pixels),
+                                argb->pitch / static_cast<int>(sizeof(uint32_t)), colourKey != 0,
+                                static_cast<uint32_t>(colourKey));
+  SDL_UnlockSurface(argb.get());
 
   size_t slot = 0;
-  while (slot < images_.size() && images_[slot] != nullptr) ++slot;
-  if (slot > static_cast<size_t>(std::numeric_limits<int16_t>::max())) {
-    SDL_DestroyTexture(texture);
-    return -1;
-  }
-  if (slot == images_.size()) images_.push_back(nullptr);
-  images_[slot] = texture;
+  while (slot < images_.size() && images_[slot].has_value()) ++slot;
+  if (slot > static_cast<size_t>(std::numeric_limits<int16_t>::max())) return -1;
+  if (slot == images_.size()) images_.emplace_back();
+  images_[slot] = std::move(picture);
   return static_cast<int16_t>(slot);
 }
 
-SDL_Texture* SdlGraphicsDevice::Image(int16_t image) const {
+const Picture* SdlGraphicsDevice::Image(int16_t image) const {
   if (image < 0 || static_cast<size_t>(image) >= images_.size()) return nullptr;
-  return images_[static_cast<size_t>(image)];
+  const std::optional<Picture>& slot = images_[static_cast<size_t>(image)];
+  return slot.has_value() ? &*slot : nullptr;
 }
 
 bool SdlGraphicsDevice::FreeImage(int16_t image) {
-  SDL_Texture* texture = Image(image);
-  if (texture == nullptr) return false;
-  SDL_DestroyTexture(texture);
-  images_[static_cast<size_t>(image)] = nullptr;
+  if (Image(image) == nullptr) return false;
+  images_[static_cast<size_t>(image)].reset();
   return true;
 }
 
 bool SdlGraphicsDevice::FreeAllImages() {
-  for (SDL_Texture* texture : images_) {
-    if (texture != nullptr) SDL_DestroyTexture(texture);
-  }
   images_.clear();
   return true;
 }
 
-// A negative width or height mirrors the picture about (x, y): it then extends left or up.
-bool SdlGraphicsDevice::DrawPart(int16_t image, float x, float y, float width, float height,
-                                 const SDL_Rect* src, const Turn* turn, int32_t colour) {
-  SDL_Texture* texture = Image(image);
-  if (texture == nullptr || !Finite({x, y, width, height})) return false;
-  if (src != nullptr && (src->w <= 0 || src->h <= 0)) return false;
+// The whole picture when no cell is given; width and height are the cell's size on the frame, a
+// negative one mirroring it about (x, y) so that it extends left or up.
+bool SdlGraphicsDevice::DrawCell(int16_t image, float x, float y, float width, float height,
+                                 const PictureCell* cell, const Turn* turn, int32_t colour) {
+  const Picture* picture = Image(image);
+  if (picture == nullptr || !Finite({x, y, width, height})) return false;
+  if (cell != nullptr && (cell->Width <= 0 || cell->Height <= 0)) return false;
   if (turn != nullptr && !Finite({turn->PivotX, turn->PivotY, turn->Angle})) return false;
 
-  const SDL_FRect dst{width < 0 ? x + width : x, height < 0 ? y + height : y, std::fabs(width),
-                      std::fabs(height)};
-  const int flip = (width < 0 ? SDL_FLIP_HORIZONTAL : 0) | (height < 0 ? SDL_FLIP_VERTICAL : 0);
-  const auto argb = static_cast<uint32_t>(colour);
-  SDL_SetTextureColorMod(texture, static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8),
-                         static_cast<Uint8>(argb));
-  SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(argb >> 24));
-  if (turn == nullptr && flip == 0) return SDL_RenderCopyF(renderer_, texture, src, &dst) == 0;
-
-  SDL_FPoint centre{dst.w / 2, dst.h / 2};
-  double degrees = 0;
+  Placement placement;
+  placement.Cell = cell != nullptr ? *cell : PictureCell{0, 0, picture->Width, picture->Height};
+  if (!SnapAxis(x, width, placement.Cell.Width, placement.X, placement.ScaleX) ||
+      !SnapAxis(y, height, placement.Cell.Height, placement.Y, placement.ScaleY))
+    return true;
   if (turn != nullptr) {
-    centre = SDL_FPoint{x + turn->PivotX - dst.x, y + turn->PivotY - dst.y};
-    degrees = static_cast<double>(turn->Angle) * 180.0 / std::numbers::pi;
+    // The pivot stays where the caller put it, whatever the snapping moved.
+    placement.PivotX = x + turn->PivotX - placement.X;
+    placement.PivotY = y + turn->PivotY - placement.Y;
+    placement.Angle = turn->Angle;
   }
-  return SDL_RenderCopyExF(renderer_, texture, src, &dst, degrees, &centre,
-                           static_cast<SDL_RendererFlip>(flip)) == 0;
+  placement.Colour = static_cast<uint32_t>(colour);
+  drawing_.Draw(*picture, placement);
+  return true;
 }
 
 bool SdlGraphicsDevice::DrawScaled(int16_t image, float x, float y, float scaleX, float scaleY,
-                                   const SDL_Rect* src, const Turn* turn, int32_t colour) {
-  int width = 0, height = 0;
-  if (src != nullptr) {
-    width = src->w;
-    height = src->h;
-  } else if (SDL_Texture* texture = Image(image)) {
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-  }
-  return DrawPart(image, x, y, static_cast<float>(width) * scaleX, static_cast<float>(height) * scaleY, src,
+                                   const PictureCell* cell, const Turn* turn, int32_t colour) {
+  const Picture* picture = Image(image);
+  if (picture == nullptr) return false;
+  const int width = cell != nullptr ? cell->Width : picture->Width;
+  const int height = cell != nullptr ? cell->Height : picture->Height;
+  return DrawCell(image, x, y, static_cast<float>(width) * scaleX, static_cast<float>(height) * scaleY, cell,
                   turn, colour);
 }
 
@@ -260,15 +255,15 @@ bool SdlGraphicsDevice::DrawImageCell(int16_t image, int16_t x, int16_t y, float
 bool SdlGraphicsDevice::DrawImageCellF(int16_t image, float x, float y, float scaleX, float scaleY,
                                        int16_t srcX, int16_t srcY, int16_t srcWidth, int16_t srcHeight,
                                        int32_t colour) {
-  const SDL_Rect src{srcX, srcY, srcWidth, srcHeight};
-  return DrawScaled(image, x, y, scaleX, scaleY, &src, nullptr, colour);
+  const PictureCell cell{srcX, srcY, srcWidth, srcHeight};
+  return DrawScaled(image, x, y, scaleX, scaleY, &cell, nullptr, colour);
 }
 
 bool SdlGraphicsDevice::DrawImageCellSized(int16_t image, int16_t x, int16_t y, int16_t width, int16_t height,
                                            int16_t srcX, int16_t srcY, int16_t srcWidth, int16_t srcHeight,
                                            int32_t colour) {
-  const SDL_Rect src{srcX, srcY, srcWidth, srcHeight};
-  return DrawPart(image, x, y, width, height, &src, nullptr, colour);
+  const PictureCell cell{srcX, srcY, srcWidth, srcHeight};
+  return DrawCell(image, x, y, width, height, &cell, nullptr, colour);
 }
 
 bool SdlGraphicsDevice::DrawImageRotated(int16_t image, int16_t x, int16_t y, float scaleX, float scaleY,
@@ -292,9 +287,9 @@ bool SdlGraphicsDevice::DrawImageCellRotated(int16_t image, int16_t x, int16_t y
 bool SdlGraphicsDevice::DrawImageCellRotatedF(int16_t image, float x, float y, float scaleX, float scaleY,
                                               int16_t srcX, int16_t srcY, int16_t srcWidth, int16_t srcHeight,
                                               int16_t pivotX, int16_t pivotY, float angle, int32_t colour) {
-  const SDL_Rect src{srcX, srcY, srcWidth, srcHeight};
+  const PictureCell cell{srcX, srcY, srcWidth, srcHeight};
   const Turn turn{static_cast<float>(pivotX), static_cast<float>(pivotY), angle};
-  return DrawScaled(image, x, y, scaleX, scaleY, &src, &turn, colour);
+  return DrawScaled(image, x, y, scaleX, scaleY, &cell, &turn, colour);
 }
 
 int32_t SdlGraphicsDevice::MakeColourRgb(uint8_t red, uint8_t green, uint8_t blue) {
@@ -312,31 +307,24 @@ std::string SdlGraphicsDevice::GetInfoText(const std::string& /*word*/) {
   return "Velmorath engine, Linux port (SDL2 graphics, OpenAL sound)";
 }
 
-bool SdlGraphicsDevice::ReadTarget(SDL_Texture* target, int width, int height, std::vector<uint32_t>& argb) {
-  argb.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
-  const SDL_Rect all{0, 0, width, height};
-  const bool ok =
-      SDL_SetRenderTarget(renderer_, target) == 0 &&
-      SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, argb.data(), width * 4) == 0;
-  SDL_SetRenderTarget(renderer_, drawing_);
-  return ok;
-}
-
 bool SdlGraphicsDevice::ReadFrame(std::vector<uint32_t>& argb) {
   if (renderer_ == nullptr) return false;
-  return ReadTarget(shown_, frameWidth_, frameHeight_, argb);
+  argb = shown_.Pixels();
+  return true;
 }
 
 bool SdlGraphicsDevice::ReadWindow(std::vector<uint32_t>& argb, int& width, int& height) {
   if (renderer_ == nullptr || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return false;
-  return ReadTarget(nullptr, width, height, argb);
+  argb.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+  const SDL_Rect all{0, 0, width, height};
+  return SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, argb.data(), width * 4) == 0;
 }
 
 bool SdlGraphicsDevice::SaveFramePng(const std::string& path) {
   std::vector<uint32_t> argb;
   if (!ReadFrame(argb)) return false;
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), frameWidth_, frameHeight_, 32,
-                                                        frameWidth_ * 4, SDL_PIXELFORMAT_ARGB8888),
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), shown_.Width(), shown_.Height(), 32,
+                                                        shown_.Width() * 4, SDL_PIXELFORMAT_ARGB8888),
                      &SDL_FreeSurface);
   return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }

@@ -1,12 +1,14 @@
-// The graphics device on SDL2 and SDL2_image: every frame is drawn into a target texture of the
-// display's size (800 by 600), which is then shown on the window.
+// The graphics device on SDL2 and SDL2_image: every frame is drawn on the CPU into a frame of the
+// display's size (800 by 600), which is then uploaded to one texture and shown on the window.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/backends/sdl_session.h"
+#include "platform/backends/software_canvas.h"
 #include "platform/devices.h"
 
 struct SDL_Renderer;
@@ -71,22 +73,21 @@ class SdlGraphicsDevice : public GraphicsDevice {
 
  private:
   struct Turn;
-  SDL_Texture* Image(int16_t image) const;
-  bool DrawPart(int16_t image, float x, float y, float width, float height, const SDL_Rect* src,
+  const Picture* Image(int16_t image) const;
+  bool DrawCell(int16_t image, float x, float y, float width, float height, const PictureCell* cell,
                 const Turn* turn, int32_t colour);
-  bool DrawScaled(int16_t image, float x, float y, float scaleX, float scaleY, const SDL_Rect* src,
+  bool DrawScaled(int16_t image, float x, float y, float scaleX, float scaleY, const PictureCell* cell,
                   const Turn* turn, int32_t colour);
   bool ShowOnWindow(const SDL_Rect* src, const SDL_FRect* dst);
-  bool ReadTarget(SDL_Texture* target, int width, int height, std::vector<uint32_t>& argb);
 
   SdlSession& session_;
   SDL_Renderer* renderer_ = nullptr;
+  // Holds the last shown frame on the renderer's side: the window is always redrawn from it.
+  SDL_Texture* screen_ = nullptr;
   // The frame being drawn and the one last shown; EndFrame swaps them, so the shown frame stays
-  // intact for PresentRegion whatever is drawn next.
-  SDL_Texture* drawing_ = nullptr;
-  SDL_Texture* shown_ = nullptr;
-  int frameWidth_ = 0;
-  int frameHeight_ = 0;
-  // Indexed by handle; a freed handle leaves a null that the next load reuses.
-  std::vector<SDL_Texture*> images_;
+  // intact for reading back whatever is drawn next.
+  Canvas drawing_;
+  Canvas shown_;
+  // Indexed by handle; a freed handle leaves an empty slot that the next load reuses.
+  std::vector<std::optional<Picture>> images_;
 };

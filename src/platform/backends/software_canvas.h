@@ -1,0 +1,85 @@
+// Drawing on the CPU: pictures and the frame are plain ARGB pixel arrays, and every blit (scaled,
+// mirrored, stretched, turned, tinted) samples the nearest source pixel and blends in integers.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// Pixels are kept premultiplied (each colour byte already times alpha / 255): drawing one over the
+// frame then costs one multiply per frame byte and none for the picture, a tint folds its alpha
+// into its colour factors, and every transparent pixel is the word 0 whatever colour it had. The
+// sampling never mixes neighbours, so premultiplying loses nothing but colour precision in pixels
+// so transparent that they hardly change the frame anyway.
+struct Picture {
+  // Where a row's pixels that are not fully transparent lie, so a blit skips the empty margins of
+  // a sprite, and whether all of them are opaque, so it can copy them instead of blending.
+  struct RowSpan {
+    int First = 0;
+    int End = 0;
+    bool Opaque = false;
+  };
+
+  int Width = 0;
+  int Height = 0;
+  std::vector<uint32_t> Pixels;  // row by row
+  std::vector<RowSpan> Rows;
+};
+
+// A picture from straight (not premultiplied) ARGB pixels, `pitch` pixels apart row to row.
+// When keyed, pixels exactly equal to the key, alpha included, become transparent.
+Picture MakePicture(int width, int height, const uint32_t* argb, int pitch, bool keyed, uint32_t key);
+
+// A rectangle of a picture in its own pixels; it may reach past the picture, whose missing pixels
+// then draw nothing.
+struct PictureCell {
+  int X = 0;
+  int Y = 0;
+  int Width = 0;
+  int Height = 0;
+};
+
+// Where and how one cell of a picture lands on the frame. The cell's top-left corner goes to the
+// anchor (X, Y); each of its pixels covers ScaleX by ScaleY frame pixels, a negative scale
+// mirroring it about the anchor so that it extends left or up. The placed cell is then turned by
+// Angle (radians, clockwise on the screen) about the pivot, a point given relative to the anchor.
+// Colour multiplies each channel (0 to 255 meaning 0 to 1), its alpha included.
+struct Placement {
+  double X = 0;
+  double Y = 0;
+  double ScaleX = 1;
+  double ScaleY = 1;
+  PictureCell Cell;
+  double PivotX = 0;
+  double PivotY = 0;
+  double Angle = 0;
+  uint32_t Colour = 0xFFFFFFFF;
+};
+
+// An opaque frame. A frame pixel is drawn when its centre, mapped back through the placement,
+// falls on a pixel of the cell (cut to the picture); that pixel is the one it shows, blended
+// "over" by its alpha. So a picture at whole positions and scales covers exactly its scaled
+// rectangle, and fractional ones cover the pixels whose centres they contain.
+class Canvas {
+ public:
+  // Wider frames would let the fixed-point source coordinates overflow.
+  static constexpr int kMaxSide = 4096;
+
+  Canvas() = default;
+  // 1 to kMaxSide pixels each way.
+  Canvas(int width, int height);
+
+  // Opaque black.
+  void Clear();
+  // The caller checks the placement's numbers are finite; anything else is drawn or clipped.
+  void Draw(const Picture& picture, const Placement& placement);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // Row by row, alpha always 255.
+  const std::vector<uint32_t>& Pixels() const { return pixels_; }
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<uint32_t> pixels_;
+};

@@ -1,0 +1,235 @@
+// The CPU rasteriser: which frame pixels a placement covers and which picture pixel each shows,
+// against a plain per-pixel model of the placement; the blending arithmetic; placements that
+// reach far outside the frame or the picture.
+#include "platform/backends/software_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <numbers>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/numeric.h"
+
+namespace {
+
+constexpr int kFrameWidth = 48, kFrameHeight = 40;
+constexpr int kPictureWidth = 16, kPictureHeight = 12;
+constexpr uint32_t kGround = 0xFF404040;
+
+// Every pixel its own colour, far from its neighbours'; a transparent margin, a transparent row and
+// scattered holes so that runs start, stop and skip inside rows.
+uint32_t Marked(int x, int y) {
+  const bool hole = x == 0 || y == 5 || (x + 3 * y) % 7 == 0;
+  if (hole) return 0x00FF00FF;
+  return 0xFF000000u | static_cast<uint32_t>(x * 16 + 8) << 16 | static_cast<uint32_t>(y * 20 + 10) << 8 |
+         static_cast<uint32_t>((x * 37 + y * 71) % 256);
+}
+
+Picture MarkedPicture() {
+  std::vector<uint32_t> argb(kPictureWidth * kPictureHeight);
+  for (int y = 0; y < kPictureHeight; ++y) {
+    for (int x = 0; x < kPictureWidth; ++x) argb[y * kPictureWidth + x] = Marked(x, y);
+  }
+  return MakePicture(kPictureWidth, kPictureHeight, argb.data(), kPictureWidth, false, 0);
+}
+
+Picture Plain(uint32_t argb) { return MakePicture(1, 1, &argb, 1, false, 0); }
+
+// A canvas covered with the opaque ground, so that what shows through can be seen.
+Canvas Ground() {
+  Canvas canvas(kFrameWidth, kFrameHeight);
+  Placement all;
+  all.ScaleX = kFrameWidth;
+  all.ScaleY = kFrameHeight;
+  all.Cell = {0, 0, 1, 1};
+  canvas.Draw(Plain(kGround), all);
+  return canvas;
+}
+
+int Channel(uint32_t argb, int shift) { return static_cast<int>((argb >> shift) & 0xFF); }
+
+// The placement's meaning, pixel by pixel in doubles: the pixel's centre turned back about the
+// pivot and unscaled from the anchor gives the picture point; a pixel of the cell there shows.
+bool ModelSource(const Placement& p, int i, int j, int& u, int& v) {
+  const double px = p.X + p.PivotX, py = p.Y + p.PivotY;
+  const double dx = i + 0.5 - px, dy = j + 0.5 - py;
+  const double c = std::cos(p.Angle), s = std::sin(p.Angle);
+  const double qx = p.Angle == 0 ? i + 0.5 : px + dx * c + dy * s;
+  const double qy = p.Angle == 0 ? j + 0.5 : py - dx * s + dy * c;
+  u = Floor<int>(p.Cell.X + (qx - p.X) / p.ScaleX);
+  v = Floor<int>(p.Cell.Y + (qy - p.Y) / p.ScaleY);
+  return u >= std::max(p.Cell.X, 0) && u < std::min(p.Cell.X + p.Cell.Width, kPictureWidth) &&
+         v >= std::max(p.Cell.Y, 0) && v < std::min(p.Cell.Y + p.Cell.Height, kPictureHeight);
+}
+
+std::string Describe(const Placement& p) {
+  char text[200];
+  std::snprintf(text, sizeof text, "at %.4f,%.4f scale %.4f,%.4f cell %d,%d %dx%d pivot %.3f,%.3f angle %.4f",
+                p.X, p.Y, p.ScaleX, p.ScaleY, p.Cell.X, p.Cell.Y, p.Cell.Width, p.Cell.Height, p.PivotX,
+                p.PivotY, p.Angle);
+  return text;
+}
+
+Placement RandomPlacement(std::mt19937& random) {
+  auto real = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+  auto whole = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  Placement p;
+  // A quarter of the cases on whole pixels at whole or halving scales, where the copy paths run.
+  if (whole(0, 3) == 0) {
+    const double scales[] = {1, -1, 2, -2, 0.5, -0.5, 3};
+    p.X = whole(-20, 50);
+    p.Y = whole(-15, 45);
+    p.ScaleX = scales[whole(0, 6)];
+    p.ScaleY = scales[whole(0, 6)];
+  } else {
+    p.X = real(-25, 60);
+    p.Y = real(-20, 50);
+    p.ScaleX = real(0.3, 4) * (whole(0, 1) == 0 ? 1 : -1);
+    p.ScaleY = real(0.3, 4) * (whole(0, 1) == 0 ? 1 : -1);
+  }
+  p.Cell = {whole(-4, 14), whole(-4, 10), whole(1, 20), whole(1, 16)};
+  if (whole(0, 1) == 0) {
+    p.PivotX = real(-20, 20);
+    p.PivotY = real(-20, 20);
+    p.Angle = real(-2 * std::numbers::pi, 2 * std::numbers::pi);
+  }
+  return p;
+}
+
+TEST(SoftwareCanvas, EveryPixelShowsThePicturePixelItsCentreMapsTo) {
+  const Picture picture = MarkedPicture();
+  // Plain, then tinted (so the blending loops run too); the tint keeps neighbours far apart.
+  const uint32_t colours[] = {0xFFFFFFFF, 0xFFD0F0E0};
+  std::mt19937 random(20240611);
+  for (int round = 0; round < 600; ++round) {
+    Placement p = RandomPlacement(random);
+    p.Colour = colours[round % 2];
+    Canvas canvas = Ground();
+    canvas.Draw(picture, p);
+    int wrong = 0;
+    for (int j = 0; j < kFrameHeight && wrong < 3; ++j) {
+      for (int i = 0; i < kFrameWidth && wrong < 3; ++i) {
+        int u = 0, v = 0;
+        uint32_t expected = kGround;
+        if (ModelSource(p, i, j, u, v) && (Marked(u, v) >> 24) != 0) expected = Marked(u, v);
+        const uint32_t actual = canvas.Pixels()[j * kFrameWidth + i];
+        for (int shift : {0, 8, 16, 24}) {
+          const int tint = Channel(expected == kGround ? 0xFFFFFFFF : p.Colour, shift);
+          const int want = (Channel(expected, shift) * tint + 127) / 255;
+          if (std::abs(Channel(actual, shift) - want) > 1) {
+            ADD_FAILURE() << Describe(p) << ", colour " << std::hex << p.Colour << ": pixel " << std::dec << i
+                          << "," << j << " is " << std::hex << actual << ", expected " << expected;
+            ++wrong;
+            break;
+          }
+        }
+      }
+    }
+    if (wrong > 0) return;
+  }
+}
+
+struct BlendCase {
+  const char* Name;
+  uint32_t Source, Colour, Under;
+  bool Exact;  // nothing shows through, or nothing at all shows: no rounding may creep in
+};
+
+// The straight-alpha meaning of the colour and of "over", in doubles.
+uint32_t ModelBlend(const BlendCase& c) {
+  const double alpha = Channel(c.Source, 24) / 255.0 * Channel(c.Colour, 24) / 255.0;
+  uint32_t out = 0xFF000000u;
+  for (int shift : {0, 8, 16}) {
+    const double source = Channel(c.Source, shift) * Channel(c.Colour, shift) / 255.0;
+    const double value = source * alpha + Channel(c.Under, shift) * (1 - alpha);
+    out |= static_cast<uint32_t>(RoundHalfEven<int>(value)) << shift;
+  }
+  return out;
+}
+
+TEST(SoftwareCanvas, ColourAndAlphaBlendOverTheFrame) {
+  const BlendCase cases[] = {
+      {"opaque, plain colour: the pixel itself", 0xFF123456, 0xFFFFFFFF, 0xFFABCDEF, true},
+      {"transparent pixel: the frame unchanged", 0x00FFFFFF, 0xFFFFFFFF, 0xFFABCDEF, true},
+      {"colour alpha 0: the frame unchanged", 0xFF123456, 0x00FFFFFF, 0xFFABCDEF, true},
+      {"opaque pixel, white opaque tint", 0xFF123456, 0xFFFFFFFE, 0xFFABCDEF, false},
+      {"opaque pixel, opaque tint", 0xFFFFFFFF, 0xFF804020, 0xFF00FF00, true},
+      {"half-transparent pixel", 0x80FF0000, 0xFFFFFFFF, 0xFF00FF00, false},
+      {"nearly transparent pixel", 0x03FF8040, 0xFFFFFFFF, 0xFF102030, false},
+      {"nearly opaque pixel", 0xFE20A0F0, 0xFFFFFFFF, 0xFFF0F0F0, false},
+      {"half-transparent tint", 0xFFFF0000, 0x80FFFFFF, 0xFF00FF00, false},
+      {"tint and pixel both partly transparent", 0xC0C08040, 0x90A0FF60, 0xFF4080C0, false},
+      {"dark tint over white", 0xFFFFFFFF, 0xFF101010, 0xFFFFFFFF, true},
+      {"bright pixel, faint tint over black", 0xFFFFFFFF, 0x10FFFFFF, 0xFF000000, false},
+  };
+  for (const BlendCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    // Twelve pixels wide: the blended fours and the tail of a run both take part.
+    Canvas canvas(12, 1);
+    Placement under;
+    under.ScaleX = 12;
+    under.Cell = {0, 0, 1, 1};
+    canvas.Draw(Plain(c.Under), under);
+    Placement over;
+    over.ScaleX = 11;
+    over.Cell = {0, 0, 1, 1};
+    over.Colour = c.Colour;
+    canvas.Draw(Plain(c.Source), over);
+    const uint32_t expected = ModelBlend(c);
+    for (int x = 0; x < 11; ++x) {
+      const uint32_t actual = canvas.Pixels()[x];
+      if (c.Exact) {
+        EXPECT_EQ(actual, expected) << "x " << x;
+        continue;
+      }
+      EXPECT_EQ(actual >> 24, 0xFFu) << "x " << x;
+      for (int shift : {0, 8, 16}) {
+        EXPECT_NEAR(Channel(actual, shift), Channel(expected, shift), 1)
+            << "x " << x << std::hex << ": " << actual << ", expected " << expected;
+      }
+    }
+    EXPECT_EQ(canvas.Pixels()[11], c.Under);
+  }
+}
+
+TEST(SoftwareCanvas, PlacementsFarOutsideTheFrameOrThePictureDrawNothingAndTouchNothingElse) {
+  const Picture picture = MarkedPicture();
+  const double huge = 1e30, tiny = 1e-9;
+  struct Case {
+    const char* Name;
+    Placement Where;
+  };
+  const Case cases[] = {
+      {"far left", {-1e6, 10, 1, 1, {0, 0, 16, 12}}},
+      {"far below", {10, 1e9, 1, 1, {0, 0, 16, 12}}},
+      {"cell wholly past the picture", {10, 10, 1, 1, {16, 0, 5, 5}}},
+      {"cell wholly before the picture", {10, 10, 1, 1, {-10, -10, 10, 10}}},
+      {"scale too small to cover a pixel", {10, 10, tiny, 1, {0, 0, 16, 12}}},
+      {"huge scale off the frame", {-huge, -huge, 1, 1, {0, 0, 16, 12}}},
+      {"huge scale, turned, pivot far away", {10, 10, huge, tiny * 1e5, {0, 0, 16, 12}, huge, -huge, 1e20}},
+      {"turned far away", {5e8, 5e8, 2, 2, {0, 0, 16, 12}, 3, 3, 0.7}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Canvas canvas = Ground();
+    canvas.Draw(picture, c.Where);
+    int changed = 0;
+    for (uint32_t pixel : canvas.Pixels()) changed += pixel != kGround;
+    EXPECT_EQ(changed, 0);
+  }
+
+  // A picture enlarged beyond the frame shows the one pixel under every frame pixel.
+  Canvas canvas = Ground();
+  Placement enlarged{-1e7, -1e7, 1e6, 1e6, {0, 0, 16, 12}};
+  canvas.Draw(picture, enlarged);
+  const uint32_t shown = canvas.Pixels()[0];
+  EXPECT_EQ(shown, Marked(10, 10));
+  for (uint32_t pixel : canvas.Pixels()) ASSERT_EQ(pixel, shown);
+}
+
+}  // namespace

@@ -70,6 +70,8 @@ void SystemRandom::Randomize() {
   engine_.seed(static_cast<uint32_t>(seed ^ (seed >> 32)));
 }
 
+void SystemRandom::Seed(uint32_t seed) { engine_.seed(seed); }
+
 float SystemRandom::Rnd() {
   // 24 random bits scaled by 2^-24: uniform over the floats of [0, 1), never 1.
   return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f);

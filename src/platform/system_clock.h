@@ -25,6 +25,8 @@ class SystemRandom : public Random {
  public:
   void Randomize() override;
   float Rnd() override;
+  // Starts the sequence again from a chosen seed, for runs that must repeat exactly.
+  void Seed(uint32_t seed);
 
  private:
   std::mt19937 engine_{12345u};

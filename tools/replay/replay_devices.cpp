@@ -5,6 +5,7 @@
 
 #include "engine/party_movement.h"
 #include "replay_actions.h"
+#include "replay_party.h"
 
 bool ReplayGraphics::EndFrame() {
   const bool ended = real_.EndFrame();
@@ -27,6 +28,7 @@ int16_t ReplayGraphics::IsDisplayAlive() {
 }
 
 void ReplayWindow::PumpEvents(WindowEvents& handlers) {
+  if (clock_ != nullptr) clock_->Step();
   // A frame that took longer than the frame period starts without a pump: the events due by then
   // arrive at the next pump, as a real window's queued messages would, and none is lost.
   const int coming = graphics_.Frames() + 1;
@@ -58,6 +60,9 @@ void ReplayWindow::PumpEvents(WindowEvents& handlers) {
             break;
           case K::Move:
             MoveParty(e.code);
+            break;
+          case K::Party:
+            FillReadyParty();
             break;
         }
       }

@@ -10,6 +10,7 @@
 #include "platform/backends/sdl_graphics.h"
 #include "platform/devices.h"
 #include "platform/system.h"
+#include "repeatable_run.h"
 #include "replay_script.h"
 
 class ReplayGraphics : public GraphicsDevice {
@@ -98,8 +99,10 @@ class ReplayGraphics : public GraphicsDevice {
 
 class ReplayWindow : public Window {
  public:
-  ReplayWindow(Window& real, const ReplayScript& script, const ReplayGraphics& graphics)
-      : real_(real), script_(script), graphics_(graphics) {}
+  // A stepped clock, when given, takes one step at every pump.
+  ReplayWindow(Window& real, const ReplayScript& script, const ReplayGraphics& graphics,
+               SteppedClock* clock = nullptr)
+      : real_(real), script_(script), graphics_(graphics), clock_(clock) {}
 
   bool Create(const std::string& caption, int32_t x, int32_t y, int32_t width, int32_t height) override {
     return real_.Create(caption, x, y, width, height);
@@ -115,5 +118,6 @@ class ReplayWindow : public Window {
   Window& real_;
   const ReplayScript& script_;
   const ReplayGraphics& graphics_;
+  SteppedClock* clock_;
   int deliveredFor_ = 0;
 };

@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include "core/program_end.h"
 #include "platform/backends/real_platform.h"
+#include "repeatable_run.h"
 #include "replay_devices.h"
 #include "replay_script.h"
 #include "shell/startup.h"
@@ -22,11 +24,15 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kUsage =
-    "usage: replay [--game FOLDER] [--script FILE] [--frames DIR] [--dump FILE]\n"
+    "usage: replay [--game FOLDER] [--script FILE] [--frames DIR] [--dump FILE] [--seed N]\n"
+    "              [--clock real|stepped]\n"
     "  --game    the folder holding data/ (default: the folder of this program)\n"
     "  --script  the input script (default: none, the game runs until it ends)\n"
     "  --frames  where captured frames go as frame-NNNN.png (default: the current folder)\n"
     "  --dump    writes the end state as text\n"
+    "  --seed    starts the random generator from N (0 to 4294967295) instead of the clock\n"
+    "  --clock   stepped: the game's time moves 1 ms per wait step of its frame loop, not with\n"
+    "            the machine's speed; with --seed the same script plays the same game every run\n"
     "Exit status 0 when the game ended through its unload and every capture was written.\n";
 
 struct Options {
@@ -34,6 +40,8 @@ struct Options {
   fs::path script;
   fs::path frames = ".";
   fs::path dump;
+  std::optional<uint32_t> seed;
+  bool steppedClock = false;
 };
 
 fs::path ProgramFolder() {
@@ -41,13 +49,28 @@ fs::path ProgramFolder() {
   return fs::read_symlink("/proc/self/exe", ec).parent_path();
 }
 
+// A whole number from 0 to 2^32 - 1, digits only.
+std::optional<uint32_t> ParseSeed(const std::string& text) {
+  if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos)
+    return {};
+  const unsigned long long value = std::stoull(text);
+  if (value > UINT32_MAX) return {};
+  return static_cast<uint32_t>(value);
+}
+
 bool ParseOptions(int argc, char** argv, Options& options) {
   options.game = ProgramFolder();
   for (int i = 1; i < argc; ++i) {
     const std::string name = argv[i];
     if (i + 1 >= argc) return false;
-    const fs::path value = argv[++i];
-    if (name == "--game") {
+    const std::string value = argv[++i];
+    if (name == "--seed") {
+      options.seed = ParseSeed(value);
+      if (!options.seed) return false;
+    } else if (name == "--clock") {
+      if (value != "real" && value != "stepped") return false;
+      options.steppedClock = value == "stepped";
+    } else if (name == "--game") {
       options.game = value;
     } else if (name == "--script") {
       options.script = value;
@@ -96,9 +119,13 @@ int main(int argc, char** argv) {
     RealPlatform real;
     Platform devices = real.Devices();
     ReplayGraphics graphics(real.Graphics(), script, options.frames);
-    ReplayWindow window(*devices.MainWindow, script, graphics);
+    SteppedClock clock(*devices.Time);
+    SeededRandom random(options.seed.value_or(0));
+    ReplayWindow window(*devices.MainWindow, script, graphics, options.steppedClock ? &clock : nullptr);
     devices.Graphics = &graphics;
     devices.MainWindow = &window;
+    if (options.steppedClock) devices.Time = &clock;
+    if (options.seed) devices.Rng = &random;
     InstallPlatform(devices);
 
     const int exitCode = RunGame(options.game);

@@ -54,6 +54,8 @@ ScriptEvent ParseEvent(const std::string& command, Line& line) {
   } else if (command == "move") {
     e.kind = K::Move;
     e.code = line.Next<int16_t>("move");
+  } else if (command == "party") {
+    e.kind = K::Party;
   } else {
     throw std::runtime_error("line " + std::to_string(line.number) + ": unknown command '" + command + "'");
   }

@@ -10,8 +10,8 @@
 #include <vector>
 
 struct ScriptEvent {
-  // Play and Move act on the game directly, for what no input handler reaches yet.
-  enum class Kind { KeyDown, KeyPress, KeyUp, MouseMove, MouseDown, MouseUp, Play, Move };
+  // Play, Move and Party act on the game directly, for what no input handler reaches yet.
+  enum class Kind { KeyDown, KeyPress, KeyUp, MouseMove, MouseDown, MouseUp, Play, Move, Party };
   Kind kind = Kind::KeyDown;
   int16_t code = 0;   // key code, typed character, mouse button, the party's cell or a move
   int16_t shift = 0;  // the party's facing for Play
@@ -31,6 +31,8 @@ struct ReplayScript {
 //   N keydown CODE [SHIFT] | N keypress CODE | N keyup CODE
 //   N mousemove X Y [BUTTON] | N mousedown BUTTON X Y | N mouseup BUTTON X Y
 //   N play LEVEL CELL FACING (enter play on a level's cell) | N move ACTION (0 to 5, a party move)
+//   N party (four ready-made members, the leader Arden with a long sword, Tobin with a mace, Mira
+//            with a throwing knife and Hald with an axe, rolled as a new game rolls them)
 //   N capture | end N
 // Codes are Windows virtual-key codes or characters in decimal. Throws std::runtime_error naming
 // the line of a mistake.

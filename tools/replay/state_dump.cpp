@@ -23,9 +23,16 @@ void WriteStateDump(std::ostream& out) {
   out << "Music " << music.substr(music.find_last_of('\\') + 1) << "\n";
   for (size_t m = 0; m < g.rules.Party.size(); ++m) {
     const PartyMember& p = g.rules.Party[m];
-    out << "Member" << m << " Face " << p.Face << " Health " << p.Health << " Mana " << p.Mana
-        << " Experience " << p.Experience << " Conditions";
+    out << "Member" << m << " Face " << p.Face << " Health " << p.Health << " MaxHealth " << p.MaxHealth
+        << " Mana " << p.Mana << " Experience " << p.Experience << " Conditions";
     for (int i = 0; i < p.StatusEffectCount; ++i) out << " " << p.StatusEffects[i];
     out << "\n";
+  }
+  const RulesState& r = g.rules;
+  out << "Monsters " << r.MonstersUpper + 1 << "\n";
+  for (int16_t i = 0; i <= r.MonstersUpper; ++i) {
+    const MonsterInstance& monster = r.Monsters[static_cast<size_t>(i)];
+    out << "Monster" << i << " Type " << monster.Type << " Cell " << monster.Cell << " Health "
+        << monster.Health << " MaxHealth " << monster.MaxHealth << "\n";
   }
 }

@@ -117,3 +117,9 @@ std::optional<bool> ProfileBoolean(std::string_view text) {
   if (length == 0 || length != value.size()) return std::nullopt;
   return number != 0;
 }
+
+std::optional<int16_t> ProfileInteger(std::string_view text) {
+  int16_t value = 0;
+  if (!TryRoundHalfEven<int16_t>(LeadingNumber(text), value)) return std::nullopt;
+  return value;
+}

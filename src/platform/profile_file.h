@@ -1,6 +1,7 @@
 // Profile (ini) files: sections and keys without regard to case, "key=value" lines.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,3 +22,7 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
 // A value read as a Boolean: "True" or "False" in any case, or a whole number (0 false, anything
 // else true); nothing for any other text, the empty value included.
 std::optional<bool> ProfileBoolean(std::string_view text);
+
+// A value read as a 16-bit number: its leading number (0 when there is none) rounded half to even;
+// nothing when the result lies outside the 16-bit range.
+std::optional<int16_t> ProfileInteger(std::string_view text);

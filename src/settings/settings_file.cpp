@@ -18,12 +18,6 @@ std::string ReadKey(const SettingsModel& model, const std::string& section, cons
 bool ReadsFalse(const std::string& text) { return ProfileBoolean(text) == false; }
 bool ReadsTrue(const std::string& text) { return ProfileBoolean(text) == true; }
 
-std::optional<int16_t> RoundedNumber(const std::string& text) {
-  int16_t value = 0;
-  if (!TryRoundHalfEven<int16_t>(LeadingNumber(text), value)) return std::nullopt;
-  return value;
-}
-
 // Only 5 to 30 is taken, judged before rounding; anything else leaves the slider as it is.
 void LoadTick(SettingsModel& model) {
   const double tick = LeadingNumber(ReadKey(model, "General", "Tick", "15"));
@@ -33,12 +27,12 @@ void LoadTick(SettingsModel& model) {
 void LoadSoundKeys(SettingsModel& model) {
   model.SetPlaySounds(!ReadsFalse(ReadKey(model, "System", "Sound", "False")));
   model.SoundSwitch();
-  const std::optional<int16_t> device = RoundedNumber(ReadKey(model, "System", "Device", "0"));
+  const std::optional<int16_t> device = ProfileInteger(ReadKey(model, "System", "Device", "0"));
   const std::vector<std::string>& list = model.Form2.Combo1.List;
   if (device && *device >= 0 && static_cast<size_t>(*device) < list.size()) {
     model.SetDeviceText(list[static_cast<size_t>(*device)]);
   }
-  if (auto volume = RoundedNumber(ReadKey(model, "System", "Volume", "100"))) model.SetVolume(*volume);
+  if (auto volume = ProfileInteger(ReadKey(model, "System", "Volume", "100"))) model.SetVolume(*volume);
 }
 
 int16_t SavedDeviceNumber(const ComboBox& box) {
@@ -96,12 +90,12 @@ void LoadSettings(SettingsModel& model) {
   // The music slider follows its key even without a sound device, while its check box stays disabled.
   model.SetPlayMusic(!ReadsFalse(ReadKey(model, "System", "Music", "False")));
   model.MusicSwitch();
-  if (auto volume = RoundedNumber(ReadKey(model, "System", "MusVolume", "100")))
+  if (auto volume = ProfileInteger(ReadKey(model, "System", "MusVolume", "100")))
     model.SetMusicVolume(*volume);
   model.SetLogo(!ReadsFalse(ReadKey(model, "General", "Logo", "True")));
   model.SetFluentCrossing(!ReadsFalse(ReadKey(model, "General", "FluentCrossing", "True")));
   model.SpeedSwitch();
-  if (auto speed = RoundedNumber(ReadKey(model, "General", "CrossingSpeed", "2"))) {
+  if (auto speed = ProfileInteger(ReadKey(model, "General", "CrossingSpeed", "2"))) {
     model.SelectCrossingSpeed(*speed);
   }
   model.SetQuickDeath(ReadsTrue(ReadKey(model, "General", "QuickDeath", "False")));

@@ -39,12 +39,6 @@ std::optional<int16_t> ParseBoolean(const std::string& text) {
   return static_cast<int16_t>(*value ? -1 : 0);
 }
 
-std::optional<int16_t> ParseInteger(const std::string& text) {
-  int16_t value = 0;
-  if (!TryRoundHalfEven<int16_t>(LeadingNumber(text), value)) return std::nullopt;
-  return value;
-}
-
 // A percent becomes 0 to 1; the division is in double precision and the result kept as a float.
 std::optional<float> ParseVolume(const std::string& text) {
   return static_cast<float>(LeadingNumber(text) / 100);
@@ -64,7 +58,7 @@ int16_t ReadBoolean(const std::string& section, const std::string& key, const st
 }
 
 int16_t ReadInteger(const std::string& section, const std::string& key, const std::string& defaultText) {
-  return ReadSetting<int16_t>(section, key, defaultText, ParseInteger);
+  return ReadSetting<int16_t>(section, key, defaultText, ProfileInteger);
 }
 
 float ReadVolume(const std::string& key) { return ReadSetting<float>("System", key, "100", ParseVolume); }

@@ -1,8 +1,21 @@
-// The notice line: the short texts of play and the menus, timed or shown until replaced.
+// The notice line: the short texts of play and the menus, timed or shown until replaced; the skill
+// hints that use it and the position line drawn for debugging.
 #include "screens/notice_line.h"
 
 #include "platform/platform.h"
+#include "screens/bitmap_text.h"
 #include "shell/world.h"
+
+namespace {
+
+GraphicsDevice& Gfx() { return *platform().Graphics; }
+
+std::string TextOf(size_t index) {
+  const std::vector<std::string>& texts = g.data.StringTable;
+  return index < texts.size() ? texts[index] : std::string();
+}
+
+}  // namespace
 
 void ShowNotice(const std::string& Text, int32_t Colour, int16_t Duration) {
   ScreenState& s = g.screens;
@@ -13,4 +26,39 @@ void ShowNotice(const std::string& Text, int32_t Colour, int16_t Duration) {
   s.NoticeText = Text + " ";
   s.NoticeColour = Colour;
   s.NoticeShown = -1;
+}
+
+void DrawNotice() { DrawWrappedText(g.screens.NoticeText, 128, 533, 433, g.screens.NoticeColour); }
+
+void ShowSkillPointHint(int16_t Kind) {
+  const int16_t face = g.rules.Party[g.rules.ActiveMember].Face;
+  switch (Kind) {
+    case 0:
+      ShowNotice(TextOf(39), Gfx().MakeColourRgb(255, 100, 100), 0);
+      break;
+    case 1:
+      // Character 4 never learns magic and character 8 never thievery: no hint offers them.
+      if (face != 4) ShowNotice(TextOf(40), Gfx().MakeColourRgb(100, 100, 255), 0);
+      break;
+    case 2:
+      if (face != 8) ShowNotice(TextOf(41), Gfx().MakeColourRgb(100, 255, 100), 0);
+      break;
+    default:
+      break;
+  }
+}
+
+void DrawDebugLine() {
+  const int16_t cell = g.engine.PartyCell;
+  const MapCell& at = g.shell.MapCells[static_cast<size_t>(cell)];
+  std::string line = g.data.MapTitle + "    sec: " + std::to_string(cell) + " (" + std::to_string(at.X) +
+                     "," + std::to_string(at.Y) + ")    dest: " + std::to_string(g.engine.PartyFacing) + " ";
+  const RulesState& r = g.rules;
+  if (r.HandHoldsItem == -1 && r.HandItem != g.shell.GuiImages[13]) {
+    const bool known = r.HandItem >= 0 && static_cast<size_t>(r.HandItem) < g.data.Items.size();
+    line += "   item: " + std::to_string(r.HandItem) + " (" +
+            (known ? g.data.Items[static_cast<size_t>(r.HandItem)].Name : std::string()) + ") ";
+  }
+  int16_t x = 5;
+  DrawText(line, x, 580, 80, 255, 255, 255);
 }

@@ -1,4 +1,4 @@
-// The notice line and the debug line.
+// The notice line, the skill-point hints and the debug line.
 #pragma once
 
 #include <cstdint>
@@ -7,8 +7,9 @@
 // Shows Text on the notice line in Colour for Duration ms; Duration 0 shows it until replaced, and
 // is ignored while a timed notice is up.
 void ShowNotice(const std::string& Text, int32_t Colour, int16_t Duration);
-
+// The notice text word-wrapped below the view.
 void DrawNotice();
+// The position line: level, cell, facing and the item in the hand.
 void DrawDebugLine();
 // The hover hint of skill-point button Kind: 0 combat, 1 magic, 2 thievery.
-void ShowSkillButtonHint(int16_t Kind);
+void ShowSkillPointHint(int16_t Kind);

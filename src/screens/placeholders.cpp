@@ -1,5 +1,4 @@
 // Do-nothing stand-ins for the screen procedures that are not built yet; each goes when its unit lands.
-#include "screens/bitmap_text.h"
 #include "screens/credits_text.h"
 #include "screens/cursor_and_message_box.h"
 #include "screens/diary_screen.h"
@@ -11,7 +10,7 @@
 #include "screens/magic_screen.h"
 #include "screens/main_menu_screens.h"
 #include "screens/map_screen.h"
-#include "screens/notice_line.h"
+#include "screens/menu_commands.h"
 #include "screens/party_creation_screens.h"
 #include "screens/party_panel.h"
 #include "screens/save_name_input.h"
@@ -57,9 +56,6 @@ void DrawNewCharacterBackground() {}
 void DrawNewCharacterButtons() {}
 void DrawNewCharacterCaptions() {}
 void DrawNewCharacterSheet() {}
-void DrawText(const std::string&, int16_t&, int16_t, uint8_t, uint8_t, uint8_t, uint8_t) {}
-void DrawNotice() {}
-void DrawDebugLine() {}
 void DrawMouseCursor(int16_t&, int16_t&) {}
 void DrawMessageBox() {}
 void UpdateScreenShake() {}
@@ -96,4 +92,4 @@ void NameInputKey(int16_t) {}
 void ResetSaveListState() {}
 void SelectSaveEntry(int16_t) {}
 void SpawnRuneSparks(int16_t) {}
-void ShowSkillButtonHint(int16_t) {}
+void ExecuteMenuCommand(int16_t) {}

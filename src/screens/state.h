@@ -40,6 +40,9 @@ struct ScreenState {
   // Per button id: 0 idle, 1 pressed, 2 releasing; the hover flag is -1 under the pointer.
   std::array<uint8_t, 38> ButtonClickState{};
   std::array<int16_t, 38> ButtonHover{};
+  // Per glow slot (the id's place in its screen's range): hover glow 0 to 250, press flash 0 to 50.
+  std::array<uint8_t, 11> ButtonHoverGlow{};
+  std::array<uint8_t, 11> ButtonPressGlow{};
   int16_t SideButtonHover = 0;  // 1 to 4 the left-border button under the pointer
   int16_t HoveredSpellRect = 0;
   uint8_t ShopListHover = 0;  // 1 over the shop's list, 0 over the member's backpack

@@ -264,7 +264,7 @@ bool HoverInInventory(FramePoint p) {
   g.screens.HoveredSlot = FirstHit(s.EquipmentRects, p);
   if (ActiveMember().SkillPoints > 0) {
     if (const int16_t button = FirstHit(s.SmallButtonRects, p); button >= 0) {
-      ShowSkillButtonHint(button);
+      ShowSkillPointHint(button);
       hovered = true;
     }
   }

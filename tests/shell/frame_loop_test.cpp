@@ -16,6 +16,7 @@ class FrameLoopTest : public ShellTest {
   FrameLoopTest() {
     BuildColourTable();
     LoadImages();
+    g.shell.HoveredBarMember = -1;  // the pointer is off the party's bars: no member's line shows
     fake.graphics.Clear();
   }
 

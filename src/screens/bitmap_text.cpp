@@ -1,0 +1,93 @@
+// The bitmap font's text lines and wrapped paragraphs, the digit strip and fitted item pictures.
+#include "screens/bitmap_text.h"
+
+#include <vector>
+
+#include "core/numeric.h"
+#include "platform/platform.h"
+#include "shell/world.h"
+
+namespace {
+
+GraphicsDevice& Gfx() { return *platform().Graphics; }
+
+const FontGlyph& GlyphOf(unsigned char code) { return g.shell.FontGlyphs[code - 32]; }
+
+// One glyph at (X, Y); X moves on by its width.
+void DrawGlyph(unsigned char code, int16_t& X, int16_t Y, int32_t colour) {
+  const FontGlyph& glyph = GlyphOf(code);
+  Gfx().DrawImageCell(g.shell.GuiImages[10], X, Y, 1, 1, static_cast<int16_t>(glyph.SrcX + 1), glyph.SrcY,
+                      glyph.Width, glyph.Height, colour);
+  X = static_cast<int16_t>(X + glyph.Width);
+}
+
+}  // namespace
+
+void DrawText(const std::string& Text, int16_t& X, int16_t Y, uint8_t Alpha, uint8_t Red, uint8_t Green,
+              uint8_t Blue) {
+  const int32_t colour = Gfx().MakeColourArgb(Alpha, Red, Green, Blue);
+  for (const char c : Text) {
+    const auto code = static_cast<unsigned char>(c);
+    // No text the game draws holds a control code; one that slips in has no glyph to show.
+    if (code >= 32) DrawGlyph(code, X, Y, colour);
+  }
+}
+
+void DrawWrappedText(const std::string& Text, int16_t Left, int16_t Top, int16_t RightLimit, int32_t Colour) {
+  int16_t x = Left;
+  int16_t y = Top;
+  // A word of any length is kept whole: cutting it would lose letters of a name.
+  std::vector<unsigned char> word;
+  int32_t width = 0;
+  for (const char c : Text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code > 32) {
+      word.push_back(code);
+      width += GlyphOf(code).Width;
+      continue;
+    }
+    // The wrap test uses the position before the word, so a word wider than a line starts it.
+    if (width + x > RightLimit) {
+      y = static_cast<int16_t>(y + 18);
+      x = Left;
+    }
+    for (const unsigned char w : word) DrawGlyph(w, x, y, Colour);
+    x = static_cast<int16_t>(x + 4);
+    word.clear();
+    width = 0;
+  }
+}
+
+void DrawNumber(int32_t Value, int16_t RightX, int16_t Y, uint8_t Red, uint8_t Green, uint8_t Blue) {
+  const int32_t colour = Gfx().MakeColourRgb(Red, Green, Blue);
+  // No caller shows a negative amount; one that comes anyway reads as nothing.
+  const std::string digits = std::to_string(Value < 0 ? 0 : Value);
+  int16_t x = static_cast<int16_t>(RightX - 9);
+  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+    const auto d = static_cast<int16_t>(*it - '0');
+    Gfx().DrawImageCell(g.shell.GuiImages[41], x, Y, 1, 1, static_cast<int16_t>(9 * d), 0, 9, 14, colour);
+    x = static_cast<int16_t>(x - 9);
+  }
+}
+
+void DrawItemImage(int16_t X, int16_t Y, int16_t Item, int16_t FullSize, int16_t Dimmed) {
+  const std::vector<ItemType>& items = g.data.Items;
+  if (Item < 0 || static_cast<size_t>(Item) >= items.size()) return;
+  const ItemType& type = items[static_cast<size_t>(Item)];
+  if (type.Sheet < 1 || type.Sheet > static_cast<int16_t>(g.shell.ItemPackageImages.size())) return;
+  int16_t w = type.Width;
+  int16_t h = type.Height;
+  if (FullSize == 0) {
+    const int16_t longer = w > h ? w : h;
+    if (longer > 55) {
+      const float f = static_cast<float>(longer) / 55.0f;
+      w = RoundHalfEven<int16_t>(static_cast<float>(w) / f);
+      h = RoundHalfEven<int16_t>(static_cast<float>(h) / f);
+    }
+  }
+  const auto left = RoundHalfEven<int16_t>(X - w / 2.0);
+  const auto top = RoundHalfEven<int16_t>(Y - h / 2.0);
+  const int32_t colour = Dimmed != 0 ? Gfx().MakeColourFromAlpha(128) : g.shell.NeutralTint;
+  Gfx().DrawImageCellSized(g.shell.ItemPackageImages[type.Sheet - 1], left, top, w, h, type.SheetX,
+                           type.SheetY, type.Width, type.Height, colour);
+}

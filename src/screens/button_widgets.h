@@ -1,0 +1,18 @@
+// The numbered screen buttons' hover glow, press flash and press animation.
+#pragma once
+
+#include <cstdint>
+
+// The glow of large main-menu button Index at (195, Y).
+void DrawMenuButton(int16_t Y, int16_t Index);
+// The glow of a small button at (X, Y).
+void DrawSmallButton(int16_t X, int16_t Y, int16_t ButtonId, int16_t GlowSlot);
+// A scroll arrow at (X, Y), drawn at 0.9 of the scale given; a scale of -1 mirrors it.
+void DrawScrollArrow(int16_t X, int16_t Y, int16_t ButtonId, int16_t GlowSlot, float ScaleX, float ScaleY);
+// One frame of the press animation of buttons FirstId to LastId; a finished press runs the button's
+// command.
+void AnimateButtonClicks(int16_t FirstId, int16_t LastId);
+// Cancels every press and glow in progress.
+void ClearButtonStates();
+// One frame of button Id's press animation, with its glow in GlowSlot.
+void AnimateButtonClick(int16_t Id, int16_t GlowSlot);

@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "rules/character_rules.h"
 #include "rules/floor_items.h"
+#include "rules/item_numbers.h"
 #include "rules/live_monsters.h"
 #include "screens/screen_switching.h"
 #include "shell/screen_images.h"
@@ -16,8 +17,6 @@
 #include "story/timed_events.h"
 
 namespace {
-
-constexpr int16_t kNatureRing = 136;
 
 void EmptyLevelLists() {
   g.rules.Monsters.clear();
@@ -37,7 +36,7 @@ void ApplySpecialFlagChange(int16_t leftFlag) {
   const int16_t newFlag = g.data.MapSpecialFlag;
   for (int16_t m = 0; m < kPartySize; ++m) {
     PartyMember& member = g.rules.Party[static_cast<size_t>(m)];
-    const bool wearsRing = member.Ring1 == kNatureRing || member.Ring2 == kNatureRing;
+    const bool wearsRing = member.Ring1 == kItemNatureRing || member.Ring2 == kItemNatureRing;
     if (wearsRing && newFlag == -1 && leftFlag == 0) member.ResistNature += 25;
     if (wearsRing && newFlag == 0 && leftFlag == -1) member.ResistNature -= 25;
     RecalcMemberDerivedStats(m);

@@ -16,6 +16,8 @@
 #include "platform/platform.h"
 #include "rules/floor_items.h"
 #include "rules/hand_and_backpack.h"
+#include "rules/item_numbers.h"
+#include "shell/level_kinds.h"
 #include "shell/music.h"
 #include "shell/world.h"
 
@@ -176,7 +178,8 @@ void CheckMonsterPlaces(const LevelFile& level) {
 
 int16_t ResolveGroups(int16_t item) {
   // A group may name another group; a crafted database could make the walk endless.
-  for (int step = 0; item >= 0 && g.data.Items[static_cast<size_t>(item)].Class == 33; ++step) {
+  for (int step = 0; item >= 0 && g.data.Items[static_cast<size_t>(item)].Class == kClassRandomGroup;
+       ++step) {
     if (step == 256) throw ReadError("item groups that never resolve");
     item = PickFromItemGroup(item);
     if (item >= 0) CheckedItem(item, g.data.Items.size());
@@ -313,7 +316,7 @@ void ApplySide(int16_t c, int16_t s, LevelSide& rec,
 void ApplyCellHead(int16_t c, LevelCell& rec) {
   MapCell& cell = g.shell.MapCells[static_cast<size_t>(c)];
   cell.Kind = rec.Kind;
-  if (rec.Kind == 8) {
+  if (rec.Kind == kCellMarker) {
     g.shell.MarkerCells.back() = c;
     g.shell.MarkerCells.push_back(0);
   }
@@ -326,7 +329,7 @@ void ApplyCellHead(int16_t c, LevelCell& rec) {
     g.shell.CellSounds.push_back(LevelSound{std::move(rec.SoundName), rec.SoundMode, c, -1});
     g.shell.CellSoundsUpper = static_cast<int16_t>(g.shell.CellSounds.size()) - 1;
   }
-  if (rec.Kind == 9) AddSpawnPoint(c);
+  if (rec.Kind == kCellSpawnPoint) AddSpawnPoint(c);
 }
 
 void ApplyCell(int16_t c, LevelCell& rec, std::vector<LevelObjectPictures>::const_iterator& pictures) {

@@ -5,6 +5,7 @@
 
 #include "core/byte_text.h"
 #include "rules/monster_tick.h"
+#include "shell/level_kinds.h"
 #include "shell/world.h"
 #include "story/doors.h"
 #include "story/timed_events.h"
@@ -23,7 +24,7 @@ void KeepStoryValue24(const std::string& level) {
   for (const auto& [cell, side] : {std::pair<int16_t, int>{777, 3}, {779, 2}, {530, 3}, {546, 2}}) {
     CellSide& s = SideOf(cell, side);
     if (s.WallObjectLast >= 0) s.WallObjects[0].Visible = -1;
-    s.Kind = 5;
+    s.Kind = kSideClosedDoor;
   }
 }
 

@@ -10,7 +10,6 @@
 
 namespace {
 
-enum SoundParameter : int16_t { kVolume = 1, kPan = 2, kPitch = 3 };
 constexpr double kSilentFrom = 10.0;  // cells
 
 AudioDevice& Audio() { return *platform().Audio; }
@@ -27,9 +26,9 @@ void PlayAmbient(const LevelSound& sound) {
   const float volume = (R() * 0.5f + 0.5f) * g.shell.Volume;
   const float pan = R() * 2.0f - 1.0f;
   const float pitch = R() * 0.2f + 0.9f;
-  Audio().SetSoundParam(sound.Handle, kVolume, volume);
-  Audio().SetSoundParam(sound.Handle, kPan, pan);
-  Audio().SetSoundParam(sound.Handle, kPitch, pitch);
+  Audio().SetSoundParam(sound.Handle, kSoundParamVolume, volume);
+  Audio().SetSoundParam(sound.Handle, kSoundParamPan, pan);
+  Audio().SetSoundParam(sound.Handle, kSoundParamPitch, pitch);
   Audio().StartSound(sound.Handle, 0, -1);
 }
 
@@ -82,7 +81,7 @@ void UpdateSoundPositions(int16_t) {
   for (int i = 0; i <= s.CellSoundsUpper; ++i) {
     const LevelSound& sound = s.CellSounds[i];
     const SoundMix mix = CellSoundMix(sound.Cell);
-    Audio().SetSoundParam(sound.Handle, kPan, mix.Pan);
-    Audio().SetSoundParam(sound.Handle, kVolume, mix.Volume);
+    Audio().SetSoundParam(sound.Handle, kSoundParamPan, mix.Pan);
+    Audio().SetSoundParam(sound.Handle, kSoundParamVolume, mix.Volume);
   }
 }

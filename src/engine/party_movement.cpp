@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "rules/live_monsters.h"
 #include "screens/notice_line.h"
+#include "shell/level_kinds.h"
 #include "shell/world.h"
 #include "story/cell_entry_events.h"
 #include "story/pressure_plates.h"
@@ -72,7 +73,7 @@ bool StepBlocked(int16_t action) {
   if (IsMonsterBesideParty(rule.monsterDirection) == -1) return true;
   const CellSide& side = g.shell.MapCells[g.engine.PartyCell].Sides[direction];
   if (side.Wall != 0) return true;
-  if (side.Kind == 5 || (rule.kind7Blocks && side.Kind == 7)) return true;
+  if (side.Kind == kSideClosedDoor || (rule.kind7Blocks && side.Kind == kSideForwardOnly)) return true;
   return NeighbourCell(g.engine.PartyCell, direction) == -1;
 }
 

@@ -11,11 +11,13 @@
 #include "platform/platform.h"
 #include "rules/conditions.h"
 #include "rules/floor_items.h"
+#include "rules/item_numbers.h"
 #include "rules/live_monsters.h"
 #include "rules/member_damage.h"
 #include "rules/monster_damage.h"
 #include "rules/monster_tick.h"
 #include "screens/notice_line.h"
+#include "shell/game_modes.h"
 #include "shell/random_helpers.h"
 #include "shell/sound_effects.h"
 #include "shell/world.h"
@@ -23,7 +25,6 @@
 namespace {
 
 constexpr int32_t kStepMilliseconds = 10;
-constexpr int16_t kRestMode = 16;
 
 int32_t Now() { return platform().Time->GetTickCount(); }
 float R() { return platform().Rng->Rnd(); }
@@ -129,9 +130,9 @@ void HitOneMember(int i) {
   const PartyMember& target = g.rules.Party[m];
   const uint8_t kind = At(i).Kind;
   const bool shieldTakesPart = kind != kMissile18 && kind != kParalysingMissile && target.Shield != -1 &&
-                               g.shell.GameMode != kRestMode;
+                               g.shell.GameMode != kModeRest;
   if (shieldTakesPart) At(i).Power = TakeShare(At(i).Power);
-  if (!(kind == kParalysingMissile && target.Armour == 161)) {
+  if (!(kind == kParalysingMissile && target.Armour == kItemArmourOfNature)) {
     DamagePartyMember(m, At(i).Power, -1, At(i).DamageType, -1);
   }
 }
@@ -147,7 +148,7 @@ void HitParty(int i, bool landed) {
       HitOneMember(i);
     }
   }
-  if (g.shell.GameMode == kRestMode) WakeParty(-1);
+  if (g.shell.GameMode == kModeRest) WakeParty(-1);
 }
 
 // The monster's share of a thrown object: item 175 burns creatures of class 4 and is used up,

@@ -7,6 +7,7 @@
 #include "core/numeric.h"
 #include "engine/view_parts.h"
 #include "platform/platform.h"
+#include "shell/level_kinds.h"
 #include "shell/world.h"
 
 namespace view {
@@ -59,7 +60,7 @@ const CellSide& SideOf(int16_t cell, Side side) {
   return g.shell.MapCells[cell].Sides[side == Side::Left ? e.PartyLeftDirection : e.PartyRightDirection];
 }
 
-bool Stands(const CellSide& side) { return side.Wall == -1 || side.Kind == 6; }
+bool Stands(const CellSide& side) { return side.Wall == -1 || side.Kind == kSideOpaque; }
 
 }  // namespace view
 

@@ -4,6 +4,7 @@
 
 #include "engine/record_lookup.h"
 #include "engine/view_parts.h"
+#include "shell/level_kinds.h"
 #include "shell/world.h"
 
 namespace view {
@@ -129,7 +130,7 @@ void DrawFrontSubBlock(int slot) {
     if (o.Visible != -1) continue;
     DrawFrontObject(o, place);
     // The alcove's items lie over the picture of the object after which they are drawn.
-    if (side.Kind == 1 && place.alcove) DrawAlcoveItems(side, place);
+    if (side.Kind == kSideAlcove && place.alcove) DrawAlcoveItems(side, place);
   }
 }
 

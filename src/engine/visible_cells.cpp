@@ -3,6 +3,7 @@
 #include "engine/visible_cells.h"
 
 #include "engine/directions.h"
+#include "shell/level_kinds.h"
 #include "shell/world.h"
 
 namespace {
@@ -19,7 +20,7 @@ constexpr int kLastColumn = kMapColumns - 1;
 
 bool Opaque(int16_t cell, int16_t side) {
   const CellSide& s = g.shell.MapCells[cell].Sides[side];
-  return s.Wall == -1 || s.Kind == 6;
+  return s.Wall == -1 || s.Kind == kSideOpaque;
 }
 
 void Clear(ViewList& slots, std::initializer_list<int> which) {

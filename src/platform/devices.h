@@ -61,6 +61,14 @@ class GraphicsDevice {
   virtual std::string GetInfoText(const std::string& word) = 0;
 };
 
+// What SetSoundParam sets; the extra parameter is always given 0.
+enum SoundParam : int16_t {
+  kSoundParamExtra = 0,
+  kSoundParamVolume = 1,
+  kSoundParamPan = 2,
+  kSoundParamPitch = 3
+};
+
 class AudioDevice {
  public:
   virtual ~AudioDevice() = default;
@@ -73,8 +81,8 @@ class AudioDevice {
   // Handle 0 or more, -1 on failure. With the flags -1, -1, -1 the sound starts by itself and frees
   // its handle when it has played to its end.
   virtual int16_t LoadSound(const std::string& path, int16_t flag1, int16_t flag2, int16_t flag3) = 0;
-  // parameter 1: volume 0 to 1; 2: pan -1 (left) to 1 (right); 3: pitch factor.
-  virtual bool SetSoundParam(int16_t sound, int16_t parameter, float value) = 0;
+  // Volume 0 to 1; pan -1 (left) to 1 (right); pitch as a factor of the normal rate.
+  virtual bool SetSoundParam(int16_t sound, SoundParam parameter, float value) = 0;
   virtual bool StartSound(int16_t sound, int16_t looping, int16_t flag) = 0;
   virtual bool StopSound(int16_t sound) = 0;
   virtual bool StopAllSounds(int16_t flag) = 0;

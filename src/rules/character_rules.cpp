@@ -9,6 +9,7 @@
 #include "datafiles/string_table.h"
 #include "platform/platform.h"
 #include "rules/conditions.h"
+#include "rules/item_numbers.h"
 #include "screens/notice_line.h"
 #include "shell/sound_effects.h"
 #include "shell/world.h"
@@ -64,7 +65,7 @@ float ArmourClassOf(const PartyMember& m) {
   if (m.Weapon == 119) c = c + 5;
   if (m.Armour == 158 && g.data.MapSpecialFlag == -1) c = c + 5;
   if (m.Armour == 159) c = Times(c, 1.3);
-  if (m.Weapon == 104) c = Times(c, 1.1);
+  if (m.Weapon == kItemResistanceBreaker) c = Times(c, 1.1);
   if (m.Weapon == 102) c = Times(c, 0.9);
   if (m.Shield == 165) c = Times(c, 1.1);
   if (m.Face == 4) c = Times(c, 0.75);
@@ -90,14 +91,14 @@ bool SlowLearner(int16_t face) { return face == 2 || face == 4; }
 // What the earning member itself gains of the share.
 int32_t OwnGain(const PartyMember& earner, int32_t share) {
   int32_t gain = SlowLearner(earner.Face) ? RoundHalfEven<int32_t>(share * 1.4) : share * 2;
-  if (earner.Helm == 151) gain = RoundHalfEven<int32_t>(gain * 1.1);
+  if (earner.Helm == kItemHelmOfLearning) gain = RoundHalfEven<int32_t>(gain * 1.1);
   return gain;
 }
 
 // What another living member gains; the helm that matters is the earning member's.
 int32_t OtherGain(const PartyMember& other, const PartyMember& earner, int32_t share) {
   int32_t gain = SlowLearner(other.Face) ? RoundHalfEven<int32_t>(share / 1.4) : share;
-  if (earner.Helm == 151) gain = RoundHalfEven<int32_t>(gain * 1.1);
+  if (earner.Helm == kItemHelmOfLearning) gain = RoundHalfEven<int32_t>(gain * 1.1);
   return gain;
 }
 

@@ -7,9 +7,11 @@
 #include "datafiles/string_table.h"
 #include "platform/platform.h"
 #include "rules/character_rules.h"
+#include "rules/item_numbers.h"
 #include "rules/member_damage.h"
 #include "screens/notice_line.h"
 #include "screens/screen_switching.h"
+#include "shell/game_modes.h"
 #include "shell/screen_images.h"
 #include "shell/sound_effects.h"
 #include "shell/world.h"
@@ -208,7 +210,7 @@ void BlessMember(int16_t Member, int16_t Seconds) {
   PartyMember& m = g.rules.Party[Member];
   if (m.Face == 8) return;
   if (m.BlessTime == -1) AddCondition(Member, kConditionBlessed);
-  const int32_t seconds = m.Helm == 149 ? int32_t{Seconds} * 2 : Seconds;
+  const int32_t seconds = m.Helm == kItemHelmOfBlessing ? int32_t{Seconds} * 2 : Seconds;
   m.BlessTime = seconds * 1000;
   m.BlessStart = Now();
   RecalcMemberDerivedStats(Member);
@@ -281,7 +283,7 @@ void TickPartySpellTimers(int16_t ForceEnd) {
   }
 }
 
-bool PartyRests() { return g.shell.GameMode == 16; }
+bool PartyRests() { return g.shell.GameMode == kModeRest; }
 
 void RestTick() {
   MaybeSnore();
@@ -304,6 +306,6 @@ void WakeParty(int16_t Interrupted) {
   }
   for (int16_t member = 0; member < kPartySize; ++member) RemoveCondition(member, kConditionAsleep);
   g.shell.Paused = 0;
-  g.shell.GameMode = 4;
+  g.shell.GameMode = kModePlay;
   if (g.rules.PartyDead != -1) StartScreenTransition(kind, 0, 0, 0, 0, "", 0, 0, 0, 0);
 }

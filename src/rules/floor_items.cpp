@@ -11,8 +11,10 @@
 #include "engine/projectiles.h"
 #include "platform/platform.h"
 #include "rules/hand_and_backpack.h"
+#include "rules/item_numbers.h"
 #include "rules/live_monsters.h"
 #include "screens/notice_line.h"
+#include "shell/level_kinds.h"
 #include "shell/random_helpers.h"
 #include "shell/sound_effects.h"
 #include "shell/world.h"
@@ -22,7 +24,6 @@
 
 namespace {
 
-constexpr int16_t kCoins = 31;
 // Floor and alcove lists are saved with a one-byte count.
 constexpr int16_t kMostListItems = 255;
 
@@ -77,7 +78,7 @@ void EmptyHand() {
 // An item taken from a floor or an alcove: coins become gold, anything else goes into the hand.
 void TakeIntoHand(int16_t item) {
   const ItemType& type = ItemOf(item);
-  if (type.Class == kCoins) {
+  if (type.Class == kClassCoins) {
     FindCoins(type.Param[0], type.Param[1], ActiveColour());
     return;
   }
@@ -111,7 +112,7 @@ void ThrowFromHand() {
   const EngineState& e = g.engine;
   if (MonsterInFront(e.PartyFacing, e.PartyCell) != -1) return;
   const CellSide& ahead = g.shell.MapCells[e.PartyCell].Sides[e.PartyFacing];
-  if (ahead.Wall == -1 || ahead.Kind == 5 || ahead.Kind == 7) return;
+  if (ahead.Wall == -1 || ahead.Kind == kSideClosedDoor || ahead.Kind == kSideForwardOnly) return;
   if (!(g.rules.Party[g.rules.ActiveMember].Health > 0)) {
     ShowNotice(GameText(49), ActiveColour(), 950);
     return;
@@ -129,7 +130,8 @@ void DropOrPickUp(int16_t cell, int16_t quarter) {
 }
 
 bool SideStopsADrop(const CellSide& side) {
-  return side.Kind == 5 || side.Kind == 6 || side.Kind == 7 || side.Kind == 10;
+  return side.Kind == kSideClosedDoor || side.Kind == kSideOpaque || side.Kind == kSideForwardOnly ||
+         side.Kind == kSideOpenDoor;
 }
 
 // A pit label names the target level, one blank and the target cell.
@@ -152,8 +154,9 @@ bool StopsAtEdge(const Projectile& p) {
   if (p.Direction < 0 || p.Direction > 3 || NeighbourCell(p.Cell, p.Direction) == -1) return true;
   const MapCell& cell = g.shell.MapCells[p.Cell];
   const CellSide& side = cell.Sides[p.Direction];
-  if (IsItemInFlight(p.Kind) && side.Kind == 10) return true;
-  return side.Wall == -1 || side.Kind == 5 || side.Kind == 7 || p.Cell == p.LandingCell || cell.Kind == 5;
+  if (IsItemInFlight(p.Kind) && side.Kind == kSideOpenDoor) return true;
+  return side.Wall == -1 || side.Kind == kSideClosedDoor || side.Kind == kSideForwardOnly ||
+         p.Cell == p.LandingCell || cell.Kind == kCellChasm;
 }
 
 void CrossIntoNextCell(Projectile& p) {
@@ -183,12 +186,12 @@ bool LabelEndsWithStar(const std::string& label) { return !label.empty() && labe
 // its own cell after the story's reaction to a side that answers missiles.
 void LandItem(int16_t object, const Projectile& p) {
   const MapCell& cell = g.shell.MapCells[p.Cell];
-  if (cell.Kind == 5) {
+  if (cell.Kind == kCellChasm) {
     DropItemOnFloor(LabelNumber(cell.Label), Floor<int16_t>(double{Rnd()} * 4), p.Item, 0);
     return;
   }
-  if (cell.Sides[p.Direction].Kind == 8) HandleWallObjectClick(p.Cell, p.Direction, 0);
-  const int16_t farHalf = cell.Kind == 2 && LabelEndsWithStar(cell.Label) ? 0 : -1;
+  if (cell.Sides[p.Direction].Kind == kSideMissileTrigger) HandleWallObjectClick(p.Cell, p.Direction, 0);
+  const int16_t farHalf = cell.Kind == kCellPit && LabelEndsWithStar(cell.Label) ? 0 : -1;
   DropItemOnFloor(p.Cell, ChooseLandingSpot(object, farHalf), p.Item, 0);
 }
 
@@ -197,10 +200,10 @@ void LandItem(int16_t object, const Projectile& p) {
 void LandInFlightItem(const Projectile& p) {
   const int16_t quarter = Floor<int16_t>(double{Rnd()} * 3);
   const MapCell& cell = g.shell.MapCells[p.Cell];
-  if (cell.Kind != 2 || QueueFallingItem(p.Cell, quarter, p.Item) == 0) {
+  if (cell.Kind != kCellPit || QueueFallingItem(p.Cell, quarter, p.Item) == 0) {
     DropItemOnFloor(p.Cell, quarter, p.Item, 0);
   }
-  if (cell.Kind == 3) UpdatePlate(p.Cell);
+  if (cell.Kind == kCellPressurePlate) UpdatePlate(p.Cell);
 }
 
 }  // namespace
@@ -227,8 +230,10 @@ int16_t DropItemOnFloor(int16_t Cell, int16_t Spot, int16_t Item, int16_t AllowK
   if (!OnGrid(Cell)) return 0;
   MapCell& cell = g.shell.MapCells[Cell];
   if (cell.Exists == 0) return 0;
-  if ((cell.Kind == 4 && AllowKind4 == 0) || cell.Kind == 5 || cell.Kind == 6 || cell.Kind == 7) return 0;
-  if (cell.Kind == 2 && QueueFallingItem(Cell, Spot, Item) == -1) {
+  if ((cell.Kind == kCellDoorMark && AllowKind4 == 0) || cell.Kind == kCellChasm ||
+      cell.Kind == kCellNoFloor || cell.Kind == kCellNoFloorOther)
+    return 0;
+  if (cell.Kind == kCellPit && QueueFallingItem(Cell, Spot, Item) == -1) {
     PlaySoundAtCell(Cell, "throw_item", -1, -1, 0, 0);
     return -1;
   }
@@ -238,7 +243,7 @@ int16_t DropItemOnFloor(int16_t Cell, int16_t Spot, int16_t Item, int16_t AllowK
   entry.OffsetX = RoundHalfEven<int16_t>(Rnd() * 20.0f - 10.0f);
   entry.OffsetY = RoundHalfEven<int16_t>(Rnd() * 10.0f - 5.0f);
   Append(cell.FloorItems, cell.FloorItemLast, entry);
-  if (Cell != g.engine.PartyCell && cell.Kind == 3) UpdatePlate(Cell);
+  if (Cell != g.engine.PartyCell && cell.Kind == kCellPressurePlate) UpdatePlate(Cell);
   return -1;
 }
 
@@ -254,7 +259,7 @@ void PickUpFloorItem(int16_t Cell, int16_t Spot) {
   const int16_t item = cell.FloorItems[found].Item;
   TakeIntoHand(item);
   RemoveAt(cell.FloorItems, cell.FloorItemLast, found);
-  if (Cell != g.engine.PartyCell && cell.Kind == 3) UpdatePlate(Cell);
+  if (Cell != g.engine.PartyCell && cell.Kind == kCellPressurePlate) UpdatePlate(Cell);
   if (item == 119 && g.rules.HandHoldsItem == -1 && g.story.StoryFlags[23] == 0) {
     g.story.StoryFlags[23] = 1;
     ScheduleTimedEvent(6, 700, 1);

@@ -10,14 +10,12 @@
 #include "rules/character_rules.h"
 #include "rules/floor_items.h"
 #include "rules/item_bonuses.h"
+#include "rules/item_numbers.h"
 #include "screens/notice_line.h"
 #include "shell/sound_effects.h"
 #include "shell/world.h"
 
 namespace {
-
-constexpr int16_t kCoins = 31;
-constexpr int16_t kItemGroup = 33;
 
 const ItemType& ItemOf(int16_t item) { return g.data.Items[item]; }
 
@@ -284,7 +282,7 @@ void TakeSlotIntoHand(int16_t& SlotRef) {
 
 void GiveItemToHand(int16_t Item) {
   int16_t item = Item;
-  while (ItemOf(item).Class == kItemGroup) {
+  while (ItemOf(item).Class == kClassRandomGroup) {
     item = PickFromItemGroup(item);
     if (item == -1) {
       ShowNotice(GameText(50), ActiveColour(), 1000);
@@ -293,7 +291,7 @@ void GiveItemToHand(int16_t Item) {
   }
   if (item >= 32 && item <= 37) item = PickItemVariant(item);
   const ItemType& type = ItemOf(item);
-  if (type.Class == kCoins) {
+  if (type.Class == kClassCoins) {
     FindCoins(type.Param[0], type.Param[1], ActiveColour());
     return;
   }

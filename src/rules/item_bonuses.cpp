@@ -5,6 +5,7 @@
 #include "core/numeric.h"
 #include "rules/character_rules.h"
 #include "rules/conditions.h"
+#include "rules/item_numbers.h"
 #include "shell/screen_images.h"
 #include "shell/sound_effects.h"
 #include "shell/world.h"
@@ -132,10 +133,11 @@ void ApplyItem93(bool adding, PartyMember& m) {
   }
 }
 
-// Item 104 raises the maximum health while worn; 148 and 153 lower it by their divisor.
+// The resistance breaker raises the maximum health while worn; the poison helm and item 153 lower it
+// by their divisor.
 void ApplyHealthScale(int16_t item, bool adding, PartyMember& m) {
-  const double factor = item == 104 ? 1.1 : item == 148 ? 1.2 : 1.25;
-  const bool raises = (item == 104) == adding;
+  const double factor = item == kItemResistanceBreaker ? 1.1 : item == kItemPoisonHelm ? 1.2 : 1.25;
+  const bool raises = (item == kItemResistanceBreaker) == adding;
   m.MaxHealth = raises ? Times(m.MaxHealth, factor) : Over(m.MaxHealth, factor);
   if (!raises) CutHealth(m);
 }
@@ -163,12 +165,12 @@ bool ApplySpecial(int16_t item, bool adding, int16_t member) {
     case 93:
       ApplyItem93(adding, m);
       return true;
-    case 104:
-    case 148:
+    case kItemResistanceBreaker:
+    case kItemPoisonHelm:
     case 153:
       ApplyHealthScale(item, adding, m);
       return true;
-    case 134:
+    case kItemChaosAmulet:
       m.ResistChaos = RoundHalfEven<int16_t>(adding ? m.ResistChaos * 1.18 : m.ResistChaos / 1.18);
       return true;
     case 135:

@@ -8,14 +8,12 @@
 #include "engine/directions.h"
 #include "rules/floor_items.h"
 #include "rules/hand_and_backpack.h"
+#include "rules/item_numbers.h"
 #include "rules/monster_records.h"
 #include "rules/monster_story_hooks.h"
 #include "shell/world.h"
 
 namespace {
-
-constexpr int16_t kRandomGroupClass = 33;
-constexpr int16_t kVariantClass = 21;
 
 // Rows: PartyFacing; columns: the monster's Facing.
 constexpr int16_t kViewFacing[4][4] = {
@@ -44,11 +42,11 @@ void RollHealth(MonsterInstance& m) {
 // Random groups are resolved until they give an item or nothing; monsters made during play take
 // their variants from items 26 to 31 (the level file's monsters use another window).
 int16_t ResolveLootItem(int16_t item) {
-  while (ItemClass(item) == kRandomGroupClass) {
+  while (ItemClass(item) == kClassRandomGroup) {
     item = PickFromItemGroup(item);
     if (item == -1) break;
   }
-  if (item >= 26 && item <= 31 && ItemClass(item) == kVariantClass) item = PickItemVariant(item);
+  if (item >= 26 && item <= 31 && ItemClass(item) == kClassVariant) item = PickItemVariant(item);
   return item;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/projectiles.h"
 #include "rules/character_rules.h"
 #include "rules/conditions.h"
+#include "rules/item_numbers.h"
 #include "rules/live_monsters.h"
 #include "rules/member_damage.h"
 #include "rules/monster_damage.h"
@@ -24,9 +25,6 @@
 namespace {
 
 enum : int16_t { kBlunt = 2, kLifeSchool = 0, kDeathSchool = 1, kChaosSchool = 2, kNatureSchool = 3 };
-
-// Item 128 is thrown as a spell missile whose power follows the thrower's thievery.
-constexpr int16_t kSpellThrowingItem = 128;
 
 PartyMember& MemberAt(int16_t slot) { return g.rules.Party[static_cast<size_t>(slot)]; }
 
@@ -208,7 +206,7 @@ bool Throw(int16_t member, int16_t weapon) {
     return false;
   }
   const EngineState& e = g.engine;
-  if (weapon == kSpellThrowingItem) {
+  if (weapon == kItemSpellThrower) {
     const int32_t thievery = MemberAt(member).Thievery;
     const float power = RandomRange(WrapTo<int16_t>(thievery * 8), WrapTo<int16_t>(thievery * 16));
     LaunchProjectile(e.PartyFacing, e.PartyCell, 0, member, 0, kPartyMissile, 0, 4, power);

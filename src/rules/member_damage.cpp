@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "rules/character_rules.h"
 #include "rules/conditions.h"
+#include "rules/item_numbers.h"
 #include "screens/screen_switching.h"
 #include "shell/sound_effects.h"
 #include "shell/world.h"
@@ -118,14 +119,15 @@ void EndTheParty() {
 float ApplyResistance(int16_t IsMember, int16_t Index, int16_t DamageKind, float Amount) {
   if (IsMember != 0) {
     const PartyMember& m = g.rules.Party[Index];
-    if (m.Weapon == 104) return Amount;
+    if (m.Weapon == kItemResistanceBreaker) return Amount;
     if (!KnownKind(DamageKind)) return 0;
     return Resisted(Amount, MemberResistance(m, DamageKind));
   }
   if (!KnownKind(DamageKind)) return 0;
   const MonsterType& type = g.data.MonsterTypes[g.rules.Monsters[Index].Type];
   // Whoever dealt the blow, it is the active member's weapon that counts.
-  if (DamageKind == 2 && g.rules.Party[g.rules.ActiveMember].Weapon == 110 && type.Ghost == -1) return Amount;
+  if (DamageKind == 2 && g.rules.Party[g.rules.ActiveMember].Weapon == kItemGhostBane && type.Ghost == -1)
+    return Amount;
   return Resisted(Amount, TypeResistance(type, DamageKind));
 }
 

@@ -14,12 +14,14 @@
 #include "rules/conditions.h"
 #include "rules/floor_items.h"
 #include "rules/item_bonuses.h"
+#include "rules/item_numbers.h"
 #include "rules/member_actions.h"
 #include "rules/member_damage.h"
 #include "rules/monster_hit_damage.h"
 #include "rules/monster_records.h"
 #include "screens/notice_line.h"
 #include "screens/screen_switching.h"
+#include "shell/level_kinds.h"
 #include "shell/random_helpers.h"
 #include "shell/sound_effects.h"
 #include "shell/world.h"
@@ -27,11 +29,6 @@
 namespace {
 
 constexpr int32_t kNoticeMs = 1500;
-constexpr int16_t kRingAgainstPoison = 131;
-constexpr int16_t kRingAgainstSlowing = 130;
-constexpr int16_t kBootsAgainstSlowing = 166;
-// Blocks the poison of types 39 to 41 and doubles every other type's.
-constexpr int16_t kPoisonHelm = 148;
 
 PartyMember& MemberAt(int16_t slot) { return g.rules.Party[static_cast<size_t>(slot)]; }
 bool Lives(int16_t slot) { return MemberAt(slot).Health > 0; }
@@ -173,8 +170,8 @@ void Poison(int16_t index, int16_t t) {
   const MonsterInstance& monster = MonsterAt(index);
   const MonsterType& type = TypeOf(monster);
   const PartyMember& m = MemberAt(t);
-  if (!Lives(t) || type.Poisons != -1 || Wears(m, kRingAgainstPoison)) return;
-  const bool helm = m.Helm == kPoisonHelm;
+  if (!Lives(t) || type.Poisons != -1 || Wears(m, kItemRingAgainstPoison)) return;
+  const bool helm = m.Helm == kItemPoisonHelm;
   const bool helmBlocks = monster.Type >= 39 && monster.Type <= 41;
   const float r = Draw() * 100;
   if (r > type.PoisonChance) return;
@@ -189,7 +186,7 @@ void Slow(int16_t index, int16_t t) {
   PartyMember& m = MemberAt(t);
   const bool roll = Draw() < 0.15f;
   if (!roll || TypeOf(MonsterAt(index)).Slows != -1 || !Lives(t)) return;
-  if (Wears(m, kRingAgainstSlowing) || m.Boots == kBootsAgainstSlowing) return;
+  if (Wears(m, kItemRingAgainstSlowing) || m.Boots == kItemBootsAgainstSlowing) return;
   if (m.SlowTime == -1) AddCondition(t, kConditionSlowed);
   m.HasteTime = -1;
   m.HasteStart = 0;
@@ -216,7 +213,7 @@ bool Hit(int16_t index, int16_t t) {
   const MonsterType& type = TypeOf(monster);
   // Each chance is drawn on every hit, whatever the type can do.
   const bool special = Draw() <= 0.1f;
-  if (special && type.Disarms == -1 && CellAt(g.engine.PartyCell).Kind != 4 &&
+  if (special && type.Disarms == -1 && CellAt(g.engine.PartyCell).Kind != kCellDoorMark &&
       (MemberAt(t).Weapon > -1 || type.DisarmMode == 1)) {
     return SpecialAttack(index, t);
   }

@@ -9,6 +9,7 @@
 #include "engine/directions.h"
 #include "rules/live_monsters.h"
 #include "rules/monster_records.h"
+#include "shell/level_kinds.h"
 #include "shell/world.h"
 
 namespace {
@@ -34,12 +35,12 @@ bool StepsOntoParty(int16_t cell, int16_t dir) {
 
 bool SideLetsThrough(const MonsterInstance& m, const CellSide& side, int16_t dir) {
   switch (side.Kind) {
-    case 5:
-    case 7:
+    case kSideClosedDoor:
+    case kSideForwardOnly:
       return false;
-    case 6:
+    case kSideOpaque:
       return m.Aware != 0 && !Frightened(m);
-    case 9:
+    case kSideTowardsParty:
       return StepsOntoParty(m.Cell, dir);
     default:
       return true;
@@ -127,8 +128,8 @@ int16_t CanMonsterStep(const MonsterInstance& Record, int16_t Dir, int16_t /*Mon
   if (MonsterInFront(Dir, Record.Cell) >= 0) return -1;
   if (next == g.engine.PartyCell && PartyCellRefuses(Record)) return -1;
   const MapCell& there = CellAt(next);
-  if (there.Kind == 5) return -1;
-  if (there.Kind == 2 && TypeOf(Record).CrossesPits == 0) return -1;
+  if (there.Kind == kCellChasm) return -1;
+  if (there.Kind == kCellPit && TypeOf(Record).CrossesPits == 0) return -1;
   return 0;
 }
 
@@ -167,7 +168,7 @@ void MonsterStepAside(int16_t Monster) {
 int16_t CanMonsterReachParty(int16_t Monster) {
   const MonsterInstance& m = MonsterAt(Monster);
   if (NeighbourCell(m.Cell, m.Facing) != g.engine.PartyCell) return 0;
-  if (Stops(CellAt(m.Cell).Sides[m.Facing], {5, 6})) return 0;
+  if (Stops(CellAt(m.Cell).Sides[m.Facing], {kSideClosedDoor, kSideOpaque})) return 0;
   if (MonsterDistanceToParty(Monster) > 1) return 0;
   if (PartyHidden() && TypeOf(m).SeesInvisible == 0 && m.KeepsTrack == 0) return 0;
   if (m.FrightenedTime != -1) return 0;
@@ -198,7 +199,9 @@ int16_t MonsterRangedLine(int16_t Monster) {
   if (cells < 2 || cells > kMostShotCells || dir != m.Facing) return -1;
   int16_t c = m.Cell;
   for (int step = 0; step < cells; ++step) {
-    if (Stops(CellAt(c).Sides[dir], {5, 6, 7, 10}) || CellAt(c).Kind == 5) return -1;
+    if (Stops(CellAt(c).Sides[dir], {kSideClosedDoor, kSideOpaque, kSideForwardOnly, kSideOpenDoor}) ||
+        CellAt(c).Kind == kCellChasm)
+      return -1;
     if (step > 0 && CellAt(c).MonsterIndex != -1) return -1;
     c = NeighbourCell(c, dir);
     if (c == -1) return -1;

@@ -6,6 +6,7 @@
 #include "rules/conditions.h"
 #include "rules/monster_records.h"
 #include "screens/screen_switching.h"
+#include "shell/level_kinds.h"
 #include "shell/world.h"
 #include "story/dialogues.h"
 #include "story/doors.h"
@@ -32,7 +33,7 @@ void StartScene(const std::string& dialogue, int16_t cell, int16_t facing) {
 void ShutDoorway(int16_t cell, int16_t side) {
   CellSide& s = Side(cell, side);
   if (!s.WallObjects.empty()) s.WallObjects[0].Visible = -1;
-  s.Kind = 5;
+  s.Kind = kSideClosedDoor;
 }
 
 }  // namespace
@@ -59,20 +60,20 @@ void RunMonsterRemovalHooks(int16_t Monster) {
 bool RunMonsterActivationHook(int16_t Monster) {
   if (OnLevel("mapa24") && Monster == 0 && Flag(53) == 0) {
     StartScreenShake();
-    Side(1299, 1).Kind = 0;
+    Side(1299, 1).Kind = kSidePlain;
     StartScene("dialog43", 1299, 1);
     Flag(36) = 2;
     Flag(53) = 1;
-  } else if (OnLevel("mapa13") && Monster == 2 && Side(979, 1).Kind != 0) {
-    Side(979, 1).Kind = 0;
+  } else if (OnLevel("mapa13") && Monster == 2 && Side(979, 1).Kind != kSidePlain) {
+    Side(979, 1).Kind = kSidePlain;
     StartDialogue("dialog31", 0);
     return true;
   } else if (OnLevel("mapa32") && Monster == 0 && Flag(54) == 0) {
-    Side(524, 0).Kind = 0;
+    Side(524, 0).Kind = kSidePlain;
     StartScene("dialog45", 524, 0);
     Flag(54) = 1;
   } else if (OnLevel("mapa35") && Monster == 0 && Flag(55) == 0) {
-    Side(298, 0).Kind = 0;
+    Side(298, 0).Kind = kSidePlain;
     ToggleDoor(298, 1, 2);
     StartScene("dialog47", 298, 0);
     Flag(55) = 1;

@@ -14,6 +14,7 @@
 #include "rules/monster_records.h"
 #include "rules/monster_spawner.h"
 #include "rules/monster_story_hooks.h"
+#include "shell/level_kinds.h"
 #include "shell/sound_effects.h"
 #include "shell/world.h"
 
@@ -145,7 +146,7 @@ int16_t LootQuarter() {
 
 // Loot never lies in a doorway: it goes to the first existing neighbour, south, north, west, east.
 int16_t LootCell(int16_t cell) {
-  if (CellAt(cell).Kind != 4) return cell;
+  if (CellAt(cell).Kind != kCellDoorMark) return cell;
   const int column = cell % kMapColumns;
   const int16_t candidates[4] = {
       cell + kMapColumns < kMapCellCount - 1 ? static_cast<int16_t>(cell + kMapColumns) : int16_t{-1},

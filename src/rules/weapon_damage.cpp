@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "rules/item_numbers.h"
 #include "rules/member_damage.h"
 #include "rules/monster_records.h"
 #include "rules/monster_tick.h"
@@ -71,7 +72,7 @@ void BeforeRolls(int16_t item, int16_t member, int16_t monster) {
       if (MemberAt(member).Helm != 147) DamagePartyMember(member, 50, -1, kDeath, 0);
       break;
     case 108:
-    case 110:
+    case kItemGhostBane:
       MonsterAt(monster).LostAttacks = 1;
       break;
     case 109:
@@ -130,8 +131,8 @@ float BlowBonuses(int16_t member, int16_t monster) {
   if (m.Necklace == 141) total += Resisted(monster, kNature, 1, 15);
   if (m.Necklace == 144) total += Resisted(monster, kChaos, 1, 5);
   if (m.Armour == 160) total += Resisted(monster, kDeath, 8, 18);
-  if (m.Armour == 161) total += Resisted(monster, kNature, 8, 18);
-  if (m.Armour == 163) total += Resisted(monster, kDeath, 10, 26);
+  if (m.Armour == kItemArmourOfNature) total += Resisted(monster, kNature, 8, 18);
+  if (m.Armour == kItemSpellImmuneArmour) total += Resisted(monster, kDeath, 10, 26);
   return total;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/hotspot_rects.h"
 #include "shell/screen_records.h"
 
 struct ScreenState {
@@ -38,8 +39,8 @@ struct ScreenState {
   int16_t AutomapOffsetY = 0;
 
   // Per button id: 0 idle, 1 pressed, 2 releasing; the hover flag is -1 under the pointer.
-  std::array<uint8_t, 38> ButtonClickState{};
-  std::array<int16_t, 38> ButtonHover{};
+  std::array<uint8_t, kButtonCount> ButtonClickState{};
+  std::array<int16_t, kButtonCount> ButtonHover{};
   // Per glow slot (the id's place in its screen's range): hover glow 0 to 250, press flash 0 to 50.
   std::array<uint8_t, 11> ButtonHoverGlow{};
   std::array<uint8_t, 11> ButtonPressGlow{};

@@ -34,6 +34,7 @@
 #include "screens/screen_switching.h"
 #include "screens/screen_transitions.h"
 #include "screens/shop_screen.h"
+#include "shell/game_modes.h"
 #include "shell/keyboard_input.h"
 #include "shell/mouse_input.h"
 #include "shell/music.h"
@@ -135,7 +136,7 @@ void AdvanceLevel() {
 void IntroStartFrame() {
   DrawBlackScreen();
   StartDialogue("introdata", 0);
-  g.shell.GameMode = -5;
+  g.shell.GameMode = kModeIntroDialogue;
 }
 
 void MainMenuFrame() {
@@ -172,7 +173,7 @@ void PartyCreationFrame() {
   DrawNewCharacterBackground();
   DrawNewCharacterButtons();
   // A button may have started the game meanwhile.
-  if (g.shell.GameMode == 4) return;
+  if (g.shell.GameMode == kModePlay) return;
   DrawNewCharacterCaptions();
   DrawNewCharacterSheet();
 }
@@ -331,73 +332,73 @@ void RestFrame() {
 
 void RunModeBranch() {
   switch (g.shell.GameMode) {
-    case -6:
+    case kModeSecondLogo:
       DrawBlackScreen();
       ShowSecondLogo(0);
       break;
-    case -5:
+    case kModeIntroDialogue:
       DrawBlackScreen();
       break;
-    case -4:
+    case kModeMainMenuFadeIn:
       DrawBlackScreen();
       FadeInMainMenu();
       break;
-    case -3:
+    case kModeLogo:
       DrawBlackScreen();
       ShowLogo(0);
       break;
-    case -2:
+    case kModeIntroStart:
       IntroStartFrame();
       break;
-    case -1:
+    case kModeCreationBackground:
       DrawFrameImage(Rgb(50, 120, 50));
       DrawCreationPortraits();
       break;
-    case 0:
+    case kModeMainMenu:
       MainMenuFrame();
       break;
-    case 1:
-    case 2:
+    case kModeLoadList:
+    case kModeSaveList:
       LoadSaveFrame();
       break;
-    case 3:
+    case kModeCredits:
       CreditsFrame();
       break;
-    case 4:
+    case kModePlay:
       PlayFrame();
       break;
-    case 5:
+    case kModeInventory:
       InventoryFrame();
       break;
-    case 6:
+    case kModeMagicBook:
       MagicBookFrame();
       break;
-    case 7:
+    case kModeMap:
       MapFrame();
       break;
-    case 8:
+    case kModeDiary:
       DiaryFrame();
       break;
-    case 9:
-    case 10:
+    case kModeCreateLeader:
+    case kModeCreateCompanions:
       PartyCreationFrame();
       break;
-    case 11:
+    case kModeDialogue:
       DialogueFrame();
       break;
-    case 12:
+    case kModeGameOver:
       GameOverFrame();
       break;
-    case 13:
+    case kModeShop:
       ShopFrame();
       break;
-    case 14:
+    case kModeScreenShake:
       ScreenShakeFrame();
       break;
-    case 15:
+    case kModeSpellAnimation:
       SpellAnimationFrame();
       break;
-    case 16:
+    case kModeRest:
       RestFrame();
       break;
     default:
@@ -417,14 +418,15 @@ void DrawNoticeLine() {
 }
 
 void DrawPauseShade() {
-  if (g.shell.Paused != 0 && g.shell.GameMode == 4 && g.screens.TransitionActive == 0) {
+  if (g.shell.Paused != 0 && g.shell.GameMode == kModePlay && g.screens.TransitionActive == 0) {
     DrawShade(0, 0, 800, 600, Argb(100, 0, 0, 0));
   }
 }
 
 void DrawCursor() {
   const int16_t mode = g.shell.GameMode;
-  if ((g.screens.TypingSaveName == 0 && mode >= 0) || mode == -5 || mode == -1) {
+  if ((g.screens.TypingSaveName == 0 && mode >= kModeMainMenu) || mode == kModeIntroDialogue ||
+      mode == kModeCreationBackground) {
     DrawMouseCursor(g.shell.MouseX, g.shell.MouseY);
   }
 }
@@ -456,7 +458,7 @@ void CountFrameRate() {
 
 // Dead parties and the game-over screen have nothing worth keeping, so they get no emergency save.
 bool EmergencySaveWanted() {
-  return g.shell.GameRunning != 0 && g.rules.PartyDead != -1 && g.shell.GameMode != 12;
+  return g.shell.GameRunning != 0 && g.rules.PartyDead != -1 && g.shell.GameMode != kModeGameOver;
 }
 
 [[noreturn]] void EndOnDisplayLoss() {

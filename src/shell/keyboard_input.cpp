@@ -16,6 +16,8 @@
 #include "screens/map_screen.h"
 #include "screens/save_name_input.h"
 #include "screens/screen_switching.h"
+#include "shell/game_modes.h"
+#include "shell/hotspot_rects.h"
 #include "shell/sound_effects.h"
 #include "shell/startup.h"
 #include "shell/world.h"
@@ -114,7 +116,7 @@ void ChangeVolume(int16_t direction, int16_t Shift) {
 }
 
 void OpenInventory() {
-  Mode() = 5;
+  Mode() = kModeInventory;
   FreezeGameClock();
   CompactBackpack(g.rules.ActiveMember);
   PlaySound("gui_inv", 0);
@@ -229,9 +231,9 @@ void InventoryKey(int16_t KeyCode) {
   switch (KeyCode) {
     case kEsc:
     case kI:
-      return PressButton(24);
+      return PressButton(kButtonInventoryClose);
     case kM:
-      return PressButton(23);
+      return PressButton(kButtonMagicBook);
     case kLeft:
     case kNum4:
       return ScrollBackpack(-1);
@@ -250,7 +252,7 @@ void AutomapKey(int16_t KeyCode) {
     case kNum5:
     case kM:
     case kTab:
-      return PressButton(22);
+      return PressButton(kButtonMapClose);
     case kUp:
     case kNum8:
       return MoveAutomap(s.AutomapOffsetY, kAutomapStep);
@@ -279,7 +281,7 @@ void ShopScrollKey(int16_t step) {
 void ShopKey(int16_t KeyCode) {
   switch (KeyCode) {
     case kEsc:
-      return PressButton(29);
+      return PressButton(kButtonLeaveShop);
     case kUp:
     case kNum8:
       return ShopScrollKey(-1);
@@ -296,10 +298,10 @@ void SaveListKey(int16_t KeyCode) {
   const ScreenState& s = g.screens;
   switch (KeyCode) {
     case kEsc:
-      if (s.TypingSaveName != -1) PressButton(9);
+      if (s.TypingSaveName != -1) PressButton(kButtonSaveListBack);
       return;
     case kEnter:
-      if (s.SaveNameEntered != 0) PressButton(static_cast<int16_t>(Mode() + 6));
+      if (s.SaveNameEntered != 0) PressButton(Mode() == kModeLoadList ? kButtonLoad : kButtonSave);
       return;
     case kDelete:
       return DeleteSelectedSave();
@@ -312,11 +314,11 @@ void DiaryKey(int16_t KeyCode) {
   switch (KeyCode) {
     case kEsc:
     case kJ:
-      return PressButton(35);
+      return PressButton(kButtonDiaryClose);
     case kLeft:
-      return PressButton(36);
+      return PressButton(kButtonDiaryPageBack);
     case kRight:
-      return PressButton(37);
+      return PressButton(kButtonDiaryPageOn);
     default:
       return;
   }
@@ -324,34 +326,34 @@ void DiaryKey(int16_t KeyCode) {
 
 void KeyOfMode(int16_t KeyCode, int16_t Shift) {
   switch (Mode()) {
-    case -6:
+    case kModeSecondLogo:
       if (KeyCode == kEsc) ShowSecondLogo(-1);
       return;
-    case -3:
+    case kModeLogo:
       if (KeyCode == kEsc) ShowLogo(-1);
       return;
-    case 0:
-      if (KeyCode == kEsc) PressButton(6);
+    case kModeMainMenu:
+      if (KeyCode == kEsc) PressButton(kButtonBackToGame);
       return;
-    case 1:
-    case 2:
+    case kModeLoadList:
+    case kModeSaveList:
       return SaveListKey(KeyCode);
-    case 3:
-      if (KeyCode == kEsc) PressButton(16);
+    case kModeCredits:
+      if (KeyCode == kEsc) PressButton(kButtonCreditsBack);
       if (KeyCode == kP && Shift == kCtrlAltAlone) ShowInfoBox();
       return;
-    case 4:
+    case kModePlay:
       return PlayKey(KeyCode);
-    case 5:
+    case kModeInventory:
       return InventoryKey(KeyCode);
-    case 6:
-      if (KeyCode == kEsc || KeyCode == kM) PressButton(34);
+    case kModeMagicBook:
+      if (KeyCode == kEsc || KeyCode == kM) PressButton(kButtonMagicBookBack);
       return;
-    case 7:
+    case kModeMap:
       return AutomapKey(KeyCode);
-    case 8:
+    case kModeDiary:
       return DiaryKey(KeyCode);
-    case 13:
+    case kModeShop:
       return ShopKey(KeyCode);
     default:
       return;
@@ -381,11 +383,11 @@ bool AnyModeKey(int16_t KeyCode, int16_t Shift) {
 // Every key is ignored while these hold; a waiting spell and rest take the key for themselves.
 bool KeyTakenByGate(int16_t KeyCode) {
   if (g.spells.ItemUsePending == -1 || g.screens.TransitionActive == -1) return true;
-  if (g.spells.SpellTargetMember != -1 && Mode() != 15) {
+  if (g.spells.SpellTargetMember != -1 && Mode() != kModeSpellAnimation) {
     g.spells.SpellTargetMember = -1;
     return true;
   }
-  if (Mode() == 16) {
+  if (Mode() == kModeRest) {
     WakeParty(0);
     return true;
   }
@@ -402,5 +404,5 @@ void Form1_KeyDown(int16_t KeyCode, int16_t Shift) {
 
 // Only the typing of a save name; Backspace comes through the key-down handler.
 void Form1_KeyPress(int16_t KeyAscii) {
-  if (g.screens.TypingSaveName == -1 && Mode() == 2) NameInputKey(KeyAscii);
+  if (g.screens.TypingSaveName == -1 && Mode() == kModeSaveList) NameInputKey(KeyAscii);
 }

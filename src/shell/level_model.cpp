@@ -1,6 +1,7 @@
 // Building and emptying the cells of the level model.
 #include "shell/level_model.h"
 
+#include "shell/level_kinds.h"
 #include "shell/world.h"
 
 void InitMapCells() {
@@ -32,7 +33,7 @@ void ResetMapCell(int16_t cell) {
   c.MarkerBlue = 0;
   c.Exists = 0;
   c.Explored = 0;
-  c.Kind = 0;
+  c.Kind = kCellFloor;
   c.MonsterIndex = -1;
   c.FloorItemLast = -1;
   c.FloorItems.clear();
@@ -42,7 +43,7 @@ void ResetMapCell(int16_t cell) {
     side.WallObjectLast = -1;
     side.WallImage = -1;
     side.WallImageSide = -1;
-    side.Kind = 0;
+    side.Kind = kSidePlain;
     side.AlcoveItemLast = -1;
     side.AlcoveItems.clear();
   }

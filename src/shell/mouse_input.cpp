@@ -17,6 +17,7 @@
 #include "screens/notice_line.h"
 #include "screens/save_name_input.h"
 #include "screens/screen_switching.h"
+#include "shell/game_modes.h"
 #include "shell/hotspot_rects.h"
 #include "shell/sound_effects.h"
 #include "shell/world.h"
@@ -34,7 +35,7 @@ constexpr int16_t kFirstSpellEntry = 4;
 constexpr int16_t kAutomapDragLimit = 10000;
 
 int16_t Mode() { return g.shell.GameMode; }
-bool InPlayScreens() { return Mode() >= 4 && Mode() <= 8; }
+bool InPlayScreens() { return Mode() >= kModePlay && Mode() <= kModeDiary; }
 PartyMember& ActiveMember() { return g.rules.Party[g.rules.ActiveMember]; }
 
 // ---- Presses ----
@@ -59,9 +60,9 @@ void PressOnSaveList(FramePoint p) {
 
 void OpenInventoryOf(int16_t member) {
   // In the inventory the clock is stopped already; from play it stops now.
-  if (Mode() == 4) FreezeGameClock();
+  if (Mode() == kModePlay) FreezeGameClock();
   g.rules.ActiveMember = member;
-  g.shell.GameMode = 5;
+  g.shell.GameMode = kModeInventory;
   CompactBackpack(member);
   PlaySound("gui_inv", -1);
 }
@@ -70,7 +71,7 @@ void OpenInventoryOf(int16_t member) {
 bool PressOnPortrait(int16_t member) {
   SpellState& sp = g.spells;
   if (sp.SpellTargetMember == -1) {
-    if (!(Mode() == 5 && member == g.rules.ActiveMember)) OpenInventoryOf(member);
+    if (!(Mode() == kModeInventory && member == g.rules.ActiveMember)) OpenInventoryOf(member);
     return true;
   }
   if (RejectSpellTarget(member) != 0) return true;
@@ -174,23 +175,24 @@ void PressInShop(FramePoint p) {
 }
 
 void LeftPress(FramePoint p) {
-  if (Mode() != -6 && Mode() != -4 && Mode() != 4) MarkButtonsUnderPoint(p);
-  if (Mode() == 2 && PtInRect(g.shell.SaveNameRect, p)) {
+  if (Mode() != kModeSecondLogo && Mode() != kModeMainMenuFadeIn && Mode() != kModePlay)
+    MarkButtonsUnderPoint(p);
+  if (Mode() == kModeSaveList && PtInRect(g.shell.SaveNameRect, p)) {
     g.screens.TypingSaveName = -1;
     return;
   }
-  if (Mode() == 1 || Mode() == 2) return PressOnSaveList(p);
-  if (Mode() == 13) return PressInShop(p);
+  if (Mode() == kModeLoadList || Mode() == kModeSaveList) return PressOnSaveList(p);
+  if (Mode() == kModeShop) return PressInShop(p);
   if (!InPlayScreens() || PressOnPartyPanel(p)) return;
   // A cast completed from a portrait may have left play already.
   switch (Mode()) {
-    case 4:
+    case kModePlay:
       return PressInPlay(p);
-    case 5:
+    case kModeInventory:
       return PressInInventory(p);
-    case 6:
+    case kModeMagicBook:
       return PressInMagicBook(p);
-    case 7:
+    case kModeMap:
       return PressOnAutomap(p);
     default:
       return;
@@ -199,12 +201,12 @@ void LeftPress(FramePoint p) {
 
 void RightPress(FramePoint p) {
   const ShellState& s = g.shell;
-  if (Mode() == 5) {
+  if (Mode() == kModeInventory) {
     const int16_t slot = FirstHit(std::span(s.EquipmentRects).first(4), p);
     if (slot >= 0) UseQuickSlotItem(slot);
     return;
   }
-  if (Mode() != 4) return;
+  if (Mode() != kModePlay) return;
   const int16_t m = FirstHit(s.PortraitRects, p);
   // A spell waits for the member who cast it: choosing another member, or clicking elsewhere,
   // gives the request up.
@@ -260,7 +262,7 @@ bool HoverOnPartyPanel(FramePoint p) {
 
 bool HoverInInventory(FramePoint p) {
   const ShellState& s = g.shell;
-  bool hovered = HoverButtons(23, 26, p);
+  bool hovered = HoverButtons(kButtonMagicBook, kButtonBackpackOn, p);
   g.screens.HoveredSlot = FirstHit(s.EquipmentRects, p);
   if (ActiveMember().SkillPoints > 0) {
     if (const int16_t button = FirstHit(s.SmallButtonRects, p); button >= 0) {
@@ -293,14 +295,14 @@ void DragAutomap(FramePoint p) {
 }
 
 bool HoverOnAutomap(FramePoint p) {
-  const bool button = HoverButtons(22, 22, p);
+  const bool button = HoverButtons(kButtonMapClose, kButtonMapClose, p);
   const bool marker = HoverOnMarker(p);
   DragAutomap(p);
   return button || marker;
 }
 
 bool HoverInMagicBook(FramePoint p) {
-  const bool hovered = HoverButtons(34, 34, p);
+  const bool hovered = HoverButtons(kButtonMagicBookBack, kButtonMagicBookBack, p);
   g.screens.HoveredSpellRect = FirstHit(g.shell.SpellScreenRects, p);
   return hovered || g.screens.HoveredSpellRect >= 0;
 }
@@ -308,14 +310,14 @@ bool HoverInMagicBook(FramePoint p) {
 bool HoverInPlayScreens(FramePoint p) {
   const bool panel = HoverOnPartyPanel(p);
   switch (Mode()) {
-    case 5:
+    case kModeInventory:
       return HoverInInventory(p) || panel;
-    case 6:
+    case kModeMagicBook:
       return HoverInMagicBook(p) || panel;
-    case 7:
+    case kModeMap:
       return HoverOnAutomap(p) || panel;
-    case 8:
-      return HoverButtons(35, 37, p) || panel;
+    case kModeDiary:
+      return HoverButtons(kButtonDiaryClose, kButtonDiaryPageOn, p) || panel;
     default:
       return panel;
   }
@@ -323,7 +325,7 @@ bool HoverInPlayScreens(FramePoint p) {
 
 bool HoverInShop(FramePoint p) {
   const ShellState& s = g.shell;
-  const bool hovered = HoverButtons(27, 33, p);
+  const bool hovered = HoverButtons(kButtonSteal, kButtonShopBackpackOn, p);
   g.screens.HoveredSlot = FirstHit(s.SlotColumnRects, p);
   if (g.screens.HoveredSlot >= 0) g.screens.ShopListHover = g.screens.HoveredSlot >= 4 ? 1 : 0;
   if (const int16_t m = FirstHit(s.PortraitRects, p); m >= 0) {
@@ -335,22 +337,22 @@ bool HoverInShop(FramePoint p) {
 
 bool HoverByMode(FramePoint p) {
   switch (Mode()) {
-    case 0:
-      return HoverButtons(0, 6, p);
-    case 1:
-    case 2: {
-      const bool hovered = HoverButtons(7, 11, p);
+    case kModeMainMenu:
+      return HoverButtons(kButtonNewGame, kButtonBackToGame, p);
+    case kModeLoadList:
+    case kModeSaveList: {
+      const bool hovered = HoverButtons(kButtonLoad, kButtonSaveListDown, p);
       HoverOnSaveList(p);
       return hovered;
     }
-    case 3:
-      return HoverButtons(16, 16, p);
-    case 9:
-    case 10:
-      return HoverButtons(17, 19, p);
-    case 12:
-      return HoverButtons(20, 21, p);
-    case 13:
+    case kModeCredits:
+      return HoverButtons(kButtonCreditsBack, kButtonCreditsBack, p);
+    case kModeCreateLeader:
+    case kModeCreateCompanions:
+      return HoverButtons(kButtonNextCharacter, kButtonAcceptCharacter, p);
+    case kModeGameOver:
+      return HoverButtons(kButtonGameOverMenu, kButtonGameOverLoad, p);
+    case kModeShop:
       return HoverInShop(p);
     default:
       return InPlayScreens() && HoverInPlayScreens(p);
@@ -374,7 +376,7 @@ void ClearHoverNotice() {
 void Form1_MouseDown(int16_t Button, int16_t /*Shift*/, float X, float Y) {
   if (g.screens.TypingSaveName == -1 || g.screens.TransitionActive == -1 || g.spells.ItemUsePending == -1)
     return;
-  if (Mode() == 16) {
+  if (Mode() == kModeRest) {
     WakeParty(0);
     return;
   }
@@ -394,13 +396,14 @@ void Form1_MouseMove(int16_t /*Button*/, int16_t /*Shift*/, float X, float Y) {
   g.shell.HoveredBarMember = -1;
   g.screens.HoveredSpellRect = -1;
   bool hovered = HoverByMode(p);
-  if (g.screens.DialogueBoxShown == -1) hovered = HoverButtons(12, 15, p) || hovered;
+  if (g.screens.DialogueBoxShown == -1)
+    hovered = HoverButtons(kButtonFirstAnswer, kButtonLastAnswer, p) || hovered;
   if (!hovered) ClearHoverNotice();
 }
 
 void Form1_MouseUp(int16_t /*Button*/, int16_t /*Shift*/, float /*X*/, float /*Y*/) {
-  if (Mode() == 1 || Mode() == 2) g.screens.ScrollDragState = 3;
-  if (Mode() == 7) {
+  if (Mode() == kModeLoadList || Mode() == kModeSaveList) g.screens.ScrollDragState = 3;
+  if (Mode() == kModeMap) {
     g.shell.MapDragging = 0;
     g.shell.MapDragAnchorX = 0;
     g.shell.MapDragAnchorY = 0;

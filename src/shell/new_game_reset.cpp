@@ -2,6 +2,7 @@
 #include "shell/new_game_reset.h"
 
 #include "datafiles/databases.h"
+#include "shell/game_modes.h"
 #include "shell/party_member.h"
 #include "shell/sound_effects.h"
 #include "shell/world.h"
@@ -38,7 +39,7 @@ void ResetGameState() {
   RulesState& r = g.rules;
   s.GameRunning = 0;
   r.PartyDead = 0;
-  s.GameMode = -1;
+  s.GameMode = kModeCreationBackground;
   r.ActiveMember = 0;
   g.screens.ViewOffsetY = 0;
   r.PartyGold = 0;

@@ -10,6 +10,7 @@
 #include "core/numeric.h"
 #include "engine/shade_colours.h"
 #include "platform/platform.h"
+#include "shell/game_modes.h"
 #include "shell/startup.h"
 #include "shell/world.h"
 
@@ -168,7 +169,7 @@ void LoadImages() {
   // The order is the one the device sees, so handles come out the same on every start.
   LoadGuiRange(0, 8);
   for (int i : {12, 9, 17, 10, 11, 15, 16, 13, 14}) LoadGui(i);
-  if (s.GameMode == -3) g.screens.SceneImage = Load("\\data\\obr\\scenes\\logo.plx", Key::None);
+  if (s.GameMode == kModeLogo) g.screens.SceneImage = Load("\\data\\obr\\scenes\\logo.plx", Key::None);
   LoadGui(18);
   LoadFaces();
   LoadGuiRange(19, 34);

@@ -12,6 +12,7 @@
 #include "core/numeric.h"
 #include "platform/platform.h"
 #include "platform/profile_file.h"
+#include "shell/game_modes.h"
 #include "shell/world.h"
 #include "story/script_line.h"
 
@@ -98,8 +99,8 @@ void ReadSettings() {
   s.Volume = ReadVolume("Volume");
   s.MusVolume = ReadVolume("MusVolume");
 
-  if (ReadBoolean("General", "Logo", "True") != 0) s.GameMode = -3;
-  if (ReadBoolean("General", "Intro", "True") != 0 && s.GameMode != -3) s.GameMode = -2;
+  if (ReadBoolean("General", "Logo", "True") != 0) s.GameMode = kModeLogo;
+  if (ReadBoolean("General", "Intro", "True") != 0 && s.GameMode != kModeLogo) s.GameMode = kModeIntroStart;
 
   s.ShowFPS = ReadBoolean("General", "ShowFPS", "False");
   s.Tick = ReadInteger("General", "Tick", "10");

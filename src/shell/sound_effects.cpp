@@ -10,8 +10,6 @@
 
 namespace {
 
-enum SoundParameter : int16_t { kExtra = 0, kVolume = 1, kPan = 2, kPitch = 3 };
-
 AudioDevice& Audio() { return *platform().Audio; }
 bool SoundOff() { return g.shell.SoundOn == 0; }
 
@@ -84,9 +82,9 @@ void ReloadAndStart(std::vector<LevelSound>& sounds, int16_t upper, bool levelWi
 void PlaySound(const std::string& Name, int16_t RandomPitch) {
   if (SoundOff()) return;
   const int16_t handle = LoadEffect(Name);
-  Audio().SetSoundParam(handle, kPan, 0.0f);
-  Audio().SetSoundParam(handle, kExtra, 0.0f);
-  Audio().SetSoundParam(handle, kPitch, Pitch(RandomPitch));
+  Audio().SetSoundParam(handle, kSoundParamPan, 0.0f);
+  Audio().SetSoundParam(handle, kSoundParamExtra, 0.0f);
+  Audio().SetSoundParam(handle, kSoundParamPitch, Pitch(RandomPitch));
   // No volume of its own: the effect plays at the master volume.
   Audio().StartSound(handle, 0, -1);
 }
@@ -96,10 +94,10 @@ void PlaySoundAtCell(int16_t Cell, const std::string& Name, int16_t LoadNew, int
   if (SoundOff()) return;
   const int16_t handle = LoadNew == -1 ? LoadEffect(Name) : Handle;
   const SoundMix mix = CellSoundMix(Cell);
-  Audio().SetSoundParam(handle, kPan, mix.Pan);
-  Audio().SetSoundParam(handle, kVolume, mix.Volume);
-  Audio().SetSoundParam(handle, kExtra, 0.0f);
-  Audio().SetSoundParam(handle, kPitch, Pitch(RandomPitch));
+  Audio().SetSoundParam(handle, kSoundParamPan, mix.Pan);
+  Audio().SetSoundParam(handle, kSoundParamVolume, mix.Volume);
+  Audio().SetSoundParam(handle, kSoundParamExtra, 0.0f);
+  Audio().SetSoundParam(handle, kSoundParamPitch, Pitch(RandomPitch));
   Audio().StartSound(handle, Looping, -1);
 }
 

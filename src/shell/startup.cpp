@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "screens/logo_screens.h"
 #include "shell/frame_loop.h"
+#include "shell/game_modes.h"
 #include "shell/hotspot_rects.h"
 #include "shell/level_model.h"
 #include "shell/music.h"
@@ -90,8 +91,8 @@ void RunLoaders() {
 }
 
 void StartFirstMusic() {
-  if (g.shell.GameMode == -3) PlayMusic(g.shell.AppPath + "\\data\\music\\intro.mp3", 0);
-  if (g.shell.GameMode == 0) PlayMusic(g.shell.AppPath + "\\data\\music\\mainmenu.mp3", 0);
+  if (g.shell.GameMode == kModeLogo) PlayMusic(g.shell.AppPath + "\\data\\music\\intro.mp3", 0);
+  if (g.shell.GameMode == kModeMainMenu) PlayMusic(g.shell.AppPath + "\\data\\music\\mainmenu.mp3", 0);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/game_modes.h"
+#include "shell/hotspot_rects.h"
 #include "shell/level_model.h"
 #include "shell/screen_records.h"
 
@@ -31,7 +33,7 @@ struct ShellState {
   int16_t QuickDeath = 0;
 
   int64_t CounterFrequency = 0;
-  int16_t GameMode = 0;
+  int16_t GameMode = kModeMainMenu;
   int16_t GameRunning = 0;
   int16_t Paused = 0;
 
@@ -59,7 +61,7 @@ struct ShellState {
 
   // The hot-spot rectangles of the frame, all empty until start-up fills them. Only the thumb
   // moves later, with the save list's scroll position.
-  std::array<RECT, 38> ButtonRects{};
+  std::array<RECT, kButtonCount> ButtonRects{};
   RECT SaveNameRect{};
   std::array<RECT, 8> SaveLineRects{};
   RECT ScrollThumbRect{};

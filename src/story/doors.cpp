@@ -4,14 +4,11 @@
 #include <string>
 
 #include "engine/directions.h"
+#include "shell/level_kinds.h"
 #include "shell/sound_effects.h"
 #include "shell/world.h"
 
 namespace {
-
-// Side kinds a door switches between.
-constexpr int16_t kOpenDoor = 10;
-constexpr int16_t kClosedDoor = 5;
 
 WallObject* ObjectAt(int16_t cell, int16_t side, int16_t object) {
   if (cell < 0 || cell >= kMapCellCount || side < 0 || side > 3) return nullptr;
@@ -48,9 +45,9 @@ void SetDoorPassability(int16_t Cell, int16_t Side, int16_t Mode) {
   if (Cell < 0 || Cell >= kMapCellCount || Side < 0 || Side > 3) return;
   int16_t kind = 0;
   if (Mode == 1) {
-    kind = kOpenDoor;
+    kind = kSideOpenDoor;
   } else if (Mode == 2) {
-    kind = kClosedDoor;
+    kind = kSideClosedDoor;
   } else {
     return;
   }

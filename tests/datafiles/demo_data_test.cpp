@@ -14,6 +14,7 @@
 #include "datakit/script_archive_writer.h"
 #include "datakit/spell_database_writer.h"
 #include "datakit/string_table_writer.h"
+#include "shell/level_kinds.h"
 
 namespace {
 
@@ -77,15 +78,15 @@ TEST_F(DemoDataTest, TheFirstLevelHasWhatANewGameAndItsStoryNeed) {
   EXPECT_EQ(Cell(815).Sides[3].WallObjectLast, 0);
   EXPECT_EQ(Cell(820).Sides[3].WallObjectLast, 0);
   // The door between the first two rooms, closed, with its second face.
-  EXPECT_EQ(Cell(1018).Sides[0].Kind, 5);
-  EXPECT_EQ(Cell(938).Sides[1].Kind, 5);
+  EXPECT_EQ(Cell(1018).Sides[0].Kind, kSideClosedDoor);
+  EXPECT_EQ(Cell(938).Sides[1].Kind, kSideClosedDoor);
   EXPECT_GE(Cell(1018).Sides[0].WallObjects.at(1).SideX, 0);
   EXPECT_EQ(Cell(1018).Sides[0].WallObjects.at(0).Kind, 28);
   int alcoves = 0, pits = 0, floorItems = 0;
   for (const MapCell& cell : g.shell.MapCells) {
-    pits += cell.Kind == 2;
+    pits += cell.Kind == kCellPit;
     floorItems += cell.FloorItemLast + 1;
-    for (const CellSide& side : cell.Sides) alcoves += side.Kind == 1 && side.AlcoveItemLast >= 0;
+    for (const CellSide& side : cell.Sides) alcoves += side.Kind == kSideAlcove && side.AlcoveItemLast >= 0;
   }
   EXPECT_GE(alcoves, 1);
   EXPECT_GE(pits, 1);

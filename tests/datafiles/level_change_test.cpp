@@ -6,6 +6,7 @@
 #include "datafiles/level_state_file.h"
 #include "datafiles_fixture.h"
 #include "datakit/level_writer.h"
+#include "shell/level_kinds.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ TEST_F(LevelChangeTest, Level19ClosesItsFourSidesOnceStoryValue24IsSetWhateverTh
   g.story.StoryFlags[24] = 1;
   LoadMap("Mapa19", -1);
   for (const auto& [cell, side] : {std::pair<int, int>{777, 3}, {779, 2}, {530, 3}, {546, 2}}) {
-    EXPECT_EQ(Cell(cell).Sides[side].Kind, 5) << cell;
+    EXPECT_EQ(Cell(cell).Sides[side].Kind, kSideClosedDoor) << cell;
     EXPECT_EQ(Cell(cell).Sides[side].WallObjects[0].Visible, -1) << cell;
   }
 }
@@ -156,10 +157,10 @@ TEST_F(LevelChangeTest, LeavingLevel19WritesItsStateBeforeClosingTheSides) {
   g.story.StoryFlags[24] = 1;
   KeysForLeaving();
   SaveMapState();
-  EXPECT_EQ(Cell(777).Sides[3].Kind, 5);
+  EXPECT_EQ(Cell(777).Sides[3].Kind, kSideClosedDoor);
   BinaryReader in(app.Read("data/temp/_mapa19.qxm"));
   const LevelStateFile state = ParseLevelStateFile(in, "mapa19", g.shell.MapCells, {4, 2});
-  EXPECT_EQ(state.Cells[777].Sides[3].Kind, 0);
+  EXPECT_EQ(state.Cells[777].Sides[3].Kind, kSidePlain);
   EXPECT_EQ(state.Cells[777].Sides[3].Objects[0].Visible, 0);
 }
 

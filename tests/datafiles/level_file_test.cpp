@@ -4,6 +4,7 @@
 
 #include "datafiles_fixture.h"
 #include "datakit/level_writer.h"
+#include "shell/level_kinds.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ TEST_F(LevelFileTest, EveryFieldOfTheFileReachesTheModel) {
   EXPECT_EQ(well.Sides[2].WallImage, 4);
   EXPECT_EQ(well.Sides[2].WallImageSide, 5);
   // "0 - nic" in any letter case names no picture.
-  EXPECT_EQ(well.Sides[1].Kind, 5);
+  EXPECT_EQ(well.Sides[1].Kind, kSideClosedDoor);
   EXPECT_EQ(well.Sides[1].WallImage, -1);
   EXPECT_EQ(well.Sides[1].WallImageSide, -1);
   EXPECT_EQ(well.Sides[3].Wall, 0);

@@ -6,6 +6,7 @@
 #include "datafiles_fixture.h"
 #include "datakit/level_state_writer.h"
 #include "datakit/level_writer.h"
+#include "shell/level_kinds.h"
 
 namespace {
 
@@ -50,14 +51,14 @@ TEST_F(LevelStateTest, WhatIsWrittenReadsBackOverTheSameLevel) {
   fake.clock.SetTick(5'000'000);
   MapCell& cell = Cell(441);
   cell.Explored = -1;
-  cell.Kind = 3;
+  cell.Kind = kCellPressurePlate;
   cell.SceneryVisible = -1;
   cell.SceneryFrame = 2;
   cell.MonsterIndex = 1;
   cell.FloorItems = {{1, 0, -10, 5}, {2, 3, 10, -5}};
   cell.FloorItemLast = 1;
   cell.Sides[0].Wall = -1;
-  cell.Sides[0].Kind = 10;
+  cell.Sides[0].Kind = kSideOpenDoor;
   cell.Sides[0].WallObjects[0].Visible = -1;
   cell.Sides[0].WallObjects[0].Frame = 2;
   cell.Sides[0].WallObjects[0].Kind = 31;
@@ -102,7 +103,7 @@ TEST_F(LevelStateTest, WhatIsWrittenReadsBackOverTheSameLevel) {
   LoadMapState();
 
   EXPECT_EQ(cell.Explored, -1);
-  EXPECT_EQ(cell.Kind, 3);
+  EXPECT_EQ(cell.Kind, kCellPressurePlate);
   EXPECT_EQ(cell.SceneryVisible, -1);
   EXPECT_EQ(cell.SceneryFrame, 2);
   EXPECT_EQ(cell.MonsterIndex, 1);
@@ -111,7 +112,7 @@ TEST_F(LevelStateTest, WhatIsWrittenReadsBackOverTheSameLevel) {
                                   cell.FloorItems[1].OffsetX, cell.FloorItems[1].OffsetY}),
             (std::vector<int16_t>{2, 3, 10, -5}));
   EXPECT_EQ(cell.Sides[0].Wall, -1);
-  EXPECT_EQ(cell.Sides[0].Kind, 10);
+  EXPECT_EQ(cell.Sides[0].Kind, kSideOpenDoor);
   EXPECT_EQ(cell.Sides[0].WallObjects[0].Visible, -1);
   EXPECT_EQ(cell.Sides[0].WallObjects[0].Frame, 2);
   EXPECT_EQ(cell.Sides[0].WallObjects[0].Kind, 31);
@@ -181,15 +182,15 @@ TEST_F(LevelStateTest, NoMarkersWriteABoundOfZeroAndLeaveTheSpareElement) {
 }
 
 TEST_F(LevelStateTest, ALevelVisitedForTheFirstTimeHasNoStateToRead) {
-  Cell(441).Kind = 6;
+  Cell(441).Kind = kCellNoFloor;
   LoadMapState();
-  EXPECT_EQ(Cell(441).Kind, 6);
+  EXPECT_EQ(Cell(441).Kind, kCellNoFloor);
   EXPECT_TRUE(app.Exists("data/temp"));
 }
 
 TEST_F(LevelStateTest, AFileOfTheDatakitIsLaidOverTheLevel) {
   fake.clock.SetTick(2'000'000);
-  Cell(5).Kind = 4;  // not present in the file: untouched
+  Cell(5).Kind = kCellDoorMark;  // not present in the file: untouched
   app.Write(
       "data/temp/_hall.qxm",
       datakit::BuildLevelStateFile(
@@ -212,13 +213,13 @@ TEST_F(LevelStateTest, AFileOfTheDatakitIsLaidOverTheLevel) {
             {{{"type", 2}, {"cell", 441}, {"since_last_action", 250}, {"health", 2.5}, {"loot", {1}}}}}}));
   LoadMapState();
   const MapCell& cell = Cell(441);
-  EXPECT_EQ(cell.Kind, 2);
+  EXPECT_EQ(cell.Kind, kCellPit);
   EXPECT_EQ(cell.MonsterIndex, 0);
   EXPECT_EQ(cell.FloorItems[0].OffsetY, -1);
   EXPECT_EQ(cell.Sides[0].WallObjects[1].Kind, 8);
   EXPECT_EQ(cell.Sides[1].AlcoveItems[0].OffsetX, -3);
   EXPECT_EQ(cell.Sides[2].WallObjects[0].Frame, 3);
-  EXPECT_EQ(Cell(5).Kind, 4);
+  EXPECT_EQ(Cell(5).Kind, kCellDoorMark);
   EXPECT_EQ(g.engine.Animations[0].Mode, 2);
   EXPECT_EQ(g.story.PendingDoorCloses[0].DoorObject, 1);
   EXPECT_EQ(g.shell.MarkerCells, (std::vector<int16_t>{441, 100, 0}));

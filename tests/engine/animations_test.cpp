@@ -2,6 +2,7 @@
 // and the door sides the end of a door animation switches.
 #include "engine/animations.h"
 #include "engine_fixture.h"
+#include "shell/level_kinds.h"
 
 namespace {
 
@@ -17,8 +18,8 @@ class AnimationsTest : public EngineTest {
     side.WallObjectLast = 2;
     side.WallObjects[0].FrameCount = 4;
     side.WallObjects[1].SideX = 0;
-    side.Kind = 5;
-    SideOf(330, kSouth).Kind = 5;
+    side.Kind = kSideClosedDoor;
+    SideOf(330, kSouth).Kind = kSideClosedDoor;
   }
 
   static WallObject& Leaf() { return SideOf(kDoorCell, kNorth).WallObjects[0]; }
@@ -38,24 +39,24 @@ TEST_F(AnimationsTest, OnceForwardStepsEvery120MsAndOpensTheDoorAfterItsLastFram
   EXPECT_EQ(Leaf().Frame, 2);
   Wait(121);
   EXPECT_EQ(Leaf().Frame, 3);
-  EXPECT_EQ(SideOf(kDoorCell, kNorth).Kind, 5);
+  EXPECT_EQ(SideOf(kDoorCell, kNorth).Kind, kSideClosedDoor);
   Wait(121);
   // The step after the last frame ends it: the leaf stays open and the sides become open.
   EXPECT_EQ(Leaf().Frame, 3);
   EXPECT_EQ(g.engine.AnimationsUpper, -1);
   EXPECT_TRUE(g.engine.Animations.empty());
-  EXPECT_EQ(SideOf(kDoorCell, kNorth).Kind, 10);
-  EXPECT_EQ(SideOf(330, kSouth).Kind, 10);
+  EXPECT_EQ(SideOf(kDoorCell, kNorth).Kind, kSideOpenDoor);
+  EXPECT_EQ(SideOf(330, kSouth).Kind, kSideOpenDoor);
 }
 
 TEST_F(AnimationsTest, AClosingDoorBlocksFromItsFirstStepAndEndsOnFrameZero) {
   Leaf().Frame = 3;
-  SideOf(kDoorCell, kNorth).Kind = 10;
-  SideOf(330, kSouth).Kind = 10;
+  SideOf(kDoorCell, kNorth).Kind = kSideOpenDoor;
+  SideOf(330, kSouth).Kind = kSideOpenDoor;
   StartAnimation(kDoorCell, 0, kNorth, 0, 2, -1);
   EXPECT_EQ(Leaf().Frame, 2);
-  EXPECT_EQ(SideOf(kDoorCell, kNorth).Kind, 5);
-  EXPECT_EQ(SideOf(330, kSouth).Kind, 5);
+  EXPECT_EQ(SideOf(kDoorCell, kNorth).Kind, kSideClosedDoor);
+  EXPECT_EQ(SideOf(330, kSouth).Kind, kSideClosedDoor);
   Wait(121);
   Wait(121);
   EXPECT_EQ(Leaf().Frame, 0);
@@ -69,13 +70,13 @@ TEST_F(AnimationsTest, ADoorWithoutASecondFaceSwitchesOnlyItsOwnSide) {
   SideOf(kDoorCell, kNorth).WallObjects[1].SideX = -1;
   Leaf().FrameCount = 1;
   StartAnimation(kDoorCell, 0, kNorth, 0, 1, -1);
-  EXPECT_EQ(SideOf(kDoorCell, kNorth).Kind, 10);
-  EXPECT_EQ(SideOf(330, kSouth).Kind, 5);
+  EXPECT_EQ(SideOf(kDoorCell, kNorth).Kind, kSideOpenDoor);
+  EXPECT_EQ(SideOf(330, kSouth).Kind, kSideClosedDoor);
   // Without the door tag nothing is switched.
-  SideOf(kDoorCell, kNorth).Kind = 5;
+  SideOf(kDoorCell, kNorth).Kind = kSideClosedDoor;
   Leaf().Frame = 0;
   StartAnimation(kDoorCell, 0, kNorth, 0, 1, 0);
-  EXPECT_EQ(SideOf(kDoorCell, kNorth).Kind, 5);
+  EXPECT_EQ(SideOf(kDoorCell, kNorth).Kind, kSideClosedDoor);
 }
 
 TEST_F(AnimationsTest, ALoopWrapsToFrameZeroAndRunsOn) {

@@ -10,6 +10,7 @@
 #include "engine/projectiles.h"
 #include "engine/wall_hotspots.h"
 #include "engine_fixture.h"
+#include "shell/level_kinds.h"
 
 namespace {
 
@@ -33,16 +34,16 @@ void Arrange(CellSide& side, SideSetup setup) {
       side.Wall = -1;
       break;
     case SideSetup::Closed:
-      side.Kind = 5;
+      side.Kind = kSideClosedDoor;
       break;
     case SideSetup::Opaque:
-      side.Kind = 6;
+      side.Kind = kSideOpaque;
       break;
     case SideSetup::ForwardOnly:
-      side.Kind = 7;
+      side.Kind = kSideForwardOnly;
       break;
     case SideSetup::OpenDoor:
-      side.Kind = 10;
+      side.Kind = kSideOpenDoor;
       break;
     case SideSetup::Plain:
       break;

@@ -1,6 +1,7 @@
 // Projectiles at the edges of their cells: crossing into the next cell, coming to rest at walls,
 // open doors and the grid's edge, and a member's throw leaving the party's own cell.
 #include "flight_fixture.h"
+#include "shell/level_kinds.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ TEST_F(FlightTest, AMembersThrowLeavesThePartysCellOnItsFirstPass) {
 TEST_F(FlightTest, AThrowAtAnOpenDoorOfThePartysCellComesDownAtOnceAndLiesThereOnce) {
   g.data.Items[30].Class = 3;
   g.rules.Party[0].Strength = 10;
-  SideOf(kParty, kNorth).Kind = 10;
+  SideOf(kParty, kNorth).Kind = kSideOpenDoor;
   LaunchProjectile(kNorth, kParty, 0, 0, 30, kThrownObject, 0, 2, 0);
   fake.random.Push({0.0f, 0.5f, 0.5f, 0.0f});  // landing quarter, floor offsets, then the member it hits
   UpdateProjectiles();

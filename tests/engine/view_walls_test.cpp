@@ -1,4 +1,5 @@
 // The view's backdrop, order of passes and walls: faces, wall objects, alcove items and overlays.
+#include "shell/level_kinds.h"
 #include "view_fixture.h"
 
 namespace {
@@ -81,10 +82,10 @@ TEST_F(ViewTest, EveryFrontFaceSitsInItsSlotsFrameAndLight) {
 
 TEST_F(ViewTest, AnOpaquePassableSideIsDrawnLikeAWallAndADoorSideIsNot) {
   CellSide& ahead = SideOf(kParty, kNorth);
-  ahead.Kind = 6;
+  ahead.Kind = kSideOpaque;
   ahead.WallImage = wall;
   CellSide& left = SideOf(kParty, kWest);
-  left.Kind = 5;
+  left.Kind = kSideClosedDoor;
   left.WallImageSide = sideWall;
   PlaceParty(kParty, kNorth);
   EXPECT_EQ(ViewDraws(), (Lines{"DrawImage(wall.plx, 100, -99, 1, 1, #FFFFFFFF)"}));
@@ -126,7 +127,7 @@ TEST_F(ViewTest, AlcoveItemsFollowEveryVisibleObjectOfTheirSide) {
   const int16_t niche = Picture("niche.plx");
   CellSide& ahead = SideOf(370, kNorth);  // slot 7
   StandingWall(370, kNorth);
-  ahead.Kind = 1;
+  ahead.Kind = kSideAlcove;
   WallObject hidden = Object(niche, 0, 0, 10, 10);
   hidden.Visible = 0;
   ahead.WallObjects = {Object(niche, 100, 200, 120, 90), hidden, Object(niche, 20, 30, 40, 50)};

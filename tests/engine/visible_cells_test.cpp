@@ -4,6 +4,7 @@
 
 #include "engine/directions.h"
 #include "engine_fixture.h"
+#include "shell/level_kinds.h"
 
 namespace {
 
@@ -72,10 +73,10 @@ TEST_F(VisibleCellsTest, SidesHideWhatLiesBehindThemInTheirOrder) {
   const Case cases[] = {
       {"wall ahead", [](int16_t q) { Wall(q, kNorth); }, {328, 332, 329, 331, X, 369, 371, X, 409, 411}},
       {"opaque passable side ahead",
-       [](int16_t q) { SideOf(q, kNorth).Kind = 6; },
+       [](int16_t q) { SideOf(q, kNorth).Kind = kSideOpaque; },
        {328, 332, 329, 331, X, 369, 371, X, 409, 411}},
       {"closed door ahead without the wall flag",
-       [](int16_t q) { SideOf(q, kNorth).Kind = 5; },
+       [](int16_t q) { SideOf(q, kNorth).Kind = kSideClosedDoor; },
        {328, 332, 329, 331, 330, 369, 371, 370, 409, 411}},
       {"walls all round the party",
        [](int16_t q) {

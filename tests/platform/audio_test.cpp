@@ -32,7 +32,7 @@ class AudioDeviceTest : public ::testing::Test {
   }
 
   // Plays the file with the given parameters set and returns the first 0.2 s of the mix.
-  std::vector<float> PlayWith(const std::string& name, std::vector<std::pair<int16_t, float>> params) {
+  std::vector<float> PlayWith(const std::string& name, std::vector<std::pair<SoundParam, float>> params) {
     const int16_t sound = audio.LoadSound(Path(name), 0, 0, 0);
     EXPECT_GE(sound, 0);
     for (const auto& [parameter, value] : params) EXPECT_TRUE(audio.SetSoundParam(sound, parameter, value));
@@ -64,7 +64,7 @@ TEST_F(AudioDeviceTest, PanPlacesEveryEffectBetweenTheSpeakers) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " pan " + std::to_string(c.pan));
-    const StereoLevel level = Rms(PlayWith(c.file, {{2, c.pan}}), kSettle);
+    const StereoLevel level = Rms(PlayWith(c.file, {{kSoundParamPan, c.pan}}), kSettle);
     ASSERT_GT(level.left + level.right, 0.1);
     const double ratio = level.left / std::max(level.right, 1e-9);
     EXPECT_GE(ratio, c.leftOverRightMin);
@@ -75,7 +75,7 @@ TEST_F(AudioDeviceTest, PanPlacesEveryEffectBetweenTheSpeakers) {
 TEST_F(AudioDeviceTest, PitchScalesThePlaybackRate) {
   for (float pitch : {0.5f, 1.0f, 2.0f, 1.1f}) {
     SCOPED_TRACE(pitch);
-    const double frequency = ToneFrequency(PlayWith("tone.wav", {{3, pitch}}), 0);
+    const double frequency = ToneFrequency(PlayWith("tone.wav", {{kSoundParamPitch, pitch}}), 0);
     EXPECT_NEAR(frequency, 440.0 * pitch, 440.0 * pitch * 0.01);
   }
 }
@@ -83,14 +83,14 @@ TEST_F(AudioDeviceTest, PitchScalesThePlaybackRate) {
 TEST_F(AudioDeviceTest, SoundVolumeAndMasterVolumeScaleTheAmplitude) {
   const double full = Rms(PlayWith("tone.wav", {}), kSettle).left;
   ASSERT_GT(full, 0.1);
-  EXPECT_NEAR(Rms(PlayWith("tone.wav", {{1, 0.5f}}), kSettle).left / full, 0.5, 0.02);
-  EXPECT_NEAR(Rms(PlayWith("tone.wav", {{1, 0.0f}}), kSettle).left / full, 0.0, 0.001);
+  EXPECT_NEAR(Rms(PlayWith("tone.wav", {{kSoundParamVolume, 0.5f}}), kSettle).left / full, 0.5, 0.02);
+  EXPECT_NEAR(Rms(PlayWith("tone.wav", {{kSoundParamVolume, 0.0f}}), kSettle).left / full, 0.0, 0.001);
   // The parameter the game always sets to 0 changes nothing.
-  EXPECT_NEAR(Rms(PlayWith("tone.wav", {{0, 0.0f}}), kSettle).left / full, 1.0, 0.02);
+  EXPECT_NEAR(Rms(PlayWith("tone.wav", {{kSoundParamExtra, 0.0f}}), kSettle).left / full, 1.0, 0.02);
 
   ASSERT_TRUE(audio.SetMasterVolume(0.5f));
   EXPECT_NEAR(Rms(PlayWith("tone.wav", {}), kSettle).left / full, 0.5, 0.02);
-  EXPECT_NEAR(Rms(PlayWith("tone.wav", {{1, 0.5f}}), kSettle).left / full, 0.25, 0.02);
+  EXPECT_NEAR(Rms(PlayWith("tone.wav", {{kSoundParamVolume, 0.5f}}), kSettle).left / full, 0.25, 0.02);
 }
 
 TEST_F(AudioDeviceTest, LoopingSoundRepeatsUntilStoppedAndStaysLoaded) {
@@ -99,8 +99,8 @@ TEST_F(AudioDeviceTest, LoopingSoundRepeatsUntilStoppedAndStaysLoaded) {
   ASSERT_GE(looping, 0);
   ASSERT_GE(once, 0);
   ASSERT_NE(looping, once);
-  ASSERT_TRUE(audio.SetSoundParam(looping, 2, -1.0f));
-  ASSERT_TRUE(audio.SetSoundParam(once, 2, 1.0f));
+  ASSERT_TRUE(audio.SetSoundParam(looping, kSoundParamPan, -1.0f));
+  ASSERT_TRUE(audio.SetSoundParam(once, kSoundParamPan, 1.0f));
   ASSERT_TRUE(audio.StartSound(looping, -1, -1));
   ASSERT_TRUE(audio.StartSound(once, 0, -1));
 
@@ -147,7 +147,7 @@ TEST_F(AudioDeviceTest, OneShotSoundsFreeTheirHandleOnceTheyHavePlayed) {
     const int16_t sound = audio.LoadSound(Path("short.wav"), c.flag1, 0, c.flag3);
     ASSERT_GE(sound, 0);
     ASSERT_TRUE(audio.UpdateAudio());
-    EXPECT_TRUE(audio.SetSoundParam(sound, 1, 1.0f)) << "freed before it had played";
+    EXPECT_TRUE(audio.SetSoundParam(sound, kSoundParamVolume, 1.0f)) << "freed before it had played";
     EXPECT_EQ(Silent(Render(kMixRate / 20)), !c.started);
     if (!c.started) {
       ASSERT_TRUE(audio.StartSound(sound, 0, -1));
@@ -180,7 +180,7 @@ TEST_F(AudioDeviceTest, HandlesStayWithin16BitsAndAreReused) {
     ASSERT_TRUE(audio.FreeSound(sound));
   }
   EXPECT_EQ(seen.size(), 32767u);
-  EXPECT_TRUE(audio.SetSoundParam(kept, 1, 1.0f));
+  EXPECT_TRUE(audio.SetSoundParam(kept, kSoundParamVolume, 1.0f));
 }
 
 TEST_F(AudioDeviceTest, FilesThatCannotBeLoadedGiveNoHandle) {
@@ -205,7 +205,8 @@ TEST_F(AudioDeviceTest, CallsWithoutASoundOrDeviceFail) {
   const int16_t sound = audio.LoadSound(Path("tone.wav"), 0, 0, 0);
   ASSERT_GE(sound, 0);
   const std::vector<std::pair<const char*, std::function<bool(OpenAlAudioDevice&, int16_t)>>> calls = {
-      {"SetSoundParam", [](OpenAlAudioDevice& a, int16_t s) { return a.SetSoundParam(s, 1, 0.5f); }},
+      {"SetSoundParam",
+       [](OpenAlAudioDevice& a, int16_t s) { return a.SetSoundParam(s, kSoundParamVolume, 0.5f); }},
       {"StartSound", [](OpenAlAudioDevice& a, int16_t s) { return a.StartSound(s, 0, -1); }},
       {"StopSound", [](OpenAlAudioDevice& a, int16_t s) { return a.StopSound(s); }},
       {"FreeSound", [](OpenAlAudioDevice& a, int16_t s) { return a.FreeSound(s); }},
@@ -216,7 +217,7 @@ TEST_F(AudioDeviceTest, CallsWithoutASoundOrDeviceFail) {
     EXPECT_FALSE(call(audio, static_cast<int16_t>(sound + 1)));
     EXPECT_FALSE(call(audio, 32767));
   }
-  EXPECT_FALSE(audio.SetSoundParam(sound, 4, 1.0f));
+  EXPECT_FALSE(audio.SetSoundParam(sound, static_cast<SoundParam>(4), 1.0f));
   ASSERT_TRUE(audio.CloseAudio());
 
   OpenAlAudioDevice unopened;

@@ -11,6 +11,7 @@
 #include "engine/projectiles.h"
 #include "monster_fixture.h"
 #include "rules/conditions.h"
+#include "shell/level_kinds.h"
 
 namespace {
 
@@ -213,7 +214,7 @@ TEST_F(MemberActionTest, BowsShootPastOpenDoorsButNotThroughClosedOnes) {
   Item(61).Class = 6;
   Member(0).Weapon = 61;
   const int16_t here = g.engine.PartyCell;
-  SideOf(here, 0).Kind = 10;
+  SideOf(here, 0).Kind = kSideOpenDoor;
   fake.random.Push(0.5f);  // the shot's power
   PartyMemberAction(0);
   ASSERT_EQ(g.engine.ProjectilesUpper, 0);
@@ -230,7 +231,7 @@ TEST_F(MemberActionTest, BowsShootPastOpenDoorsButNotThroughClosedOnes) {
     EXPECT_EQ(g.screens.NoticeText, "text53 ");
     EXPECT_EQ(Member(0).ActionStartTick, 0) << "a refusal leaves the hands free";
   }
-  SideOf(here, 0).Kind = 0;
+  SideOf(here, 0).Kind = kSidePlain;
   SideOf(here, 0).Wall = -1;
   PartyMemberAction(0);
   EXPECT_EQ(g.engine.ProjectilesUpper, 0);
@@ -239,7 +240,7 @@ TEST_F(MemberActionTest, BowsShootPastOpenDoorsButNotThroughClosedOnes) {
 TEST_F(MemberActionTest, ThrowingWeaponsAndMagicItemsStopAtAnOpenDoor) {
   Item(62).Class = 9;
   Item(63).Class = 30;
-  SideOf(g.engine.PartyCell, 0).Kind = 10;
+  SideOf(g.engine.PartyCell, 0).Kind = kSideOpenDoor;
   Member(0).Weapon = 62;
   PartyMemberAction(0);
   EXPECT_EQ(g.screens.NoticeText, "text54 ");
@@ -249,7 +250,7 @@ TEST_F(MemberActionTest, ThrowingWeaponsAndMagicItemsStopAtAnOpenDoor) {
   EXPECT_EQ(Member(0).ActionStartTick, 0);
   EXPECT_EQ(g.engine.ProjectilesUpper, -1);
 
-  SideOf(g.engine.PartyCell, 0).Kind = 0;
+  SideOf(g.engine.PartyCell, 0).Kind = kSidePlain;
   PartyMemberAction(0);
   EXPECT_EQ(Member(0).ActionStartTick, Now()) << "the magic item casts";
 }
@@ -454,7 +455,7 @@ TEST_F(MemberActionTest, TheSpellHand) {
     EXPECT_EQ(g.screens.NoticeText, "text57 ") << kind;
     EXPECT_EQ(m.ActionStartTick, 0);
   }
-  SideOf(g.engine.PartyCell, 0).Kind = 10;
+  SideOf(g.engine.PartyCell, 0).Kind = kSideOpenDoor;
   g.spells.SpellTargetMember = -2;  // the cast waits for a portrait
   PartyMemberAction(3);
   EXPECT_EQ(g.screens.NoticeText, "text58 ");

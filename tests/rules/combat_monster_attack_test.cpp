@@ -10,6 +10,8 @@
 #include "engine/projectiles.h"
 #include "monster_fixture.h"
 #include "rules/conditions.h"
+#include "shell/game_modes.h"
+#include "shell/level_kinds.h"
 
 namespace {
 
@@ -84,14 +86,14 @@ TEST_F(MonsterAttackTest, EvasionByArmourClassLessTheRatingsExcess) {
   MonsterAttackParty(0);
   EXPECT_FLOAT_EQ(Member(0).Health, 90);
 
-  g.shell.GameMode = 16;
+  g.shell.GameMode = kModeRest;
   fake.random.Push({0.4f, 0.0f, 0.0f, 0.99f, 0.99f, 0.5f, 0.99f});
   MonsterAttackParty(0);
   EXPECT_FLOAT_EQ(Member(0).Health, 80) << "a resting party cannot evade";
-  EXPECT_NE(g.shell.GameMode, 16) << "the attack ends the rest";
+  EXPECT_NE(g.shell.GameMode, kModeRest) << "the attack ends the rest";
 
   Type(1).AttackRating = 40;
-  g.shell.GameMode = 4;
+  g.shell.GameMode = kModePlay;
   fake.random.Push({0.4f, 0.4001f, 0.0f});
   MonsterAttackParty(0);
   EXPECT_FLOAT_EQ(Member(0).Health, 80) << "a hit roll above the rating misses";
@@ -140,7 +142,7 @@ TEST_F(MonsterAttackTest, DisarmKnocksTheTargetsWeaponToAFrontQuarter) {
 TEST_F(MonsterAttackTest, NoSpecialAttackOnADoorway) {
   Type(1).Disarms = -1;
   Member(0).Weapon = 60;
-  At(g.engine.PartyCell).Kind = 4;
+  At(g.engine.PartyCell).Kind = kCellDoorMark;
   fake.random.Push(0.4f);
   fake.random.Push({0.0f, 0.99f, 0.0f, 0.99f, 0.5f, 0.99f});  // the special's chance passes in vain
   MonsterAttackParty(0);
@@ -164,17 +166,17 @@ TEST_F(MonsterAttackTest, DisarmingEverybody) {
   EXPECT_EQ(g.screens.NoticeColour, 12) << "in the active member's colour";
 
   Member(2).Weapon = 60;
-  g.shell.GameMode = 16;
+  g.shell.GameMode = kModeRest;
   fake.random.Push({0.4f, 0.0f, 0.99f, 0.0f, 0.2f, 0.5f, 0.5f});
   MonsterAttackParty(0);
-  EXPECT_NE(g.shell.GameMode, 16) << "a weapon fell: the party wakes";
+  EXPECT_NE(g.shell.GameMode, kModeRest) << "a weapon fell: the party wakes";
 
   g.screens.NoticeText.clear();
-  g.shell.GameMode = 16;
+  g.shell.GameMode = kModeRest;
   fake.random.Push({0.4f, 0.0f, 0.99f, 0.0f, 0.2f});
   MonsterAttackParty(0);
   EXPECT_TRUE(g.screens.NoticeText.empty()) << "nothing to drop: nothing at all";
-  EXPECT_EQ(g.shell.GameMode, 16) << "not even waking the party";
+  EXPECT_EQ(g.shell.GameMode, kModeRest) << "not even waking the party";
 }
 
 TEST_F(MonsterAttackTest, AThiefStealsOneWeaponAtMost) {

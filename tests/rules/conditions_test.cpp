@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "rules_fixture.h"
+#include "shell/game_modes.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST_F(ConditionsTest, PoisonDamagesAtItsIntervalAwakeAndResting) {
     int16_t gameMode;
     int32_t interval;
   };
-  for (const Case& c : std::vector<Case>{{4, 3500}, {16, 500}}) {
+  for (const Case& c : std::vector<Case>{{kModePlay, 3500}, {kModeRest, 500}}) {
     SCOPED_TRACE(c.gameMode);
     g.shell.GameMode = c.gameMode;
     PartyMember& m = MakeMember(0);
@@ -313,7 +314,7 @@ TEST_F(ConditionsTest, RestStepShortensRunningEffectsOncePerTick) {
   // A duration that would fall below 0 stops at 0, so its end step still runs.
   EXPECT_EQ(r.LightEffectTime, 0);
   EXPECT_EQ(m.MagicProtections[0].Time, 0);
-  EXPECT_EQ(g.shell.GameMode, 0);
+  EXPECT_EQ(g.shell.GameMode, kModeMainMenu);
 }
 
 TEST_F(ConditionsTest, ProtectionShortenedBelowZeroStillEndsWithItsAmount) {
@@ -347,15 +348,15 @@ TEST_F(ConditionsTest, HasteEndsDuringRestByRealTimeAndSixtyPerStep) {
 }
 
 TEST_F(ConditionsTest, RestEndsWhenNobodyLivingRegenerates) {
-  g.shell.GameMode = 16;
+  g.shell.GameMode = kModeRest;
   g.shell.Paused = -1;
   for (int16_t slot = 0; slot < kPartySize; ++slot) AddCondition(slot, kConditionAsleep);
   Member(1).ManaRegenTick = 5;
   RestTick();
-  EXPECT_EQ(g.shell.GameMode, 16);
+  EXPECT_EQ(g.shell.GameMode, kModeRest);
   Member(1).Health = 0;  // the dead do not keep the party asleep
   RestTick();
-  EXPECT_EQ(g.shell.GameMode, 4);
+  EXPECT_EQ(g.shell.GameMode, kModePlay);
   EXPECT_EQ(g.shell.Paused, 0);
   for (int16_t slot = 0; slot < kPartySize; ++slot) EXPECT_EQ(Member(slot).StatusEffectCount, 0);
 }
@@ -375,11 +376,11 @@ TEST_F(ConditionsTest, SnoringDrawsOnlyWithSoundOnAndSecondDrawPicksTheSound) {
 }
 
 TEST_F(ConditionsTest, WakePartyInterruptedOrNot) {
-  g.shell.GameMode = 16;
+  g.shell.GameMode = kModeRest;
   AddCondition(3, kConditionHasted);
   AddCondition(3, kConditionAsleep);
   WakeParty(-1);
-  EXPECT_EQ(g.shell.GameMode, 4);
+  EXPECT_EQ(g.shell.GameMode, kModePlay);
   EXPECT_EQ(Codes(Member(3))[0], kConditionHasted);
   EXPECT_EQ(Member(3).StatusEffectCount, 1);
 }

@@ -7,6 +7,7 @@
 #include "rules/creation_rolls.h"
 #include "rules/status_texts.h"
 #include "rules_fixture.h"
+#include "shell/game_modes.h"
 
 namespace {
 
@@ -128,9 +129,9 @@ TEST_F(RegenerationTest, IntervalsAwakeAndResting) {
     m.Helm = c.helm;
     m.Armour = c.armour;
     if (c.itemEffect2) m.ItemEffectTime[2] = 60000;
-    g.shell.GameMode = 4;
+    g.shell.GameMode = kModePlay;
     ExpectIntervals(2, c.awakeHealth, c.awakeMana);
-    g.shell.GameMode = 16;
+    g.shell.GameMode = kModeRest;
     ExpectIntervals(2, c.restHealth, c.restMana);
   }
 }

@@ -10,6 +10,7 @@
 
 #include "engine/projectiles.h"
 #include "rules_fixture.h"
+#include "shell/level_kinds.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ TEST_F(FloorItemsTest, PitLabelsNameTheTargetLevelAndCell) {
 }
 
 TEST_F(FloorItemsTest, AnItemDroppedIntoAPitFallsToItsLevel) {
-  Cell(600).Kind = 2;
+  Cell(600).Kind = kCellPit;
   Cell(600).Label = "mapa9 41";
   EXPECT_EQ(DropItemOnFloor(600, 1, 7, 0), -1);  // no offsets drawn
   EXPECT_EQ(Cell(600).FloorItemLast, -1);
@@ -259,7 +260,7 @@ TEST_F(FloorItemsTest, ClosedSidesAheadStopDropsIntoTheNextCellOnly) {
 }
 
 TEST_F(FloorItemsTest, ARefusedDropKeepsTheItemInTheHand) {
-  Cell(kAhead).Kind = 6;
+  Cell(kAhead).Kind = kCellNoFloor;
   Hold(8);
   ClickViewSpot(1);
   EXPECT_EQ(g.rules.HandItem, 8);
@@ -334,7 +335,7 @@ TEST_F(FloorItemsTest, NoThrowAgainstAWallAClosedSideOrWhenDead) {
     Cell(kPartyCell).Sides[0].Kind = kind;
     ClickViewSpot(0);
   }
-  Cell(kPartyCell).Sides[0].Kind = 0;
+  Cell(kPartyCell).Sides[0].Kind = kSidePlain;
   Cell(kPartyCell).Sides[0].Wall = -1;
   ClickViewSpot(0);
   Cell(kPartyCell).Sides[0].Wall = 0;
@@ -448,7 +449,7 @@ TEST_F(FlyingObjectTest, WhatStopsAtTheEdge) {
     Fly(c.cell, c.direction, c.kind, 8);
     if (c.stops && c.kind <= kThrownWeapon) fake.random.Push({0.5f, 0.5f, 0.5f});  // it comes down
     EXPECT_EQ(LandFlyingObject(0), c.stops ? -1 : 0);
-    cell.Kind = 0;
+    cell.Kind = kCellFloor;
     cell.Sides[c.direction] = CellSide{};
   }
 }
@@ -505,7 +506,7 @@ TEST_F(FlyingObjectTest, LandingSpotHalves) {
 }
 
 TEST_F(FlyingObjectTest, OverAPitMarkedWithAStarItLandsInTheNearHalf) {
-  Cell(500).Kind = 2;
+  Cell(500).Kind = kCellPit;
   Cell(500).Label = "n/a *";
   Cell(500).Sides[0].Wall = -1;
   Fly(500, 0, kThrownObject, 8);
@@ -515,7 +516,7 @@ TEST_F(FlyingObjectTest, OverAPitMarkedWithAStarItLandsInTheNearHalf) {
 }
 
 TEST_F(FlyingObjectTest, AnItemStoppingOverAChasmFallsToTheCellItNames) {
-  Cell(500).Kind = 5;
+  Cell(500).Kind = kCellChasm;
   Cell(500).Label = "812";
   Fly(500, 2, kThrownWeapon, 8);
   fake.random.Push({0.8f, 0.5f, 0.5f});
@@ -535,9 +536,9 @@ TEST_F(FlyingObjectTest, StoppedShotsAndSpellsLeaveNothing) {
 }
 
 TEST_F(FlyingObjectTest, LandingEverythingUsesQuarters0To2AndEmptiesTheList) {
-  Cell(300).Kind = 2;
+  Cell(300).Kind = kCellPit;
   Cell(300).Label = "mapa2 20";
-  Cell(301).Kind = 2;
+  Cell(301).Kind = kCellPit;
   Cell(301).Label = "n/a";
   Fly(600, 0, kThrownObject, 5);
   Fly(600, 1, kShot, 6);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "rules_fixture.h"
+#include "shell/level_kinds.h"
 
 namespace {
 
@@ -339,7 +340,7 @@ TEST_F(GiftWithFullHandTest, TheOldItemGoesDownAheadOfTheParty) {
 }
 
 TEST_F(GiftWithFullHandTest, AFloorThatRefusesKeepsTheOldItemInHandAndStowsTheNew) {
-  g.shell.MapCells[500].Kind = 4;
+  g.shell.MapCells[500].Kind = kCellDoorMark;
   Hold(5);
   fake.random.Push(0.1f);
   GiveItemToHand(6);

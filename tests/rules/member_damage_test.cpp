@@ -8,6 +8,7 @@
 
 #include "rules/conditions.h"
 #include "rules_fixture.h"
+#include "shell/game_modes.h"
 
 namespace {
 
@@ -221,7 +222,7 @@ TEST_F(MemberDamageTest, PainSoundIsLightOnlyForSmallHitsThatLeaveEnoughHealth) 
 
 TEST_F(MemberDamageTest, RestingSilencesPainButNotDeath) {
   SoundOn();
-  g.shell.GameMode = 16;
+  g.shell.GameMode = kModeRest;
   DamagePartyMember(2, 10, 0, 6, 0);
   EXPECT_TRUE(Sounds().empty());
   fake.random.Push(0.5f);

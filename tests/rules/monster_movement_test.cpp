@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "monster_fixture.h"
+#include "shell/level_kinds.h"
 
 namespace {
 
@@ -45,14 +46,14 @@ TEST_F(MonsterMovementTest, SideKindsForAStep) {
 TEST_F(MonsterMovementTest, KindNineOnlyFromThePartysNeighbourTowardsIt) {
   const int16_t ahead = Cell(20, 19);
   const int16_t m = AddMonster(ahead);
-  SideOf(ahead, 1).Kind = 9;
-  SideOf(ahead, 0).Kind = 9;
+  SideOf(ahead, 1).Kind = kSideTowardsParty;
+  SideOf(ahead, 0).Kind = kSideTowardsParty;
   EXPECT_EQ(Step(m, 1), 0) << "towards the party";
   EXPECT_EQ(Step(m, 0), -1) << "away from it";
 
   const int16_t aside = Cell(22, 20);
   const int16_t n = AddMonster(aside);
-  SideOf(aside, 3).Kind = 9;
+  SideOf(aside, 3).Kind = kSideTowardsParty;
   EXPECT_EQ(Step(n, 3), -1) << "two cells away";
 
   struct Case {
@@ -65,7 +66,7 @@ TEST_F(MonsterMovementTest, KindNineOnlyFromThePartysNeighbourTowardsIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const int16_t k = AddMonster(c.cell);
-    SideOf(c.cell, c.dir).Kind = 9;
+    SideOf(c.cell, c.dir).Kind = kSideTowardsParty;
     EXPECT_EQ(Step(k, c.dir), 0);
   }
 }

@@ -9,6 +9,7 @@
 
 #include "monster_fixture.h"
 #include "rules/conditions.h"
+#include "shell/level_kinds.h"
 
 namespace {
 
@@ -204,7 +205,7 @@ TEST_F(MonsterTableTest, MonsterInFrontStopsAtWallsAndTheGridsEdge) {
   SideOf(here, 2).Wall = -1;
   EXPECT_EQ(MonsterInFront(2, here), -1) << "through a wall";
   SideOf(here, 2).Wall = 0;
-  SideOf(here, 2).Kind = 5;
+  SideOf(here, 2).Kind = kSideClosedDoor;
   EXPECT_EQ(MonsterInFront(2, here), 0) << "a closed door does not hide it";
 
   AddMonster(Cell(0, 11));

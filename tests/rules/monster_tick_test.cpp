@@ -9,6 +9,8 @@
 
 #include "monster_fixture.h"
 #include "rules/live_monsters.h"
+#include "shell/game_modes.h"
+#include "shell/level_kinds.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ class MonsterTickTest : public MonsterTest {
     WallIn(home);
     AddMonster(home);
   }
-  void Rest() { g.shell.GameMode = 16; }
+  void Rest() { g.shell.GameMode = kModeRest; }
   int16_t home = 0;
 };
 
@@ -42,7 +44,7 @@ TEST_F(MonsterTickTest, ActionWaitsAtTheirExactBoundaries) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    g.shell.GameMode = c.resting ? 16 : 4;
+    g.shell.GameMode = c.resting ? kModeRest : kModePlay;
     Mon(0).Aware = c.aware;
     Mon(0).Type = c.type;
     const int32_t start = Now();
@@ -363,7 +365,7 @@ TEST_F(MonsterTickTest, LootOfAMonsterInADoorwayGoesToTheFirstExistingNeighbour)
       cell.FloorItems.clear();
     }
     for (int16_t m : k.missing) At(m).Exists = 0;
-    At(k.cell).Kind = 4;
+    At(k.cell).Kind = kCellDoorMark;
     g.rules.Monsters.clear();
     g.rules.MonstersUpper = -1;
     AddMonster(k.cell);
@@ -568,9 +570,9 @@ TEST_F(MonsterActivationTest, ALevelThatWakesAllWakesEveryDormantMonster) {
 
 TEST_F(MonsterActivationTest, Mapa13OpensItsDoorwayInsteadOfTheFirstWaking) {
   g.data.CurrentMapName = "mapa13";
-  SideOf(979, 1).Kind = 5;
+  SideOf(979, 1).Kind = kSideClosedDoor;
   ActivateMonster(2);
-  EXPECT_EQ(SideOf(979, 1).Kind, 0);
+  EXPECT_EQ(SideOf(979, 1).Kind, kSidePlain);
   EXPECT_EQ(Mon(2).Active, 0);
   ActivateMonster(2);
   EXPECT_EQ(Mon(2).Active, -1);
@@ -579,24 +581,24 @@ TEST_F(MonsterActivationTest, Mapa13OpensItsDoorwayInsteadOfTheFirstWaking) {
 TEST_F(MonsterActivationTest, StoryHooksOfTheFirstWaking) {
   g.data.CurrentMapName = "mapa24";
   ActivateMonster(0);
-  EXPECT_EQ(SideOf(1299, 1).Kind, 0);
+  EXPECT_EQ(SideOf(1299, 1).Kind, kSidePlain);
   EXPECT_EQ(g.story.StoryFlags[36], 2);
   EXPECT_EQ(g.story.StoryFlags[53], 1);
   EXPECT_EQ(Mon(0).Active, -1) << "the monster wakes too";
 
   g.data.CurrentMapName = "mapa32";
-  SideOf(524, 0).Kind = 3;
+  SideOf(524, 0).Kind = kSideMapSymbolSecond;
   ActivateMonster(1);
-  EXPECT_EQ(SideOf(524, 0).Kind, 3) << "only monster 0";
+  EXPECT_EQ(SideOf(524, 0).Kind, kSideMapSymbolSecond) << "only monster 0";
   ActivateMonster(0);
-  EXPECT_EQ(SideOf(524, 0).Kind, 0);
+  EXPECT_EQ(SideOf(524, 0).Kind, kSidePlain);
   EXPECT_EQ(g.story.StoryFlags[54], 1);
 
   g.data.CurrentMapName = "mapa35";
   g.story.StoryFlags[55] = 1;
-  SideOf(298, 0).Kind = 3;
+  SideOf(298, 0).Kind = kSideMapSymbolSecond;
   ActivateMonster(0);
-  EXPECT_EQ(SideOf(298, 0).Kind, 3) << "once per game";
+  EXPECT_EQ(SideOf(298, 0).Kind, kSideMapSymbolSecond) << "once per game";
 }
 
 TEST_F(MonsterActivationTest, Mapa19ShutsFourDoorwaysAtEveryWaking) {
@@ -606,7 +608,7 @@ TEST_F(MonsterActivationTest, Mapa19ShutsFourDoorwaysAtEveryWaking) {
   ActivateMonster(2);
   EXPECT_EQ(g.story.StoryFlags[24], 1);
   for (const auto& s : sides) {
-    EXPECT_EQ(SideOf(s[0], s[1]).Kind, 5);
+    EXPECT_EQ(SideOf(s[0], s[1]).Kind, kSideClosedDoor);
     EXPECT_EQ(SideOf(s[0], s[1]).WallObjects[0].Visible, -1);
   }
   g.data.CurrentMapName = "mapa20";
@@ -671,7 +673,7 @@ TEST_F(MonsterSpawnerTest, NearPointsWaitWhileThePartyWalks) {
   UpdateMonsters();
   EXPECT_EQ(g.rules.MonstersUpper, 0);
   EXPECT_EQ(g.data.LevelEntryTick, Now() - 30000) << "a failed attempt keeps the timer";
-  g.shell.GameMode = 16;
+  g.shell.GameMode = kModeRest;
   fake.random.Push({0.1f, 0.0f, 0.1f, 0.0f, 0.0f});
   UpdateMonsters();
   EXPECT_EQ(g.rules.MonstersUpper, 1) << "while resting any distance will do";
@@ -687,7 +689,7 @@ TEST_F(MonsterSpawnerTest, NoSpawnOnAFullLevelAnOccupiedPointOrThePartysCell) {
   fake.random.Push(0.9f);
   UpdateMonsters();
   EXPECT_EQ(g.rules.MonstersUpper, 5);
-  g.shell.GameMode = 16;
+  g.shell.GameMode = kModeRest;
   g.data.SpawnPoints = {{3, g.engine.PartyCell}};
   g.data.SpawnPointsUpper = 0;
   fake.random.Push(0.0f);

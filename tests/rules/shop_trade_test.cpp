@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rules_fixture.h"
+#include "shell/level_kinds.h"
 
 namespace {
 
@@ -184,7 +185,7 @@ TEST_F(TheftTest, AStolenItemGoesToAnotherBackpackOrTheFloor) {
   g.engine.QuadrantMap = {2, 0, 3, 1};
   MapCell& cell = g.shell.MapCells[300];
   cell.Exists = -1;
-  cell.Kind = 4;  // a door mark takes it
+  cell.Kind = kCellDoorMark;  // a door mark takes it
   cell.FloorItemLast = -1;
   g.data.ShopSelection = 16;
   fake.random.Push({0.0f, 0.5f, 0.5f});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/program_end.h"
+#include "shell/game_modes.h"
 #include "shell/screen_images.h"
 #include "shell_fixture.h"
 
@@ -72,28 +73,31 @@ TEST_P(FrameModeTest, BranchDrawsItsScreen) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, FrameModeTest,
     ::testing::Values(
-        ModeCase{-6, {kBlackScreen}}, ModeCase{-5, {kBlackScreen}}, ModeCase{-4, {kBlackScreen}},
-        ModeCase{-3, {kBlackScreen}}, ModeCase{-1, {"MakeColourRgb(50, 120, 50)", FrameImage("#FF327832")}},
-        ModeCase{0, {"MakeColourRgb(100, 100, 255)", FrameImage("#FF6464FF")}},
-        ModeCase{1, {"MakeColourRgb(100, 100, 255)", FrameImage("#FF6464FF")}},
-        ModeCase{2, {"MakeColourRgb(100, 100, 255)", FrameImage("#FF6464FF")}},
-        ModeCase{3, {"MakeColourRgb(180, 100, 100)", FrameImage("#FFB46464")}}, ModeCase{4, {kPlain}},
-        ModeCase{5, {kPlain}}, ModeCase{6, {kPlain}},
-        ModeCase{7, {"DrawImage(gui-mapb.plx, 133, 61, 1, 1, #FFFFFFFF)", kPlain}}, ModeCase{8, {kPlain}},
-        ModeCase{9, {"MakeColourRgb(50, 120, 50)", FrameImage("#FF327832")}},
-        ModeCase{10, {"MakeColourRgb(50, 120, 50)", FrameImage("#FF327832")}},
-        ModeCase{11, Join({"MakeColourRgb(10, 20, 30)", FrameImage("#FF0A141E")}, kAroundView)},
-        ModeCase{12, {kPlain, "MakeColourArgb(158, 0, 0, 0)", Shade("0, 0, 800, 600", "#9E000000")}},
-        ModeCase{13, Join({"MakeColourRgb(10, 20, 30)", FrameImage("#FF0A141E")}, kAroundView)},
-        ModeCase{14, {kPlain}}, ModeCase{15, {kPlain}},
-        ModeCase{16,
+        ModeCase{kModeSecondLogo, {kBlackScreen}}, ModeCase{kModeIntroDialogue, {kBlackScreen}},
+        ModeCase{kModeMainMenuFadeIn, {kBlackScreen}}, ModeCase{kModeLogo, {kBlackScreen}},
+        ModeCase{kModeCreationBackground, {"MakeColourRgb(50, 120, 50)", FrameImage("#FF327832")}},
+        ModeCase{kModeMainMenu, {"MakeColourRgb(100, 100, 255)", FrameImage("#FF6464FF")}},
+        ModeCase{kModeLoadList, {"MakeColourRgb(100, 100, 255)", FrameImage("#FF6464FF")}},
+        ModeCase{kModeSaveList, {"MakeColourRgb(100, 100, 255)", FrameImage("#FF6464FF")}},
+        ModeCase{kModeCredits, {"MakeColourRgb(180, 100, 100)", FrameImage("#FFB46464")}},
+        ModeCase{kModePlay, {kPlain}}, ModeCase{kModeInventory, {kPlain}}, ModeCase{kModeMagicBook, {kPlain}},
+        ModeCase{kModeMap, {"DrawImage(gui-mapb.plx, 133, 61, 1, 1, #FFFFFFFF)", kPlain}},
+        ModeCase{kModeDiary, {kPlain}},
+        ModeCase{kModeCreateLeader, {"MakeColourRgb(50, 120, 50)", FrameImage("#FF327832")}},
+        ModeCase{kModeCreateCompanions, {"MakeColourRgb(50, 120, 50)", FrameImage("#FF327832")}},
+        ModeCase{kModeDialogue, Join({"MakeColourRgb(10, 20, 30)", FrameImage("#FF0A141E")}, kAroundView)},
+        ModeCase{kModeGameOver,
+                 {kPlain, "MakeColourArgb(158, 0, 0, 0)", Shade("0, 0, 800, 600", "#9E000000")}},
+        ModeCase{kModeShop, Join({"MakeColourRgb(10, 20, 30)", FrameImage("#FF0A141E")}, kAroundView)},
+        ModeCase{kModeScreenShake, {kPlain}}, ModeCase{kModeSpellAnimation, {kPlain}},
+        ModeCase{kModeRest,
                  {kPlain, Shade("102, 32, 506, 387", "#FF000000"), "MakeColourArgb(158, 0, 0, 0)",
                   Shade("0, 0, 608, 600", "#9E000000"), Shade("608, 423, 192, 177", "#9E000000")}},
-        ModeCase{17, {}}, ModeCase{-7, {}}));
+        ModeCase{kLastMode + 1, {}}, ModeCase{kFirstMode - 1, {}}));
 
 TEST_F(FrameLoopTest, IntroStartBecomesTheIntroDialogueWithinTheFrame) {
-  EXPECT_EQ(DrawnIn(-2), Lines{kBlackScreen});
-  EXPECT_EQ(g.shell.GameMode, -5);
+  EXPECT_EQ(DrawnIn(kModeIntroStart), Lines{kBlackScreen});
+  EXPECT_EQ(g.shell.GameMode, kModeIntroDialogue);
 }
 
 TEST_F(FrameLoopTest, DialogueWithoutScenePictureDarkensTheViewToo) {
@@ -141,7 +145,7 @@ TEST_F(FrameLoopTest, PauseShadeOnlyInPlayWithoutTransition) {
 }
 
 TEST_F(FrameLoopTest, FrozenSpanMeasuredEveryFrame) {
-  g.shell.GameMode = 4;
+  g.shell.GameMode = kModePlay;
   RunFrame();
   EXPECT_EQ(g.shell.TimeFrozenFor, -1);
   g.shell.TimeFrozenSince = fake.clock.GetTickCount();
@@ -155,7 +159,7 @@ TEST_F(FrameLoopTest, FrozenSpanMeasuredEveryFrame) {
 
 TEST_F(FrameLoopTest, FrameRateCountsWholeSeconds) {
   g.shell.ShowFPS = -1;
-  g.shell.GameMode = 17;
+  g.shell.GameMode = kLastMode + 1;
   RunFrame();
   EXPECT_EQ(g.shell.FramesPerSecond, 1);
   for (int i = 0; i < 4; ++i) {
@@ -207,7 +211,7 @@ class DisplayEndTest : public FrameLoopTest {
 
 TEST_F(DisplayEndTest, RunningGameShowsTheMessageBeforeTheEnd) {
   g.shell.GameRunning = -1;
-  g.shell.GameMode = 4;
+  g.shell.GameMode = kModePlay;
   EndFrame();
   ASSERT_EQ(fake.messages.Shown().size(), 1u);
   EXPECT_EQ(fake.messages.Shown()[0].text, "The display has ended; the game is saved.");
@@ -224,7 +228,7 @@ TEST_F(DisplayEndTest, DeadPartyOrGameOverGetsNoEmergencySave) {
   EndFrame();
   fake.graphics.Clear();
   g.rules.PartyDead = 0;
-  g.shell.GameMode = 12;
+  g.shell.GameMode = kModeGameOver;
   EndFrame();
   EXPECT_TRUE(fake.messages.Shown().empty());
 }

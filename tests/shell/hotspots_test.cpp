@@ -76,38 +76,40 @@ TEST_F(HotspotsTest, ViewZonesTileTheViewWithoutGapOrOverlap) {
 // Buttons of one screen never overlap; a press still marks every id under it, so these
 // cross-screen overlaps are what the screens must tolerate.
 TEST_F(HotspotsTest, ButtonsOverlapOnlyAcrossScreens) {
-  const std::vector<std::vector<int>> screens = {
-      {0, 1, 2, 3, 4, 5, 6},
-      {7, 8, 9, 10, 11},
-      {12, 13, 14, 15},
-      {16},
-      {17, 18, 19},
-      {20, 21},
-      {22},
-      {23, 24, 25, 26},
-      {27, 28, 29, 30, 31, 32, 33},
-      {34},
-      {35, 36, 37},
+  // The first and last id of each screen's buttons.
+  const std::vector<std::pair<int, int>> screens = {
+      {kButtonNewGame, kButtonBackToGame},
+      {kButtonLoad, kButtonSaveListDown},
+      {kButtonFirstAnswer, kButtonLastAnswer},
+      {kButtonCreditsBack, kButtonCreditsBack},
+      {kButtonNextCharacter, kButtonAcceptCharacter},
+      {kButtonGameOverMenu, kButtonGameOverLoad},
+      {kButtonMapClose, kButtonMapClose},
+      {kButtonMagicBook, kButtonBackpackOn},
+      {kButtonSteal, kButtonShopBackpackOn},
+      {kButtonMagicBookBack, kButtonMagicBookBack},
+      {kButtonDiaryClose, kButtonDiaryPageOn},
   };
-  for (const auto& ids : screens) {
-    for (int a : ids) {
-      for (int b : ids) {
-        if (a >= b) continue;
+  for (const auto& [first, last] : screens) {
+    for (int a = first; a <= last; ++a) {
+      for (int b = a + 1; b <= last; ++b) {
         EXPECT_FALSE(Overlap(g.shell.ButtonRects[a], g.shell.ButtonRects[b])) << a << " " << b;
       }
     }
   }
-  for (int other : {17, 18, 20, 21, 27})
-    EXPECT_TRUE(Overlap(g.shell.ButtonRects[3], g.shell.ButtonRects[other]));
-  for (int other : {7, 8, 16, 22, 23, 25, 34, 35}) {
-    EXPECT_TRUE(Overlap(g.shell.ButtonRects[5], g.shell.ButtonRects[other])) << other;
+  for (int other :
+       {kButtonNextCharacter, kButtonRollAgain, kButtonGameOverMenu, kButtonGameOverLoad, kButtonSteal})
+    EXPECT_TRUE(Overlap(g.shell.ButtonRects[kButtonIntroAgain], g.shell.ButtonRects[other]));
+  for (int other : {kButtonLoad, kButtonSave, kButtonCreditsBack, kButtonMapClose, kButtonMagicBook,
+                    kButtonBackpackBack, kButtonMagicBookBack, kButtonDiaryClose}) {
+    EXPECT_TRUE(Overlap(g.shell.ButtonRects[kButtonCredits], g.shell.ButtonRects[other])) << other;
   }
 }
 
 TEST_F(HotspotsTest, RepeatedRowsFollowTheirSteps) {
   const ShellState& s = g.shell;
   // Answer place p lies at 646 - 132p.
-  for (int p = 1; p <= 4; ++p) EXPECT_EQ(s.ButtonRects[11 + p].left, 646 - 132 * p);
+  for (int p = 1; p <= 4; ++p) EXPECT_EQ(s.ButtonRects[kButtonFirstAnswer - 1 + p].left, 646 - 132 * p);
   // Hand slots step 104 pixels a member, portraits and bars 103.
   EXPECT_EQ(s.HandRects[7].top, 66 + 3 * 104);
   EXPECT_EQ(s.HandRects[6].bottom, 62 + 3 * 104);

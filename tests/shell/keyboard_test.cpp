@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/program_end.h"
+#include "shell/game_modes.h"
+#include "shell/hotspot_rects.h"
 #include "shell/keyboard_input.h"
 #include "shell/level_model.h"
 #include "shell_fixture.h"
@@ -19,7 +21,7 @@ constexpr int16_t kEnter = 13, kPause = 19, kEsc = 27, kSpace = 32, kLeft = 37, 
 class KeyboardTest : public ShellTest {
  protected:
   KeyboardTest() {
-    g.shell.GameMode = 4;
+    g.shell.GameMode = kModePlay;
     InitMapCells();
     // Mid-grid, so steps in every direction stay on the grid.
     g.engine.PartyCell = 820;
@@ -61,11 +63,31 @@ TEST_F(KeyboardTest, ButtonKeysPressTheButtonOfTheirScreen) {
     std::vector<int> pressed;
   };
   const Case cases[] = {
-      {0, kEsc, {6}},   {1, kEsc, {9}},    {2, kEsc, {9}},   {3, kEsc, {16}}, {5, kEsc, {24}},
-      {5, 'I', {24}},   {5, 'M', {23}},    {6, kEsc, {34}},  {6, 'M', {34}},  {7, kEsc, {22}},
-      {7, kNum5, {22}}, {7, 'M', {22}},    {7, 9, {22}},     {8, kEsc, {35}}, {8, 'J', {35}},
-      {8, kLeft, {36}}, {8, kRight, {37}}, {13, kEsc, {29}}, {4, kEsc, {}},   {8, kNum4, {}},
-      {9, kEsc, {}},    {6, 'I', {}},      {1, kEnter, {}},  {12, kEsc, {}},  {-5, kEsc, {}},
+      {kModeMainMenu, kEsc, {kButtonBackToGame}},
+      {kModeLoadList, kEsc, {kButtonSaveListBack}},
+      {kModeSaveList, kEsc, {kButtonSaveListBack}},
+      {kModeCredits, kEsc, {kButtonCreditsBack}},
+      {kModeInventory, kEsc, {kButtonInventoryClose}},
+      {kModeInventory, 'I', {kButtonInventoryClose}},
+      {kModeInventory, 'M', {kButtonMagicBook}},
+      {kModeMagicBook, kEsc, {kButtonMagicBookBack}},
+      {kModeMagicBook, 'M', {kButtonMagicBookBack}},
+      {kModeMap, kEsc, {kButtonMapClose}},
+      {kModeMap, kNum5, {kButtonMapClose}},
+      {kModeMap, 'M', {kButtonMapClose}},
+      {kModeMap, 9, {kButtonMapClose}},
+      {kModeDiary, kEsc, {kButtonDiaryClose}},
+      {kModeDiary, 'J', {kButtonDiaryClose}},
+      {kModeDiary, kLeft, {kButtonDiaryPageBack}},
+      {kModeDiary, kRight, {kButtonDiaryPageOn}},
+      {kModeShop, kEsc, {kButtonLeaveShop}},
+      {kModePlay, kEsc, {}},
+      {kModeDiary, kNum4, {}},
+      {kModeCreateLeader, kEsc, {}},
+      {kModeMagicBook, 'I', {}},
+      {kModeLoadList, kEnter, {}},
+      {kModeGameOver, kEsc, {}},
+      {kModeIntroDialogue, kEsc, {}},
   };
   for (const Case& c : cases) {
     g.screens.ButtonClickState = {};
@@ -77,15 +99,15 @@ TEST_F(KeyboardTest, ButtonKeysPressTheButtonOfTheirScreen) {
 }
 
 TEST_F(KeyboardTest, ListKeysWaitForTheName) {
-  g.shell.GameMode = 1;
+  g.shell.GameMode = kModeLoadList;
   Key(kEnter);
   EXPECT_EQ(PressedButtons(), std::vector<int>{});  // no name chosen yet
   g.screens.SaveNameEntered = -1;
   Key(kEnter);
-  EXPECT_EQ(PressedButtons(), std::vector<int>{7});
-  g.shell.GameMode = 2;
+  EXPECT_EQ(PressedButtons(), std::vector<int>{kButtonLoad});
+  g.shell.GameMode = kModeSaveList;
   Key(kEnter);
-  EXPECT_EQ(PressedButtons(), (std::vector<int>{7, 8}));
+  EXPECT_EQ(PressedButtons(), (std::vector<int>{kButtonLoad, kButtonSave}));
   // While the name is typed, Esc belongs to the typing.
   g.screens.ButtonClickState = {};
   g.screens.TypingSaveName = -1;
@@ -109,7 +131,7 @@ TEST_F(KeyboardTest, MovementKeysInPlay) {
   }
   // Off the play screen the arrows move nothing.
   g.engine.ActionTimes = {};
-  g.shell.GameMode = 0;
+  g.shell.GameMode = kModeMainMenu;
   Key(kUp);
   EXPECT_EQ(MovesAsked(), std::vector<int>{});
 }
@@ -122,7 +144,7 @@ TEST_F(KeyboardTest, MemberKeysChooseTheActingMember) {
     Key(key);
     EXPECT_EQ(g.rules.ActiveMember, member) << "key " << key;
   }
-  g.shell.GameMode = 5;
+  g.shell.GameMode = kModeInventory;
   Key('2');
   EXPECT_EQ(g.rules.ActiveMember, 3);
 }
@@ -133,7 +155,7 @@ TEST_F(KeyboardTest, IOpensTheInventoryWithTheClockStopped) {
   g.rules.Party[2].BackpackScroll = 9;
   fake.clock.SetTick(1'000'500);
   Key('I');
-  EXPECT_EQ(g.shell.GameMode, 5);
+  EXPECT_EQ(g.shell.GameMode, kModeInventory);
   EXPECT_EQ(g.shell.TimeFrozenSince, 1'000'500);
   EXPECT_EQ(g.rules.Party[2].BackpackScroll, 0);  // the backpack was packed
   EXPECT_EQ(fake.audio.Lines("StartSound"), std::vector<std::string>{"StartSound(gui_inv.wav, 0, -1)"});
@@ -147,7 +169,7 @@ TEST_F(KeyboardTest, PauseAndResume) {
   EXPECT_EQ(g.shell.TimeFrozenSince, 2'000'000);
   // While paused, letters, arrows and Esc do nothing.
   for (int16_t key : {int16_t{'I'}, kUp, kEsc, int16_t{'2'}, kNumPlus}) Key(key);
-  EXPECT_EQ(g.shell.GameMode, 4);
+  EXPECT_EQ(g.shell.GameMode, kModePlay);
   EXPECT_EQ(g.rules.ActiveMember, 0);
   EXPECT_EQ(MovesAsked(), std::vector<int>{});
   EXPECT_TRUE(fake.audio.Lines("SetMasterVolume").empty());
@@ -178,15 +200,15 @@ TEST_F(KeyboardTest, GatesTakeTheKeyBeforeAnyScreen) {
   EXPECT_EQ(MovesAsked(), std::vector<int>{0});
 
   // Resting: the first key only wakes the party.
-  g.shell.GameMode = 16;
+  g.shell.GameMode = kModeRest;
   g.shell.Paused = -1;
   Key(kF12);
-  EXPECT_EQ(g.shell.GameMode, 4);
+  EXPECT_EQ(g.shell.GameMode, kModePlay);
   EXPECT_EQ(g.shell.Paused, 0);
 }
 
 TEST_F(KeyboardTest, SpellAnimationKeepsTheRequestAndLetsF12Through) {
-  g.shell.GameMode = 15;
+  g.shell.GameMode = kModeSpellAnimation;
   g.spells.SpellTargetMember = 2;
   g.shell.QuickDeath = -1;
   Unloads(kF12);
@@ -218,13 +240,13 @@ TEST_F(KeyboardTest, VolumeKeysStepAndClamp) {
   EXPECT_FLOAT_EQ(g.shell.Volume, 0.02f);
   EXPECT_FLOAT_EQ(g.shell.MusVolume, 0.51f);
   g.shell.MusVolume = 0.995f;
-  g.shell.GameMode = 0;  // any screen
+  g.shell.GameMode = kModeMainMenu;  // any screen
   Key(kNumPlus, 2);
   EXPECT_EQ(g.shell.MusVolume, 1.0f);
 }
 
 TEST_F(KeyboardTest, BackpackWindowWrapsBothWays) {
-  g.shell.GameMode = 5;
+  g.shell.GameMode = kModeInventory;
   g.rules.ActiveMember = 1;
   PartyMember& member = g.rules.Party[1];
   Key(kLeft);
@@ -239,7 +261,7 @@ TEST_F(KeyboardTest, BackpackWindowWrapsBothWays) {
 }
 
 TEST_F(KeyboardTest, ShopArrowsScrollTheListOrTheBackpack) {
-  g.shell.GameMode = 13;
+  g.shell.GameMode = kModeShop;
   g.data.ShopStockUpper = 4;  // five rows
   g.screens.ShopListHover = 1;
   Key(kDown);
@@ -257,7 +279,7 @@ TEST_F(KeyboardTest, ShopArrowsScrollTheListOrTheBackpack) {
 }
 
 TEST_F(KeyboardTest, AutomapArrowsMoveTheMapByFifteen) {
-  g.shell.GameMode = 7;
+  g.shell.GameMode = kModeMap;
   ScreenState& s = g.screens;
   Key(kUp);
   EXPECT_EQ(s.AutomapOffsetY, 15);
@@ -281,11 +303,11 @@ TEST_F(KeyboardTest, QuickLoadWithoutAQuickSaveStartsNothing) {
   g.screens.SaveListUpper = 0;
   Key('L');
   EXPECT_EQ(g.screens.SaveNameText, "");
-  EXPECT_EQ(g.shell.GameMode, 4);
+  EXPECT_EQ(g.shell.GameMode, kModePlay);
 }
 
 TEST_F(KeyboardTest, CreditsInfoBoxNeedsCtrlAndAltAlone) {
-  g.shell.GameMode = 3;
+  g.shell.GameMode = kModeCredits;
   fake.graphics.SetInfoText("planekit 2.1");
   Key('P', 2);
   Key('P', 7);

@@ -1,6 +1,7 @@
 // The level cells' start-up positions and reset, and emptying a party slot.
 #include <cstdint>
 
+#include "shell/level_kinds.h"
 #include "shell/level_model.h"
 #include "shell/party_member.h"
 #include "shell_fixture.h"
@@ -34,14 +35,14 @@ TEST_F(LevelModelTest, CellsStartWithNoneMarks) {
       ASSERT_EQ(side.WallImage, -1);
       ASSERT_EQ(side.WallImageSide, -1);
       ASSERT_EQ(side.AlcoveItemLast, -1);
-      ASSERT_EQ(side.Kind, 0);
+      ASSERT_EQ(side.Kind, kSidePlain);
     }
   }
 }
 
 MapCell& FilledCell(int16_t index, int16_t hasScenery) {
   MapCell& c = g.shell.MapCells[index];
-  c.Kind = 8;
+  c.Kind = kCellMarker;
   c.MarkerRed = 1;
   c.Exists = -1;
   c.Explored = -1;
@@ -50,7 +51,7 @@ MapCell& FilledCell(int16_t index, int16_t hasScenery) {
   c.FloorItems = {FloorItem{5, 1, 0, 0}};
   c.FloorItemLast = 0;
   c.Sides[2].Wall = -1;
-  c.Sides[2].Kind = 5;
+  c.Sides[2].Kind = kSideClosedDoor;
   c.Sides[2].WallObjects.resize(2);
   c.Sides[2].WallObjectLast = 1;
   c.Sides[2].WallImage = 7;
@@ -73,7 +74,7 @@ TEST_F(LevelModelTest, ResetEmptiesTheCellAndKeepsPositionAndLabel) {
   EXPECT_EQ(c.X, 15);
   EXPECT_EQ(c.Y, 15);
   EXPECT_EQ(c.Label, "mapa2 100");
-  EXPECT_EQ(c.Kind, 0);
+  EXPECT_EQ(c.Kind, kCellFloor);
   EXPECT_EQ(c.MarkerRed, 0);
   EXPECT_EQ(c.Exists, 0);
   EXPECT_EQ(c.Explored, 0);
@@ -82,7 +83,7 @@ TEST_F(LevelModelTest, ResetEmptiesTheCellAndKeepsPositionAndLabel) {
   EXPECT_EQ(c.FloorItemLast, -1);
   const CellSide& side = c.Sides[2];
   EXPECT_EQ(side.Wall, 0);
-  EXPECT_EQ(side.Kind, 0);
+  EXPECT_EQ(side.Kind, kSidePlain);
   EXPECT_TRUE(side.WallObjects.empty());
   EXPECT_EQ(side.WallObjectLast, -1);
   EXPECT_EQ(side.WallImage, -1);

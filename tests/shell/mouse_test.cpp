@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/game_modes.h"
 #include "shell/hotspot_rects.h"
 #include "shell/level_model.h"
 #include "shell/mouse_input.h"
@@ -30,7 +31,7 @@ class MouseTest : public ShellTest {
     InitHotspotRects();
     InitMapCells();
     for (int16_t m = 0; m < 4; ++m) ResetPartyMember(m);
-    g.shell.GameMode = 4;
+    g.shell.GameMode = kModePlay;
     g.engine.PartyCell = 820;
     g.engine.PartyPosX = 300;
     g.engine.PartyPosY = 300;
@@ -70,36 +71,37 @@ class MouseTest : public ShellTest {
 };
 
 TEST_F(MouseTest, GatesIgnoreOrOnlyWake) {
-  g.shell.GameMode = 0;
+  g.shell.GameMode = kModeMainMenu;
   for (int gate = 0; gate < 3; ++gate) {
     g.screens.TypingSaveName = gate == 0 ? -1 : 0;
     g.screens.TransitionActive = gate == 1 ? -1 : 0;
     g.spells.ItemUsePending = gate == 2 ? -1 : 0;
-    Press(kLeft, g.shell.ButtonRects[0]);
+    Press(kLeft, g.shell.ButtonRects[kButtonNewGame]);
     EXPECT_EQ(MarkedButtons(), std::vector<int>{}) << gate;
   }
   g.spells.ItemUsePending = 0;
   g.shell.Paused = -1;
-  Press(kLeft, g.shell.ButtonRects[0]);
+  Press(kLeft, g.shell.ButtonRects[kButtonNewGame]);
   EXPECT_EQ(MarkedButtons(), std::vector<int>{});
 
   // Any button wakes a resting party and does nothing more.
   g.shell.Paused = 0;
-  g.shell.GameMode = 16;
+  g.shell.GameMode = kModeRest;
   Press(kMiddle, g.shell.PortraitRects[2]);
-  EXPECT_EQ(g.shell.GameMode, 4);
+  EXPECT_EQ(g.shell.GameMode, kModePlay);
   EXPECT_EQ(g.rules.ActiveMember, 0);
   Press(kMiddle, g.shell.PortraitRects[2]);
   EXPECT_EQ(g.rules.ActiveMember, 0);  // the middle button does nothing in play
 }
 
 TEST_F(MouseTest, APressMarksEveryButtonUnderItWhateverTheScreen) {
-  g.shell.GameMode = 3;
+  g.shell.GameMode = kModeCredits;
   Press(kLeft, 320, 390);
-  EXPECT_EQ(MarkedButtons(), (std::vector<int>{5, 16, 22, 34}));
+  EXPECT_EQ(MarkedButtons(),
+            (std::vector<int>{kButtonCredits, kButtonCreditsBack, kButtonMapClose, kButtonMagicBookBack}));
   EXPECT_EQ(HoveredButtons(), std::vector<int>{});  // a press leaves the hover flags alone
   // Play, the logo and the menu's fade-in mark nothing.
-  for (int16_t mode : {4, -6, -4}) {
+  for (int16_t mode : {kModePlay, kModeSecondLogo, kModeMainMenuFadeIn}) {
     g.screens.ButtonClickState = {};
     g.shell.GameMode = mode;
     Press(kLeft, 320, 390);
@@ -108,22 +110,22 @@ TEST_F(MouseTest, APressMarksEveryButtonUnderItWhateverTheScreen) {
 }
 
 TEST_F(MouseTest, SaveNameFieldStartsTheTypingOnTheSaveListOnly) {
-  g.shell.GameMode = 1;
+  g.shell.GameMode = kModeLoadList;
   Press(kLeft, g.shell.SaveNameRect);
   EXPECT_EQ(g.screens.TypingSaveName, 0);
-  g.shell.GameMode = 2;
+  g.shell.GameMode = kModeSaveList;
   Press(kLeft, 300, 90);  // also over the main menu's first button, which is marked all the same
   EXPECT_EQ(g.screens.TypingSaveName, -1);
-  EXPECT_EQ(MarkedButtons(), std::vector<int>{0});
+  EXPECT_EQ(MarkedButtons(), std::vector<int>{kButtonNewGame});
   // From now on presses and moves are ignored.
-  Press(kLeft, g.shell.ButtonRects[9]);
+  Press(kLeft, g.shell.ButtonRects[kButtonSaveListBack]);
   Move(400, 400);
-  EXPECT_EQ(MarkedButtons(), std::vector<int>{0});
+  EXPECT_EQ(MarkedButtons(), std::vector<int>{kButtonNewGame});
   EXPECT_EQ(g.shell.MouseX, 0);
 }
 
 TEST_F(MouseTest, ScrollThumbDragsOnlyWithMoreThanEightSaves) {
-  g.shell.GameMode = 1;
+  g.shell.GameMode = kModeLoadList;
   g.screens.SaveListUpper = 7;
   Press(kLeft, 560, 170);
   EXPECT_EQ(g.screens.ScrollDragState, 0);
@@ -146,7 +148,7 @@ TEST_F(MouseTest, PortraitOpensTheInventoryFromPlayAndSwitchesMemberInIt) {
   fake.clock.SetTick(3'000'000);
   g.rules.Party[2].BackpackScroll = 5;
   Press(kLeft, g.shell.PortraitRects[2]);
-  EXPECT_EQ(g.shell.GameMode, 5);
+  EXPECT_EQ(g.shell.GameMode, kModeInventory);
   EXPECT_EQ(g.rules.ActiveMember, 2);
   EXPECT_EQ(g.shell.TimeFrozenSince, 3'000'000);
   EXPECT_EQ(g.rules.Party[2].BackpackScroll, 0);
@@ -159,7 +161,7 @@ TEST_F(MouseTest, PortraitOpensTheInventoryFromPlayAndSwitchesMemberInIt) {
   fake.random.Push(0.5f);
   Press(kLeft, g.shell.PortraitRects[0]);
   EXPECT_EQ(g.rules.ActiveMember, 0);
-  EXPECT_EQ(g.shell.GameMode, 5);
+  EXPECT_EQ(g.shell.GameMode, kModeInventory);
   EXPECT_EQ(g.shell.TimeFrozenSince, 3'000'000);
 }
 
@@ -175,7 +177,7 @@ TEST_F(MouseTest, ChosenTargetCompletesTheCastThenPlayGoesOn) {
   Press(kLeft, g.shell.PortraitRects[3]);
   // The cast was handed member 3; still in play, the click then ends the request.
   EXPECT_EQ(g.spells.SpellTargetMember, -1);
-  EXPECT_EQ(g.shell.GameMode, 4);
+  EXPECT_EQ(g.shell.GameMode, kModePlay);
   EXPECT_EQ(g.rules.ActiveMember, 0);
 }
 
@@ -210,7 +212,7 @@ TEST_F(MouseTest, MoveButtonsAndViewZonesInPlay) {
   // The same places do nothing off the play screen.
   g.screens.NoticeText.clear();
   g.engine.ActionTimes = {};
-  g.shell.GameMode = 8;
+  g.shell.GameMode = kModeDiary;
   Press(kLeft, g.shell.ViewZoneRects[0]);
   Press(kLeft, g.shell.MoveArrowRects[0]);
   EXPECT_FALSE(ViewClicked());
@@ -218,7 +220,7 @@ TEST_F(MouseTest, MoveButtonsAndViewZonesInPlay) {
 }
 
 TEST_F(MouseTest, SkillButtonsNeedSkillPoints) {
-  g.shell.GameMode = 5;
+  g.shell.GameMode = kModeInventory;
   g.shell.SoundOn = -1;
   g.rules.ActiveMember = 1;
   Press(kLeft, g.shell.SmallButtonRects[2]);
@@ -230,7 +232,7 @@ TEST_F(MouseTest, SkillButtonsNeedSkillPoints) {
 }
 
 TEST_F(MouseTest, MagicBookReadiesKnownSpellsAndUnreadiesOnSecondPress) {
-  g.shell.GameMode = 6;
+  g.shell.GameMode = kModeMagicBook;
   g.shell.SoundOn = -1;
   g.data.Spells[3].Known = -1;
   g.data.Spells[3].ManaCost = 7;
@@ -253,7 +255,7 @@ TEST_F(MouseTest, MagicBookReadiesKnownSpellsAndUnreadiesOnSecondPress) {
 }
 
 TEST_F(MouseTest, ShopPortraitChoosesTheTrader) {
-  g.shell.GameMode = 13;
+  g.shell.GameMode = kModeShop;
   fake.random.Push(0.5f);
   g.shell.SoundOn = -1;
   g.data.ShopSelection = 2;
@@ -283,23 +285,23 @@ TEST_F(MouseTest, RightButtonChoosesTheMemberOrCancelsTheSpell) {
 }
 
 TEST_F(MouseTest, MoveRecordsThePointerAndSetsHoversByScreen) {
-  g.shell.GameMode = 0;
+  g.shell.GameMode = kModeMainMenu;
   Move(300.5f, 90.5f);
   EXPECT_EQ(g.shell.MouseX, 300);
   EXPECT_EQ(g.shell.MouseY, 90);
-  EXPECT_EQ(HoveredButtons(), std::vector<int>{0});
-  Move(g.shell.ButtonRects[6].left, g.shell.ButtonRects[6].top);
-  EXPECT_EQ(HoveredButtons(), std::vector<int>{6});
+  EXPECT_EQ(HoveredButtons(), std::vector<int>{kButtonNewGame});
+  Move(g.shell.ButtonRects[kButtonBackToGame].left, g.shell.ButtonRects[kButtonBackToGame].top);
+  EXPECT_EQ(HoveredButtons(), std::vector<int>{kButtonBackToGame});
   // The credits screen's button lies under the main menu's credits button; only the shown screen's
   // ids change.
-  g.shell.GameMode = 3;
+  g.shell.GameMode = kModeCredits;
   Move(320, 390);
-  EXPECT_EQ(HoveredButtons(), (std::vector<int>{6, 16}));
+  EXPECT_EQ(HoveredButtons(), (std::vector<int>{kButtonBackToGame, kButtonCreditsBack}));
   // While paused the pointer is still recorded, nothing else.
   g.shell.Paused = -1;
   Move(10, 10);
   EXPECT_EQ(g.shell.MouseX, 10);
-  EXPECT_EQ(HoveredButtons(), (std::vector<int>{6, 16}));
+  EXPECT_EQ(HoveredButtons(), (std::vector<int>{kButtonBackToGame, kButtonCreditsBack}));
 }
 
 TEST_F(MouseTest, PartyPanelHoversInPlayScreens) {
@@ -314,11 +316,11 @@ TEST_F(MouseTest, PartyPanelHoversInPlayScreens) {
 }
 
 TEST_F(MouseTest, HoverHintGoesWhenNothingIsHoveredButATimedNoticeStays) {
-  g.shell.GameMode = 0;
+  g.shell.GameMode = kModeMainMenu;
   g.screens.NoticeText = "hint ";
   g.screens.NoticeShown = -1;
   g.screens.NoticeStart = 5;
-  Move(g.shell.ButtonRects[1]);
+  Move(g.shell.ButtonRects[kButtonLoadList]);
   EXPECT_EQ(g.screens.NoticeShown, -1);
   Move(5, 5);
   EXPECT_EQ(g.screens.NoticeShown, 0);
@@ -333,17 +335,17 @@ TEST_F(MouseTest, HoverHintGoesWhenNothingIsHoveredButATimedNoticeStays) {
 }
 
 TEST_F(MouseTest, DialogueAnswersHoverOnAnyScreen) {
-  g.shell.GameMode = 11;
+  g.shell.GameMode = kModeDialogue;
   g.screens.DialogueBoxShown = -1;
   g.screens.NoticeText = "hint ";
   g.screens.NoticeShown = -1;
-  Move(g.shell.ButtonRects[14]);
-  EXPECT_EQ(HoveredButtons(), std::vector<int>{14});
+  Move(g.shell.ButtonRects[kButtonFirstAnswer + 2]);
+  EXPECT_EQ(HoveredButtons(), std::vector<int>{kButtonFirstAnswer + 2});
   EXPECT_EQ(g.screens.NoticeShown, -1);
 }
 
 TEST_F(MouseTest, ShopSlotsTellWhichColumnIsHovered) {
-  g.shell.GameMode = 13;
+  g.shell.GameMode = kModeShop;
   Move(g.shell.SlotColumnRects[6]);
   EXPECT_EQ(g.screens.HoveredSlot, 6);
   EXPECT_EQ(g.screens.ShopListHover, 1);
@@ -357,12 +359,12 @@ TEST_F(MouseTest, ShopSlotsTellWhichColumnIsHovered) {
 }
 
 TEST_F(MouseTest, ListRowsAndMagicIconsAreHovered) {
-  g.shell.GameMode = 2;
+  g.shell.GameMode = kModeSaveList;
   Move(g.shell.SaveLineRects[5]);
   EXPECT_EQ(g.screens.SelectedSaveRow, 5);
   Move(5, 5);
   EXPECT_EQ(g.screens.SelectedSaveRow, -1);
-  g.shell.GameMode = 6;
+  g.shell.GameMode = kModeMagicBook;
   Move(g.shell.SpellScreenRects[2]);
   EXPECT_EQ(g.screens.HoveredSpellRect, 2);
   Move(g.shell.SpellScreenRects[20]);
@@ -372,7 +374,7 @@ TEST_F(MouseTest, ListRowsAndMagicIconsAreHovered) {
 }
 
 TEST_F(MouseTest, AutomapDragFollowsThePointerInsideTheView) {
-  g.shell.GameMode = 7;
+  g.shell.GameMode = kModeMap;
   ScreenState& s = g.screens;
   s.AutomapOffsetX = 30;
   s.AutomapOffsetY = -20;

@@ -6,6 +6,7 @@
 
 #include "core/program_end.h"
 #include "datakit/spell_database_writer.h"
+#include "shell/game_modes.h"
 #include "shell/new_game_reset.h"
 #include "shell/party_member.h"
 #include "shell_fixture.h"
@@ -29,7 +30,7 @@ class NewGameResetTest : public ShellTest {
     RulesState& r = g.rules;
     s.SoundOn = -1;
     s.GameRunning = -1;
-    s.GameMode = 13;
+    s.GameMode = kModeShop;
     s.TimeFrozenSince = 1'000'100;
     s.TimeFrozenFor = 40;
     s.LightTintRed = 0.5f;
@@ -85,7 +86,7 @@ TEST_F(NewGameResetTest, ARunningGameIsGone) {
   const RulesState& r = g.rules;
   EXPECT_EQ(s.GameRunning, 0);
   EXPECT_EQ(r.PartyDead, 0);
-  EXPECT_EQ(s.GameMode, -1);
+  EXPECT_EQ(s.GameMode, kModeCreationBackground);
   EXPECT_EQ(r.ActiveMember, 0);
   EXPECT_EQ(g.screens.ViewOffsetY, 0);
   EXPECT_EQ(r.PartyGold, 0);

@@ -6,6 +6,7 @@
 
 #include "core/binary_io.h"
 #include "core/program_end.h"
+#include "shell/game_modes.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -146,7 +147,7 @@ TEST_F(ScreenImagesTest, ImagesLoadInOrderWithTheirKeys) {
 TEST_F(ScreenImagesTest, LogoLoadsOnlyForTheLogoScreen) {
   BuildColourTable();
   fake.graphics.Clear();
-  g.shell.GameMode = -3;
+  g.shell.GameMode = kModeLogo;
   LoadImages();
   EXPECT_EQ(Loads(), ExpectedLoads(true));
   EXPECT_EQ(fake.graphics.ImageName(g.screens.SceneImage), "logo.plx");

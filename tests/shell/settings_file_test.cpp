@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/profile_file.h"
+#include "shell/game_modes.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -34,7 +35,7 @@ TEST_F(SettingsTest, EmptyFileIsCompletedAndTheDefaultsApply) {
   EXPECT_EQ(s.UseOldTick, 0);
   EXPECT_FLOAT_EQ(s.MusVolume, 1.0f);
   EXPECT_FLOAT_EQ(s.Volume, 1.0f);
-  EXPECT_EQ(s.GameMode, -3);  // the logo
+  EXPECT_EQ(s.GameMode, kModeLogo);  // the logo
   EXPECT_EQ(s.ColorDepth, 32);
   EXPECT_EQ(s.HardwareGraphic, 0);
   EXPECT_EQ(s.FluentCrossing, -1);
@@ -153,11 +154,12 @@ TEST_P(FirstScreenTest, LogoThenIntroThenMainMenu) {
   EXPECT_EQ(g.shell.GameMode, c.mode) << "Logo=" << c.logo << " Intro=" << c.intro;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, FirstScreenTest,
-                         ::testing::Values(ScreenCase{"", "", -3}, ScreenCase{"True", "True", -3},
-                                           ScreenCase{"True", "False", -3}, ScreenCase{"False", "True", -2},
-                                           ScreenCase{"False", "", -2}, ScreenCase{"False", "False", 0},
-                                           ScreenCase{"no", "False", -3}));
+INSTANTIATE_TEST_SUITE_P(
+    Screens, FirstScreenTest,
+    ::testing::Values(ScreenCase{"", "", kModeLogo}, ScreenCase{"True", "True", kModeLogo},
+                      ScreenCase{"True", "False", kModeLogo}, ScreenCase{"False", "True", kModeIntroStart},
+                      ScreenCase{"False", "", kModeIntroStart}, ScreenCase{"False", "False", kModeMainMenu},
+                      ScreenCase{"no", "False", kModeLogo}));
 
 TEST_F(SettingsTest, SoundDeviceMustBeInTheList) {
   fake.audio.SetDevices({"first", "second"});

@@ -26,7 +26,7 @@ int16_t RecordingAudioDevice::LoadSound(const std::string& path, int16_t flag1, 
   return ok && !FileFails(path) ? sounds_.Add(file) : int16_t{-1};
 }
 
-bool RecordingAudioDevice::SetSoundParam(int16_t sound, int16_t parameter, float value) {
+bool RecordingAudioDevice::SetSoundParam(int16_t sound, SoundParam parameter, float value) {
   return Record("SetSoundParam", {Sound(sound), A::Int(parameter), A::Real(value)}, sounds_.Name(sound));
 }
 

@@ -18,7 +18,7 @@ class RecordingAudioDevice : public AudioDevice, public CallRecorder {
   int16_t ListAudioDevices(std::vector<std::string>& names) override;
   bool SetMasterVolume(float volume) override;
   int16_t LoadSound(const std::string& path, int16_t flag1, int16_t flag2, int16_t flag3) override;
-  bool SetSoundParam(int16_t sound, int16_t parameter, float value) override;
+  bool SetSoundParam(int16_t sound, SoundParam parameter, float value) override;
   bool StartSound(int16_t sound, int16_t looping, int16_t flag) override;
   bool StopSound(int16_t sound) override;
   bool StopAllSounds(int16_t flag) override;

@@ -7,6 +7,7 @@
 #include "engine/visible_cells.h"
 #include "engine/wall_hotspots.h"
 #include "rules/live_monsters.h"
+#include "shell/game_modes.h"
 #include "shell/world.h"
 
 void EnterPlay(const std::string& Level, int16_t Cell, int16_t Facing) {
@@ -21,5 +22,5 @@ void EnterPlay(const std::string& Level, int16_t Cell, int16_t Facing) {
   UpdateSoundPositions(0);
   for (int16_t m = 0; m <= g.rules.MonstersUpper; ++m) UpdateMonsterViewFacing(m);
   g.shell.TimeFrozenSince = -1;
-  g.shell.GameMode = 4;
+  g.shell.GameMode = kModePlay;
 }

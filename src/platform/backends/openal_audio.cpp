@@ -144,20 +144,20 @@ int16_t OpenAlAudioDevice::LoadSound(const std::string& path, int16_t flag1, int
   return handle;
 }
 
-bool OpenAlAudioDevice::SetSoundParam(int16_t sound, int16_t parameter, float value) {
+bool OpenAlAudioDevice::SetSoundParam(int16_t sound, SoundParam parameter, float value) {
   Sound* s = Find(sound);
   if (s == nullptr) return false;
   alGetError();
   switch (parameter) {
-    case 0:  // the game always gives it 0; it has no effect here
+    case kSoundParamExtra:  // the game always gives it 0; it has no effect here
       return true;
-    case 1:
+    case kSoundParamVolume:
       alSourcef(s->source, AL_GAIN, value);
       break;
-    case 2:
+    case kSoundParamPan:
       PlaceAtPan(s->source, value);
       break;
-    case 3:
+    case kSoundParamPitch:
       alSourcef(s->source, AL_PITCH, value);
       break;
     default:

@@ -1,0 +1,26 @@
+// The item classes and item numbers that the rules single out. Item numbers index the item table;
+// a class is ItemType.Class. Names say what the rules make of the item.
+#pragma once
+
+#include <cstdint>
+
+// ItemType.Class
+constexpr int16_t kClassKey = 18;
+constexpr int16_t kClassVariant = 21;      // stands for one of its variants, picked when it is placed
+constexpr int16_t kClassCoins = 31;        // turns into gold when picked up
+constexpr int16_t kClassRandomGroup = 33;  // stands for a random member of its group
+
+// Items
+constexpr int16_t kItemResistanceBreaker = 104;  // its blows ignore every resistance
+constexpr int16_t kItemGhostBane = 110;          // translucent monsters lose their blunt resistance
+constexpr int16_t kItemSpellThrower = 128;       // thrown, it casts its spell
+constexpr int16_t kItemRingAgainstSlowing = 130;
+constexpr int16_t kItemRingAgainstPoison = 131;
+constexpr int16_t kItemChaosAmulet = 134;        // scales chaos resistance while worn
+constexpr int16_t kItemNatureRing = 136;         // its resistance counts only on the levels that allow it
+constexpr int16_t kItemPoisonHelm = 148;         // blocks some poisons and doubles the others
+constexpr int16_t kItemHelmOfBlessing = 149;     // doubles the time of a blessing
+constexpr int16_t kItemHelmOfLearning = 151;     // raises the experience its wearer earns
+constexpr int16_t kItemArmourOfNature = 161;     // paralysing missiles pass it by
+constexpr int16_t kItemSpellImmuneArmour = 163;  // spells cast on its wearer do nothing
+constexpr int16_t kItemBootsAgainstSlowing = 166;

@@ -3,6 +3,8 @@
 
 #include "platform/platform.h"
 #include "screens/menu_commands.h"
+#include "shell/game_modes.h"
+#include "shell/hotspot_rects.h"
 #include "shell/world.h"
 
 namespace {
@@ -36,7 +38,7 @@ void DrawGlow(int16_t ButtonId, int16_t GlowSlot, const GlowColours& c, DrawPict
 }  // namespace
 
 void DrawMenuButton(int16_t Y, int16_t Index) {
-  if (Index == 2 && g.shell.GameRunning == 0) return;
+  if (Index == kButtonSaveList && g.shell.GameRunning == 0) return;
   DrawGlow(Index, Index, {0, 0, 255, true},
            [&](int32_t colour) { Gfx().DrawImage(g.shell.GuiImages[4], 195, Y, 1, 1, colour); });
 }
@@ -44,9 +46,11 @@ void DrawMenuButton(int16_t Y, int16_t Index) {
 void DrawSmallButton(int16_t X, int16_t Y, int16_t ButtonId, int16_t GlowSlot) {
   const ScreenState& s = g.screens;
   const int16_t mode = g.shell.GameMode;
-  if (ButtonId == 6 && g.shell.GameRunning == 0) return;
-  if ((ButtonId == 7 && mode == 2) || (ButtonId == 8 && mode == 1)) return;
-  if ((ButtonId == 7 || ButtonId == 8) && s.SaveNameEntered == 0) return;
+  if (ButtonId == kButtonBackToGame && g.shell.GameRunning == 0) return;
+  if ((ButtonId == kButtonLoad && mode == kModeSaveList) ||
+      (ButtonId == kButtonSave && mode == kModeLoadList))
+    return;
+  if ((ButtonId == kButtonLoad || ButtonId == kButtonSave) && s.SaveNameEntered == 0) return;
   DrawGlow(ButtonId, GlowSlot, {255, 255, 0, false},
            [&](int32_t colour) { Gfx().DrawImage(g.shell.GuiImages[5], X, Y, 1, 1, colour); });
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "screens_fixture.h"
+#include "shell/game_modes.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ class ButtonWidgetsTest : public ScreensTest {};
 
 TEST_F(ButtonWidgetsTest, PressFlashesUpAndDownAndEndsOnTheTwelfthFrame) {
   ScreenState& s = g.screens;
-  g.shell.GameMode = 12;
+  g.shell.GameMode = kModeGameOver;
   s.ButtonClickState[21] = 1;  // the click
   const std::vector<int> flash = {10, 20, 30, 40, 50, 50, 40, 30, 20, 10, 0, 0};
   const std::vector<int> state = {1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 0};
@@ -78,7 +79,7 @@ TEST_P(WidgetColourTest, HoverColourThenGlowColourShadedByThePress) {
   const WidgetCase& c = GetParam();
   ScreenState& s = g.screens;
   g.shell.GameRunning = -1;
-  g.shell.GameMode = 1;
+  g.shell.GameMode = kModeLoadList;
   s.SaveNameEntered = -1;
   s.ButtonPressGlow[c.slot] = 20;
   s.ButtonHoverGlow[c.slot] = 100;

@@ -15,12 +15,9 @@ double RoundHalfEvenDouble(double v) {
 }
 }  // namespace numeric_detail
 
-double LeadingNumber(std::string_view text) {
-  size_t length = 0;
-  return LeadingNumber(text, length);
-}
+namespace {
 
-double LeadingNumber(std::string_view text, size_t& length) {
+double LeadingNumberOf(std::string_view text, size_t& length, bool exponent) {
   length = 0;
   size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
@@ -36,7 +33,7 @@ double LeadingNumber(std::string_view text, size_t& length) {
     if (mantissaDigits > 0) i = j;
   }
   if (mantissaDigits == 0) return 0.0;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+  if (exponent && i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     size_t j = i + 1;
     if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
     const size_t expDigits = j;
@@ -46,4 +43,18 @@ double LeadingNumber(std::string_view text, size_t& length) {
   length = i;
   const std::string number(text.substr(start, i - start));
   return std::strtod(number.c_str(), nullptr);
+}
+
+}  // namespace
+
+double LeadingNumber(std::string_view text) {
+  size_t length = 0;
+  return LeadingNumberOf(text, length, true);
+}
+
+double LeadingNumber(std::string_view text, size_t& length) { return LeadingNumberOf(text, length, true); }
+
+double LeadingDecimal(std::string_view text) {
+  size_t length = 0;
+  return LeadingNumberOf(text, length, false);
 }

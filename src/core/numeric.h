@@ -78,3 +78,5 @@ double LeadingNumber(std::string_view text);
 // The same, also giving how many characters the number took, leading blanks included (0 when the
 // text starts with no number), so a caller can tell a whole-number text from one with a tail.
 double LeadingNumber(std::string_view text, size_t& length);
+// The leading decimal number: as LeadingNumber, but an exponent is not part of it, so "1e2" is 1.
+double LeadingDecimal(std::string_view text);

@@ -53,7 +53,9 @@ void ReadHeader(BinaryReader& in, const std::string& name, LevelFile& level) {
   in.Skip(4);  // two values the game does not use
   level.Title = ReadText(in);
   level.Music = ReadText(in);
-  if (level.Music.substr(0, 1) != "0" && !IsPlainName(level.Music)) throw ReadError("a track outside data");
+  // An empty field names no track; any other name must stay inside the music folder.
+  const bool namesTrack = !level.Music.empty() && level.Music.substr(0, 1) != "0";
+  if (namesTrack && !IsPlainName(level.Music)) throw ReadError("a track outside data");
   level.AmbientSounds.resize(in.U8());
   for (LevelSound& sound : level.AmbientSounds) {
     sound.Name = ReadName(in);
@@ -214,8 +216,10 @@ void ApplyHeader(const LevelFile& level) {
     g.data.LevelMusic.clear();
     StopMusic(-1);
   } else {
+    // No file answers to an empty name, so the current track plays on; the folder itself is never
+    // asked for.
     g.data.LevelMusic = level.Music;
-    PlayMusic(g.shell.AppPath + "\\data\\music\\" + level.Music, -1);
+    if (!level.Music.empty()) PlayMusic(g.shell.AppPath + "\\data\\music\\" + level.Music, -1);
   }
   g.shell.AmbientSounds = level.AmbientSounds;
   g.shell.AmbientSoundsUpper = static_cast<int16_t>(level.AmbientSounds.size()) - 1;

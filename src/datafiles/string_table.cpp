@@ -26,7 +26,7 @@ void StoreLine(std::vector<std::string>& table, std::string line) {
   const size_t blank = line.find(' ');
   if (blank == std::string::npos) return;
   int number = 0;
-  if (!TryRoundHalfEven<int>(LeadingNumber(std::string_view(line).substr(0, blank)), number)) return;
+  if (!TryRoundHalfEven<int>(LeadingDecimal(std::string_view(line).substr(0, blank)), number)) return;
   if (number < 0 || number > kLastTextNumber) return;
   if (static_cast<size_t>(number) >= table.size()) table.resize(static_cast<size_t>(number) + 1);
   table[static_cast<size_t>(number)] = line.substr(blank + 1);

@@ -205,20 +205,32 @@ TEST_F(LevelFileTest, EveryFieldOfTheFileReachesTheModel) {
 TEST_F(LevelFileTest, CellsTheLevelDoesNotHaveAreEmptiedOfThePreviousLevel) {
   MapCell& old = g.shell.MapCells[5];
   old.Exists = -1;
-  old.Kind = 3;
+  old.Kind = kCellPressurePlate;
   old.FloorItems = {FloorItem{1, 0, 0, 0}};
   old.FloorItemLast = 0;
   old.Label = "kept";
   old.Sides[0].Wall = -1;
   Read({{"name", "empty"}, {"backdrop", "b.plx"}, {"music", "0"}});
   EXPECT_EQ(old.Exists, 0);
-  EXPECT_EQ(old.Kind, 0);
+  EXPECT_EQ(old.Kind, kCellFloor);
   EXPECT_EQ(old.FloorItemLast, -1);
   EXPECT_EQ(old.Sides[0].Wall, 0);
   EXPECT_EQ(old.Label, "kept") << "a cell the file leaves out keeps its old label";
   EXPECT_EQ(g.data.LevelMusic, "");
   EXPECT_EQ(g.shell.MarkerCells, std::vector<int16_t>{0});
   EXPECT_EQ(g.rules.MonstersUpper, -1);
+}
+
+// An empty music field names no track: the level is entered and whatever plays goes on playing.
+TEST_F(LevelFileTest, AnEmptyMusicFieldKeepsTheCurrentTrack) {
+  g.shell.MusicOn = -1;
+  g.shell.CurrentMusic = app.Path() + "\\data\\music\\menu.mp3";
+  fake.music.Clear();
+  Read({{"name", "quiet"}, {"title", "Quiet hall"}, {"backdrop", "b.plx"}, {"music", ""}});
+  EXPECT_EQ(g.data.MapTitle, "Quiet hall");
+  EXPECT_EQ(g.data.LevelMusic, "");
+  EXPECT_EQ(g.shell.CurrentMusic, app.Path() + "\\data\\music\\menu.mp3");
+  EXPECT_EQ(fake.music.Lines(), std::vector<std::string>{}) << "no track stopped, started or looked for";
 }
 
 TEST_F(LevelFileTest, SidePicturesFollowTheirTwoFlags) {

@@ -45,6 +45,11 @@ TEST(StringTableLines, NumbersAreRoundedHalvesToEvenAndNegativeOnesSkipped) {
   EXPECT_EQ(ParseStringTable("2.5 two\r\n1.5 also two\r\n-1 gone\r\n"), (Table{"", "", "also two"}));
 }
 
+// Unlike the settings file's numbers, a text number ends before an exponent.
+TEST(StringTableLines, AnExponentIsNotPartOfTheNumber) {
+  EXPECT_EQ(ParseStringTable("1e2 one\r\n2E-1 two\r\n"), (Table{"", "one", "two"}));
+}
+
 TEST(StringTableLines, ALaterLineReplacesAnEarlierOneOfTheSameNumber) {
   EXPECT_EQ(ParseStringTable("1 first\r\n1 second\r\n"), (Table{"", "second"}));
 }

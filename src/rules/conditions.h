@@ -6,6 +6,7 @@
 
 // The codes a member carries in StatusEffects; the party panel draws code c as icon c.
 enum ConditionCode : int16_t {
+  kConditionSpeaker = 0,  // the member who speaks in a dialogue
   kConditionSkillPoints = 1,
   kConditionPoisoned = 2,
   kConditionHasted = 3,

@@ -70,11 +70,6 @@ void UpdatePlate(int16_t cell) {
   UpdatePlateFromItems(cell, LabelNumber(c.Label));
 }
 
-void EmptyHand() {
-  g.rules.HandHoldsItem = 0;
-  g.rules.HandItem = g.shell.GuiImages[13];
-}
-
 // An item taken from a floor or an alcove: coins become gold, anything else goes into the hand.
 void TakeIntoHand(int16_t item) {
   const ItemType& type = ItemOf(item);

@@ -154,11 +154,6 @@ void ClickWithItemInHand(int16_t slot) {
   RecalcMemberDerivedStats(member);
 }
 
-void EmptyHand() {
-  g.rules.HandHoldsItem = 0;
-  g.rules.HandItem = g.shell.GuiImages[13];
-}
-
 // The two floor quarters ahead of the party on its own cell, for each facing.
 int16_t QuarterAheadOfParty() {
   static constexpr int16_t kPairs[4][2] = {{1, 0}, {2, 3}, {1, 3}, {0, 2}};
@@ -238,6 +233,11 @@ std::string CoinText(int32_t amount) {
 }
 
 }  // namespace
+
+void EmptyHand() {
+  g.rules.HandHoldsItem = 0;
+  g.rules.HandItem = g.shell.GuiImages[13];
+}
 
 void ClickCharacterSlot(int16_t Slot) {
   if (g.rules.HandHoldsItem == -1) {

@@ -12,6 +12,8 @@ void ClickCharacterSlot(int16_t Slot);
 void SwapHandWithSlot(int16_t& SlotRef, int16_t Slot, int16_t Mode);
 // Takes the item of SlotRef into the empty hand; nothing for an empty slot.
 void TakeSlotIntoHand(int16_t& SlotRef);
+// The hand holds no item and shows the cursor picture again.
+void EmptyHand();
 // A story event gives the party Item: groups and variants are resolved and coins become gold.
 void GiveItemToHand(int16_t Item);
 

@@ -61,12 +61,14 @@ void DrawMessageBox() {}
 void UpdateScreenShake() {}
 void StartScreenShake() {}
 void DrawCredits() {}
+void InitCredits() {}
 void DrawVersionText() {}
 void DrawShopBackground() {}
 void DrawShopButtons() {}
 void DrawShopWares() {}
 void DrawShopHoverFrame() {}
 void CloseShop() {}
+void OpenShop(const std::string&) {}
 void DrawSpellBookBackground() {}
 void DrawSpellBookButtons() {}
 void ShowSpellInfo() {}
@@ -75,6 +77,7 @@ void DrawDiaryBackground() {}
 void DrawDiaryButtons() {}
 void DrawDiaryPageNumber() {}
 void DrawDiaryText() {}
+void AddDiaryEntry(const std::string&) {}
 void ShowLogo(int16_t) {}
 void ShowSecondLogo(int16_t) {}
 void FadeInMainMenu() {}

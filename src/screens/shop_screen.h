@@ -1,6 +1,10 @@
 // The shop screen.
 #pragma once
 
+#include <string>
+
+// Opens the shop Name over play with the world clock frozen.
+void OpenShop(const std::string& Name);
 void DrawShopBackground();
 void DrawShopButtons();
 void DrawShopWares();

@@ -28,6 +28,7 @@ struct ScreenState {
   int16_t ViewOffsetY = 0;
   int32_t ShakeStartTick = -1;
 
+  std::vector<std::string> DiaryLines;
   int16_t DiaryLinesUpper = -1;
   int16_t DiaryShown = -1;
   int16_t MagicScreenSparksUpper = -1;

@@ -1,8 +1,19 @@
-// Starting and ending dialogues.
+// Starting and ending dialogues, and the character files that party creation offers.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-// Runs the dialogue script Name; KeepMode -1 keeps the screen mode.
+// Runs the dialogue script Name; KeepMode -1 keeps the screen mode (the intro on black, the
+// opening over party creation), 0 shows it over the view.
 void StartDialogue(const std::string& Name, int16_t KeepMode);
+// The player chose answer Answer (0 to 5): runs the section it leads to, or ends the dialogue.
+void ChooseDialogueAnswer(int16_t Answer);
+// Closes the script, restores play and applies the story consequence of the dialogue's name.
+void EndDialogue();
+// Ends the dialogue as its closing answer does; the intro then goes on to the second logo.
+void CloseDialogueAsAnswered();
+
+// Opens character file N and reads its next character into slot ActiveMember.
+void OpenCharacterScript(int16_t N);
+void CloseCharacterScript();

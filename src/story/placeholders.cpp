@@ -1,18 +1,11 @@
 // Do-nothing stand-ins for the story procedures that are not built yet; each goes when its unit lands.
 #include "story/cell_entry_events.h"
-#include "story/dialogues.h"
 #include "story/doors.h"
 #include "story/pressure_plates.h"
-#include "story/timed_events.h"
 #include "story/wall_object_clicks.h"
 
-void StartDialogue(const std::string&, int16_t) {}
 void RetryPendingDoorCloses() {}
-void RunTimedEvents() {}
 void ToggleDoor(int16_t, int16_t, int16_t) {}
-void ScheduleTimedEvent(int16_t, int16_t, int16_t) {}
-void DropMapTimedEvents() {}
-void ResetStoryState() {}
 void CheckPlateOnLeave(int16_t) {}
 void RunCellEntryEvents() {}
 void UpdatePlateFromItems(int16_t, int16_t) {}

@@ -1,10 +1,13 @@
-// The story's shared state: flags, timed events, doors waiting to close and the dialogue colours.
+// The story's shared state: flags, timed events, doors waiting to close, the running dialogue with
+// its script runner, and the open character file.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "story/script_file.h"
 #include "story/story_records.h"
 
 struct ColourBytes {
@@ -12,6 +15,9 @@ struct ColourBytes {
   uint8_t Green = 0;
   uint8_t Blue = 0;
 };
+
+constexpr int kDialogueAnswers = 6;
+constexpr int kDialogueCallDepth = 10;
 
 struct StoryState {
   std::array<int16_t, 256> StoryFlags{};
@@ -21,8 +27,30 @@ struct StoryState {
   std::vector<PendingDoorClose> PendingDoorCloses;
   int16_t PendingDoorClosesUpper = -1;
 
-  int16_t SceneSound = -1;
+  // The running dialogue. The box itself (DialogueBoxShown, SceneImage) is the screens'.
+  std::string CurrentDialogue;
+  std::string DialogueText;
+  // Per answer 0 to 5: its place among the section's buttons (0 hidden) and the section it leads to.
+  std::array<int16_t, kDialogueAnswers> DialogueButtonOrder{};
+  std::array<int16_t, kDialogueAnswers> DialogueButtonTarget{};
   ColourBytes DialogueTextColour{255, 255, 255};
   // Tint of the frame image while a dialogue or shop is up.
-  ColourBytes FrameTint{};
+  ColourBytes FrameTint{255, 255, 255};
+  int16_t KeepDialogueColours = 0;
+  int16_t DialogueStoppedSounds = 0;
+  int16_t SceneSound = -1;
+  // -1 while a shop opened from a dialogue holds the tint, the scene sound and the frozen clock.
+  int16_t SceneOverPlay = 0;
+  ScriptFile DialogueScript;
+
+  // The section runner: the pending jump, the buttons met so far and the call stack.
+  int16_t DialogueJumpTarget = -1;
+  int16_t DialogueButtonCount = 0;
+  std::array<int16_t, kDialogueCallDepth> DialogueCallSection{};
+  std::array<int16_t, kDialogueCallDepth> DialogueCallLine{};
+  int16_t DialogueCallDepth = 0;
+
+  // Party creation's offered characters.
+  ScriptFile CharacterFile;
+  std::string CharacterDescription;
 };

@@ -1,0 +1,118 @@
+// The queue of timed story events, the quest check after loading and the reset for a new game.
+#include "story/timed_events.h"
+
+#include <algorithm>
+
+#include "core/upper_list.h"
+#include "platform/platform.h"
+#include "shell/world.h"
+#include "story/dialogues.h"
+#include "story/doors.h"
+
+namespace {
+
+// A saved game counts the events in one byte.
+constexpr int16_t kMostTimedEvents = 255;
+
+int32_t Now() { return platform().Time->GetTickCount(); }
+
+// The dialogue event EventId opens now, or nullptr when it opens none.
+const char* DialogueOfEvent(int16_t EventId) {
+  switch (EventId) {
+    case 1:
+      return "dialog02";
+    case 2:
+      return "start3";
+    case 3:
+      return "dialog17";
+    case 4:
+      return "dialog15";
+    case 5:
+      return "dialog20";
+    case 6:
+      return g.story.StoryFlags[48] == 0 ? "dialog56" : nullptr;
+    case 7:
+      return "dialog57";
+    case 9:
+      return "dialog46";
+    case 10:
+      return "dialog77";
+    case 11:
+      return "dialog78";
+    default:
+      return nullptr;
+  }
+}
+
+// A second dialogue would replace the one up, and starting one ends a running transition halfway.
+bool MustWait(int16_t EventId) {
+  return DialogueOfEvent(EventId) != nullptr &&
+         (g.screens.DialogueBoxShown == -1 || g.screens.TransitionActive != 0);
+}
+
+}  // namespace
+
+void ScheduleTimedEvent(int16_t EventId, int16_t DelayMs, int16_t KeepOnLevelChange) {
+  StoryState& s = g.story;
+  if (s.TimedEventsUpper + 1 >= kMostTimedEvents) return;
+  AppendToUpperList(s.TimedEvents, s.TimedEventsUpper,
+                    TimedEvent{EventId, DelayMs, Now(), KeepOnLevelChange});
+}
+
+void RunTimedEvents() {
+  StoryState& s = g.story;
+  int16_t i = 0;
+  while (i <= s.TimedEventsUpper) {
+    TimedEvent& e = s.TimedEvents[i];
+    const int32_t now = Now();
+    if (int64_t{now} - e.StartTick < 0) e.StartTick = now;
+    if (int64_t{now} - e.StartTick <= e.Delay || MustWait(e.EventId)) {
+      ++i;
+      continue;
+    }
+    const int16_t id = e.EventId;
+    RunTimedStoryEvent(id);
+    RemoveTimedEvent(i);
+  }
+}
+
+void RemoveTimedEvent(int16_t Index) {
+  RemoveFromUpperList(g.story.TimedEvents, g.story.TimedEventsUpper, Index);
+}
+
+void DropMapTimedEvents() {
+  StoryState& s = g.story;
+  int16_t i = 0;
+  while (i <= s.TimedEventsUpper) {
+    if (s.TimedEvents[i].KeepOnLevelChange == 0) {
+      RemoveTimedEvent(i);
+    } else {
+      ++i;
+    }
+  }
+}
+
+void RunTimedStoryEvent(int16_t EventId) {
+  if (const char* dialogue = DialogueOfEvent(EventId)) {
+    StartDialogue(dialogue, 0);
+  } else if (EventId == 8) {
+    SetWallObjectState(1266, 1, 1, 0);
+    SetWallObjectState(1264, 1, 1, 0);
+  }
+}
+
+void CheckQuestMonstersGone() {
+  const RulesState& r = g.rules;
+  if (g.story.StoryFlags[57] != 1 || r.MonstersUpper == -1) return;
+  const auto end = r.Monsters.begin() + r.MonstersUpper + 1;
+  if (std::none_of(r.Monsters.begin(), end, [](const MonsterInstance& m) { return m.Type == 23; })) {
+    g.story.StoryFlags[57] = 2;
+  }
+}
+
+void ResetStoryState() {
+  g.screens.DiaryLines.clear();
+  g.screens.DiaryLinesUpper = -1;
+  g.screens.DiaryShown = -1;
+  g.story.StoryFlags.fill(0);
+}

@@ -13,6 +13,7 @@
 #include "screens/credits_text.h"
 #include "screens/logo_screens.h"
 #include "shell/game_modes.h"
+#include "shell/level_kinds.h"
 #include "shell/music.h"
 #include "shell/settings_file.h"
 #include "shell/sound_effects.h"
@@ -84,7 +85,7 @@ void StepMonster0Aside() {
 }
 
 void MarkCellOnAutomap(int16_t cell) {
-  g.shell.MapCells[cell].Kind = 8;
+  g.shell.MapCells[cell].Kind = kCellMarker;
   g.shell.MarkerCells.back() = cell;
   g.shell.MarkerCells.push_back(0);
 }
@@ -123,7 +124,7 @@ void ApplyStoryConsequence() {
     ToggleDoor(404, 0, 2);
     MapCell& hole = g.shell.MapCells[526];
     hole.SceneryVisible = -1;  // the cell's floor opens
-    hole.Kind = 5;
+    hole.Kind = kCellChasm;
   } else if (name == "dialog48") {
     if (g.rules.MonstersUpper >= 0) g.rules.Monsters[0].Aware = -1;
   } else if (name == "dialog76") {

@@ -19,6 +19,7 @@
 #include "screens/diary_screen.h"
 #include "screens/screen_switching.h"
 #include "screens/shop_screen.h"
+#include "shell/game_modes.h"
 #include "shell/music.h"
 #include "shell/sound_effects.h"
 #include "shell/world.h"
@@ -184,7 +185,7 @@ void ShowNewCharacter(int16_t k) {
   CheckedScriptValue<int16_t>(k, 0, 1, "no such creation screen");
   if (k == 1)
     g.rules.ActiveMember = CheckedScriptValue<int16_t>(g.rules.ActiveMember + 1, 1, 3, "party full");
-  g.shell.GameMode = static_cast<int16_t>(k + 9);
+  g.shell.GameMode = k == 0 ? kModeCreateLeader : kModeCreateCompanions;
   OpenCharacterScript(static_cast<int16_t>(k + 1));
 }
 

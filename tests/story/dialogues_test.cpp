@@ -8,6 +8,7 @@
 #include "core/byte_text.h"
 #include "platform/profile_file.h"
 #include "rules/conditions.h"
+#include "shell/game_modes.h"
 #include "shell/settings_file.h"
 #include "story/section_runner.h"
 #include "story_fixture.h"
@@ -23,7 +24,7 @@ TEST_F(DialoguesTest, ADialogueOverTheViewFreezesTheClockUntilItsLastAnswer) {
   g.screens.TransitionActive = -1;
   StartDialogue("talk", 0);
   EXPECT_TRUE(DialogueRuns());
-  EXPECT_EQ(g.shell.GameMode, 11);
+  EXPECT_EQ(g.shell.GameMode, kModeDialogue);
   EXPECT_EQ(g.shell.TimeFrozenSince, Now());
   EXPECT_EQ(g.screens.NoticeShown, 0);
   EXPECT_EQ(g.screens.TransitionActive, 0);
@@ -37,7 +38,7 @@ TEST_F(DialoguesTest, ADialogueOverTheViewFreezesTheClockUntilItsLastAnswer) {
 
   ChooseDialogueAnswer(1);
   EXPECT_FALSE(DialogueRuns());
-  EXPECT_EQ(g.shell.GameMode, 4);
+  EXPECT_EQ(g.shell.GameMode, kModePlay);
   EXPECT_EQ(g.shell.TimeFrozenSince, -1);
   EXPECT_EQ(g.story.DialogueText, "");
   EXPECT_EQ(g.rules.ActiveMember, 0);
@@ -76,7 +77,7 @@ TEST_F(DialoguesTest, AnAnswerResetsTheColourUnlessTheScriptKeepsIt) {
 }
 
 TEST_F(DialoguesTest, KeptModesStayAndSpeakerMarksAreLeftAlone) {
-  for (int16_t mode : {-1, 9, 10}) {
+  for (int16_t mode : {kModeCreationBackground, kModeCreateLeader, kModeCreateCompanions}) {
     g.shell.GameMode = mode;
     AddCondition(2, kConditionSpeaker);
     RunSection({"dshowbutton 1 0"}, -1);
@@ -89,7 +90,7 @@ TEST_F(DialoguesTest, KeptModesStayAndSpeakerMarksAreLeftAlone) {
 }
 
 TEST_F(DialoguesTest, TheIntroEndsWithTheSecondLogoAndIsNotShownAgain) {
-  g.shell.GameMode = -5;
+  g.shell.GameMode = kModeIntroDialogue;
   g.shell.MusicOn = -1;
   g.shell.CurrentMusic = g.shell.AppPath + "\\data\\music\\intro.mp3";
   folder.WriteText("data\\music\\level.mp3", "x");
@@ -97,9 +98,9 @@ TEST_F(DialoguesTest, TheIntroEndsWithTheSecondLogoAndIsNotShownAgain) {
   folder.WriteText("data\\velmorath.ini", "[General]\r\nIntro=True\r\n");
   Script("introdata", {"[1]", "dshowimage intro.plx", "dshowbutton 1 0", "[end]"});
   StartDialogue("introdata", -1);
-  EXPECT_EQ(g.shell.GameMode, -5);
+  EXPECT_EQ(g.shell.GameMode, kModeIntroDialogue);
   ChooseDialogueAnswer(1);
-  EXPECT_EQ(g.shell.GameMode, -6);
+  EXPECT_EQ(g.shell.GameMode, kModeSecondLogo);
   EXPECT_EQ(fake.graphics.LiveImages(), std::vector<std::string>{"logo2.plx"});
   EXPECT_EQ(fake.graphics.ImageName(g.screens.SceneImage), "logo2.plx");
   EXPECT_EQ(GetPrivateProfileString("General", "Intro", "", SettingsFilePath()), "False");
@@ -110,10 +111,10 @@ TEST_F(DialoguesTest, TheIntroEndsWithTheSecondLogoAndIsNotShownAgain) {
 }
 
 TEST_F(DialoguesTest, AMissingOrDamagedIntroStillGoesOnToTheSecondLogo) {
-  g.shell.GameMode = -5;
+  g.shell.GameMode = kModeIntroDialogue;
   StartDialogue("introdata", -1);
   EXPECT_FALSE(DialogueRuns());
-  EXPECT_EQ(g.shell.GameMode, -6);
+  EXPECT_EQ(g.shell.GameMode, kModeSecondLogo);
 }
 
 TEST_F(DialoguesTest, ADialogueNameWithAFolderIsNotOpened) {
@@ -122,7 +123,7 @@ TEST_F(DialoguesTest, ADialogueNameWithAFolderIsNotOpened) {
     StartDialogue(name, 0);
     EXPECT_FALSE(DialogueRuns()) << name;
     EXPECT_EQ(g.story.StoryFlags[1], 0) << name;
-    EXPECT_EQ(g.shell.GameMode, 4) << name;
+    EXPECT_EQ(g.shell.GameMode, kModePlay) << name;
   }
 }
 
@@ -167,10 +168,10 @@ TEST_F(DialoguesTest, EndingRestoresTintSoundsAndTheLevelMusic) {
 TEST_F(DialoguesTest, ShowingANewCharacterEndsTheDialogueOnTheCreationScreen) {
   CharacterFile(2, {"name=Ada", "face=6", "desc=A smith", "loop"});
   g.rules.ActiveMember = 1;
-  g.shell.GameMode = -1;
+  g.shell.GameMode = kModeCreationBackground;
   RunSection({"dshownewchar 1", "dsetvarr 1 1"}, -1);
   EXPECT_FALSE(DialogueRuns());
-  EXPECT_EQ(g.shell.GameMode, 10);
+  EXPECT_EQ(g.shell.GameMode, kModeCreateCompanions);
   EXPECT_EQ(g.rules.ActiveMember, 2);
   EXPECT_EQ(Member(2).Name, "Ada");
   EXPECT_EQ(g.story.CharacterDescription, "A smith ");
@@ -284,7 +285,7 @@ TEST_F(ConsequenceTest, TheRowsWithoutConditions) {
   g.shell.MusicOn = -1;
   folder.WriteText("data\\music\\outro.mp3", "x");
   EndOf("dialog78");
-  EXPECT_EQ(g.shell.GameMode, 3);
+  EXPECT_EQ(g.shell.GameMode, kModeCredits);
   EXPECT_EQ(g.shell.GameRunning, 0);
   EXPECT_EQ(g.shell.CurrentMusic, g.shell.AppPath + "\\data\\music\\outro.mp3");
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rules/conditions.h"
+#include "shell/game_modes.h"
 #include "story/dialogues.h"
 #include "story_fixture.h"
 
@@ -435,7 +436,7 @@ TEST_P(DamagedArgumentTest, IsAScriptFault) {
   g.rules.PartyGold = 100;
   RunSection({GetParam(), "dsetvarr 1 1"});
   EXPECT_FALSE(DialogueRuns());
-  EXPECT_EQ(g.shell.GameMode, 4);
+  EXPECT_EQ(g.shell.GameMode, kModePlay);
   EXPECT_EQ(g.story.StoryFlags[1], 0);
   EXPECT_EQ(g.rules.PartyGold, 100);
   EXPECT_EQ(g.rules.HandHoldsItem, 0);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/game_modes.h"
 #include "story/dialogues.h"
 #include "story_fixture.h"
 
@@ -29,7 +30,7 @@ TEST_F(SectionRunnerTest, AHeaderWithLeadingZerosIsNotTheSection) {
   Script("talk", {"[01]", "dprint never", "[end]"});
   StartDialogue("talk", 0);
   EXPECT_FALSE(DialogueRuns());
-  EXPECT_EQ(g.shell.GameMode, 4);
+  EXPECT_EQ(g.shell.GameMode, kModePlay);
   EXPECT_EQ(g.story.DialogueText, "");
 }
 
@@ -108,7 +109,7 @@ TEST_F(SectionRunnerTest, TenNestedCallsWorkAndAnEleventhEndsTheDialogue) {
   nested(11);
   EXPECT_FALSE(DialogueRuns());
   EXPECT_EQ(g.story.DialogueCallDepth, 0);
-  EXPECT_EQ(g.shell.GameMode, 4);
+  EXPECT_EQ(g.shell.GameMode, kModePlay);
 }
 
 TEST_F(SectionRunnerTest, ConditionalTargetsBelowZeroDoNotJump) {
@@ -142,12 +143,12 @@ TEST_F(SectionRunnerTest, ScriptFaultsEndTheDialogueCleanly) {
   };
   for (const Case& c : cases) {
     g.screens.DialogueBoxShown = 0;
-    g.shell.GameMode = 4;
+    g.shell.GameMode = kModePlay;
     fake.random.Push({0.7f, 0.2f});
     Script("bad", c.lines);
     StartDialogue("bad", 0);
     EXPECT_FALSE(DialogueRuns()) << c.what;
-    EXPECT_EQ(g.shell.GameMode, 4) << c.what;
+    EXPECT_EQ(g.shell.GameMode, kModePlay) << c.what;
     EXPECT_EQ(g.shell.TimeFrozenSince, -1) << c.what;
     EXPECT_FALSE(g.story.DialogueScript.Open) << c.what;
     while (fake.random.Remaining() > 0) fake.random.Rnd();

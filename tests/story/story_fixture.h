@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/game_modes.h"
 #include "shell/party_member.h"
 #include "shell/world.h"
 #include "story/dialogues.h"
@@ -24,7 +25,7 @@ class StoryTest : public ::testing::Test {
     for (size_t n = 0; n < g.data.StringTable.size(); ++n)
       g.data.StringTable[n] = "text " + std::to_string(n);
     for (int16_t slot = 0; slot < kPartySize; ++slot) MakeMember(slot, static_cast<int16_t>(slot + 1));
-    g.shell.GameMode = 4;
+    g.shell.GameMode = kModePlay;
   }
 
   // A fresh living member of 100 health with the face given.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/game_modes.h"
 #include "shell/world_clock.h"
 #include "story/dialogues.h"
 #include "story_fixture.h"
@@ -38,7 +39,7 @@ TEST_F(TimedEventsTest, AnEventFiresOnlyAfterMoreThanItsDelay) {
   EXPECT_EQ(g.story.StoryFlags[1], 1);
   EXPECT_TRUE(DialogueRuns());
   EXPECT_EQ(g.story.CurrentDialogue, "dialog02");
-  EXPECT_EQ(g.shell.GameMode, 11);
+  EXPECT_EQ(g.shell.GameMode, kModeDialogue);
 }
 
 TEST_F(TimedEventsTest, EventsDueTogetherFireOnceEachAndOthersStay) {
@@ -132,7 +133,7 @@ TEST_F(TimedEventsTest, EveryEventOpensItsDialogue) {
     Script(c.dialogue, {"[1]", "dprint " + std::string(c.dialogue), "dshowbutton 1 0", "[end]"});
     RunTimedStoryEvent(c.id);
     EXPECT_EQ(g.story.DialogueText, std::string(c.dialogue) + "  ");
-    EXPECT_EQ(g.shell.GameMode, 11);
+    EXPECT_EQ(g.shell.GameMode, kModeDialogue);
     EndDialogue();
   }
 }

@@ -1,0 +1,66 @@
+// Fuzz target: the dialogue runner and the character-file reader over every entry of a script
+// archive. Each dialogue is started and answered; a damaged script may only end its dialogue and a
+// damaged character file may only be refused, never crash or hang.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/files.h"
+#include "core/program_end.h"
+#include "datafiles/script_archive.h"
+#include "fuzz_input.h"
+#include "shell/party_member.h"
+#include "shell/world.h"
+#include "story/dialogues.h"
+#include "support/fake_platform.h"
+
+namespace {
+
+constexpr int kAnswersPerDialogue = 24;
+
+void StartingState(const std::string& appPath) {
+  g = World{};
+  g.shell.AppPath = appPath;
+  g.shell.GameMode = 4;
+  g.data.Items.resize(300);
+  g.data.StringTable.assign(40, "text");
+  for (int16_t slot = 0; slot < kPartySize; ++slot) {
+    ResetPartyMember(slot);
+    g.rules.Party[slot].Face = slot;
+    g.rules.Party[slot].Health = g.rules.Party[slot].MaxHealth = 50;
+  }
+}
+
+void RunDialogue(FakePlatform& fake, const std::string& name) {
+  try {
+    StartDialogue(name, 0);
+    for (int click = 0; click < kAnswersPerDialogue && g.screens.DialogueBoxShown == -1; ++click) {
+      while (fake.random.Remaining() < 2 * kAnswersPerDialogue) fake.random.Push({0.25f, 0.75f});
+      ChooseDialogueAnswer(static_cast<int16_t>(click % 6));
+    }
+  } catch (const ProgramEnd&) {
+    // a character file the dialogue offered was refused with the damaged-file message
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static FakePlatform* fake = new FakePlatform;
+  static TempAppPath* folder = new TempAppPath;
+  std::vector<ScriptArchiveEntry> entries;
+  ParseOrReport(data, size, [&](BinaryReader& in) { entries = ReadScriptArchive(in); });
+  std::vector<std::string> written;
+  for (const ScriptArchiveEntry& e : entries) {
+    if (!IsPlainName(e.Name)) continue;
+    folder->Write("data\\fablemill\\" + e.Name, e.Content);
+    written.push_back(e.Name);
+  }
+  for (const std::string& name : written) {
+    if (name.size() <= 4 || name.substr(name.size() - 4) != ".dlg") continue;
+    StartingState(folder->Path());
+    RunDialogue(*fake, name.substr(0, name.size() - 4));
+  }
+  for (const std::string& name : written) DeleteFile(folder->Native("data\\fablemill\\" + name));
+  return 0;
+}

@@ -10,3 +10,4 @@ void DrawDiaryBackground();
 void DrawDiaryButtons();
 void DrawDiaryPageNumber();
 void DrawDiaryText();
+void DiaryFrame();

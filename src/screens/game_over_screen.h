@@ -4,3 +4,4 @@
 void DrawGameOverBackground();
 void DrawGameOverButtons();
 void DrawGameOverCaptions();
+void GameOverFrame();

@@ -8,3 +8,4 @@ void DrawInventorySlotShading();
 void DrawAttributePlusButtons();
 void DrawEquippedItems();
 void DrawInventoryHoverFrame();
+void InventoryFrame();

@@ -6,3 +6,4 @@ void DrawSaveListScrollThumb();
 void DrawSaveListScrollMarker();
 void DrawLoadSaveButtons();
 void DrawLoadSaveCaptions();
+void LoadSaveFrame();

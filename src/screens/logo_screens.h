@@ -8,3 +8,6 @@ void ShowSecondLogo(int16_t Skip);
 void FadeInMainMenu();
 // Starts the logo timer now and clears the skip flag.
 void RestartIntroTimer();
+void SecondLogoFrame();
+void LogoFrame();
+void MainMenuFadeInFrame();

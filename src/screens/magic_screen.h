@@ -9,3 +9,4 @@ void ShowSpellInfo();
 void DrawSpellBook();
 // Sparks from the centre of the magic screen's rectangle Entry.
 void SpawnRuneSparks(int16_t Entry);
+void MagicBookFrame();

@@ -7,3 +7,5 @@ void DrawMainMenuCaptions();
 void DrawCreditsBackground();
 void DrawCreditsButtons();
 void DrawCreditsCaptions();
+void MainMenuFrame();
+void CreditsFrame();

@@ -12,3 +12,4 @@ void DrawMapTitle();
 void UpdateAutomapMarkerRects();
 // Shows the label of the marker's cell as a hover notice once the cell is explored.
 void ShowAutomapLabel(int16_t Marker);
+void MapFrame();

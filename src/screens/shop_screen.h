@@ -11,3 +11,4 @@ void DrawShopWares();
 void DrawShopHoverFrame();
 // Saves the open shop's stock, markup and vigilance under its name, lets it go and returns to play.
 void CloseShop();
+void ShopFrame();

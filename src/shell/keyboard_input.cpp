@@ -18,6 +18,7 @@
 #include "screens/screen_switching.h"
 #include "shell/game_modes.h"
 #include "shell/hotspot_rects.h"
+#include "shell/screen_modes.h"
 #include "shell/sound_effects.h"
 #include "shell/startup.h"
 #include "shell/world.h"
@@ -182,7 +183,9 @@ void MemberActionKey(int16_t KeyCode) {
   }
 }
 
-void PlayKey(int16_t KeyCode) {
+}  // namespace
+
+void PlayKey(int16_t KeyCode, int16_t /*Shift*/) {
   if (KeyCode >= kDigit1 && KeyCode <= kDigit4) {
     g.rules.ActiveMember = static_cast<int16_t>(KeyCode - kDigit1);
     return;
@@ -227,7 +230,7 @@ void PlayKey(int16_t KeyCode) {
   }
 }
 
-void InventoryKey(int16_t KeyCode) {
+void InventoryKey(int16_t KeyCode, int16_t /*Shift*/) {
   switch (KeyCode) {
     case kEsc:
     case kI:
@@ -245,7 +248,7 @@ void InventoryKey(int16_t KeyCode) {
   }
 }
 
-void AutomapKey(int16_t KeyCode) {
+void AutomapKey(int16_t KeyCode, int16_t /*Shift*/) {
   ScreenState& s = g.screens;
   switch (KeyCode) {
     case kEsc:
@@ -270,6 +273,8 @@ void AutomapKey(int16_t KeyCode) {
   }
 }
 
+namespace {
+
 // Over the shop's list the arrows scroll the stock; elsewhere the member's backpack window.
 void ShopScrollKey(int16_t step) {
   DataState& d = g.data;
@@ -278,7 +283,9 @@ void ShopScrollKey(int16_t step) {
   if (step > 0 && d.ShopScroll + 3 < d.ShopStockUpper) ++d.ShopScroll;
 }
 
-void ShopKey(int16_t KeyCode) {
+}  // namespace
+
+void ShopKey(int16_t KeyCode, int16_t /*Shift*/) {
   switch (KeyCode) {
     case kEsc:
       return PressButton(kButtonLeaveShop);
@@ -294,7 +301,7 @@ void ShopKey(int16_t KeyCode) {
 }
 
 // While a save name is typed, Esc belongs to the key-press handler.
-void SaveListKey(int16_t KeyCode) {
+void SaveListKey(int16_t KeyCode, int16_t /*Shift*/) {
   const ScreenState& s = g.screens;
   switch (KeyCode) {
     case kEsc:
@@ -310,7 +317,7 @@ void SaveListKey(int16_t KeyCode) {
   }
 }
 
-void DiaryKey(int16_t KeyCode) {
+void DiaryKey(int16_t KeyCode, int16_t /*Shift*/) {
   switch (KeyCode) {
     case kEsc:
     case kJ:
@@ -324,41 +331,28 @@ void DiaryKey(int16_t KeyCode) {
   }
 }
 
-void KeyOfMode(int16_t KeyCode, int16_t Shift) {
-  switch (Mode()) {
-    case kModeSecondLogo:
-      if (KeyCode == kEsc) ShowSecondLogo(-1);
-      return;
-    case kModeLogo:
-      if (KeyCode == kEsc) ShowLogo(-1);
-      return;
-    case kModeMainMenu:
-      if (KeyCode == kEsc) PressButton(kButtonBackToGame);
-      return;
-    case kModeLoadList:
-    case kModeSaveList:
-      return SaveListKey(KeyCode);
-    case kModeCredits:
-      if (KeyCode == kEsc) PressButton(kButtonCreditsBack);
-      if (KeyCode == kP && Shift == kCtrlAltAlone) ShowInfoBox();
-      return;
-    case kModePlay:
-      return PlayKey(KeyCode);
-    case kModeInventory:
-      return InventoryKey(KeyCode);
-    case kModeMagicBook:
-      if (KeyCode == kEsc || KeyCode == kM) PressButton(kButtonMagicBookBack);
-      return;
-    case kModeMap:
-      return AutomapKey(KeyCode);
-    case kModeDiary:
-      return DiaryKey(KeyCode);
-    case kModeShop:
-      return ShopKey(KeyCode);
-    default:
-      return;
-  }
+void SecondLogoKey(int16_t KeyCode, int16_t /*Shift*/) {
+  if (KeyCode == kEsc) ShowSecondLogo(-1);
 }
+
+void LogoKey(int16_t KeyCode, int16_t /*Shift*/) {
+  if (KeyCode == kEsc) ShowLogo(-1);
+}
+
+void MainMenuKey(int16_t KeyCode, int16_t /*Shift*/) {
+  if (KeyCode == kEsc) PressButton(kButtonBackToGame);
+}
+
+void CreditsKey(int16_t KeyCode, int16_t Shift) {
+  if (KeyCode == kEsc) PressButton(kButtonCreditsBack);
+  if (KeyCode == kP && Shift == kCtrlAltAlone) ShowInfoBox();
+}
+
+void MagicBookKey(int16_t KeyCode, int16_t /*Shift*/) {
+  if (KeyCode == kEsc || KeyCode == kM) PressButton(kButtonMagicBookBack);
+}
+
+namespace {
 
 // Keys that act on every screen.
 bool AnyModeKey(int16_t KeyCode, int16_t Shift) {
@@ -399,7 +393,8 @@ bool KeyTakenByGate(int16_t KeyCode) {
 void Form1_KeyDown(int16_t KeyCode, int16_t Shift) {
   if (KeyTakenByGate(KeyCode)) return;
   if (AnyModeKey(KeyCode, Shift)) return;
-  KeyOfMode(KeyCode, Shift);
+  const ScreenMode* screen = ScreenModeOf(Mode());
+  if (screen != nullptr && screen->key != nullptr) screen->key(KeyCode, Shift);
 }
 
 // Only the typing of a save name; Backspace comes through the key-down handler.

@@ -19,6 +19,7 @@
 #include "screens/screen_switching.h"
 #include "shell/game_modes.h"
 #include "shell/hotspot_rects.h"
+#include "shell/screen_modes.h"
 #include "shell/sound_effects.h"
 #include "shell/world.h"
 #include "shell/world_clock.h"
@@ -35,7 +36,6 @@ constexpr int16_t kFirstSpellEntry = 4;
 constexpr int16_t kAutomapDragLimit = 10000;
 
 int16_t Mode() { return g.shell.GameMode; }
-bool InPlayScreens() { return Mode() >= kModePlay && Mode() <= kModeDiary; }
 PartyMember& ActiveMember() { return g.rules.Party[g.rules.ActiveMember]; }
 
 // ---- Presses ----
@@ -44,17 +44,6 @@ PartyMember& ActiveMember() { return g.rules.Party[g.rules.ActiveMember]; }
 void MarkButtonsUnderPoint(FramePoint p) {
   for (size_t id = 0; id < g.shell.ButtonRects.size(); ++id) {
     if (PtInRect(g.shell.ButtonRects[id], p)) g.screens.ButtonClickState[id] = 1;
-  }
-}
-
-void PressOnSaveList(FramePoint p) {
-  const ShellState& s = g.shell;
-  const int16_t row = FirstHit(s.SaveLineRects, p);
-  if (row >= 0) return SelectSaveEntry(row);
-  // With eight saves or fewer the list does not scroll.
-  if (PtInRect(s.ScrollThumbRect, p) && g.screens.SaveListUpper > 7) {
-    g.screens.ScrollDragState = 2;
-    g.shell.ScrollDragOffset = static_cast<int16_t>(s.ScrollThumbRect.top - p.y);
   }
 }
 
@@ -107,33 +96,6 @@ bool PressOnWallObject(FramePoint p) {
   return false;
 }
 
-void PressInPlay(FramePoint p) {
-  const ShellState& s = g.shell;
-  // A click that chose no target gives the waiting spell up.
-  if (g.spells.SpellTargetMember != -1) g.spells.SpellTargetMember = -1;
-  if (const int16_t hand = FirstHit(s.HandRects, p); hand >= 0) return PartyMemberAction(hand);
-  if (PressOnWallObject(p)) return;
-  if (const int16_t zone = FirstHit(s.ViewZoneRects, p); zone >= 0) return ClickViewSpot(zone);
-  const int16_t arrow = FirstHit(std::span(s.MoveArrowRects).first(6), p);
-  if (arrow >= 0) MoveParty(arrow);
-}
-
-void PressInInventory(FramePoint p) {
-  const ShellState& s = g.shell;
-  if (ActiveMember().SkillPoints > 0) {
-    if (const int16_t button = FirstHit(s.SmallButtonRects, p); button >= 0) return SpendSkillPoint(button);
-  }
-  if (const int16_t slot = FirstHit(s.EquipmentRects, p); slot >= 0) ClickCharacterSlot(slot);
-}
-
-void PressOnAutomap(FramePoint p) {
-  ShellState& s = g.shell;
-  if (!PtInRect(s.ViewRect, p)) return;
-  s.MapDragAnchorX = static_cast<int16_t>(p.x - g.screens.AutomapOffsetX);
-  s.MapDragAnchorY = static_cast<int16_t>(p.y - g.screens.AutomapOffsetY);
-  s.MapDragging = -1;
-}
-
 void ToggleReadiedSpell(int16_t entry) {
   PartyMember& member = ActiveMember();
   const auto spell = static_cast<int16_t>(entry - kFirstSpellEntry);
@@ -151,69 +113,6 @@ void ToggleReadiedSpell(int16_t entry) {
   PlaySound("gui_wrong", 0);
 }
 
-// Unknown spells are passed over and the search goes on; the runes do not react to presses.
-void PressInMagicBook(FramePoint p) {
-  const ShellState& s = g.shell;
-  for (size_t entry = kFirstSpellEntry; entry < s.SpellScreenRects.size(); ++entry) {
-    if (g.data.Spells[entry - kFirstSpellEntry].Known != -1) continue;
-    if (PtInRect(s.SpellScreenRects[entry], p)) return ToggleReadiedSpell(static_cast<int16_t>(entry));
-  }
-}
-
-void PressInShop(FramePoint p) {
-  const ShellState& s = g.shell;
-  if (const int16_t m = FirstHit(s.PortraitRects, p); m >= 0) {
-    g.rules.ActiveMember = m;
-    CompactBackpack(m);
-    g.data.ShopSelection = -1;
-    g.rules.TradePrice = -1;
-    g.screens.ShopListHover = 0;
-    PlaySound("gui_inv", -1);
-    return;
-  }
-  if (const int16_t slot = FirstHit(s.SlotColumnRects, p); slot >= 0) SelectTradeSlot(slot);
-}
-
-void LeftPress(FramePoint p) {
-  if (Mode() != kModeSecondLogo && Mode() != kModeMainMenuFadeIn && Mode() != kModePlay)
-    MarkButtonsUnderPoint(p);
-  if (Mode() == kModeSaveList && PtInRect(g.shell.SaveNameRect, p)) {
-    g.screens.TypingSaveName = -1;
-    return;
-  }
-  if (Mode() == kModeLoadList || Mode() == kModeSaveList) return PressOnSaveList(p);
-  if (Mode() == kModeShop) return PressInShop(p);
-  if (!InPlayScreens() || PressOnPartyPanel(p)) return;
-  // A cast completed from a portrait may have left play already.
-  switch (Mode()) {
-    case kModePlay:
-      return PressInPlay(p);
-    case kModeInventory:
-      return PressInInventory(p);
-    case kModeMagicBook:
-      return PressInMagicBook(p);
-    case kModeMap:
-      return PressOnAutomap(p);
-    default:
-      return;
-  }
-}
-
-void RightPress(FramePoint p) {
-  const ShellState& s = g.shell;
-  if (Mode() == kModeInventory) {
-    const int16_t slot = FirstHit(std::span(s.EquipmentRects).first(4), p);
-    if (slot >= 0) UseQuickSlotItem(slot);
-    return;
-  }
-  if (Mode() != kModePlay) return;
-  const int16_t m = FirstHit(s.PortraitRects, p);
-  // A spell waits for the member who cast it: choosing another member, or clicking elsewhere,
-  // gives the request up.
-  if (m != g.rules.ActiveMember) g.spells.SpellTargetMember = -1;
-  if (m >= 0) g.rules.ActiveMember = m;
-}
-
 // ---- Pointer moves ----
 
 // Sets the hover flag of each id from first to last by the point; true when one is hovered.
@@ -225,18 +124,6 @@ bool HoverButtons(int16_t first, int16_t last, FramePoint p) {
     hovered = hovered || over;
   }
   return hovered;
-}
-
-void HoverOnSaveList(FramePoint p) {
-  ShellState& s = g.shell;
-  ScreenState& sc = g.screens;
-  sc.SelectedSaveRow = -1;
-  for (int16_t row = 0; row < static_cast<int16_t>(s.SaveLineRects.size()); ++row) {
-    if (PtInRect(s.SaveLineRects[row], p)) sc.SelectedSaveRow = row;
-  }
-  sc.ScrollThumbHover = PtInRect(s.ScrollThumbRect, p) ? -1 : 0;
-  // The list screen keeps the thumb within its track.
-  if (sc.ScrollDragState == 2) sc.ScrollThumbY = static_cast<int16_t>(p.y + s.ScrollDragOffset);
 }
 
 // The first of bar, portrait and side button of members 0 to 3 under the point ends the search.
@@ -260,19 +147,6 @@ bool HoverOnPartyPanel(FramePoint p) {
   return false;
 }
 
-bool HoverInInventory(FramePoint p) {
-  const ShellState& s = g.shell;
-  bool hovered = HoverButtons(kButtonMagicBook, kButtonBackpackOn, p);
-  g.screens.HoveredSlot = FirstHit(s.EquipmentRects, p);
-  if (ActiveMember().SkillPoints > 0) {
-    if (const int16_t button = FirstHit(s.SmallButtonRects, p); button >= 0) {
-      ShowSkillPointHint(button);
-      hovered = true;
-    }
-  }
-  return hovered;
-}
-
 bool HoverOnMarker(FramePoint p) {
   const ScreenState& sc = g.screens;
   for (size_t i = 0; i < sc.MarkerRects.size() && i < sc.MarkerScreenRects.size(); ++i) {
@@ -294,71 +168,6 @@ void DragAutomap(FramePoint p) {
   UpdateAutomapMarkerRects();
 }
 
-bool HoverOnAutomap(FramePoint p) {
-  const bool button = HoverButtons(kButtonMapClose, kButtonMapClose, p);
-  const bool marker = HoverOnMarker(p);
-  DragAutomap(p);
-  return button || marker;
-}
-
-bool HoverInMagicBook(FramePoint p) {
-  const bool hovered = HoverButtons(kButtonMagicBookBack, kButtonMagicBookBack, p);
-  g.screens.HoveredSpellRect = FirstHit(g.shell.SpellScreenRects, p);
-  return hovered || g.screens.HoveredSpellRect >= 0;
-}
-
-bool HoverInPlayScreens(FramePoint p) {
-  const bool panel = HoverOnPartyPanel(p);
-  switch (Mode()) {
-    case kModeInventory:
-      return HoverInInventory(p) || panel;
-    case kModeMagicBook:
-      return HoverInMagicBook(p) || panel;
-    case kModeMap:
-      return HoverOnAutomap(p) || panel;
-    case kModeDiary:
-      return HoverButtons(kButtonDiaryClose, kButtonDiaryPageOn, p) || panel;
-    default:
-      return panel;
-  }
-}
-
-bool HoverInShop(FramePoint p) {
-  const ShellState& s = g.shell;
-  const bool hovered = HoverButtons(kButtonSteal, kButtonShopBackpackOn, p);
-  g.screens.HoveredSlot = FirstHit(s.SlotColumnRects, p);
-  if (g.screens.HoveredSlot >= 0) g.screens.ShopListHover = g.screens.HoveredSlot >= 4 ? 1 : 0;
-  if (const int16_t m = FirstHit(s.PortraitRects, p); m >= 0) {
-    ShowMemberStatusLine(m);
-    return true;
-  }
-  return hovered;
-}
-
-bool HoverByMode(FramePoint p) {
-  switch (Mode()) {
-    case kModeMainMenu:
-      return HoverButtons(kButtonNewGame, kButtonBackToGame, p);
-    case kModeLoadList:
-    case kModeSaveList: {
-      const bool hovered = HoverButtons(kButtonLoad, kButtonSaveListDown, p);
-      HoverOnSaveList(p);
-      return hovered;
-    }
-    case kModeCredits:
-      return HoverButtons(kButtonCreditsBack, kButtonCreditsBack, p);
-    case kModeCreateLeader:
-    case kModeCreateCompanions:
-      return HoverButtons(kButtonNextCharacter, kButtonAcceptCharacter, p);
-    case kModeGameOver:
-      return HoverButtons(kButtonGameOverMenu, kButtonGameOverLoad, p);
-    case kModeShop:
-      return HoverInShop(p);
-    default:
-      return InPlayScreens() && HoverInPlayScreens(p);
-  }
-}
-
 // A hover hint without a time of its own lasts only while something is hovered.
 void ClearHoverNotice() {
   ScreenState& sc = g.screens;
@@ -366,6 +175,179 @@ void ClearHoverNotice() {
   sc.NoticeShown = 0;
   sc.NoticeText.clear();
   sc.NoticeStart = 0;
+}
+
+}  // namespace
+
+void PressOnSaveList(FramePoint p) {
+  const ShellState& s = g.shell;
+  const int16_t row = FirstHit(s.SaveLineRects, p);
+  if (row >= 0) return SelectSaveEntry(row);
+  // With eight saves or fewer the list does not scroll.
+  if (PtInRect(s.ScrollThumbRect, p) && g.screens.SaveListUpper > 7) {
+    g.screens.ScrollDragState = 2;
+    g.shell.ScrollDragOffset = static_cast<int16_t>(s.ScrollThumbRect.top - p.y);
+  }
+}
+
+// The name field of the save list starts the typing of a name.
+void PressOnSaveScreen(FramePoint p) {
+  if (PtInRect(g.shell.SaveNameRect, p)) {
+    g.screens.TypingSaveName = -1;
+    return;
+  }
+  PressOnSaveList(p);
+}
+
+void PressInPlay(FramePoint p) {
+  const ShellState& s = g.shell;
+  // A click that chose no target gives the waiting spell up.
+  if (g.spells.SpellTargetMember != -1) g.spells.SpellTargetMember = -1;
+  if (const int16_t hand = FirstHit(s.HandRects, p); hand >= 0) return PartyMemberAction(hand);
+  if (PressOnWallObject(p)) return;
+  if (const int16_t zone = FirstHit(s.ViewZoneRects, p); zone >= 0) return ClickViewSpot(zone);
+  const int16_t arrow = FirstHit(std::span(s.MoveArrowRects).first(6), p);
+  if (arrow >= 0) MoveParty(arrow);
+}
+
+void RightPressInPlay(FramePoint p) {
+  const int16_t m = FirstHit(g.shell.PortraitRects, p);
+  // A spell waits for the member who cast it: choosing another member, or clicking elsewhere,
+  // gives the request up.
+  if (m != g.rules.ActiveMember) g.spells.SpellTargetMember = -1;
+  if (m >= 0) g.rules.ActiveMember = m;
+}
+
+void PressInInventory(FramePoint p) {
+  const ShellState& s = g.shell;
+  if (ActiveMember().SkillPoints > 0) {
+    if (const int16_t button = FirstHit(s.SmallButtonRects, p); button >= 0) return SpendSkillPoint(button);
+  }
+  if (const int16_t slot = FirstHit(s.EquipmentRects, p); slot >= 0) ClickCharacterSlot(slot);
+}
+
+void RightPressInInventory(FramePoint p) {
+  const int16_t slot = FirstHit(std::span(g.shell.EquipmentRects).first(4), p);
+  if (slot >= 0) UseQuickSlotItem(slot);
+}
+
+// Unknown spells are passed over and the search goes on; the runes do not react to presses.
+void PressInMagicBook(FramePoint p) {
+  const ShellState& s = g.shell;
+  for (size_t entry = kFirstSpellEntry; entry < s.SpellScreenRects.size(); ++entry) {
+    if (g.data.Spells[entry - kFirstSpellEntry].Known != -1) continue;
+    if (PtInRect(s.SpellScreenRects[entry], p)) return ToggleReadiedSpell(static_cast<int16_t>(entry));
+  }
+}
+
+void PressOnAutomap(FramePoint p) {
+  ShellState& s = g.shell;
+  if (!PtInRect(s.ViewRect, p)) return;
+  s.MapDragAnchorX = static_cast<int16_t>(p.x - g.screens.AutomapOffsetX);
+  s.MapDragAnchorY = static_cast<int16_t>(p.y - g.screens.AutomapOffsetY);
+  s.MapDragging = -1;
+}
+
+void PressInShop(FramePoint p) {
+  const ShellState& s = g.shell;
+  if (const int16_t m = FirstHit(s.PortraitRects, p); m >= 0) {
+    g.rules.ActiveMember = m;
+    CompactBackpack(m);
+    g.data.ShopSelection = -1;
+    g.rules.TradePrice = -1;
+    g.screens.ShopListHover = 0;
+    PlaySound("gui_inv", -1);
+    return;
+  }
+  if (const int16_t slot = FirstHit(s.SlotColumnRects, p); slot >= 0) SelectTradeSlot(slot);
+}
+
+bool HoverOnSaveList(FramePoint p) {
+  ShellState& s = g.shell;
+  ScreenState& sc = g.screens;
+  sc.SelectedSaveRow = -1;
+  for (int16_t row = 0; row < static_cast<int16_t>(s.SaveLineRects.size()); ++row) {
+    if (PtInRect(s.SaveLineRects[row], p)) sc.SelectedSaveRow = row;
+  }
+  sc.ScrollThumbHover = PtInRect(s.ScrollThumbRect, p) ? -1 : 0;
+  // The list screen keeps the thumb within its track.
+  if (sc.ScrollDragState == 2) sc.ScrollThumbY = static_cast<int16_t>(p.y + s.ScrollDragOffset);
+  return false;
+}
+
+bool HoverInInventory(FramePoint p) {
+  const ShellState& s = g.shell;
+  bool hovered = false;
+  g.screens.HoveredSlot = FirstHit(s.EquipmentRects, p);
+  if (ActiveMember().SkillPoints > 0) {
+    if (const int16_t button = FirstHit(s.SmallButtonRects, p); button >= 0) {
+      ShowSkillPointHint(button);
+      hovered = true;
+    }
+  }
+  return hovered;
+}
+
+bool HoverInMagicBook(FramePoint p) {
+  g.screens.HoveredSpellRect = FirstHit(g.shell.SpellScreenRects, p);
+  return g.screens.HoveredSpellRect >= 0;
+}
+
+bool HoverOnAutomap(FramePoint p) {
+  const bool marker = HoverOnMarker(p);
+  DragAutomap(p);
+  return marker;
+}
+
+bool HoverInShop(FramePoint p) {
+  const ShellState& s = g.shell;
+  g.screens.HoveredSlot = FirstHit(s.SlotColumnRects, p);
+  if (g.screens.HoveredSlot >= 0) g.screens.ShopListHover = g.screens.HoveredSlot >= 4 ? 1 : 0;
+  if (const int16_t m = FirstHit(s.PortraitRects, p); m >= 0) {
+    ShowMemberStatusLine(m);
+    return true;
+  }
+  return false;
+}
+
+void EndSaveListDrag() { g.screens.ScrollDragState = 3; }
+
+void EndAutomapDrag() {
+  g.shell.MapDragging = 0;
+  g.shell.MapDragAnchorX = 0;
+  g.shell.MapDragAnchorY = 0;
+}
+
+namespace {
+
+const ScreenMode* Screen() { return ScreenModeOf(Mode()); }
+
+void LeftPress(FramePoint p) {
+  const ScreenMode* screen = Screen();
+  if (screen == nullptr) return;
+  if (screen->pressMarksButtons) MarkButtonsUnderPoint(p);
+  if (screen->partyPanel) {
+    if (PressOnPartyPanel(p)) return;
+    // A cast completed from a portrait may have left the screen already.
+    screen = Screen();
+    if (screen == nullptr || !screen->partyPanel) return;
+  }
+  if (screen->leftPress != nullptr) screen->leftPress(p);
+}
+
+void RightPress(FramePoint p) {
+  const ScreenMode* screen = Screen();
+  if (screen != nullptr && screen->rightPress != nullptr) screen->rightPress(p);
+}
+
+// The party panel first, then the screen's buttons, then the rest of the screen.
+bool HoverOnScreen(FramePoint p) {
+  const ScreenMode* screen = Screen();
+  if (screen == nullptr) return false;
+  const bool panel = screen->partyPanel && HoverOnPartyPanel(p);
+  const bool buttons = screen->firstButton >= 0 && HoverButtons(screen->firstButton, screen->lastButton, p);
+  const bool rest = screen->move != nullptr && screen->move(p);
+  return panel || buttons || rest;
 }
 
 }  // namespace
@@ -395,17 +377,13 @@ void Form1_MouseMove(int16_t /*Button*/, int16_t /*Shift*/, float X, float Y) {
   if (g.shell.Paused == -1 || g.screens.TransitionActive == -1 || g.spells.ItemUsePending == -1) return;
   g.shell.HoveredBarMember = -1;
   g.screens.HoveredSpellRect = -1;
-  bool hovered = HoverByMode(p);
+  bool hovered = HoverOnScreen(p);
   if (g.screens.DialogueBoxShown == -1)
     hovered = HoverButtons(kButtonFirstAnswer, kButtonLastAnswer, p) || hovered;
   if (!hovered) ClearHoverNotice();
 }
 
 void Form1_MouseUp(int16_t /*Button*/, int16_t /*Shift*/, float /*X*/, float /*Y*/) {
-  if (Mode() == kModeLoadList || Mode() == kModeSaveList) g.screens.ScrollDragState = 3;
-  if (Mode() == kModeMap) {
-    g.shell.MapDragging = 0;
-    g.shell.MapDragAnchorX = 0;
-    g.shell.MapDragAnchorY = 0;
-  }
+  const ScreenMode* screen = Screen();
+  if (screen != nullptr && screen->release != nullptr) screen->release();
 }

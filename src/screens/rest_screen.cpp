@@ -1,0 +1,25 @@
+// The rest screen's frame. Resting runs the level whether or not the clock is frozen.
+#include "screens/rest_screen.h"
+
+#include "rules/conditions.h"
+#include "screens/frame_buttons.h"
+#include "screens/frame_parts.h"
+#include "screens/party_panel.h"
+#include "screens/play_screen.h"
+#include "screens/screen_transitions.h"
+#include "shell/world.h"
+
+void RestFrame() {
+  AdvanceLevel();
+  RunScreenTransition();
+  DrawFramePicture();
+  DrawShade(102, 32, 506, 387, g.shell.ColourBlack);
+  DrawPartyPanel();
+  DrawActiveMemberFrame();
+  DrawCompass();
+  DrawMoveButtonsIdle();
+  RestTick();
+  const int32_t dark = Veil(158);
+  DrawShade(0, 0, 608, 600, dark);
+  DrawShade(608, 423, 192, 177, dark);
+}

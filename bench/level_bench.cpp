@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/binary_io.h"
+#include "core/whole_file_writer.h"
 #include "datafiles/keyed_text.h"
 #include "datafiles/level_check_value.h"
 #include "datafiles/level_file.h"

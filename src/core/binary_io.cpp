@@ -52,12 +52,3 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& p
   if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
   return bytes;
 }
-
-bool WriteWholeFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-  if (FileFault(FileOp::Write, path)) return false;
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  out.flush();
-  return static_cast<bool>(out);
-}

@@ -96,5 +96,3 @@ class BinaryWriter {
 
 // Reads a whole file; nothing when it cannot be opened or read.
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path);
-// Writes a whole file, replacing it; false when it cannot be written completely.
-bool WriteWholeFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);

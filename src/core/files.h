@@ -16,7 +16,7 @@ std::filesystem::path GamePath(std::string_view gamePath);
 // A name taken from a data file: no folder separators, no "..", no NUL, not empty.
 bool IsPlainName(std::string_view name);
 
-enum class FileOp { Read, Write, Delete, Copy, Rename, MakeFolder, RemoveFolder, List };
+enum class FileOp { Read, Write, Flush, Delete, Copy, Rename, MakeFolder, RemoveFolder, List };
 // Installed by tests; returns true to make the operation fail. Empty in the game.
 using FileFaultHook = std::function<bool(FileOp, const std::filesystem::path&)>;
 void SetFileFaultHook(FileFaultHook hook);

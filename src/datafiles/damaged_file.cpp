@@ -8,6 +8,11 @@
 
 void EndWithDamagedFile() { EndWithMessage(GameText(0)); }
 
+void EndWithUnwritableFile(const std::filesystem::path& file) {
+  EndWithMessage("The file " + file.filename().string() +
+                 " cannot be written: the disk is full or the data folder is read-only.");
+}
+
 BinaryReader OpenDataFile(std::string_view gamePath) {
   auto bytes = ReadWholeFile(GamePath(g.shell.AppPath + std::string(gamePath)));
   if (!bytes) throw ReadError("a data file is missing or cannot be read");

@@ -6,15 +6,19 @@
 
 #include "core/binary_io.h"
 #include "core/numeric.h"
+#include "core/whole_file_writer.h"
 
 // Never returns: the unload ends the program by throwing ProgramEnd.
 [[noreturn]] void EndWithDamagedFile();
+// The same end for a file that cannot be written: the message names the file and the likely cause.
+[[noreturn]] void EndWithUnwritableFile(const std::filesystem::path& file);
 
 // The whole file at AppPath + gamePath; throws ReadError when it is missing or unreadable.
 BinaryReader OpenDataFile(std::string_view gamePath);
 
 // Runs a loader or writer; a short file, a value out of its range or a value that does not fit
-// the width it is written in ends the program by the damaged-file rule.
+// the width it is written in ends the program by the damaged-file rule; a file that cannot be
+// written ends it with its own message.
 template <class Body>
 void UnderDamagedFileRule(Body&& body) {
   try {
@@ -23,5 +27,7 @@ void UnderDamagedFileRule(Body&& body) {
     EndWithDamagedFile();
   } catch (const OverflowError&) {
     EndWithDamagedFile();
+  } catch (const WriteError& e) {
+    EndWithUnwritableFile(e.File);
   }
 }

@@ -1,5 +1,6 @@
 // Writing and reading the level state file.
 #include "datafiles/level_state_file.h"
+#include "core/whole_file_writer.h"
 
 #include <algorithm>
 
@@ -22,7 +23,7 @@ std::string StateFileName(const std::string& level) { return "_" + level + ".qxm
 std::filesystem::path TempFolder() { return GamePath(g.shell.AppPath + "\\data\\temp"); }
 
 void EnsureTempFolder() {
-  if (!FolderExists(TempFolder()) && !MakeFolder(TempFolder())) throw ReadError("no temp folder");
+  if (!FolderExists(TempFolder()) && !MakeFolder(TempFolder())) throw WriteError(TempFolder());
 }
 
 // A value kept in memory as 16 bits but stored as a byte must fit it.
@@ -324,9 +325,8 @@ void SaveMapState() {
     EnsureTempFolder();
     const std::string name = g.data.CurrentMapName;
     if (!IsPlainName(name)) throw ReadError("a level name with a folder in it");
-    if (!WriteWholeFile(TempFolder() / StateFileName(name), BuildLevelStateFile())) {
-      throw ReadError("the level state cannot be written");
-    }
+    const std::filesystem::path file = TempFolder() / StateFileName(name);
+    if (!WriteWholeFile(file, BuildLevelStateFile())) throw WriteError(file);
   });
   RunLeavingHooks();
 }

@@ -1,5 +1,6 @@
 // Unpacking of the script archive into the script folder.
 #include "datafiles/script_archive.h"
+#include "core/whole_file_writer.h"
 
 #include "core/files.h"
 #include "datafiles/damaged_file.h"
@@ -37,7 +38,7 @@ void UnpackScripts() {
       // A name with a folder, a drive or a parent in it is passed over like an empty one.
       if (!IsPlainName(entry.Name)) continue;
       const auto target = GamePath(g.shell.AppPath + "\\data\\fablemill\\" + entry.Name);
-      if (!WriteWholeFile(target, entry.Content)) throw ReadError("a script cannot be written");
+      if (!WriteWholeFile(target, entry.Content)) throw WriteError(target);
     }
   });
 }

@@ -1,5 +1,6 @@
 // Reading a shop and its saved state, and saving the state when the shop closes.
 #include "datafiles/shops.h"
+#include "core/whole_file_writer.h"
 
 #include <algorithm>
 
@@ -109,6 +110,7 @@ void SaveShopState(const std::string& Name) {
       out.I16(entry.Item);
       out.I16(entry.Count);
     }
-    if (!WriteWholeFile(TempFolder() / (name + ".tmp"), out.Data())) throw ReadError("cannot write");
+    const std::filesystem::path file = TempFolder() / (name + ".tmp");
+    if (!WriteWholeFile(file, out.Data())) throw WriteError(file);
   });
 }

@@ -1,5 +1,6 @@
 // Profile files on the standard library.
 #include "platform/profile_file.h"
+#include "core/whole_file_writer.h"
 
 #include <fstream>
 #include <optional>
@@ -72,40 +73,50 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
   return fallback.size() > kMaxValue ? fallback.substr(0, kMaxValue) : fallback;
 }
 
-bool WritePrivateProfileString(const std::string& section, const std::string& key, const std::string& value,
-                               const std::filesystem::path& file) {
-  std::vector<std::string> lines = ReadLines(file);
-  const std::string entry = key + "=" + value;
+namespace {
+
+// Replaces the key's line, or adds it after the last non-blank line of its section, or adds the
+// section with the key at the end.
+void SetKey(std::vector<std::string>& lines, const ProfileKey& key) {
+  const std::string entry = key.Key + "=" + key.Value;
   bool inSection = false;
   std::optional<size_t> sectionEnd;  // index after the section's last non-blank line
-  bool written = false;
-  for (size_t i = 0; i < lines.size() && !written; ++i) {
+  for (size_t i = 0; i < lines.size(); ++i) {
     if (auto s = SectionOf(lines[i])) {
       if (inSection) break;
-      inSection = EqualsNoCase(*s, section);
+      inSection = EqualsNoCase(*s, key.Section);
       if (inSection) sectionEnd = i + 1;
       continue;
     }
     if (!inSection) continue;
     auto k = KeyOf(lines[i]);
-    if (k && EqualsNoCase(*k, key)) {
+    if (k && EqualsNoCase(*k, key.Key)) {
       lines[i] = entry;
-      written = true;
-    } else if (!TrimBlanks(lines[i]).empty()) {
-      sectionEnd = i + 1;
+      return;
     }
+    if (!TrimBlanks(lines[i]).empty()) sectionEnd = i + 1;
   }
-  if (!written) {
-    if (sectionEnd) {
-      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(*sectionEnd), entry);
-    } else {
-      lines.push_back("[" + section + "]");
-      lines.push_back(entry);
-    }
+  if (sectionEnd) {
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(*sectionEnd), entry);
+  } else {
+    lines.push_back("[" + key.Section + "]");
+    lines.push_back(entry);
   }
+}
+
+}  // namespace
+
+bool WritePrivateProfileStrings(const std::vector<ProfileKey>& keys, const std::filesystem::path& file) {
+  std::vector<std::string> lines = ReadLines(file);
+  for (const ProfileKey& key : keys) SetKey(lines, key);
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
   return WriteWholeFile(file, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+bool WritePrivateProfileString(const std::string& section, const std::string& key, const std::string& value,
+                               const std::filesystem::path& file) {
+  return WritePrivateProfileStrings({{section, key, value}}, file);
 }
 
 std::optional<bool> ProfileBoolean(std::string_view text) {

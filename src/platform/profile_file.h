@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The value of key in section: the text after the first "=", blanks trimmed, one pair of
 // enclosing quotes (single or double) removed, at most 254 characters. `fallback` when the file,
@@ -13,9 +14,17 @@
 std::string GetPrivateProfileString(const std::string& section, const std::string& key,
                                     const std::string& fallback, const std::filesystem::path& file);
 
-// Replaces the key's value in place, or appends the key at the end of its section, or appends the
-// section with the key at the end of the file; a missing file is created (its folder must exist).
-// False when the file cannot be written.
+struct ProfileKey {
+  std::string Section;
+  std::string Key;
+  std::string Value;
+};
+
+// Sets the keys in order, in one rewrite of the whole file: each replaces its key's value in place,
+// or appends the key at the end of its section, or appends the section with the key at the end of
+// the file; a missing file is created (its folder must exist). False, with the file as it was, when
+// it cannot be written.
+bool WritePrivateProfileStrings(const std::vector<ProfileKey>& keys, const std::filesystem::path& file);
 bool WritePrivateProfileString(const std::string& section, const std::string& key, const std::string& value,
                                const std::filesystem::path& file);
 

@@ -72,9 +72,8 @@ int16_t DeviceEntryIndex(const ComboBox& box) {
   return RoundHalfEven<int16_t>(LeadingNumber(box.Text.substr(0, 2)) - 1);
 }
 
-bool WriteSettingsKey(const SettingsModel& model, const std::string& section, const std::string& key,
-                      const std::string& value) {
-  return WritePrivateProfileString(section, key, value, SettingsFile(model));
+bool WriteSettingsKeys(const SettingsModel& model, const std::vector<ProfileKey>& keys) {
+  return WritePrivateProfileStrings(keys, SettingsFile(model));
 }
 
 void ReportWriteFailure() {
@@ -105,11 +104,7 @@ void LoadSettings(SettingsModel& model) {
 bool SaveSettings(SettingsModel& model) {
   const SystemPage& system = model.Form2;
   const GamePage& game = model.Form3;
-  const struct {
-    const char* Section;
-    const char* Key;
-    std::string Value;
-  } keys[] = {
+  const std::vector<ProfileKey> keys = {
       {"System", "Sound", BooleanText(system.Check1.Checked)},
       {"System", "Device", std::to_string(SavedDeviceNumber(system.Combo1))},
       {"System", "Volume", std::to_string(system.HScroll1.Value)},
@@ -124,10 +119,10 @@ bool SaveSettings(SettingsModel& model) {
       {"General", "QuickDeath", BooleanText(game.Check2.Checked)},
       {"General", "Logo", BooleanText(game.Check3.Checked)},
   };
-  bool allWritten = true;
-  for (const auto& k : keys) allWritten = WriteSettingsKey(model, k.Section, k.Key, k.Value) && allWritten;
-  if (!allWritten) ReportWriteFailure();
-  return allWritten;
+  // One rewrite for all thirteen: a kill or a failure leaves the file as the last save left it.
+  const bool written = WriteSettingsKeys(model, keys);
+  if (!written) ReportWriteFailure();
+  return written;
 }
 
 void DefaultClick(SettingsModel& model) {

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "platform/profile_file.h"
 
 #include "settings/settings_model.h"
 
@@ -25,7 +28,7 @@ void SaveClick(SettingsModel& model);
 int16_t DeviceEntryIndex(const ComboBox& box);
 
 std::string BooleanText(bool value);
-// One key written; false when the file could not be written.
-bool WriteSettingsKey(const SettingsModel& model, const std::string& section, const std::string& key,
-                      const std::string& value);
+// The keys written in one rewrite of the file; false, with the file as it was, when it could not be
+// written.
+bool WriteSettingsKeys(const SettingsModel& model, const std::vector<ProfileKey>& keys);
 void ReportWriteFailure();

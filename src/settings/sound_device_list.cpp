@@ -35,11 +35,10 @@ void ShowDevices(SettingsModel& model, const std::vector<std::string>& names) {
 
 // The controls still hold their initial state here, so this writes Sound=True and Device=-1.
 void WriteNoDeviceKeys(SettingsModel& model) {
-  const bool soundWritten =
-      WriteSettingsKey(model, "System", "Sound", BooleanText(model.Form2.Check1.Checked));
-  const bool deviceWritten =
-      WriteSettingsKey(model, "System", "Device", std::to_string(DeviceEntryIndex(model.Form2.Combo1)));
-  if (!soundWritten || !deviceWritten) ReportWriteFailure();
+  const bool written =
+      WriteSettingsKeys(model, {{"System", "Sound", BooleanText(model.Form2.Check1.Checked)},
+                                {"System", "Device", std::to_string(DeviceEntryIndex(model.Form2.Combo1))}});
+  if (!written) ReportWriteFailure();
 }
 
 }  // namespace

@@ -78,10 +78,12 @@ void EnsureSettingsKeys() {
     musVolume = musVolume || cleaned.starts_with("musvolume");
     music = music || cleaned.starts_with("music");
   }
-  if (!useOldTick) WritePrivateProfileString("General", "UseOldTick", "False", SettingsFilePath());
-  if (!tick) WritePrivateProfileString("General", "Tick", "15", SettingsFilePath());
-  if (!musVolume) WritePrivateProfileString("System", "MusVolume", "100", SettingsFilePath());
-  if (!music) WritePrivateProfileString("System", "Music", "True", SettingsFilePath());
+  std::vector<ProfileKey> missing;
+  if (!useOldTick) missing.push_back({"General", "UseOldTick", "False"});
+  if (!tick) missing.push_back({"General", "Tick", "15"});
+  if (!musVolume) missing.push_back({"System", "MusVolume", "100"});
+  if (!music) missing.push_back({"System", "Music", "True"});
+  if (!missing.empty()) WritePrivateProfileStrings(missing, SettingsFilePath());
 }
 
 void ReadSettings() {

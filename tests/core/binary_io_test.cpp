@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/files.h"
+#include "core/whole_file_writer.h"
 
 TEST(BinaryIo, RoundTripsEveryWidthLittleEndian) {
   BinaryWriter w;
@@ -56,7 +57,6 @@ TEST(BinaryIo, WholeFilesAndInjectedFaults) {
   EXPECT_FALSE(ReadWholeFile(dir).has_value()) << "a folder is not a file";
   ASSERT_TRUE(WriteWholeFile(dir / "empty.bin", {}));
   EXPECT_EQ(ReadWholeFile(dir / "empty.bin"), std::vector<uint8_t>{});
-  EXPECT_FALSE(WriteWholeFile(dir / "no-folder" / "f.bin", {1}));
 
   SetFileFaultHook([](FileOp op, const std::filesystem::path&) { return op == FileOp::Read; });
   EXPECT_FALSE(ReadWholeFile(file).has_value());

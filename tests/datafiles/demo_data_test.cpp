@@ -3,6 +3,7 @@
 #include <fstream>
 #include <set>
 
+#include "core/whole_file_writer.h"
 #include "datafiles/databases.h"
 #include "datafiles/level_change.h"
 #include "datafiles/script_archive.h"

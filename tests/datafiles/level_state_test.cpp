@@ -7,6 +7,7 @@
 #include "datakit/level_state_writer.h"
 #include "datakit/level_writer.h"
 #include "shell/level_kinds.h"
+#include "support/write_faults.h"
 
 namespace {
 
@@ -151,6 +152,29 @@ TEST_F(LevelStateTest, WhatIsWrittenReadsBackOverTheSameLevel) {
   EXPECT_EQ(back.LootUpper, 1);
   EXPECT_EQ(back.PictureHandle, 42) << "the picture comes from the type, whatever the file held";
   EXPECT_EQ(back.FrightenedTime, 0) << "fields the file does not hold start at zero";
+}
+
+TEST_F(LevelStateTest, AStateThatCannotBeWrittenKeepsTheLastOneAndSaysSo) {
+  PushKeys();
+  SaveMapState();
+  const std::vector<uint8_t> last = app.Read("data/temp/_hall.qxm");
+  Cell(441).Explored = -1;
+  FailEachWriteStepInTurn(
+      [&] {
+        PushKeys();
+        try {
+          SaveMapState();
+        } catch (const ProgramEnd&) {
+        }
+      },
+      [&](const std::string& step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(fake.messages.Shown().back().text,
+                  "The file _hall.qxm cannot be written: the disk is full or the data folder is read-only.");
+        EXPECT_EQ(app.Read("data/temp/_hall.qxm"), last);
+        EXPECT_EQ(ListNames(app.Native("data\\temp")), std::vector<std::string>{"_hall.qxm"});
+      },
+      true);
 }
 
 TEST_F(LevelStateTest, ARegeneratingMonsterIsFoundHealed) {

@@ -1,6 +1,7 @@
 // The script archive: its entries become files of the script folder, names that would leave it
 // are passed over, and its plain form does not outlive the unpacking.
 #include "datafiles/script_archive.h"
+#include "core/whole_file_writer.h"
 
 #include "datafiles_fixture.h"
 #include "datakit/script_archive_writer.h"

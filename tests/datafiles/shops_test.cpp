@@ -4,6 +4,7 @@
 
 #include "datafiles_fixture.h"
 #include "datakit/shop_writer.h"
+#include "support/write_faults.h"
 
 namespace {
 
@@ -103,6 +104,30 @@ TEST_F(ShopsTest, SavingTwiceGivesTheSameFileApartFromTheKeys) {
   EXPECT_EQ(read.Alertness, 12);
   ASSERT_EQ(read.Stock.size(), 2u);
   EXPECT_EQ(read.Stock[1].Item, 5);
+}
+
+TEST_F(ShopsTest, AStateThatCannotBeWrittenKeepsTheLastOneAndSaysSo) {
+  LoadShop("smithy");
+  KeysForOneSave("smithy");
+  SaveShopState("smithy");
+  const std::vector<uint8_t> last = app.Read("data/temp/smithy.tmp");
+  g.data.ShopStock[0].Count = 1;
+  FailEachWriteStepInTurn(
+      [&] {
+        KeysForOneSave("smithy");
+        try {
+          SaveShopState("smithy");
+        } catch (const ProgramEnd&) {
+        }
+      },
+      [&](const std::string& step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(fake.messages.Shown().back().text,
+                  "The file smithy.tmp cannot be written: the disk is full or the data folder is read-only.");
+        EXPECT_EQ(app.Read("data/temp/smithy.tmp"), last);
+        EXPECT_EQ(ListNames(app.Native("data\\temp")), std::vector<std::string>{"smithy.tmp"});
+      },
+      true);
 }
 
 TEST_F(ShopsTest, TheStateIsWrittenWithRoundedKeysFromZeroToOneHundred) {

@@ -1,5 +1,6 @@
 // The string table: the corner cases of its plain form, and its life as a temporary file.
 #include "datafiles/string_table.h"
+#include "core/whole_file_writer.h"
 
 #include "datafiles_fixture.h"
 #include "datakit/string_table_writer.h"

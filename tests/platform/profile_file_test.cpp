@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/write_faults.h"
+
 namespace fs = std::filesystem;
 
 class ProfileFileTest : public ::testing::Test {
@@ -83,6 +85,32 @@ TEST_F(ProfileFileTest, WritesReplaceInPlaceOrAppendToTheSection) {
       "; settings\r\n[System]\r\nVolume=37\r\nSound=True\r\nMusic=True\r\n\r\n[General]\r\nLogo=False\r\n"
       "Intro=False\r\n");
   EXPECT_EQ(Get("System", "volume"), "37");
+}
+
+TEST_F(ProfileFileTest, SeveralKeysInOneRewriteGiveWhatOneByOneWouldGive) {
+  const std::string start = "; settings\r\n[System]\r\nvolume = 40\r\n\r\n[General]\r\nLogo=False\r\n";
+  const std::vector<ProfileKey> keys = {{"General", "Tick", "15"}, {"SYSTEM", "Volume", "37"},
+                                        {"Extra", "A", "1"},       {"System", "Music", "True"},
+                                        {"Extra", "A", "2"},       {"General", "Logo", "True"}};
+  Put(start);
+  for (const ProfileKey& k : keys) ASSERT_TRUE(WritePrivateProfileString(k.Section, k.Key, k.Value, file_));
+  const std::string oneByOne = Contents();
+  Put(start);
+  ASSERT_TRUE(WritePrivateProfileStrings(keys, file_));
+  EXPECT_EQ(Contents(), oneByOne);
+}
+
+TEST_F(ProfileFileTest, AFailedRewriteLeavesTheFileAsItWas) {
+  Put("[General]\r\nTick=20\r\nIntro=False\r\n");
+  FailEachWriteStepInTurn(
+      [&] {
+        WritePrivateProfileStrings({{"General", "Tick", "5"}, {"System", "Sound", "True"}}, file_);
+      },
+      [&](const std::string& step) {
+        EXPECT_EQ(Contents(), "[General]\r\nTick=20\r\nIntro=False\r\n") << step;
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1) << step;
+      });
+  EXPECT_EQ(Contents(), "[General]\r\nTick=5\r\nIntro=False\r\n[System]\r\nSound=True\r\n");
 }
 
 TEST_F(ProfileFileTest, WriteIntoAMissingFolderFails) {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "settings_fixture.h"
+#include "support/write_faults.h"
 
 namespace {
 
@@ -133,35 +134,39 @@ TEST_F(SaveSettingsTest, SaveWritesTheThirteenKeysInTheirForms) {
   EXPECT_EQ(model.SettingsChanged, 0);
 }
 
-TEST_F(SaveSettingsTest, KeysAreWrittenOneByOneInTheirFixedOrder) {
+TEST_F(SaveSettingsTest, TheThirteenKeysAreWrittenInOneRewriteInTheirFixedOrder) {
   Start();
-  // Each write sees the file as the writes before it left it, so the line each one adds shows the order.
-  std::vector<std::string> snapshots;
-  const std::filesystem::path file = app.Native("data\\velmorath.ini");
-  std::vector<std::string> order;
-  SetFileFaultHook([&](FileOp op, const std::filesystem::path& path) {
-    if (op != FileOp::Write || path != file) return false;
-    const std::string before = std::filesystem::exists(file) ? app.ReadText("data\\velmorath.ini") : "";
-    snapshots.push_back(before);
+  int rewrites = 0;
+  SetFileFaultHook([&](FileOp op, const std::filesystem::path&) {
+    rewrites += op == FileOp::Rename;
     return false;
   });
   SaveSettings(model);
   SetFileFaultHook(nullptr);
-  snapshots.push_back(Settings());
-  for (size_t i = 1; i < snapshots.size(); ++i) {
-    const std::string& after = snapshots[i];
-    const std::string& before = snapshots[i - 1];
-    for (size_t start = 0, end; start < after.size(); start = end + 2) {
-      end = after.find("\r\n", start);
-      const std::string line = after.substr(start, end - start);
-      if (line.find('=') != std::string::npos && before.find(line + "\r\n") == std::string::npos) {
-        order.push_back(line.substr(0, line.find('=')));
-      }
-    }
-  }
-  EXPECT_EQ(order, (std::vector<std::string>{"Sound", "Device", "Volume", "Music", "MusVolume", "Tick",
-                                             "UseOldTick", "HardwareGraphic", "ColorDepth", "FluentCrossing",
-                                             "CrossingSpeed", "QuickDeath", "Logo"}));
+  EXPECT_EQ(rewrites, 1);
+  // Each key missing from the file is added at its section's end, so the lines show the order.
+  EXPECT_EQ(Settings(),
+            "[System]\r\nSound=False\r\nDevice=0\r\nVolume=100\r\nMusic=False\r\nMusVolume=100\r\n"
+            "HardwareGraphic=False\r\nColorDepth=32\r\n"
+            "[General]\r\nTick=15\r\nUseOldTick=False\r\nFluentCrossing=True\r\nCrossingSpeed=2\r\n"
+            "QuickDeath=False\r\nLogo=True\r\n");
+}
+
+TEST_F(SaveSettingsTest, AFailureAtAnyStepOfTheRewriteLeavesTheLastSavedFileAndIsTold) {
+  WriteSettings("[General]\r\nIntro=False\r\nTick=25\r\n");
+  Start();
+  const std::string saved = Settings();
+  model.SetTick(5);
+  FailEachWriteStepInTurn([&] { SaveClick(model); },
+                          [&](const std::string& step) {
+                            SCOPED_TRACE(step);
+                            EXPECT_EQ(Settings(), saved);
+                            EXPECT_EQ(model.SettingsChanged, -1);
+                            EXPECT_EQ(MessageTexts().back(),
+                                      "The settings could not be written to data\\velmorath.ini.");
+                          });
+  EXPECT_EQ(model.SettingsChanged, 0);
+  EXPECT_EQ(Key("General", "Tick"), "5");
 }
 
 TEST_F(SaveSettingsTest, TheDeviceIsTheEntryNumberInTheBoxsFirstTwoCharactersMinusOne) {

@@ -7,6 +7,7 @@
 #include "platform/profile_file.h"
 #include "shell/game_modes.h"
 #include "shell_fixture.h"
+#include "support/write_faults.h"
 
 namespace {
 
@@ -197,6 +198,19 @@ TEST_F(SettingsTest, VolumeWrittenBackAsReadAndRounded) {
   EXPECT_EQ(Value("System", "Volume"), "12");
   WriteBackVolume("MusVolume", 0.99f);
   EXPECT_EQ(Value("System", "MusVolume"), "99");
+}
+
+TEST_F(SettingsTest, AFailedWriteLeavesTheSettingsFileAsItWas) {
+  const std::string before = "[System]\r\nVolume=37\r\nSound=True\r\n";
+  WriteSettings("");
+  FailEachWriteStepInTurn(
+      [&] { Start(); },
+      [&](const std::string& step) { EXPECT_EQ(app.ReadText("data\\velmorath.ini"), "") << step; });
+  WriteSettings(before);
+  FailEachWriteStepInTurn(
+      [&] { WriteBackVolume("Volume", 0.5f); },
+      [&](const std::string& step) { EXPECT_EQ(app.ReadText("data\\velmorath.ini"), before) << step; });
+  EXPECT_EQ(Value("System", "Volume"), "50");
 }
 
 TEST_F(SettingsTest, WriteFailureIsIgnoredAndDefaultsApply) {

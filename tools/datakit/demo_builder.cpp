@@ -1,5 +1,6 @@
 // The demo data folder, built from the manifests of demo/.
 #include "datakit/demo_builder.h"
+#include "core/whole_file_writer.h"
 
 #include <fstream>
 #include <functional>

@@ -1,5 +1,6 @@
 // The bitmap font sheets, drawn from DejaVu Sans.
 #include "datakit/font_writer.h"
+#include "core/whole_file_writer.h"
 
 #include <stdexcept>
 

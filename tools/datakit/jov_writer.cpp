@@ -1,5 +1,6 @@
 // The .jov packer on zlib.
 #include "datakit/jov_writer.h"
+#include "core/whole_file_writer.h"
 
 #include <zlib.h>
 

@@ -1,5 +1,6 @@
 // Packed-file decoding with zlib, written under a temporary name and renamed when complete.
 #include "platform/backends/zlib_decoder.h"
+#include "core/whole_file_writer.h"
 
 #define ZLIB_CONST
 #include <zlib.h>
@@ -53,17 +54,12 @@ std::optional<std::vector<uint8_t>> Unpack(const std::vector<uint8_t>& packed) {
   return Inflate(packed.data() + kHeaderSize, packed.size() - kHeaderSize, LittleEndian32(packed.data() + 4));
 }
 
-// Writes under a temporary name first, so the plain file never exists half written.
+// The plain file never exists half written: the whole-file writer renames it into place.
 bool Decode(const std::filesystem::path& source, const std::filesystem::path& destination) {
   const std::optional<std::vector<uint8_t>> packed = ReadWholeFile(source);
   if (!packed) return false;
   const std::optional<std::vector<uint8_t>> plain = Unpack(*packed);
-  if (!plain) return false;
-  std::filesystem::path temporary = destination;
-  temporary += ".decoding";
-  if (WriteWholeFile(temporary, *plain) && RenameFile(temporary, destination)) return true;
-  DeleteFile(temporary);
-  return false;
+  return plain && WriteWholeFile(destination, *plain);
 }
 
 }  // namespace

@@ -1,0 +1,105 @@
+// The whole-file writer: the old file survives every failed step, a full disk and a kill's leftover.
+#include "core/whole_file_writer.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include "core/binary_io.h"
+#include "core/files.h"
+#include "support/write_faults.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class WholeFileWriterTest : public ::testing::Test {
+ protected:
+  WholeFileWriterTest() { fs::create_directories(dir); }
+  ~WholeFileWriterTest() override {
+    SetFileFaultHook({});
+    fs::remove_all(dir);
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  const fs::path dir = fs::temp_directory_path() / ("velmorath-writer-" + std::to_string(::getpid()));
+  const fs::path file = dir / "velmorath.ini";
+  const std::vector<uint8_t> oldBytes = {'o', 'l', 'd'};
+  const std::vector<uint8_t> newBytes = std::vector<uint8_t>(10000, 'n');
+};
+
+TEST_F(WholeFileWriterTest, EveryFailedStepLeavesTheOldFileAndNoTemporaryFile) {
+  ASSERT_TRUE(WriteWholeFile(file, oldBytes));
+  bool written = false;
+  const int steps = FailEachWriteStepInTurn([&] { written = WriteWholeFile(file, newBytes); },
+                                            [&](const std::string& step) {
+                                              SCOPED_TRACE(step);
+                                              EXPECT_FALSE(written);
+                                              EXPECT_EQ(ReadWholeFile(file), oldBytes);
+                                              EXPECT_EQ(Names(), std::vector<std::string>{"velmorath.ini"});
+                                            });
+  EXPECT_TRUE(written);
+  EXPECT_EQ(steps, 3) << "make and fill, flush, rename";
+  EXPECT_EQ(ReadWholeFile(file), newBytes);
+
+  fs::remove(file);
+  FailEachWriteStepInTurn([&] { WriteWholeFile(file, newBytes); },
+                          [&](const std::string& step) { EXPECT_TRUE(Names().empty()) << step; });
+}
+
+TEST_F(WholeFileWriterTest, AFullDiskLeavesTheOldFile) {
+  // A file size limit fails the writes past it as a full disk does.
+  ASSERT_TRUE(WriteWholeFile(file, oldBytes));
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool written = WriteWholeFile(file, newBytes);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(ReadWholeFile(file), oldBytes);
+  EXPECT_EQ(Names(), std::vector<std::string>{"velmorath.ini"});
+}
+
+TEST_F(WholeFileWriterTest, ReplacesWithTheSamePermissionsAndWritesEmptyFiles) {
+  ASSERT_TRUE(WriteWholeFile(file, oldBytes));
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ASSERT_TRUE(WriteWholeFile(file, {}));
+  EXPECT_EQ(ReadWholeFile(file), std::vector<uint8_t>{});
+  EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_FALSE(WriteWholeFile(dir / "no-folder" / "f.bin", {1}));
+  EXPECT_FALSE(WriteWholeFile(dir, {1})) << "a folder is not replaced";
+  EXPECT_TRUE(fs::is_directory(dir));
+}
+
+TEST(PartialWriteName, OnlyTheWritersTemporaryNamesMatch) {
+  const struct {
+    const char* name;
+    bool partial;
+  } cases[] = {
+      {"velmorath.ini.4242.partial", true},
+      {"mapa1.tmp.7.partial", true},
+      {"save001.qxs", false},
+      {"velmorath.ini.partial", false},
+      {"x.42a.partial", false},
+      {".partial", false},
+      {"mapa1.tmp", false},
+      {"a..partial", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsPartialWriteName(c.name), c.partial) << c.name;
+}
+
+}  // namespace

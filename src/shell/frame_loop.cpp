@@ -59,14 +59,28 @@ double CounterMillisecondsSince(int64_t then) {
   return RoundHalfEven<int64_t>(seconds * 10000) / 10.0;
 }
 
+// Pumps first, so that every frame handles its events whatever Tick is (0, negative, or shorter
+// than the frame's own work), then rests in one-millisecond sleeps, pumping after each, until more
+// than Tick milliseconds have passed. The last millisecond is pumped through rather than slept: a
+// sleep may overshoot, and the frame must start when it is due, not later.
+template <class Elapsed>
+void PumpAndRestUntilDue(Elapsed elapsedMilliseconds) {
+  for (;;) {
+    PumpEvents();
+    const double elapsed = elapsedMilliseconds();
+    if (elapsed > g.shell.Tick) return;
+    if (g.shell.Tick - elapsed >= 1) platform().Time->Sleep(1);
+  }
+}
+
 void WaitOnTickCount() {
   // The unsigned difference against the signed setting, in 64 bits: a negative Tick never waits.
-  while (int64_t{TickDiff(Now(), g.shell.LastFrameTick)} <= g.shell.Tick) PumpEvents();
+  PumpAndRestUntilDue([] { return static_cast<double>(TickDiff(Now(), g.shell.LastFrameTick)); });
   g.shell.LastFrameTick = Now();
 }
 
 void WaitOnCounter() {
-  while (CounterMillisecondsSince(g.shell.LastFrameCounter) <= g.shell.Tick) PumpEvents();
+  PumpAndRestUntilDue([] { return CounterMillisecondsSince(g.shell.LastFrameCounter); });
   g.shell.LastFrameCounter = Counter();
 }
 

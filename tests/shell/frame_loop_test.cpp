@@ -233,39 +233,74 @@ TEST_F(DisplayEndTest, DeadPartyOrGameOverGetsNoEmergencySave) {
   EXPECT_TRUE(fake.messages.Shown().empty());
 }
 
+// As on a machine: a pump of the window takes a millisecond, a sleep the span asked for.
 class FrameWaitTest : public ShellTest {
  protected:
   FrameWaitTest() {
     fake.window.OnPump([this](int) { fake.clock.Advance(1); });
+    g.shell.CounterFrequency = SettableClock::kCountsPerSecond;
   }
-  int PumpsFor(int16_t tick) {
+  struct Wait {
+    int pumps = 0;
+    int32_t elapsed = 0;
+    int32_t slept = 0;
+  };
+  Wait WaitFor(int16_t tick) {
     g.shell.Tick = tick;
-    const int before = fake.window.Pumps();
+    const int pumps = fake.window.Pumps();
+    const int32_t start = fake.clock.GetTickCount();
+    const size_t sleeps = fake.clock.Sleeps().size();
     WaitForFrame();
-    return fake.window.Pumps() - before;
+    Wait wait{fake.window.Pumps() - pumps, fake.clock.GetTickCount() - start, 0};
+    for (size_t i = sleeps; i < fake.clock.Sleeps().size(); ++i) wait.slept += fake.clock.Sleeps()[i];
+    return wait;
   }
 };
 
-TEST_F(FrameWaitTest, OldTimerWaitsMoreThanTickMilliseconds) {
-  g.shell.UseOldTick = -1;
-  EXPECT_EQ(PumpsFor(10), 0);  // the first frame starts at once
-  EXPECT_EQ(PumpsFor(10), 11);
-  EXPECT_EQ(PumpsFor(0), 1);
-  EXPECT_EQ(PumpsFor(-5), 0);
+TEST_F(FrameWaitTest, AFrameStartsMoreThanTickMillisecondsAfterTheLastMostlyAsleep) {
+  for (int16_t oldTimer : {-1, 0}) {
+    g.shell.UseOldTick = oldTimer;
+    EXPECT_EQ(WaitFor(15).pumps, 1) << "the first frame starts at once";
+    for (int16_t tick : {15, 10, 2, 1}) {
+      SCOPED_TRACE("old timer " + std::to_string(oldTimer) + ", Tick " + std::to_string(tick));
+      const Wait wait = WaitFor(tick);
+      EXPECT_EQ(wait.elapsed, tick + 1);
+      EXPECT_EQ(wait.slept + wait.pumps, wait.elapsed);
+      EXPECT_GE(wait.slept, (tick - 1) / 2) << "a wait that spins sleeps never";
+    }
+  }
 }
 
-TEST_F(FrameWaitTest, CounterWaitsMoreThanTickMilliseconds) {
-  g.shell.CounterFrequency = SettableClock::kCountsPerSecond;
-  EXPECT_EQ(PumpsFor(15), 0);
-  EXPECT_EQ(PumpsFor(15), 16);
-  EXPECT_EQ(PumpsFor(0), 1);
+TEST_F(FrameWaitTest, EveryFrameHandlesItsEventsWhateverTick) {
+  g.shell.QuickDeath = -1;
+  for (int16_t oldTimer : {-1, 0}) {
+    for (int16_t tick : {0, -1, 1, 15}) {
+      SCOPED_TRACE("old timer " + std::to_string(oldTimer) + ", Tick " + std::to_string(tick));
+      g.shell.UseOldTick = oldTimer;
+      g.shell.Tick = tick;
+      // The frame's own work already took longer than Tick.
+      fake.clock.Advance(40);
+      fake.window.QueueKeyDown(123);  // F12
+      EXPECT_THROW(WaitForFrame(), ProgramEnd);
+    }
+  }
+}
+
+TEST_F(FrameWaitTest, ANegativeTickWaitsNoLongerThanOnePump) {
+  for (int16_t oldTimer : {-1, 0}) {
+    g.shell.UseOldTick = oldTimer;
+    WaitFor(-1);
+    const Wait wait = WaitFor(-1);
+    EXPECT_EQ(wait.pumps, 1);
+    EXPECT_EQ(wait.slept, 0);
+  }
 }
 
 TEST_F(FrameWaitTest, OldTimerAcrossTheWrapOfTheTickCount) {
   g.shell.UseOldTick = -1;
   fake.clock.SetTick(2147483640);
   g.shell.LastFrameTick = fake.clock.GetTickCount();
-  EXPECT_EQ(PumpsFor(10), 11);
+  EXPECT_EQ(WaitFor(10).elapsed, 11);
   EXPECT_LT(g.shell.LastFrameTick, 0);
 }
 

@@ -55,6 +55,16 @@ bool IsPlainName(std::string_view name) {
                       [](char c) { return c == '/' || c == '\\' || c == '\0' || c == ':'; });
 }
 
+bool ResolvesInside(const fs::path& path, const fs::path& folder) {
+  std::error_code ec;
+  const fs::path inner = fs::canonical(path, ec);
+  if (ec) return false;
+  const fs::path outer = fs::canonical(folder, ec);
+  if (ec) return false;
+  auto [o, i] = std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end());
+  return o == outer.end() && i != inner.end();
+}
+
 bool FileReadable(const fs::path& path) {
   if (FileFault(FileOp::Read, path)) return false;
   std::error_code ec;
@@ -84,7 +94,9 @@ bool RemoveFolder(const fs::path& path) {
 bool DeleteFile(const fs::path& path) {
   if (FileFault(FileOp::Delete, path)) return false;
   std::error_code ec;
-  return fs::is_regular_file(path, ec) && fs::remove(path, ec) && !ec;
+  const fs::file_status status = fs::symlink_status(path, ec);
+  if (ec || !(fs::is_regular_file(status) || fs::is_symlink(status))) return false;
+  return fs::remove(path, ec) && !ec;
 }
 
 bool CopyFile(const fs::path& from, const fs::path& to) {

@@ -22,11 +22,17 @@ using FileFaultHook = std::function<bool(FileOp, const std::filesystem::path&)>;
 void SetFileFaultHook(FileFaultHook hook);
 bool FileFault(FileOp op, const std::filesystem::path& path);
 
+// True when path, with every link on the way followed, lies inside folder (followed too) and is
+// not folder itself. A folder to be cleared must pass this, so that a link planted in its place
+// cannot lead the deletes anywhere else.
+bool ResolvesInside(const std::filesystem::path& path, const std::filesystem::path& folder);
+
 bool FileReadable(const std::filesystem::path& path);
 bool FolderExists(const std::filesystem::path& path);
 bool MakeFolder(const std::filesystem::path& path);
 // Removes an empty folder.
 bool RemoveFolder(const std::filesystem::path& path);
+// Deletes a file; a link is deleted as a link, never what it points to. A folder is not deleted.
 bool DeleteFile(const std::filesystem::path& path);
 bool CopyFile(const std::filesystem::path& from, const std::filesystem::path& to);
 bool RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -2,6 +2,7 @@
 #include "core/whole_file_writer.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +25,21 @@ fs::path PartialPath(const fs::path& path) {
   fs::path partial = path;
   partial += "." + std::to_string(::getpid()) + std::string(kPartialSuffix);
   return partial;
+}
+
+// A temporary file whose writer no longer runs was left by a kill: nothing will ever finish it.
+void RemoveOrphans(const fs::path& path) {
+  std::error_code ec;
+  const std::string prefix = path.filename().string() + ".";
+  for (fs::directory_iterator it(path.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!name.starts_with(prefix) || !IsPartialWriteName(name)) continue;
+    const std::string pid = name.substr(prefix.size(), name.size() - prefix.size() - kPartialSuffix.size());
+    if (pid.size() > 9 || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::error_code removeError;
+    if (::kill(static_cast<pid_t>(std::stol(pid)), 0) != 0 && errno == ESRCH)
+      fs::remove(it->path(), removeError);
+  }
 }
 
 bool WriteAll(int fd, std::span<const uint8_t> bytes) {
@@ -55,6 +71,7 @@ bool FillAndFlush(const fs::path& partial, const fs::path& path, const std::vect
 }  // namespace
 
 bool WriteWholeFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
+  RemoveOrphans(path);
   const fs::path partial = PartialPath(path);
   if (FillAndFlush(partial, path, bytes) && RenameFile(partial, path)) return true;
   std::error_code ec;

@@ -15,7 +15,8 @@
 bool WriteWholeFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
 
 // True for the temporary names WriteWholeFile uses ("NAME.PID.partial"). Only a kill can leave one
-// behind; a folder's cleaner may delete them, and nothing may take one for a finished file.
+// behind; the next write of the same file deletes it, a folder's cleaner may, and nothing may take
+// one for a finished file.
 bool IsPartialWriteName(std::string_view fileName);
 
 // A file the program had to write could not be written (a full disk, a read-only folder): unlike a

@@ -2,10 +2,13 @@
 #include "datafiles/script_archive.h"
 #include "core/whole_file_writer.h"
 
+#include <set>
+
 #include "core/files.h"
 #include "datafiles/damaged_file.h"
 #include "datafiles/keyed_text.h"
 #include "platform/platform.h"
+#include "shell/working_folders.h"
 #include "shell/world.h"
 
 namespace {
@@ -27,6 +30,8 @@ std::vector<ScriptArchiveEntry> ReadScriptArchive(BinaryReader& in) {
 }
 
 void UnpackScripts() {
+  // Every file of the folder besides the packed ones is then this start's own.
+  ClearScriptFolder();
   UnderDamagedFileRule([] {
     const std::string plainPath = g.shell.AppPath + kPlainPath;
     const bool decoded = platform().Decoder->DecodeFile(g.shell.AppPath + kPackedPath, plainPath);
@@ -34,11 +39,16 @@ void UnpackScripts() {
     DeleteFile(GamePath(plainPath));
     if (!plain) throw ReadError("the script archive cannot be decoded");
     BinaryReader in(std::move(*plain));
+    std::set<std::filesystem::path> written;
     for (const ScriptArchiveEntry& entry : ReadScriptArchive(in)) {
-      // A name with a folder, a drive or a parent in it is passed over like an empty one.
+      // A name with a folder, a drive or a parent in it is passed over like an empty one, and so
+      // is one that would replace a file this unpacking did not write: the archive itself above all.
       if (!IsPlainName(entry.Name)) continue;
       const auto target = GamePath(g.shell.AppPath + "\\data\\fablemill\\" + entry.Name);
+      if (!written.contains(target) && std::filesystem::exists(std::filesystem::symlink_status(target)))
+        continue;
       if (!WriteWholeFile(target, entry.Content)) throw WriteError(target);
+      written.insert(target);
     }
   });
 }

@@ -8,6 +8,7 @@
 
 #include "core/byte_text.h"
 #include "core/files.h"
+#include "core/whole_file_writer.h"
 #include "shell/world.h"
 
 namespace fs = std::filesystem;
@@ -49,19 +50,22 @@ std::string NumberedName(int n) {
   return std::string("save") + digits + ".qx";
 }
 
-// Moves a file; when it cannot be copied or the old name cannot be deleted it stays where it was.
-void MoveFile(const fs::path& from, const fs::path& to) {
-  if (CopyFile(from, to)) DeleteFile(from);
+// A working folder is cleared only where it really lies: inside the data folder. A link planted in
+// its place to anywhere else is refused, and what it points to is left alone.
+bool ClearableFolder(const fs::path& folder) {
+  return FolderExists(folder) && ResolvesInside(folder, DataFolder(""));
 }
 
 // First pass: every save gets a number from 0 on, under the intermediate ending ".qx". A number
 // already taken by a ".qx" left from an interrupted renumbering is passed over, so no save is lost.
+// Saves move by renaming within the folder, never by copying: a kill at any moment leaves each save
+// whole under its old name or its new one.
 void NumberSaves(const fs::path& folder) {
   int n = 0;
   for (const std::string& name : PlainFiles(folder)) {
     if (!IsSaveName(name, "qxs")) continue;
     while (FileReadable(folder / NumberedName(n))) ++n;
-    MoveFile(folder / name, folder / NumberedName(n));
+    RenameFile(folder / name, folder / NumberedName(n));
     ++n;
   }
 }
@@ -71,7 +75,7 @@ void NumberSaves(const fs::path& folder) {
 void FinishSaveNames(const fs::path& folder) {
   for (const std::string& name : PlainFiles(folder)) {
     if (!IsSaveName(name, "qx") || FileReadable(folder / (name + "s"))) continue;
-    MoveFile(folder / name, folder / (name + "s"));
+    RenameFile(folder / name, folder / (name + "s"));
   }
 }
 
@@ -79,14 +83,14 @@ void FinishSaveNames(const fs::path& folder) {
 
 void ClearTempFolder() {
   const fs::path folder = DataFolder("temp");
-  if (!FolderExists(folder)) return;
+  if (!ClearableFolder(folder)) return;
   for (const std::string& name : PlainFiles(folder)) DeleteFile(folder / name);
   RemoveFolder(folder);
 }
 
 void ClearScriptFolder() {
   const fs::path folder = DataFolder("fablemill");
-  if (!FolderExists(folder)) return;
+  if (!ClearableFolder(folder)) return;
   for (const std::string& name : PlainFiles(folder)) {
     if (!EndsWithNoCase(name, "jov")) DeleteFile(folder / name);
   }
@@ -96,6 +100,9 @@ void PrepareSaveFolder() {
   const fs::path folder = DataFolder("save");
   if (!FolderExists(folder)) MakeFolder(folder);
   DeleteFile(folder / std::string(kSaveTempName));
+  for (const std::string& name : ListFiles(folder)) {
+    if (IsPartialWriteName(name)) DeleteFile(folder / name);
+  }
   NumberSaves(folder);
   FinishSaveNames(folder);
 }

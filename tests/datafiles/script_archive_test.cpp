@@ -1,8 +1,8 @@
 // The script archive: its entries become files of the script folder, names that would leave it
 // are passed over, and its plain form does not outlive the unpacking.
 #include "datafiles/script_archive.h"
-#include "core/whole_file_writer.h"
 
+#include "core/whole_file_writer.h"
 #include "datafiles_fixture.h"
 #include "datakit/script_archive_writer.h"
 
@@ -59,6 +59,23 @@ TEST_F(ScriptArchiveTest, NamesThatWouldLeaveTheScriptFolderArePassedOver) {
   EXPECT_EQ(ScriptFolder(), std::vector<std::string>{"kept.dlg"});
   EXPECT_EQ(TopLevelNames(), std::vector<std::string>{"data"});
   EXPECT_EQ(ListNames(app.Native("data")), std::vector<std::string>{"fablemill"});
+}
+
+TEST_F(ScriptArchiveTest, AnEntryNeverReplacesTheArchiveOrAFileItDidNotWrite) {
+  app.WriteText("data/fablemill/fablemill.jov", "the packed archive");
+  app.WriteText("data/fablemill/extra.JOV", "another packed file");
+  app.WriteText("data/fablemill/intro.dlg", "left by a run that was killed");
+  DecodeTo(datakit::BuildScriptArchivePlain({{"files",
+                                              {{{"name", "fablemill.jov"}, {"text", "x"}},
+                                               {{"name", "FableMill.JOV"}, {"text", "x"}},
+                                               {{"name", "extra.jov"}, {"text", "x"}},
+                                               {{"name", "intro.dlg"}, {"text", "first"}},
+                                               {{"name", "INTRO.DLG"}, {"text", "second"}}}}}));
+  UnpackScripts();
+  EXPECT_EQ(ScriptFolder(), (std::vector<std::string>{"extra.JOV", "fablemill.jov", "intro.dlg"}));
+  EXPECT_EQ(app.ReadText("data/fablemill/fablemill.jov"), "the packed archive");
+  EXPECT_EQ(app.ReadText("data/fablemill/extra.JOV"), "another packed file");
+  EXPECT_EQ(app.ReadText("data/fablemill/intro.dlg"), "second") << "this start's own file is replaced";
 }
 
 TEST_F(ScriptArchiveTest, AShortArchiveOrANegativeSizeIsDamaged) {

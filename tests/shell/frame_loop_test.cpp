@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/numeric.h"
 #include "core/program_end.h"
 #include "shell/game_modes.h"
 #include "shell/screen_images.h"
@@ -251,7 +252,8 @@ class FrameWaitTest : public ShellTest {
     const int32_t start = fake.clock.GetTickCount();
     const size_t sleeps = fake.clock.Sleeps().size();
     WaitForFrame();
-    Wait wait{fake.window.Pumps() - pumps, fake.clock.GetTickCount() - start, 0};
+    Wait wait{fake.window.Pumps() - pumps, static_cast<int32_t>(TickDiff(fake.clock.GetTickCount(), start)),
+              0};
     for (size_t i = sleeps; i < fake.clock.Sleeps().size(); ++i) wait.slept += fake.clock.Sleeps()[i];
     return wait;
   }

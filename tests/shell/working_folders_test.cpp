@@ -1,6 +1,9 @@
 // The temp and script folders' clean-up and the save folder's renumbering.
 #include "shell/working_folders.h"
 
+#include <algorithm>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -83,15 +86,83 @@ TEST_F(WorkingFoldersTest, HalfWrittenSaveIsDeleted) {
   EXPECT_EQ(Files("save"), std::vector<std::string>{"save000.qxs"});
 }
 
-TEST_F(WorkingFoldersTest, FileThatCannotBeCopiedStaysAndTheRestGoOn) {
-  app.WriteText("data\\save\\save005.qxs", "stuck");
-  app.WriteText("data\\save\\save006.qxs", "free");
-  SetFileFaultHook([](FileOp op, const std::filesystem::path& p) {
-    return op == FileOp::Copy && p.filename() == "save005.qxs";
-  });
+TEST_F(WorkingFoldersTest, ARenumberingCutShortAtAnyStepLeavesEverySaveWhole) {
+  const std::vector<std::string> saves = {"save003.qxs", "save005.qxs", "save009.qxs"};
+  for (int failing = 1; failing <= 6; ++failing) {
+    SCOPED_TRACE("rename " + std::to_string(failing) + " fails");
+    std::filesystem::remove_all(app.Native("data\\save"));
+    for (const std::string& name : saves) app.WriteText("data\\save\\" + name, "contents of " + name);
+    int renames = 0;
+    SetFileFaultHook([&](FileOp op, const std::filesystem::path&) {
+      EXPECT_NE(op, FileOp::Copy) << "a copy cut short would be a save";
+      return op == FileOp::Rename && ++renames == failing;
+    });
+    PrepareSaveFolder();
+    SetFileFaultHook({});
+    PrepareSaveFolder();  // the next start
+    ASSERT_EQ(Files("save"), (std::vector<std::string>{"save000.qxs", "save001.qxs", "save002.qxs"}));
+    std::vector<std::string> contents;
+    for (const std::string& name : Files("save")) contents.push_back(app.ReadText("data\\save\\" + name));
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"contents of save003.qxs", "contents of save005.qxs",
+                                                  "contents of save009.qxs"}));
+  }
+}
+
+TEST_F(WorkingFoldersTest, WritesLeftUnfinishedByAKillAreDeleted) {
+  app.WriteText("data\\save\\save000.qxs.4242.partial", "half");
+  app.WriteText("data\\save\\save000.qxs", "whole");
   PrepareSaveFolder();
-  EXPECT_EQ(Files("save"), (std::vector<std::string>{"save001.qxs", "save005.qxs"}));
-  EXPECT_EQ(app.ReadText("data\\save\\save001.qxs"), "free");
+  EXPECT_EQ(Files("save"), std::vector<std::string>{"save000.qxs"});
+}
+
+// A folder outside the program folder that a planted link points to.
+class PlantedLinkTest : public WorkingFoldersTest {
+ protected:
+  PlantedLinkTest() {
+    std::filesystem::create_directories(outside / "inner");
+    std::ofstream(outside / "precious.txt") << "keep me";
+  }
+  ~PlantedLinkTest() override { std::filesystem::remove_all(outside); }
+  void Link(const std::filesystem::path& target, const std::string& at) {
+    std::filesystem::create_directories(app.Native("data"));
+    std::filesystem::create_symlink(target, app.Native(at));
+  }
+  bool OutsideIntact() {
+    return std::filesystem::exists(outside / "precious.txt") &&
+           std::filesystem::is_directory(outside / "inner");
+  }
+  const std::filesystem::path outside =
+      std::filesystem::temp_directory_path() / ("velmorath-outside-" + std::to_string(::getpid()));
+};
+
+TEST_F(PlantedLinkTest, AWorkingFolderLinkedOutsideTheDataFolderIsNeverCleared) {
+  const struct {
+    const char* folder;
+    std::function<void()> clear;
+  } cases[] = {{"data\\temp", ClearTempFolder}, {"data\\fablemill", ClearScriptFolder}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    Link(outside, c.folder);
+    c.clear();
+    EXPECT_TRUE(std::filesystem::is_symlink(app.Native(c.folder)));
+    EXPECT_TRUE(OutsideIntact());
+    std::filesystem::remove(app.Native(c.folder));
+  }
+}
+
+TEST_F(PlantedLinkTest, LinksInsideAWorkingFolderGoAsLinks) {
+  app.WriteText("data\\temp\\_mapa1.qxm", "state");
+  app.WriteText("data\\fablemill\\fablemill.jov", "packed");
+  for (const char* folder : {"temp", "fablemill"}) {
+    Link(outside / "precious.txt", std::string("data\\") + folder + "\\file.dlg");
+    Link(outside, std::string("data\\") + folder + "\\folder.dlg");
+  }
+  ClearTempFolder();
+  ClearScriptFolder();
+  EXPECT_TRUE(OutsideIntact());
+  EXPECT_EQ(Files("fablemill"), std::vector<std::string>{"fablemill.jov"});
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(app.Native("data\\temp\\file.dlg"))));
 }
 
 }  // namespace

@@ -1,0 +1,201 @@
+// The demo's dialogue scripts and character files as the game reads them: every section a button
+// or jump names exists, every picture, sound, track and text a command names is in the demo data,
+// the intro can end, and the character files offer their characters round and round.
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/byte_text.h"
+#include "shell/game_modes.h"
+#include "story/character_files.h"
+#include "story/dialogues.h"
+#include "story/script_line.h"
+#include "story_fixture.h"
+
+namespace {
+
+using nlohmann::json;
+
+json DemoSource(const std::string& name) {
+  std::ifstream in(std::string(VELMORATH_SOURCE_DIR) + "/demo/" + name);
+  EXPECT_TRUE(in) << name;
+  return json::parse(in);
+}
+
+// The base names of the files a manifest builds under folder (for example "data/sound/").
+std::set<std::string> DemoFiles(const std::string& manifest, const std::string& folder) {
+  std::set<std::string> names;
+  for (const json& e : DemoSource(manifest)) {
+    const std::string path = e.at("path").get<std::string>();
+    if (path.rfind(folder, 0) == 0) names.insert(AsciiLower(path.substr(folder.size())));
+  }
+  return names;
+}
+
+struct DemoScript {
+  std::string name;
+  std::vector<std::string> lines;
+};
+
+std::vector<DemoScript> DemoScripts(const std::string& extension) {
+  std::vector<DemoScript> scripts;
+  const json source = DemoSource("scripts.json");
+  for (const json& f : source.at("files")) {
+    const std::string name = f.at("name").get<std::string>();
+    if (name.size() > extension.size() && name.substr(name.size() - extension.size()) == extension) {
+      scripts.push_back(
+          {name.substr(0, name.size() - extension.size()), f.at("lines").get<std::vector<std::string>>()});
+    }
+  }
+  return scripts;
+}
+
+// A command line split as the runner splits it: the lower-cased word and the blank-separated words.
+std::vector<std::string> Words(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream in(line);
+  for (std::string w; in >> w;) words.push_back(w);
+  words[0] = AsciiLower(words[0]);
+  return words;
+}
+
+TEST(DemoScriptsTest, EverythingTheScriptsNameExists) {
+  const std::set<std::string> pictures = DemoFiles("pictures.json", "data/obr/scenes/");
+  const std::set<std::string> sounds = DemoFiles("sounds.json", "data/sound/");
+  const std::set<std::string> tracks = DemoFiles("music.json", "data/music/");
+  const json texts = DemoSource("strings.json").at("texts");
+  std::set<std::string> dialogues;
+  for (const DemoScript& s : DemoScripts(".dlg")) dialogues.insert(s.name);
+  const std::map<int, std::string> eventDialogues = {{1, "dialog02"}, {2, "start3"}, {4, "dialog15"}};
+
+  for (const DemoScript& script : DemoScripts(".dlg")) {
+    SCOPED_TRACE(script.name);
+    std::set<int> sections;
+    std::vector<int> targets;
+    for (std::string line : script.lines) {
+      StripScriptLine(line);
+      if (line.size() > 2 && line[0] == '[' && line != "[end]") sections.insert(std::stoi(line.substr(1)));
+      if (line.empty() || line[0] == '[') continue;
+      const std::vector<std::string> w = Words(line);
+      if (w[0] == "dshowbutton" && !(w[1] == "1" && w[2] == "0")) targets.push_back(std::stoi(w[2]));
+      if (w[0] == "djump" && std::stoi(w[1]) > 0) targets.push_back(std::stoi(w[1]));
+      if (w[0] == "drnd") targets.insert(targets.end(), {std::stoi(w[1]), std::stoi(w[2])});
+      if (w[0] == "dhaschar" || w[0] == "dhasitem" || w[0] == "dremmoney") targets.push_back(std::stoi(w[2]));
+      if (w[0] == "disvarr") targets.push_back(std::stoi(w[3]));
+      if (w[0] == "dshowimage") {
+        EXPECT_TRUE(pictures.count(AsciiLower(w[1]))) << line;
+      }
+      if (w[0] == "dplaysound") {
+        EXPECT_TRUE(sounds.count(AsciiLower(w[1]) + ".wav")) << line;
+      }
+      if (w[0] == "dplaymusic") {
+        EXPECT_TRUE(tracks.count(AsciiLower(w[1]) + ".mp3")) << line;
+      }
+      if ((w[0] == "dprint" || w[0] == "dadddiary") && w.size() == 2 && std::isdigit(w[1][0])) {
+        EXPECT_TRUE(texts.contains(w[1])) << line;
+      }
+      if (w[0] == "drunscript") {
+        const auto opens = eventDialogues.find(std::stoi(w[1]));
+        ASSERT_NE(opens, eventDialogues.end()) << line;
+        EXPECT_TRUE(dialogues.count(opens->second)) << line;
+      }
+    }
+    for (int target : targets) {
+      if (target >= 0) {
+        EXPECT_TRUE(sections.count(target)) << "no section " << target;
+      }
+    }
+  }
+}
+
+class DemoDialoguesTest : public StoryTest {
+ public:
+  DemoDialoguesTest() {
+    for (const DemoScript& s : DemoScripts(".dlg")) Script(s.name, s.lines);
+    for (const DemoScript& s : DemoScripts(".chr")) {
+      folder.WriteText("data\\fablemill\\" + s.name + ".chr", [&] {
+        std::string text;
+        for (const std::string& line : s.lines) text += line + "\r\n";
+        return text;
+      }());
+    }
+  }
+};
+
+TEST_F(DemoDialoguesTest, TheIntroEndsWithItsLastAnswer) {
+  g.shell.GameMode = kModeIntroDialogue;
+  StartDialogue("introdata", -1);
+  bool closedByAnswer = false;
+  for (int page = 0; page < 10 && DialogueRuns(); ++page) {
+    EXPECT_NE(g.story.DialogueText, "");
+    const int16_t answer = g.story.DialogueButtonOrder[1] > 0 ? 1 : 0;
+    ASSERT_GT(g.story.DialogueButtonOrder[answer], 0);
+    closedByAnswer = answer == 1 && g.story.DialogueButtonTarget[1] == 0;
+    ChooseDialogueAnswer(answer);
+  }
+  EXPECT_TRUE(closedByAnswer);
+  EXPECT_EQ(g.shell.GameMode, kModeSecondLogo);
+}
+
+TEST_F(DemoDialoguesTest, TheOpeningOffersTheLeaderAndThenTheCompanions) {
+  g.shell.GameMode = kModeCreationBackground;
+  g.rules.ActiveMember = 0;
+  fake.random.Push({0.5f, 0.5f, 0.5f});
+  StartDialogue("start1", -1);
+  EXPECT_FALSE(DialogueRuns());
+  EXPECT_EQ(g.shell.GameMode, kModeCreateLeader);
+  EXPECT_EQ(Member(0).Name, "Arden");
+  CloseCharacterScript();
+  g.shell.GameMode = kModeCreationBackground;
+  StartDialogue("start2", -1);
+  EXPECT_TRUE(DialogueRuns());
+  EXPECT_NE(g.story.DialogueText, "");
+  ChooseDialogueAnswer(0);
+  EXPECT_EQ(g.shell.GameMode, kModeCreateCompanions);
+  EXPECT_EQ(g.rules.ActiveMember, 1);
+  EXPECT_EQ(Member(1).Name, "Tobin");
+  // The companions come round again after the last one.
+  std::vector<std::string> names;
+  for (int n = 0; n < 5; ++n) {
+    ResetPartyMember(1);
+    LoadCharacterFile();
+    names.push_back(Member(1).Name);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Mira", "Hald", "Yveta", "Tobin", "Mira"}));
+}
+
+// The first level's scene: the purse gives money, bread and experience, and Mira (face 3), called
+// and returned from, finds a knife; listening takes a random turn and a later dialogue is due;
+// backing away ends the scene with the fade back to the stairs.
+TEST_F(DemoDialoguesTest, TheFirstScenePaysListensAndSendsThePartyBack) {
+  g.shell.SoundOn = -1;
+  MakeMember(2, 3);
+  StartDialogue("dialog01", 0);
+  ASSERT_TRUE(DialogueRuns());
+  EXPECT_NE(g.screens.SceneImage, -1);
+  ChooseDialogueAnswer(2);
+  EXPECT_EQ(g.rules.PartyGold, 25);
+  EXPECT_EQ(g.rules.HandItem, 65);
+  EXPECT_EQ(Member(0).Backpack[0], 57);
+  EXPECT_GT(Member(0).Experience, 0);
+  EXPECT_EQ(g.story.StoryFlags[60], 1);
+  EXPECT_EQ(g.story.DialogueCallDepth, 0);
+  fake.random.Push(0.2f);
+  ChooseDialogueAnswer(3);
+  EXPECT_EQ(g.story.DialogueText.rfind("Claws", 0), 0u) << g.story.DialogueText;
+  ASSERT_EQ(g.story.TimedEventsUpper, 0);
+  EXPECT_EQ(g.story.TimedEvents[0].EventId, 1);
+  ChooseDialogueAnswer(4);
+  EXPECT_TRUE(DialogueRuns());
+  EXPECT_EQ(g.story.SceneSound, -1);
+  ChooseDialogueAnswer(1);
+  EXPECT_FALSE(DialogueRuns());
+  EXPECT_EQ(g.shell.GameMode, kModePlay);
+}
+
+}  // namespace

@@ -40,8 +40,9 @@ struct EngineState {
   // back, sidestep left, sidestep right.
   std::array<int32_t, 6> ActionTimes{};
   int32_t CrossingFrameTick = 0;
-  int16_t CompassOldFacing = 0;
-  int16_t CompassFade = 0;
+  // The compass cross-fades from the facing before a turn while CompassOldFacing is not -1.
+  int16_t CompassOldFacing = -1;
+  int16_t CompassFade = 255;
 
   int16_t BackdropImage = -1;
   int16_t BackdropAnchorX = 102;

@@ -70,6 +70,17 @@ void DrawNumber(int32_t Value, int16_t RightX, int16_t Y, uint8_t Red, uint8_t G
   }
 }
 
+void FitItemPicture(int16_t Width, int16_t Height, int16_t Limit, int16_t& W, int16_t& H) {
+  W = Width;
+  H = Height;
+  const int16_t longer = Height < Width ? Width : Height;
+  if (longer <= Limit) return;
+  // The factor is a Single, as the picture's size always was.
+  const float f = static_cast<float>(longer) / static_cast<float>(Limit);
+  W = RoundHalfEven<int16_t>(static_cast<float>(Width) / f);
+  H = RoundHalfEven<int16_t>(static_cast<float>(Height) / f);
+}
+
 void DrawItemImage(int16_t X, int16_t Y, int16_t Item, int16_t FullSize, int16_t Dimmed) {
   const std::vector<ItemType>& items = g.data.Items;
   if (Item < 0 || static_cast<size_t>(Item) >= items.size()) return;
@@ -77,14 +88,7 @@ void DrawItemImage(int16_t X, int16_t Y, int16_t Item, int16_t FullSize, int16_t
   if (type.Sheet < 1 || type.Sheet > static_cast<int16_t>(g.shell.ItemPackageImages.size())) return;
   int16_t w = type.Width;
   int16_t h = type.Height;
-  if (FullSize == 0) {
-    const int16_t longer = w > h ? w : h;
-    if (longer > 55) {
-      const float f = static_cast<float>(longer) / 55.0f;
-      w = RoundHalfEven<int16_t>(static_cast<float>(w) / f);
-      h = RoundHalfEven<int16_t>(static_cast<float>(h) / f);
-    }
-  }
+  if (FullSize == 0) FitItemPicture(type.Width, type.Height, 55, w, h);
   const auto left = RoundHalfEven<int16_t>(X - w / 2.0);
   const auto top = RoundHalfEven<int16_t>(Y - h / 2.0);
   const int32_t colour = Dimmed != 0 ? Gfx().MakeColourFromAlpha(128) : g.shell.NeutralTint;

@@ -2,7 +2,6 @@
 #include "screens/credits_text.h"
 #include "screens/cursor_and_message_box.h"
 #include "screens/diary_screen.h"
-#include "screens/frame_buttons.h"
 #include "screens/game_over_screen.h"
 #include "screens/inventory_screen.h"
 #include "screens/load_save_screens.h"
@@ -12,18 +11,11 @@
 #include "screens/map_screen.h"
 #include "screens/menu_commands.h"
 #include "screens/party_creation_screens.h"
-#include "screens/party_panel.h"
 #include "screens/save_name_input.h"
 #include "screens/screen_switching.h"
 #include "screens/screen_transitions.h"
 #include "screens/shop_screen.h"
 
-void DrawPartyPanel() {}
-void DrawActiveMemberFrame() {}
-void DrawMoveButtonsActive() {}
-void DrawMoveButtonsIdle() {}
-void DrawSideButtons() {}
-void DrawCompass() {}
 void DrawInventoryBackground() {}
 void DrawInventoryButtons() {}
 void DrawInventoryCharacterSheet() {}

@@ -31,6 +31,7 @@ struct ScreenState {
   std::vector<std::string> DiaryLines;
   int16_t DiaryLinesUpper = -1;
   int16_t DiaryShown = -1;
+  int16_t DiaryNewEntry = 0;  // -1 from an addition until the diary is next opened
   int16_t MagicScreenSparksUpper = -1;
   int16_t SaveListUpper = -1;
   std::vector<RECT> MarkerRects = std::vector<RECT>(1);

@@ -1,5 +1,6 @@
 // Party movement: the blocking table, the refusal, steps and turns by facing, the backdrop's
 // mirroring, and the zoom and slides of fluent crossing.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <tuple>
@@ -351,13 +352,20 @@ TEST_F(FluentCrossingTest, ARefusedStepDrawsNothing) {
 
 TEST_F(FluentCrossingTest, APlayFrameDrawsTheViewThenTheFramePictureAndEnds) {
   g.shell.GuiImages[0] = Picture("maingui.plx");
+  g.shell.GuiImages[32] = Picture("gui-compas.plx");
   fake.graphics.Clear();
   RenderGameFrame(0);
-  const std::vector<RecordedCall>& calls = fake.graphics.Calls();
-  ASSERT_GE(calls.size(), 3u);
-  EXPECT_EQ(calls.front().op, "BeginFrame");
-  EXPECT_EQ(calls.back().op, "EndFrame");
-  EXPECT_EQ(calls[calls.size() - 2].Line(), "DrawImage(maingui.plx, 0, 0, 1, 1, #FFFFFFFF)");
+  const std::vector<std::string> lines = fake.graphics.Lines();
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines.front(), "BeginFrame()");
+  EXPECT_EQ(lines.back(), "EndFrame()");
+  // The frame picture over the view, and the panel's controls over the frame, the compass last.
+  const auto frame = std::find(lines.begin(), lines.end(), "DrawImage(maingui.plx, 0, 0, 1, 1, #FFFFFFFF)");
+  ASSERT_NE(frame, lines.end());
+  EXPECT_EQ(
+      std::count_if(frame, lines.end(), [](const std::string& l) { return l.find("gui-compas") != l.npos; }),
+      1);
+  EXPECT_EQ(lines[lines.size() - 2].rfind("DrawImageCell(gui-compas.plx, 28, 426", 0), 0u);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ class FrameLoopTest : public ShellTest {
     BuildColourTable();
     LoadImages();
     g.shell.HoveredBarMember = -1;  // the pointer is off the party's bars: no member's line shows
+    for (PartyMember& m : g.rules.Party) m.Face = -1;  // an empty party: the panel draws nothing
     fake.graphics.Clear();
   }
 
@@ -56,6 +57,26 @@ Lines Join(Lines a, const Lines& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
 }
+template <class... More>
+Lines Join(Lines a, const Lines& b, const More&... more) {
+  return Join(Join(std::move(a), b), more...);
+}
+
+// The controls over the frame: the active member's outline, the compass and the six movement
+// buttons.
+const Lines kOutline = {"MakeColourFromAlpha(85)", "DrawImage(gui-dot.plx, 707, 19, 70, 1.5, #55FFFFFF)",
+                        "DrawImage(gui-dot.plx, 707, 19, 1.5, 95, #55FFFFFF)",
+                        "DrawImage(gui-dot.plx, 777, 114, -71, 1.5, #55FFFFFF)",
+                        "DrawImage(gui-dot.plx, 777, 115, 1.5, -96, #55FFFFFF)"};
+const Lines kCompass = {"MakeColourFromAlpha(255)",
+                        "DrawImageCell(gui-compas.plx, 28, 426, 1, 1, 0, 0, 33, 25, #FFFFFFFF)"};
+const Lines kMoveButtons = {"DrawImage(gui-sgo.plx, 651, 454, 1, 1, #FFFFFFFF)",
+                            "DrawImage(gui-sturnleft.plx, 575, 443, 1, 1, #FFFFFFFF)",
+                            "DrawImage(gui-sturnright.plx, 715, 457, 1, 1, #FFFFFFFF)",
+                            "DrawImage(gui-sgoback.plx, 647, 511, 1, 1, #FFFFFFFF)",
+                            "DrawImage(gui-sgoleft.plx, 574, 511, 1, 1, #FFFFFFFF)",
+                            "DrawImage(gui-sgoright.plx, 714, 513, 1, 1, #FFFFFFFF)"};
+const Lines kPlay = Join({kPlain}, kOutline, kCompass);
 
 struct ModeCase {
   int16_t mode;
@@ -81,19 +102,26 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{kModeLoadList, {"MakeColourRgb(100, 100, 255)", FrameImage("#FF6464FF")}},
         ModeCase{kModeSaveList, {"MakeColourRgb(100, 100, 255)", FrameImage("#FF6464FF")}},
         ModeCase{kModeCredits, {"MakeColourRgb(180, 100, 100)", FrameImage("#FFB46464")}},
-        ModeCase{kModePlay, {kPlain}}, ModeCase{kModeInventory, {kPlain}}, ModeCase{kModeMagicBook, {kPlain}},
-        ModeCase{kModeMap, {"DrawImage(gui-mapb.plx, 133, 61, 1, 1, #FFFFFFFF)", kPlain}},
-        ModeCase{kModeDiary, {kPlain}},
+        ModeCase{kModePlay, kPlay},
+        ModeCase{kModeInventory, Join({kPlain}, kMoveButtons, kOutline, kCompass)},
+        ModeCase{kModeMagicBook, Join({kPlain}, kMoveButtons, kOutline, kCompass)},
+        ModeCase{kModeMap, Join({"DrawImage(gui-mapb.plx, 133, 61, 1, 1, #FFFFFFFF)", kPlain}, kOutline,
+                                kCompass, kMoveButtons)},
+        ModeCase{kModeDiary, Join({kPlain}, kOutline, kCompass, kMoveButtons)},
         ModeCase{kModeCreateLeader, {"MakeColourRgb(50, 120, 50)", FrameImage("#FF327832")}},
         ModeCase{kModeCreateCompanions, {"MakeColourRgb(50, 120, 50)", FrameImage("#FF327832")}},
-        ModeCase{kModeDialogue, Join({"MakeColourRgb(10, 20, 30)", FrameImage("#FF0A141E")}, kAroundView)},
+        ModeCase{kModeDialogue, Join({"MakeColourRgb(10, 20, 30)", FrameImage("#FF0A141E")}, kOutline,
+                                     kCompass, kAroundView)},
         ModeCase{kModeGameOver,
-                 {kPlain, "MakeColourArgb(158, 0, 0, 0)", Shade("0, 0, 800, 600", "#9E000000")}},
-        ModeCase{kModeShop, Join({"MakeColourRgb(10, 20, 30)", FrameImage("#FF0A141E")}, kAroundView)},
-        ModeCase{kModeScreenShake, {kPlain}}, ModeCase{kModeSpellAnimation, {kPlain}},
+                 Join({kPlain}, kCompass,
+                      Lines{"MakeColourArgb(158, 0, 0, 0)", Shade("0, 0, 800, 600", "#9E000000")})},
+        ModeCase{kModeShop, Join({"MakeColourRgb(10, 20, 30)", FrameImage("#FF0A141E")}, kMoveButtons,
+                                 kOutline, kCompass, kAroundView)},
+        ModeCase{kModeScreenShake, kPlay}, ModeCase{kModeSpellAnimation, kPlay},
         ModeCase{kModeRest,
-                 {kPlain, Shade("102, 32, 506, 387", "#FF000000"), "MakeColourArgb(158, 0, 0, 0)",
-                  Shade("0, 0, 608, 600", "#9E000000"), Shade("608, 423, 192, 177", "#9E000000")}},
+                 Join({kPlain, Shade("102, 32, 506, 387", "#FF000000")}, kOutline, kCompass, kMoveButtons,
+                      Lines{"MakeColourArgb(158, 0, 0, 0)", Shade("0, 0, 608, 600", "#9E000000"),
+                            Shade("608, 423, 192, 177", "#9E000000")})},
         ModeCase{kLastMode + 1, {}}, ModeCase{kFirstMode - 1, {}}));
 
 TEST_F(FrameLoopTest, IntroStartBecomesTheIntroDialogueWithinTheFrame) {
@@ -136,13 +164,13 @@ TEST_F(FrameLoopTest, HoverNoticeWithoutDurationStays) {
 TEST_F(FrameLoopTest, PauseShadeOnlyInPlayWithoutTransition) {
   g.shell.Paused = -1;
   const std::string pauseShade = Shade("0, 0, 800, 600", "#64000000");
-  EXPECT_EQ(DrawnIn(4), (Lines{kPlain, kDark, pauseShade}));
+  EXPECT_EQ(DrawnIn(kModePlay), Join(kPlay, {kDark, pauseShade}));
   fake.graphics.Clear();
   g.screens.TransitionActive = -1;
-  EXPECT_EQ(DrawnIn(4), Lines{kPlain});
+  EXPECT_EQ(DrawnIn(kModePlay), kPlay);
   fake.graphics.Clear();
   g.screens.TransitionActive = 0;
-  EXPECT_EQ(DrawnIn(5), Lines{kPlain});
+  EXPECT_EQ(DrawnIn(kModeInventory), Join({kPlain}, kMoveButtons, kOutline, kCompass));
 }
 
 TEST_F(FrameLoopTest, FrozenSpanMeasuredEveryFrame) {

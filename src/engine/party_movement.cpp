@@ -189,6 +189,14 @@ void FlipViewBackground() {
   e.BackdropScaleX = -e.BackdropScaleX;
 }
 
+void PlacePartyAt(int16_t Cell, int16_t Facing) {
+  EngineState& e = g.engine;
+  e.PartyCell = Cell;
+  e.PartyPosX = static_cast<int16_t>(Cell % kMapColumns * kUnitsPerCell);
+  e.PartyPosY = static_cast<int16_t>(Cell / kMapColumns * kUnitsPerCell);
+  SetPartyFacing(Facing);
+}
+
 void SetPartyFacing(int16_t Facing) {
   EngineState& e = g.engine;
   e.PartyFacing = Facing;

@@ -23,3 +23,7 @@ void FlipViewBackground();
 // Faces the party in Facing with the directions on its left and right and the floor quarters as
 // it sees them.
 void SetPartyFacing(int16_t Facing);
+// Puts the party on Cell, at the cell's position, facing Facing: the one way the game, a level's
+// entry and a transition place it. What the party sees and can click is rebuilt by the caller
+// (RefreshViewLists, BuildWallHotspots) once the level in play is the cell's.
+void PlacePartyAt(int16_t Cell, int16_t Facing);

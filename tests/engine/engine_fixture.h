@@ -15,6 +15,7 @@
 #include "shell/screen_images.h"
 #include "shell/world.h"
 #include "support/fake_platform.h"
+#include "support/level_builder.h"
 
 class EngineTest : public ::testing::Test {
  protected:
@@ -29,17 +30,13 @@ class EngineTest : public ::testing::Test {
     fake.graphics.Clear();
   }
 
-  static int16_t Cell(int column, int row) { return static_cast<int16_t>(column + kMapColumns * row); }
-  static MapCell& At(int16_t cell) { return g.shell.MapCells[cell]; }
-  static CellSide& SideOf(int16_t cell, int16_t side) { return At(cell).Sides[side]; }
-
-  // Makes every cell of the rectangle part of the level.
+  static int16_t Cell(int column, int row) { return level_builder::Cell(column, row); }
+  static MapCell& At(int16_t cell) { return level_builder::At(cell); }
+  static CellSide& SideOf(int16_t cell, int16_t side) { return level_builder::SideOf(cell, side); }
   static void OpenArea(int column0, int row0, int column1, int row1) {
-    for (int r = row0; r <= row1; ++r) {
-      for (int c = column0; c <= column1; ++c) At(Cell(c, r)).Exists = -1;
-    }
+    level_builder::OpenArea(column0, row0, column1, row1);
   }
-  static void Wall(int16_t cell, int16_t side) { SideOf(cell, side).Wall = -1; }
+  static void Wall(int16_t cell, int16_t side) { level_builder::Wall(cell, side); }
   // A side as start-up leaves it: no wall, no pictures, no objects, no alcove items.
   static CellSide EmptySide() {
     CellSide s;
@@ -50,15 +47,7 @@ class EngineTest : public ::testing::Test {
     return s;
   }
 
-  // Puts the party on the cell facing Facing, with the lists of what it sees.
-  static void PlaceParty(int16_t cell, int16_t facing) {
-    EngineState& e = g.engine;
-    e.PartyCell = cell;
-    e.PartyPosX = At(cell).X;
-    e.PartyPosY = At(cell).Y;
-    SetPartyFacing(facing);
-    RefreshViewLists();
-  }
+  static void PlaceParty(int16_t cell, int16_t facing) { level_builder::PlaceParty(cell, facing); }
 
   // A picture loaded on the recording device, so the calls name it.
   int16_t Picture(const std::string& name) { return fake.graphics.LoadImage(name, 0); }

@@ -11,12 +11,13 @@
 #include "rules/monster_instance.h"
 #include "rules_fixture.h"
 #include "shell/level_model.h"
+#include "support/level_builder.h"
 
 class MonsterTest : public RulesTest {
  protected:
   MonsterTest() {
     InitMapCells();
-    for (MapCell& cell : g.shell.MapCells) cell.Exists = -1;
+    level_builder::OpenLevel();
     g.data.MonsterTypes.resize(60);
     for (MonsterType& t : g.data.MonsterTypes) {
       t.PictureHandle = 7;
@@ -29,20 +30,13 @@ class MonsterTest : public RulesTest {
     PlaceParty(Cell(20, 20), 0);
   }
 
-  static int16_t Cell(int column, int row) { return static_cast<int16_t>(column + kMapColumns * row); }
-  static MapCell& At(int16_t cell) { return g.shell.MapCells[cell]; }
-  static CellSide& SideOf(int16_t cell, int16_t side) { return At(cell).Sides[side]; }
+  static int16_t Cell(int column, int row) { return level_builder::Cell(column, row); }
+  static MapCell& At(int16_t cell) { return level_builder::At(cell); }
+  static CellSide& SideOf(int16_t cell, int16_t side) { return level_builder::SideOf(cell, side); }
   static MonsterType& Type(int16_t type) { return g.data.MonsterTypes[type]; }
   static MonsterInstance& Mon(int16_t index) { return g.rules.Monsters[index]; }
 
-  // Puts the party on Cell looking in Facing, with the lists of the cells it sees.
-  static void PlaceParty(int16_t cell, int16_t facing) {
-    g.engine.PartyCell = cell;
-    g.engine.PartyPosX = At(cell).X;
-    g.engine.PartyPosY = At(cell).Y;
-    SetPartyFacing(facing);
-    RefreshViewLists();
-  }
+  static void PlaceParty(int16_t cell, int16_t facing) { level_builder::PlaceParty(cell, facing); }
 
   // Appends an awake, unaware monster of Type on Cell as a level file would leave it: no fright,
   // no paralysis, no way back, 100 health, its first action due now.
@@ -65,10 +59,7 @@ class MonsterTest : public RulesTest {
     return g.rules.MonstersUpper;
   }
 
-  // Walls on all four sides of the cell.
-  static void WallIn(int16_t cell) {
-    for (CellSide& side : At(cell).Sides) side.Wall = -1;
-  }
+  static void WallIn(int16_t cell) { level_builder::WallIn(cell); }
 
   // Every monster's cell names it, and no other cell names a monster.
   static ::testing::AssertionResult TableIsDense() {

@@ -1,11 +1,12 @@
 // The stepped clock of repeatable replays.
 #include "repeatable_run.h"
 
+#include <chrono>
 #include <cmath>
 
 int32_t SteppedClock::GetTickCount() {
-  // Wraps as the real count does, from the real count at the start.
-  return static_cast<int32_t>(static_cast<uint32_t>(start_) + static_cast<uint32_t>(elapsed_));
+  // Wraps as the real count does.
+  return static_cast<int32_t>(static_cast<uint32_t>(kStartTick) + static_cast<uint32_t>(elapsed_));
 }
 
 bool SteppedClock::QueryPerformanceFrequency(int64_t& countsPerSecond) {
@@ -20,6 +21,21 @@ bool SteppedClock::QueryPerformanceCounter(int64_t& count) {
 
 void SteppedClock::Sleep(int32_t milliseconds) {
   if (milliseconds > 0) elapsed_ += milliseconds;
+}
+
+// Midnight of the first of January 2001 plus the time the run has waited.
+LocalDateTime SteppedClock::Now() {
+  using namespace std::chrono;
+  const sys_seconds now = sys_days{year{2001} / January / 1} + seconds{elapsed_ / 1000};
+  const sys_days day = floor<days>(now);
+  const year_month_day date{day};
+  const hh_mm_ss time{now - day};
+  return LocalDateTime{static_cast<int16_t>(static_cast<int>(date.year())),
+                       static_cast<int16_t>(static_cast<unsigned>(date.month())),
+                       static_cast<int16_t>(static_cast<unsigned>(date.day())),
+                       static_cast<int16_t>(time.hours().count()),
+                       static_cast<int16_t>(time.minutes().count()),
+                       static_cast<int16_t>(time.seconds().count())};
 }
 
 float SteppedClock::SecondsSinceMidnight() {

@@ -10,12 +10,14 @@
 // Time stands still while the game works and moves only while it waits: one millisecond for each
 // pump of the window's events (the frame loop pumps while it waits for the next frame) and the
 // full span of each sleep. A frame then lasts the same on a busy machine as on an idle one, so
-// monsters, animations and notices see the same ticks at the same frames. The time of day starts
-// at midnight and moves with it, so that what turns with it (a projectile's spin) is drawn alike on
-// every run; the date stays real.
+// monsters, animations and notices see the same ticks at the same frames. The tick count starts at
+// the same even value on every run (what happens on even ticks only, such as the main menu's
+// fade-in, happens at the same frames), and the date and time of day start at midnight of a fixed
+// day and move with it, so that a run is the same on every machine and every day.
 class SteppedClock : public Clock {
  public:
-  explicit SteppedClock(Clock& real) : real_(real), start_(real.GetTickCount()) {}
+  // The tick count's base at start-up, an even number.
+  static constexpr int32_t kStartTick = 1'000'000'000;
 
   // One step of the game's waiting.
   void Step() { ++elapsed_; }
@@ -25,11 +27,9 @@ class SteppedClock : public Clock {
   bool QueryPerformanceCounter(int64_t& count) override;
   void Sleep(int32_t milliseconds) override;
   float SecondsSinceMidnight() override;
-  LocalDateTime Now() override { return real_.Now(); }
+  LocalDateTime Now() override;
 
  private:
-  Clock& real_;
-  int32_t start_;
   int64_t elapsed_ = 0;
 };
 

@@ -11,11 +11,7 @@
 #include "shell/world.h"
 
 void EnterPlay(const std::string& Level, int16_t Cell, int16_t Facing) {
-  EngineState& e = g.engine;
-  e.PartyCell = Cell;
-  e.PartyPosX = static_cast<int16_t>(Cell % kMapColumns * kUnitsPerCell);
-  e.PartyPosY = static_cast<int16_t>(Cell / kMapColumns * kUnitsPerCell);
-  SetPartyFacing(Facing);
+  PlacePartyAt(Cell, Facing);
   LoadMap(Level, -1);
   RefreshViewLists();
   BuildWallHotspots();

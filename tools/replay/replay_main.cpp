@@ -32,7 +32,8 @@ constexpr const char* kUsage =
     "  --dump    writes the end state as text\n"
     "  --seed    starts the random generator from N (0 to 4294967295) instead of the clock\n"
     "  --clock   stepped: the game's time moves 1 ms per wait step of its frame loop, not with\n"
-    "            the machine's speed; with --seed the same script plays the same game every run\n"
+    "            the machine's speed, from a fixed tick, date and time; with --seed the same script\n"
+    "            plays the same game every run\n"
     "Exit status 0 when the game ended through its unload and every capture was written.\n";
 
 struct Options {
@@ -119,7 +120,7 @@ int main(int argc, char** argv) {
     RealPlatform real;
     Platform devices = real.Devices();
     ReplayGraphics graphics(real.Graphics(), script, options.frames);
-    SteppedClock clock(*devices.Time);
+    SteppedClock clock;
     SeededRandom random(options.seed.value_or(0));
     ReplayWindow window(*devices.MainWindow, script, graphics, options.steppedClock ? &clock : nullptr);
     devices.Graphics = &graphics;

@@ -3,7 +3,30 @@
 
 #include <string>
 
+#include "core/numeric.h"
+#include "platform/platform.h"
 #include "shell/world.h"
+
+namespace {
+
+// The story flags that are set, and the timed events with the time each has run so far.
+void WriteStory(std::ostream& out) {
+  const StoryState& st = g.story;
+  out << "StoryFlags";
+  for (size_t i = 0; i < st.StoryFlags.size(); ++i) {
+    if (st.StoryFlags[i] != 0) out << " " << i << "=" << st.StoryFlags[i];
+  }
+  out << "\n";
+  const int32_t now = platform().Time->GetTickCount();
+  out << "TimedEvents " << st.TimedEventsUpper + 1 << "\n";
+  for (int16_t i = 0; i <= st.TimedEventsUpper; ++i) {
+    const TimedEvent& e = st.TimedEvents[static_cast<size_t>(i)];
+    out << "TimedEvent" << i << " Id " << e.EventId << " Delay " << e.Delay << " Elapsed "
+        << TickDiff(now, e.StartTick) << " Keep " << e.KeepOnLevelChange << "\n";
+  }
+}
+
+}  // namespace
 
 void WriteStateDump(std::ostream& out) {
   out << "GameMode " << g.shell.GameMode << "\n";
@@ -15,7 +38,11 @@ void WriteStateDump(std::ostream& out) {
   out << "PartyFacing " << g.engine.PartyFacing << "\n";
   out << "Notice " << g.screens.NoticeShown << " \"" << g.screens.NoticeText << "\"\n";
   out << "Paused " << g.shell.Paused << "\n";
+  out << "Transition " << g.screens.TransitionActive << " Kind " << int{g.screens.TransitionKind} << "\n";
+  out << "Dialogue \"" << g.story.CurrentDialogue << "\"\n";
   out << "ActiveMember " << g.rules.ActiveMember << "\n";
+  out << "Gold " << g.rules.PartyGold << "\n";
+  out << "Hand " << g.rules.HandHoldsItem << " Item " << g.rules.HandItem << "\n";
   out << "Volume " << g.shell.Volume << "\n";
   out << "MusVolume " << g.shell.MusVolume << "\n";
   // The track without the program folder, so dumps of different folders compare equal.
@@ -28,6 +55,7 @@ void WriteStateDump(std::ostream& out) {
     for (int i = 0; i < p.StatusEffectCount; ++i) out << " " << p.StatusEffects[i];
     out << "\n";
   }
+  WriteStory(out);
   const RulesState& r = g.rules;
   out << "Monsters " << r.MonstersUpper + 1 << "\n";
   for (int16_t i = 0; i <= r.MonstersUpper; ++i) {

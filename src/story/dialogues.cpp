@@ -30,11 +30,6 @@ constexpr ColourBytes kWhite{255, 255, 255};
 
 std::string MusicPath(const std::string& track) { return g.shell.AppPath + "\\data\\music\\" + track; }
 
-void FreeSceneImage() {
-  if (g.screens.SceneImage >= 0) platform().Graphics->FreeImage(g.screens.SceneImage);
-  g.screens.SceneImage = -1;
-}
-
 // The intro dialogue has been answered: the second logo follows, and the intro does not play at
 // the next start.
 void EndIntro() {
@@ -136,6 +131,11 @@ void ApplyStoryConsequence() {
 
 }  // namespace
 
+void FreeSceneImage() {
+  if (g.screens.SceneImage >= 0) platform().Graphics->FreeImage(g.screens.SceneImage);
+  g.screens.SceneImage = -1;
+}
+
 void StartDialogue(const std::string& Name, int16_t KeepMode) {
   StoryState& s = g.story;
   g.screens.DialogueBoxShown = -1;
@@ -145,7 +145,8 @@ void StartDialogue(const std::string& Name, int16_t KeepMode) {
   if (KeepMode == 0) g.shell.GameMode = kModeDialogue;
   s.FrameTint = kWhite;
   s.CurrentDialogue = Name;
-  // One script at a time: a dialogue started over another replaces it.
+  // One script at a time: a dialogue started over another replaces it, calls and all.
+  s.DialogueCallDepth = 0;
   if (!IsPlainName(Name) || !OpenScriptFile(s.DialogueScript, "\\data\\fablemill\\" + Name + ".dlg")) {
     CloseDialogueAsAnswered();
     return;

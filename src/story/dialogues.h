@@ -14,6 +14,9 @@ void EndDialogue();
 // Ends the dialogue as its closing answer does; the intro then goes on to the second logo.
 void CloseDialogueAsAnswered();
 
+// Frees the picture shown above the dialogue box, if one is shown.
+void FreeSceneImage();
+
 // Opens character file N and reads its next character into slot ActiveMember.
 void OpenCharacterScript(int16_t N);
 void CloseCharacterScript();

@@ -176,9 +176,8 @@ void PlaySceneSound(const std::string& name, int16_t keep) {
 void ShowSceneImage(const std::string& name) {
   if (AsciiLower(name) == "none") return;
   PlainName(name);
-  GraphicsDevice& graphics = *platform().Graphics;
-  if (g.screens.SceneImage >= 0) graphics.FreeImage(g.screens.SceneImage);
-  g.screens.SceneImage = graphics.LoadImage(g.shell.AppPath + "\\data\\obr\\scenes\\" + name, 0);
+  FreeSceneImage();
+  g.screens.SceneImage = platform().Graphics->LoadImage(g.shell.AppPath + "\\data\\obr\\scenes\\" + name, 0);
 }
 
 void ShowNewCharacter(int16_t k) {

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "core/byte_text.h"
-#include "platform/platform.h"
 #include "shell/world.h"
 #include "story/dialogues.h"
 #include "story/script_commands.h"
@@ -153,11 +152,6 @@ class SectionRun {
   }
 
  private:
-  static void FreeSceneImage() {
-    if (g.screens.SceneImage >= 0) platform().Graphics->FreeImage(g.screens.SceneImage);
-    g.screens.SceneImage = -1;
-  }
-
   void Rewind() {
     RewindScriptFile(g.story.DialogueScript);
     lines_ = 0;

@@ -127,10 +127,19 @@ TEST_F(DialoguesTest, ADialogueNameWithAFolderIsNotOpened) {
   }
 }
 
-TEST_F(DialoguesTest, ADialogueStartedOverAnotherReplacesIt) {
-  Script("first", {"[1]", "dprint first", "dshowbutton 0 2", "[end]", "[2]", "dsetvarr 1 1", "[end]"});
-  Script("second", {"[1]", "dprint second", "dshowbutton 0 2", "[end]", "[2]", "dsetvarr 2 1", "[end]"});
+TEST_F(DialoguesTest, ADialogueStartedOverAnotherReplacesItCallsAndAll) {
+  Script("first", {"[1]", "dhaschar 1 3", "[end]", "[2]", "dsetvarr 1 1", "[end]", "[3]", "dprint first",
+                   "dshowbutton 0 2", "[end]"});
+  Script("second", {"[1]", "dprint second", "dshowbutton 0 2", "dshowbutton 2 -1", "[end]", "[2]",
+                    "dsetvarr 2 1", "[end]"});
   StartDialogue("first", 0);
+  EXPECT_EQ(g.story.DialogueCallDepth, 1);
+  StartDialogue("second", 0);
+  EXPECT_EQ(g.story.DialogueCallDepth, 0);
+  EXPECT_EQ(g.story.DialogueText, "second  ");
+  // The first dialogue's call is gone: a return into it is a fault of the second.
+  ChooseDialogueAnswer(2);
+  EXPECT_FALSE(DialogueRuns());
   StartDialogue("second", 0);
   ChooseDialogueAnswer(0);
   EXPECT_EQ(g.story.StoryFlags[1], 0);

@@ -153,6 +153,16 @@ void Resurrect() {
   PlaySound("spell5a", 0);
 }
 
+// Nobody's share can be more than the amount, so a total that fits for everyone fits whatever the
+// shares come to.
+void GiveScriptExperience(int32_t amount) {
+  for (const PartyMember& m : g.rules.Party) {
+    CheckedScriptValue<int32_t>(int64_t{m.Experience} + amount, INT32_MIN, INT32_MAX,
+                                "experience out of range");
+  }
+  GiveExperience(0, amount, 0);
+}
+
 void ChangeGold(int64_t amount) {
   g.rules.PartyGold = CheckedScriptValue<int32_t>(int64_t{g.rules.PartyGold} + amount, INT32_MIN, INT32_MAX,
                                                   "gold out of range");
@@ -277,7 +287,7 @@ const std::map<std::string_view, Handler>& DialogueCommands() {
            ChangeGold(-int64_t{amount});
          }
        }},
-      {"dgiveexp", [](const Command& c) { GiveExperience(0, ScriptNumber<int32_t>(c.A1), 0); }},
+      {"dgiveexp", [](const Command& c) { GiveScriptExperience(ScriptNumber<int32_t>(c.A1)); }},
       {"dstartshop",
        [](const Command& c) {
          OpenShop(PlainName(c.A1));

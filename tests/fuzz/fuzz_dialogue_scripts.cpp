@@ -9,6 +9,7 @@
 #include "core/program_end.h"
 #include "datafiles/script_archive.h"
 #include "fuzz_input.h"
+#include "platform/platform.h"
 #include "shell/party_member.h"
 #include "shell/world.h"
 #include "story/dialogues.h"
@@ -17,6 +18,16 @@
 namespace {
 
 constexpr int kAnswersPerDialogue = 24;
+
+// Never runs dry, however often a script draws: alternately below and above one half.
+class AlternatingRandom : public Random {
+ public:
+  void Randomize() override {}
+  float Rnd() override { return (next_ = !next_) ? 0.25f : 0.75f; }
+
+ private:
+  bool next_ = false;
+};
 
 void StartingState(const std::string& appPath) {
   g = World{};
@@ -28,14 +39,14 @@ void StartingState(const std::string& appPath) {
     ResetPartyMember(slot);
     g.rules.Party[slot].Face = slot;
     g.rules.Party[slot].Health = g.rules.Party[slot].MaxHealth = 50;
+    g.rules.Party[slot].NextLevelExperience = 272;
   }
 }
 
-void RunDialogue(FakePlatform& fake, const std::string& name) {
+void RunDialogue(const std::string& name) {
   try {
     StartDialogue(name, 0);
     for (int click = 0; click < kAnswersPerDialogue && g.screens.DialogueBoxShown == -1; ++click) {
-      while (fake.random.Remaining() < 2 * kAnswersPerDialogue) fake.random.Push({0.25f, 0.75f});
       ChooseDialogueAnswer(static_cast<int16_t>(click % 6));
     }
   } catch (const ProgramEnd&) {
@@ -46,21 +57,21 @@ void RunDialogue(FakePlatform& fake, const std::string& name) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static FakePlatform* fake = new FakePlatform;
-  static TempAppPath* folder = new TempAppPath;
   std::vector<ScriptArchiveEntry> entries;
   ParseOrReport(data, size, [&](BinaryReader& in) { entries = ReadScriptArchive(in); });
-  std::vector<std::string> written;
+  // Fresh devices and a fresh program folder for every input, so no input leaves anything behind.
+  FakePlatform fake;
+  AlternatingRandom random;
+  platform().Rng = &random;
+  TempAppPath folder;
   for (const ScriptArchiveEntry& e : entries) {
-    if (!IsPlainName(e.Name)) continue;
-    folder->Write("data\\fablemill\\" + e.Name, e.Content);
-    written.push_back(e.Name);
+    if (IsPlainName(e.Name)) folder.Write("data\\fablemill\\" + e.Name, e.Content);
   }
-  for (const std::string& name : written) {
-    if (name.size() <= 4 || name.substr(name.size() - 4) != ".dlg") continue;
-    StartingState(folder->Path());
-    RunDialogue(*fake, name.substr(0, name.size() - 4));
+  for (const ScriptArchiveEntry& e : entries) {
+    const std::string& name = e.Name;
+    if (!IsPlainName(name) || name.size() <= 4 || name.substr(name.size() - 4) != ".dlg") continue;
+    StartingState(folder.Path());
+    RunDialogue(name.substr(0, name.size() - 4));
   }
-  for (const std::string& name : written) DeleteFile(folder->Native("data\\fablemill\\" + name));
   return 0;
 }

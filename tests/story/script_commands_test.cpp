@@ -429,7 +429,10 @@ INSTANTIATE_TEST_SUITE_P(
 // after it never run.
 class DamagedArgumentTest : public StoryTest, public ::testing::WithParamInterface<const char*> {
  public:
-  DamagedArgumentTest() { g.shell.SoundOn = -1; }
+  DamagedArgumentTest() {
+    g.shell.SoundOn = -1;
+    g.rules.Party[1].Experience = 1000;
+  }
 };
 
 TEST_P(DamagedArgumentTest, IsAScriptFault) {
@@ -451,7 +454,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "dshowbutton -1 1", "dshownewchar 2", "dtextcolor 256 0 0", "dguicolor 0 -1 0",
                       "dadditem 300", "dadditem -1", "dadditem 99999", "disvarr 256 0 2", "dsetvarr -1 0",
                       "dgivemoney 3000000000", "dgivemoney 2147483647", "dremmoney -2147483647 2",
-                      "dgiveexp 1e12", "dstartshop ../shop", "dplaysound ../../x 0",
+                      "dgiveexp 1e12", "dgiveexp 2147483600", "dstartshop ../shop", "dplaysound ../../x 0",
                       "dplaymusic sub\\track 0", "dchmap ..\\mapa1 10 0", "dchmap mapa1 1600 0",
                       "dchmap mapa1 10 4", "drunscript 2 40000 0", "dprint 123456789012", "face 5"));
 

@@ -38,17 +38,7 @@ bool IsDigitText(std::string_view text) {
   return !text.empty();
 }
 
-// "save" (any case), characters 5 to 7 a number, then the given ending (any case).
-bool IsSaveName(const std::string& name, std::string_view ending) {
-  return StartsWithNoCase(name, "save") && name.size() >= 7 &&
-         IsDigitText(std::string_view(name).substr(4, 3)) && EndsWithNoCase(name, ending);
-}
-
-std::string NumberedName(int n) {
-  char digits[16];
-  std::snprintf(digits, sizeof digits, "%03d", n);
-  return std::string("save") + digits + ".qx";
-}
+std::string NumberedName(int n) { return SaveFileName(n, ".qx"); }
 
 // A working folder is cleared only where it really lies: inside the data folder. A link planted in
 // its place to anywhere else is refused, and what it points to is left alone.
@@ -80,6 +70,17 @@ void FinishSaveNames(const fs::path& folder) {
 }
 
 }  // namespace
+
+bool IsSaveName(const std::string& name, std::string_view ending) {
+  return StartsWithNoCase(name, "save") && name.size() >= 7 &&
+         IsDigitText(std::string_view(name).substr(4, 3)) && EndsWithNoCase(name, ending);
+}
+
+std::string SaveFileName(int slot, std::string_view ending) {
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%03d", slot);
+  return std::string("save") + digits + std::string(ending);
+}
 
 void ClearTempFolder() {
   const fs::path folder = DataFolder("temp");

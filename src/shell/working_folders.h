@@ -2,6 +2,7 @@
 // in progress), data\fablemill (the unpacked scripts) and data\save (the saved games).
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // The name a saved game is written under in the save folder before it is renamed into place. It
@@ -15,3 +16,8 @@ void ClearScriptFolder();
 // Creates the save folder when missing, deletes a save left half-written, and renumbers the saved
 // games from save000.qxs on without gaps, in the order of the folder listing.
 void PrepareSaveFolder();
+
+// "save" (any case), characters 5 to 7 digits, then the given ending (any case): a saved game's name.
+bool IsSaveName(const std::string& name, std::string_view ending);
+// "save" + the slot as three digits + the ending.
+std::string SaveFileName(int slot, std::string_view ending);

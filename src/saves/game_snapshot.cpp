@@ -1,0 +1,141 @@
+// Copying the running game into a saved-game snapshot and back.
+#include "saves/game_snapshot.h"
+
+#include <algorithm>
+
+#include "shell/world.h"
+
+namespace {
+
+// The live part of a list kept with an upper bound.
+template <class T>
+std::vector<T> Live(const std::vector<T>& list, int16_t upper) {
+  const size_t n = std::min(list.size(), static_cast<size_t>(upper + 1));
+  return std::vector<T>(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+template <class T>
+void Replace(std::vector<T>& list, int16_t& upper, const std::vector<T>& from) {
+  list = from;
+  upper = static_cast<int16_t>(static_cast<int16_t>(from.size()) - 1);
+}
+
+}  // namespace
+
+SaveSnapshot CaptureGame() {
+  SaveSnapshot s;
+  const EngineState& e = g.engine;
+  const RulesState& r = g.rules;
+  s.PartyPosX = e.PartyPosX;
+  s.PartyPosY = e.PartyPosY;
+  s.PartyFacing = e.PartyFacing;
+  s.PartyRightDirection = e.PartyRightDirection;
+  s.PartyLeftDirection = e.PartyLeftDirection;
+  s.QuadrantMap = e.QuadrantMap;
+  s.PartyCell = e.PartyCell;
+  s.Party = r.Party;
+  s.HandHoldsItem = r.HandHoldsItem;
+  s.HandItem = r.HandItem;
+  s.PartyGold = r.PartyGold;
+  s.ActiveMember = r.ActiveMember;
+  for (int i = 0; i < kSpellCount; ++i) {
+    s.SpellKnown[i] = g.data.Spells[i].Known;
+    s.SpellLevel[i] = g.data.Spells[i].Level;
+  }
+  s.PartyInvisibleTime = r.PartyInvisibleTime;
+  s.PartyInvisibleStart = r.PartyInvisibleStart;
+  s.MapRevealTime = r.MapRevealTime;
+  s.MapRevealStart = r.MapRevealStart;
+  s.MonsterSenseTime = r.MonsterSenseTime;
+  s.MonsterSenseStart = r.MonsterSenseStart;
+  s.LightEffectTime = r.LightEffectTime;
+  s.LightEffectStart = r.LightEffectStart;
+  s.AwarenessItemFlag = r.AwarenessItemFlag;
+  s.SeeInvisible = r.SeeInvisible;
+  s.ReflectMissiles = r.ReflectMissiles;
+  s.LightTintRed = g.shell.LightTintRed;
+  s.LightTintGreen = g.shell.LightTintGreen;
+  s.LightTintBlue = g.shell.LightTintBlue;
+  s.LevelName = g.data.CurrentMapName;
+
+  s.Monsters = Live(r.Monsters, r.MonstersUpper);
+  s.SpawnPoints = Live(g.data.SpawnPoints, g.data.SpawnPointsUpper);
+  s.MapMonsterInterval = g.data.MapMonsterInterval;
+  s.LevelEntryTick = g.data.LevelEntryTick;
+  s.Projectiles = Live(e.Projectiles, e.ProjectilesUpper);
+  s.Animations = Live(e.Animations, e.AnimationsUpper);
+  s.PendingDoorCloses = Live(g.story.PendingDoorCloses, g.story.PendingDoorClosesUpper);
+  s.TimedEvents = Live(g.story.TimedEvents, g.story.TimedEventsUpper);
+  s.FallenItems = Live(g.data.FallenItems, g.data.FallenItemsUpper);
+  s.StoryFlags = g.story.StoryFlags;
+  s.DiaryLines = Live(g.screens.DiaryLines, g.screens.DiaryLinesUpper);
+  s.DiaryNewEntry = g.screens.DiaryNewEntry;
+  return s;
+}
+
+void RestoreParty(const SaveSnapshot& s) {
+  EngineState& e = g.engine;
+  RulesState& r = g.rules;
+  e.PartyPosX = s.PartyPosX;
+  e.PartyPosY = s.PartyPosY;
+  e.PartyFacing = s.PartyFacing;
+  e.PartyRightDirection = s.PartyRightDirection;
+  e.PartyLeftDirection = s.PartyLeftDirection;
+  e.QuadrantMap = s.QuadrantMap;
+  e.PartyCell = s.PartyCell;
+  r.Party = s.Party;
+  // An empty hand shows the hand picture of this run, whatever number the saving run gave it.
+  r.HandHoldsItem = s.HandHoldsItem;
+  r.HandItem = s.HandHoldsItem != 0 ? s.HandItem : g.shell.GuiImages[13];
+  r.PartyGold = s.PartyGold;
+  r.ActiveMember = s.ActiveMember;
+  for (int i = 0; i < kSpellCount; ++i) {
+    g.data.Spells[i].Known = s.SpellKnown[i];
+    g.data.Spells[i].Level = s.SpellLevel[i];
+  }
+  r.PartyInvisibleTime = s.PartyInvisibleTime;
+  r.PartyInvisibleStart = s.PartyInvisibleStart;
+  r.MapRevealTime = s.MapRevealTime;
+  r.MapRevealStart = s.MapRevealStart;
+  r.MonsterSenseTime = s.MonsterSenseTime;
+  r.MonsterSenseStart = s.MonsterSenseStart;
+  r.LightEffectTime = s.LightEffectTime;
+  r.LightEffectStart = s.LightEffectStart;
+  r.AwarenessItemFlag = s.AwarenessItemFlag;
+  r.SeeInvisible = s.SeeInvisible;
+  r.ReflectMissiles = s.ReflectMissiles;
+  g.shell.LightTintRed = s.LightTintRed;
+  g.shell.LightTintGreen = s.LightTintGreen;
+  g.shell.LightTintBlue = s.LightTintBlue;
+  g.data.CurrentMapName = s.LevelName;
+}
+
+void RestoreLevelLists(const SaveSnapshot& s, int32_t now) {
+  RulesState& r = g.rules;
+  // The monsters the level load placed give way to the saved ones.
+  for (const MonsterInstance& m : Live(r.Monsters, r.MonstersUpper))
+    g.shell.MapCells[m.Cell].MonsterIndex = -1;
+  Replace(r.Monsters, r.MonstersUpper, s.Monsters);
+  for (int16_t i = 0; i <= r.MonstersUpper; ++i) {
+    MonsterInstance& m = r.Monsters[i];
+    m.PictureHandle = g.data.MonsterTypes[m.Type].PictureHandle;
+    // A regeneration stamp ahead of the clock would hold the regeneration back for that long.
+    if (m.RegenTick > now) m.RegenTick = now;
+    g.shell.MapCells[m.Cell].MonsterIndex = i;
+  }
+  Replace(g.data.SpawnPoints, g.data.SpawnPointsUpper, s.SpawnPoints);
+  g.data.MapMonsterInterval = s.MapMonsterInterval;
+  g.data.LevelEntryTick = s.LevelEntryTick;
+  Replace(g.engine.Projectiles, g.engine.ProjectilesUpper, s.Projectiles);
+  Replace(g.engine.Animations, g.engine.AnimationsUpper, s.Animations);
+  Replace(g.story.PendingDoorCloses, g.story.PendingDoorClosesUpper, s.PendingDoorCloses);
+  Replace(g.story.TimedEvents, g.story.TimedEventsUpper, s.TimedEvents);
+  Replace(g.data.FallenItems, g.data.FallenItemsUpper, s.FallenItems);
+}
+
+void RestoreStory(const SaveSnapshot& s) {
+  g.story.StoryFlags = s.StoryFlags;
+  Replace(g.screens.DiaryLines, g.screens.DiaryLinesUpper, s.DiaryLines);
+  g.screens.DiaryNewEntry = s.DiaryNewEntry;
+  g.screens.DiaryShown = g.screens.DiaryLinesUpper;
+}

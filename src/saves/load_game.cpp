@@ -1,0 +1,99 @@
+// Loading a saved game.
+#include "saves/load_game.h"
+
+#include <optional>
+
+#include "core/byte_text.h"
+#include "core/files.h"
+#include "core/whole_file_writer.h"
+#include "datafiles/damaged_file.h"
+#include "datafiles/level_change.h"
+#include "datafiles/string_table.h"
+#include "engine/level_sounds.h"
+#include "engine/visible_cells.h"
+#include "engine/wall_hotspots.h"
+#include "platform/platform.h"
+#include "rules/live_monsters.h"
+#include "saves/game_snapshot.h"
+#include "saves/save_folder.h"
+#include "screens/notice_line.h"
+#include "shell/game_modes.h"
+#include "shell/new_game_reset.h"
+#include "shell/screen_images.h"
+#include "shell/startup.h"
+#include "shell/working_folders.h"
+#include "shell/world.h"
+#include "story/timed_events.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string VersionMessage(uint8_t found) {
+  return GameText(2) + " (-" + std::to_string(found) + "-)! " + GameText(3) + " -9-. " + GameText(4);
+}
+
+bool LevelExists(const std::string& name) {
+  return FileReadable(GamePath(g.shell.AppPath + "\\data\\maps\\" + name + ".qxe"));
+}
+
+// The listed save read whole and checked, or nothing after its message: nothing of the game in
+// play has changed yet.
+std::optional<SaveSnapshot> ReadListedSave(int listed) {
+  try {
+    if (listed < 0) throw ReadError("no such save");
+    const int16_t slot = g.saves.SaveList[static_cast<size_t>(listed)].Slot;
+    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(SaveFolder() / SaveFileName(slot, ".qxs"));
+    if (!bytes) throw ReadError("save missing");
+    BinaryReader in(std::move(*bytes));
+    const SaveTables tables{g.data.Items.size(), g.data.MonsterTypes.size()};
+    SaveSnapshot game = ReadSaveFile(in, platform().Time->GetTickCount(), tables);
+    if (!LevelExists(game.LevelName)) throw ReadError("level missing");
+    return game;
+  } catch (const SaveVersionError& e) {
+    ShowMessage(VersionMessage(e.Found));
+  } catch (const ReadError&) {
+    ShowMessage(GameText(0));
+  }
+  return std::nullopt;
+}
+
+void PutInTemp(const std::vector<EmbeddedFile>& files) {
+  const fs::path folder = TempFolder();
+  for (const EmbeddedFile& file : files) {
+    if (!WriteWholeFile(folder / file.Name, file.Bytes)) EndWithUnwritableFile(folder / file.Name);
+  }
+}
+
+void ResumePlay() {
+  ShellState& s = g.shell;
+  s.GameRunning = -1;
+  g.rules.PartyDead = 0;
+  s.TimeFrozenSince = -1;
+  s.TimeFrozenFor = -1;
+  s.GameMode = kModePlay;
+  RefreshViewLists();
+  BuildWallHotspots();
+  UpdateSoundPositions(0);
+}
+
+}  // namespace
+
+void LoadGame(const std::string& Title) {
+  const std::optional<SaveSnapshot> game = ReadListedSave(FindSaveTitle(Title, false));
+  if (!game) return;
+  ClearTempFolder();
+  ResetGameState();
+  RestoreParty(*game);
+  BuildColourTable();
+  PutInTemp(game->LevelStates);
+  LoadMap(game->LevelName, -1);
+  RestoreLevelLists(*game, platform().Time->GetTickCount());
+  PutInTemp(game->ShopStocks);
+  // The story flags come after the level load: the level's fix-ups rely on that order.
+  RestoreStory(*game);
+  ResumePlay();
+  if (AsciiLower(game->LevelName) == "mapa17") CheckQuestMonstersGone();
+  for (int16_t m = 0; m <= g.rules.MonstersUpper; ++m) UpdateMonsterViewFacing(m);
+  ShowNotice(GameText(89), g.shell.TooltipColour, 750);
+}

@@ -1,0 +1,120 @@
+// The saved-game file: everything needed to continue a game, in the file's own order. The writer
+// and the reader walk the same field lists, so the two cannot drift apart.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/binary_io.h"
+#include "datafiles/level_arrival.h"
+#include "datafiles/spell_record.h"
+#include "engine/animation.h"
+#include "engine/projectile.h"
+#include "rules/monster_instance.h"
+#include "shell/party_member.h"
+#include "story/story_records.h"
+
+inline constexpr uint8_t kSaveVersion = 9;
+inline constexpr const char* kSaveHeader = "Saved position for Velmorath -- J.O.V material";
+
+// A file of the temp folder carried inside a saved game.
+struct EmbeddedFile {
+  std::string Name;
+  std::vector<uint8_t> Bytes;
+};
+
+// A whole saved game in memory terms: ticks are tick-count moments, -1 means none, as in the game.
+// Loading fills one of these completely and checks it before anything of the running game changes.
+struct SaveSnapshot {
+  std::string Title;
+  double SaveTime = 0;
+  double SaveDate = 0;
+
+  int16_t PartyPosX = 0;
+  int16_t PartyPosY = 0;
+  int16_t PartyFacing = 0;
+  int16_t PartyRightDirection = 0;
+  int16_t PartyLeftDirection = 0;
+  std::array<int16_t, 4> QuadrantMap{};
+  int16_t PartyCell = 0;
+  std::array<PartyMember, kPartySize> Party{};
+  int16_t HandHoldsItem = 0;
+  int16_t HandItem = 0;
+  int32_t PartyGold = 0;
+  int16_t ActiveMember = 0;
+  std::array<int16_t, kSpellCount> SpellKnown{};
+  std::array<int16_t, kSpellCount> SpellLevel{};
+  int32_t PartyInvisibleTime = -1;
+  int32_t PartyInvisibleStart = 0;
+  int32_t MapRevealTime = -1;
+  int32_t MapRevealStart = 0;
+  int32_t MonsterSenseTime = -1;
+  int32_t MonsterSenseStart = 0;
+  int32_t LightEffectTime = -1;
+  int32_t LightEffectStart = 0;
+  int16_t AwarenessItemFlag = 0;
+  int16_t SeeInvisible = 0;
+  int16_t ReflectMissiles = 0;
+  float LightTintRed = 1.0f;
+  float LightTintGreen = 1.0f;
+  float LightTintBlue = 1.0f;
+  std::string LevelName;
+  std::vector<EmbeddedFile> LevelStates;
+
+  std::vector<MonsterInstance> Monsters;
+  std::vector<SpawnPoint> SpawnPoints;
+  int32_t MapMonsterInterval = 0;
+  int32_t LevelEntryTick = 0;
+  std::vector<Projectile> Projectiles;
+  std::vector<Animation> Animations;
+  std::vector<PendingDoorClose> PendingDoorCloses;
+  std::vector<TimedEvent> TimedEvents;
+  std::vector<FallenItem> FallenItems;
+  std::vector<EmbeddedFile> ShopStocks;
+  std::array<int16_t, 256> StoryFlags{};
+  std::vector<std::string> DiaryLines;
+  int16_t DiaryNewEntry = 0;
+};
+
+// The moment stored times are measured from: now, less the span the world clock has been frozen.
+struct SaveClock {
+  int32_t Now = 0;
+  int32_t FrozenFor = 0;  // 0 while the clock runs
+};
+
+// What the reader checks numbers against.
+struct SaveTables {
+  size_t Items = 0;
+  size_t MonsterTypes = 0;
+};
+
+// A file of another version: the caller shows the version found.
+struct SaveVersionError : std::runtime_error {
+  explicit SaveVersionError(uint8_t found)
+      : std::runtime_error("saved game of another version"), Found(found) {}
+  uint8_t Found;
+};
+
+// The whole file. Masking keys are drawn from the platform's generator in file order; afterParty,
+// when given, runs once the fields up to the level's name are encoded and fills in the embedded files
+// (its own random draws then fall where the game's order puts them). Throws OverflowError when a
+// value does not fit its field; nothing is written anywhere by this.
+std::vector<uint8_t> WriteSaveFile(SaveSnapshot game, const SaveClock& clock,
+                                   const std::function<void(SaveSnapshot&)>& afterParty = {});
+
+// Reads and checks a whole file against the tables. Throws SaveVersionError for another version
+// and ReadError for anything damaged: a wrong header, a short file or trailing bytes, a count, cell,
+// type or item out of range, an embedded name that is not a plain level-state or shop-stock name.
+SaveSnapshot ReadSaveFile(BinaryReader& in, int32_t now, const SaveTables& tables);
+
+// The first three fields only, as the save list needs them. Throws ReadError on a short file.
+struct SaveFileHead {
+  std::string Title;
+  double SaveTime = 0;
+  double SaveDate = 0;
+};
+SaveFileHead ReadSaveFileHead(BinaryReader& in);

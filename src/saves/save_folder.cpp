@@ -1,0 +1,43 @@
+// The save and temp folders as saved games use them.
+#include "saves/save_folder.h"
+
+#include "core/binary_io.h"
+#include "core/byte_text.h"
+#include "core/files.h"
+#include "shell/world.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path MadeFolder(const std::string& gamePath) {
+  const fs::path folder = GamePath(g.shell.AppPath + gamePath);
+  if (!FolderExists(folder)) MakeFolder(folder);
+  return folder;
+}
+
+}  // namespace
+
+fs::path SaveFolder() { return MadeFolder("\\data\\save"); }
+
+fs::path TempFolder() { return MadeFolder("\\data\\temp"); }
+
+std::vector<EmbeddedFile> CollectTempFiles(std::string_view ending) {
+  const fs::path folder = TempFolder();
+  std::vector<EmbeddedFile> files;
+  for (const std::string& name : ListFiles(folder)) {
+    if (name.size() < 3 || AsciiLower(name.substr(name.size() - 3)) != ending) continue;
+    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(folder / name);
+    if (!bytes) throw ReadError("temp file unreadable");
+    files.push_back({name, std::move(*bytes)});
+  }
+  return files;
+}
+
+int FindSaveTitle(const std::string& title, bool ignoreCase) {
+  const std::vector<SaveListEntry>& list = g.saves.SaveList;
+  for (int i = 0; i <= g.screens.SaveListUpper && i < static_cast<int>(list.size()); ++i) {
+    if (ignoreCase ? EqualsNoCase(list[i].Title, title) : list[i].Title == title) return i;
+  }
+  return -1;
+}

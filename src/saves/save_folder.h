@@ -1,0 +1,20 @@
+// Where saved games and the files they carry lie, and the save list's order.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "saves/save_file.h"
+
+std::filesystem::path SaveFolder();  // data\save, made when missing
+std::filesystem::path TempFolder();  // data\temp, made when missing
+
+// The files of the temp folder whose names end in the given three letters (any case), read whole,
+// in the order of the folder listing.
+std::vector<EmbeddedFile> CollectTempFiles(std::string_view ending);
+
+// The index of the first listed save whose title equals title (exactly, or without regard to case),
+// -1 when none.
+int FindSaveTitle(const std::string& title, bool ignoreCase);

@@ -1,0 +1,105 @@
+// Saving the game in progress under a title.
+#include "saves/save_game.h"
+
+#include <chrono>
+
+#include "core/files.h"
+#include "core/numeric.h"
+#include "core/upper_list.h"
+#include "core/whole_file_writer.h"
+#include "datafiles/level_state_file.h"
+#include "datafiles/shops.h"
+#include "datafiles/string_table.h"
+#include "platform/platform.h"
+#include "saves/game_snapshot.h"
+#include "saves/save_folder.h"
+#include "screens/notice_line.h"
+#include "shell/game_modes.h"
+#include "shell/startup.h"
+#include "shell/working_folders.h"
+#include "shell/world.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kLastSlot = 999;
+
+// Date-time values count days from 30 December 1899; the time of day is the fraction.
+void StampNow(SaveListEntry& entry) {
+  using namespace std::chrono;
+  const LocalDateTime now = platform().Time->Now();
+  const sys_days day =
+      year{now.Year} / month{static_cast<unsigned>(now.Month)} / static_cast<unsigned>(now.Day);
+  entry.SaveDate = static_cast<double>((day - sys_days{year{1899} / December / 30}).count());
+  entry.SaveTime = (now.Hour * 3600.0 + now.Minute * 60.0 + now.Second) / 86400.0;
+}
+
+// A new title takes the first slot from the list's end on that no file of the folder uses, so a
+// save never lands on a file the list does not show.
+int FreeSlot(const fs::path& folder) {
+  for (int slot = g.screens.SaveListUpper + 1; slot <= kLastSlot; ++slot) {
+    if (!FileReadable(folder / SaveFileName(slot, ".qxs"))) return slot;
+  }
+  return -1;
+}
+
+SaveClock ClockNow() {
+  const ShellState& s = g.shell;
+  return {platform().Time->GetTickCount(), s.TimeFrozenFor == -1 ? 0 : s.TimeFrozenFor};
+}
+
+// The whole file, or nothing when a value does not fit or a file to carry cannot be read.
+std::optional<std::vector<uint8_t>> BuildSave(const SaveListEntry& entry) {
+  try {
+    SaveSnapshot game = CaptureGame();
+    game.Title = entry.Title;
+    game.SaveTime = entry.SaveTime;
+    game.SaveDate = entry.SaveDate;
+    return WriteSaveFile(std::move(game), ClockNow(), [](SaveSnapshot& files) {
+      // An open shop's stock goes into its state file first, so the copy in the save agrees with
+      // the party's gold and backpacks.
+      if (g.shell.GameMode == kModeShop && !g.data.ShopName.empty()) SaveShopState(g.data.ShopName);
+      SaveMapState();
+      files.LevelStates = CollectTempFiles("qxm");
+      files.ShopStocks = CollectTempFiles("tmp");
+    });
+  } catch (const OverflowError&) {
+    ShowMessage("The game cannot be saved: a value of it does not fit in a saved game.");
+  } catch (const ReadError&) {
+    ShowMessage("The game cannot be saved: a file of the game in progress cannot be read.");
+  } catch (const WriteError& e) {
+    ShowMessage("The game cannot be saved: " + e.File.string() + " cannot be written.");
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void SaveGame(const std::string& Title) {
+  const fs::path folder = SaveFolder();
+  const int listed = FindSaveTitle(Title, true);
+  SaveListEntry entry;
+  if (listed >= 0) {
+    entry = g.saves.SaveList[static_cast<size_t>(listed)];
+  } else {
+    const int slot = FreeSlot(folder);
+    if (slot < 0) return ShowMessage("The game cannot be saved: every save slot is taken.");
+    entry.Slot = static_cast<int16_t>(slot);
+  }
+  entry.Title = Title;
+  StampNow(entry);
+  const std::optional<std::vector<uint8_t>> bytes = BuildSave(entry);
+  if (!bytes) return;
+  const fs::path file = folder / SaveFileName(entry.Slot, ".qxs");
+  if (!WriteWholeFile(file, *bytes)) {
+    return ShowMessage("The game cannot be saved: " + file.string() + " cannot be written.");
+  }
+  // The list changes only once the save is on the disk.
+  if (listed >= 0) {
+    g.saves.SaveList[static_cast<size_t>(listed)] = entry;
+  } else {
+    AppendToUpperList(g.saves.SaveList, g.screens.SaveListUpper, entry);
+  }
+  ShowNotice(GameText(88), g.shell.TooltipColour, 750);
+}

@@ -1,0 +1,357 @@
+// The saved-game file: the text forms, the member block's layout, a whole round trip with its
+// relative times, and the files the reader refuses.
+#include "saves/save_file.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/numeric.h"
+#include "saves/save_text_forms.h"
+#include "support/fake_platform.h"
+
+namespace {
+
+class SaveFileTest : public ::testing::Test {
+ protected:
+  void Keys(size_t n, float value = 0.5f) {
+    for (size_t i = 0; i < n; ++i) fake.random.Push(value);
+  }
+  std::vector<uint8_t> Write(const SaveSnapshot& s, SaveClock clock = {5'000'000, 0}) {
+    Keys(4000);
+    return WriteSaveFile(s, clock);
+  }
+  SaveSnapshot Read(std::vector<uint8_t> bytes, int32_t now = 5'000'000) {
+    BinaryReader in(std::move(bytes));
+    return ReadSaveFile(in, now, tables);
+  }
+  FakePlatform fake;
+  SaveTables tables{200, 10};
+};
+
+std::vector<uint8_t> Bytes(std::initializer_list<int> values) {
+  std::vector<uint8_t> out;
+  for (int v : values) out.push_back(static_cast<uint8_t>(v));
+  return out;
+}
+
+// "ab" with the keys 0.37 and 0.99 of the generator, in every form, byte for byte.
+TEST_F(SaveFileTest, EachTextFormStoresItsKeysAndValuesAndReadsBack) {
+  struct Case {
+    const char* name;
+    std::function<void(BinaryWriter&, const std::string&)> write;
+    std::function<std::string(BinaryReader&)> read;
+    std::vector<uint8_t> expected;
+  };
+  const std::vector<Case> cases = {
+      {"plain", WritePlainCodeText, ReadPlainCodeText, Bytes({2, 97, 0, 98, 0})},
+      {"byte keyed", WriteByteKeyedText, ReadByteKeyedText, Bytes({2, 37, 134, 0, 99, 197, 0})},
+      {"negative byte keyed", WriteNegByteKeyedText, ReadNegByteKeyedText,
+       Bytes({2, 37, 60, 0, 99, 0xFF, 0xFF})},
+      {"wide keyed", WriteWideKeyedText, ReadWideKeyedText,
+       Bytes({2, 0, 0xFC, 0xFE, 0x65, 0x01, 0xD4, 0x03, 0x8E, 0xFC})},
+      {"counted", WriteCountedString, ReadCountedString, Bytes({2, 0, 97, 98})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake.random.Push({0.37f, 0.99f});
+    BinaryWriter out;
+    c.write(out, "ab");
+    EXPECT_EQ(out.Data(), c.expected);
+    BinaryReader in(out.Data());
+    EXPECT_EQ(c.read(in), "ab");
+    EXPECT_TRUE(in.AtEnd());
+    while (fake.random.Remaining() > 0) fake.random.Rnd();  // the forms without keys draw none
+  }
+}
+
+TEST_F(SaveFileTest, TheFileOpensWithTheTitleTheTwoDateTimeValuesAndTheVersion) {
+  SaveSnapshot s;
+  s.Title = "abc";
+  s.SaveTime = 0.5;
+  s.SaveDate = 45000;
+  const std::vector<uint8_t> bytes = Write(s);
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 7), Bytes({3, 0x61, 0, 0x62, 0, 0x63, 0}));
+  BinaryReader in(bytes);
+  const SaveFileHead head = ReadSaveFileHead(in);
+  EXPECT_EQ(head.Title, "abc");
+  EXPECT_EQ(head.SaveTime, 0.5);
+  EXPECT_EQ(head.SaveDate, 45000);
+  EXPECT_EQ(in.U8(), 9);
+}
+
+// The member block's order is the file's, not the record's: each field at its own offset after
+// the name, 365 bytes in all.
+TEST_F(SaveFileTest, TheMemberBlockKeepsTheFilesOrderAndWidths) {
+  SaveSnapshot s;
+  PartyMember& m = s.Party[0];
+  m.Face = 7;
+  m.Race = 2;
+  m.BaseSpeed = 1001;
+  m.Dexterity = 12;
+  m.Health = 33.5f;
+  m.ResistLife = 11;
+  m.ResistDeath = 12;
+  m.ResistBlunt = 17;
+  m.NextLevelExperience = 4242;
+  m.SkillPoints = 3;
+  m.PoisonTime = 777;
+  m.PoisonStart = -1;
+  m.ReadiedSpell = -1;
+  m.BlessTime = 9000;
+  m.ParalysisDelay = 250;
+  m.WeaponEnchantments[0].Kind = 5;
+  m.MagicProtections[4].Amount = 40;
+  m.StatusEffectCount = 1;
+  m.Armour = 21;
+  m.Weapon = 28;
+  m.Backpack[14] = 99;
+  BinaryReader in(Write(s));
+  // title (1), two doubles (16), version (1), header (1 + 46 x 3), position (4), facings (3),
+  // quadrants (8), cell (2), the first member's empty name (1)
+  const size_t block = 1 + 16 + 1 + 139 + 4 + 3 + 8 + 2 + 1;
+  in.Skip(block);
+  const std::vector<uint8_t> member = in.Bytes(365);
+  auto i16 = [&](size_t at) { return static_cast<int16_t>(member[at] | member[at + 1] << 8); };
+  auto i32 = [&](size_t at) {
+    return static_cast<int32_t>(member[at] | member[at + 1] << 8 | member[at + 2] << 16 |
+                                member[at + 3] << 24);
+  };
+  EXPECT_EQ(member[0], 7);
+  EXPECT_EQ(member[1], 2);
+  EXPECT_EQ(i32(2), 1001);
+  EXPECT_EQ(member[11], 12);
+  float health = 0;
+  std::memcpy(&health, &member[24], 4);
+  EXPECT_EQ(health, 33.5f);
+  EXPECT_EQ(i16(40), 11);
+  EXPECT_EQ(i16(42), 12);
+  EXPECT_EQ(i16(52), 17);
+  EXPECT_EQ(i32(58), 4242);
+  EXPECT_EQ(member[63], 3);
+  EXPECT_EQ(i32(76), 777);
+  EXPECT_EQ(i32(80), -1);     // a poison start of -1 stays as it is
+  EXPECT_EQ(member[108], 0);  // readied spell -1 stored plus one
+  EXPECT_EQ(i32(135), 9000);
+  EXPECT_EQ(i16(143), 250);
+  EXPECT_EQ(i16(193), 5);
+  EXPECT_EQ(i16(241 + 4 * 10 + 4), 40);
+  EXPECT_EQ(i16(293), 1);
+  EXPECT_EQ(i16(319), 21);
+  EXPECT_EQ(i16(333), 28);
+  EXPECT_EQ(i16(363), 99);
+  // the next member's name follows at once
+  EXPECT_EQ(in.U8(), 0);
+}
+
+SaveSnapshot FullSnapshot() {
+  SaveSnapshot s;
+  s.Title = "A long way down";
+  s.PartyPosX = 7 * 15 + 7;
+  s.PartyPosY = 3 * 15 + 7;
+  s.PartyFacing = 2;
+  s.PartyRightDirection = 1;
+  s.PartyLeftDirection = 0;
+  s.QuadrantMap = {1, 3, 0, 2};
+  s.PartyCell = 127;
+  s.Party[0].Name = "Ilse";
+  s.Party[0].Face = 3;
+  s.Party[0].HealthRegenTick = 4'990'000;  // 10 s before the save
+  s.Party[0].HasteTime = 30'000;
+  s.Party[0].HasteStart = 4'980'000;
+  s.Party[0].Backpack[0] = 12;
+  s.Party[1].Face = -1;  // a removed member
+  s.HandHoldsItem = -1;
+  s.HandItem = 44;
+  s.PartyGold = 123456;
+  s.ActiveMember = 2;
+  s.SpellKnown[5] = -1;
+  s.SpellLevel[5] = 3;
+  s.MapRevealTime = 60'000;
+  s.MapRevealStart = 4'997'000;
+  s.LightTintGreen = 0.75f;
+  s.LevelName = "mapa5";
+  s.LevelStates = {{"_mapa5.qxm", {1, 2, 3}}, {"_mapa1.qxm", {}}};
+  MonsterInstance m;
+  m.Cell = 300;
+  m.Facing = 3;
+  m.Type = 4;
+  m.Health = 17.5f;
+  m.CameFrom = -1;
+  m.PendingDir = 2;
+  m.ActionTick = 4'999'500;
+  m.AttackTick = 0;
+  m.FrightenedTime = -1;
+  m.Loot = {7, 8};
+  m.LootUpper = 1;
+  s.Monsters = {m};
+  s.SpawnPoints = {{2, 400}};
+  s.MapMonsterInterval = 90'000;
+  s.LevelEntryTick = 4'000'000;
+  Projectile p;
+  p.Cell = 128;
+  p.Kind = 3;
+  p.Power = 2.5f;
+  p.LastStep = 4'997'900;
+  s.Projectiles = {p};
+  s.Animations = {{129, 1, 0, 4'997'800, 1, 0, -1}};
+  s.PendingDoorCloses = {{130, 131, 2, 0, 132, 3, 0}};
+  s.TimedEvents = {{11, 20'000, 4'990'000, -1}};
+  s.FallenItems = {{9, 55, 2, "mapa6"}};
+  s.ShopStocks = {{"smith.tmp", {9, 9}}};
+  s.StoryFlags[0] = 1;
+  s.StoryFlags[255] = -7;
+  s.DiaryLines = {"first", "second"};
+  s.DiaryNewEntry = -1;
+  return s;
+}
+
+// Saved with the clock frozen for 2 s and read back 1,000 s later: every running timer has as much
+// left as it had, stopped timers stay stopped. (A stamp newer than the frozen span would store a
+// negative span and so count as stopped: the stamps here are older.)
+TEST_F(SaveFileTest, AWholeGameReadsBackWithItsTimersShiftedByTheTimeBetween) {
+  const SaveSnapshot s = FullSnapshot();
+  const SaveSnapshot r = Read(Write(s, {5'000'000, 2'000}), 6'000'000);
+  const int32_t shift = 1'000'000 + 2'000;
+  EXPECT_EQ(r.Title, s.Title);
+  EXPECT_EQ(r.PartyCell, 127);
+  EXPECT_EQ(r.QuadrantMap, s.QuadrantMap);
+  EXPECT_EQ(r.Party[0].Name, "Ilse");
+  EXPECT_EQ(r.Party[0].HealthRegenTick, 4'990'000 + shift);
+  EXPECT_EQ(r.Party[0].HasteStart, 4'980'000 + shift);
+  EXPECT_EQ(r.Party[0].HasteTime, 30'000);
+  EXPECT_EQ(r.Party[0].ManaRegenTick, 0);  // not running
+  EXPECT_EQ(r.Party[0].Backpack[0], 12);
+  EXPECT_EQ(r.Party[1].Face, -1);
+  EXPECT_EQ(r.HandItem, 44);
+  EXPECT_EQ(r.PartyGold, 123456);
+  EXPECT_EQ(r.ActiveMember, 2);
+  EXPECT_EQ(r.SpellKnown[5], -1);
+  EXPECT_EQ(r.SpellLevel[5], 3);
+  EXPECT_EQ(r.MapRevealStart, 4'997'000 + shift);
+  EXPECT_EQ(r.PartyInvisibleStart, 0);
+  EXPECT_EQ(r.LightTintGreen, 0.75f);
+  EXPECT_EQ(r.LevelName, "mapa5");
+  ASSERT_EQ(r.LevelStates.size(), 2u);
+  EXPECT_EQ(r.LevelStates[0].Name, "_mapa5.qxm");
+  EXPECT_EQ(r.LevelStates[0].Bytes, (std::vector<uint8_t>{1, 2, 3}));
+  ASSERT_EQ(r.Monsters.size(), 1u);
+  const MonsterInstance& m = r.Monsters[0];
+  EXPECT_EQ(m.Cell, 300);
+  EXPECT_EQ(m.Facing, 3);
+  EXPECT_EQ(m.Type, 4);
+  EXPECT_EQ(m.Health, 17.5f);
+  EXPECT_EQ(m.CameFrom, -1);
+  EXPECT_EQ(m.PendingDir, 2);
+  EXPECT_EQ(m.ActionTick, 4'999'500 + shift);
+  EXPECT_EQ(m.AttackTick, 6'000'000 - (5'000'000 - 2'000));  // 0 counts as a moment for this one
+  EXPECT_EQ(m.FrightenedTime, -1);
+  EXPECT_EQ(m.Loot, (std::vector<int16_t>{7, 8}));
+  EXPECT_EQ(m.LootUpper, 1);
+  ASSERT_EQ(r.SpawnPoints.size(), 1u);
+  EXPECT_EQ(r.SpawnPoints[0].Cell, 400);
+  EXPECT_EQ(r.MapMonsterInterval, 90'000);
+  EXPECT_EQ(r.LevelEntryTick, 4'000'000 + shift);
+  ASSERT_EQ(r.Projectiles.size(), 1u);
+  EXPECT_EQ(r.Projectiles[0].Kind, 3);
+  EXPECT_EQ(r.Projectiles[0].Power, 2.5f);
+  EXPECT_EQ(r.Projectiles[0].LastStep, 4'997'900 + shift);
+  ASSERT_EQ(r.Animations.size(), 1u);
+  EXPECT_EQ(r.Animations[0].LastStepTick, 4'997'800 + shift);
+  EXPECT_EQ(r.Animations[0].Tag, -1);
+  ASSERT_EQ(r.PendingDoorCloses.size(), 1u);
+  EXPECT_EQ(r.PendingDoorCloses[0].TwinCell, 132);
+  ASSERT_EQ(r.TimedEvents.size(), 1u);
+  EXPECT_EQ(r.TimedEvents[0].StartTick, 4'990'000 + shift);
+  EXPECT_EQ(r.TimedEvents[0].KeepOnLevelChange, -1);
+  ASSERT_EQ(r.FallenItems.size(), 1u);
+  EXPECT_EQ(r.FallenItems[0].TargetMap, "mapa6");
+  ASSERT_EQ(r.ShopStocks.size(), 1u);
+  EXPECT_EQ(r.ShopStocks[0].Name, "smith.tmp");
+  EXPECT_EQ(r.StoryFlags[255], -7);
+  EXPECT_EQ(r.DiaryLines, s.DiaryLines);
+  EXPECT_EQ(r.DiaryNewEntry, -1);
+}
+
+TEST_F(SaveFileTest, FallenItemsForALevelNotNamedMapaAreTakenAsAbsentAndReadingGoesOn) {
+  SaveSnapshot s = FullSnapshot();
+  s.FallenItems = {{9, 55, 2, "town"}};
+  s.ShopStocks.clear();
+  // The records' bytes are then read as the fields after them: here they cannot be, so the file
+  // as written is refused, but a file whose bound is followed directly by the next fields is read.
+  EXPECT_THROW(Read(Write(s)), ReadError);
+}
+
+TEST_F(SaveFileTest, ValuesThatDoNotFitTheirFieldsRefuseTheWholeSave) {
+  const std::vector<std::pair<const char*, std::function<void(SaveSnapshot&)>>> cases = {
+      {"an attribute above 255", [](SaveSnapshot& s) { s.Party[2].Strength = 300; }},
+      {"a face below -1", [](SaveSnapshot& s) { s.Party[2].Face = -2; }},
+      {"256 monsters", [](SaveSnapshot& s) { s.Monsters.resize(256); }},
+      {"a title of 256 characters", [](SaveSnapshot& s) { s.Title.assign(256, 'x'); }},
+      {"a diary of 256 lines", [](SaveSnapshot& s) { s.DiaryLines.resize(256); }},
+  };
+  for (const auto& [name, change] : cases) {
+    SCOPED_TRACE(name);
+    SaveSnapshot s = FullSnapshot();
+    change(s);
+    EXPECT_THROW(Write(s), OverflowError);
+  }
+}
+
+TEST_F(SaveFileTest, DamagedAndForeignFilesAreRefused) {
+  SaveSnapshot base = FullSnapshot();
+  const std::vector<uint8_t> good = Write(base);
+  ASSERT_NO_THROW(Read(good));
+  auto changed = [&](const std::function<void(SaveSnapshot&)>& change) {
+    SaveSnapshot s = FullSnapshot();
+    change(s);
+    return Write(s);
+  };
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+  };
+  std::vector<uint8_t> truncated(good.begin(), good.end() - 1);
+  std::vector<uint8_t> trailing = good;
+  trailing.push_back(0);
+  const size_t version = 1 + 2 * base.Title.size() + 16;
+  std::vector<uint8_t> header = good;
+  header[version + 1 + 1] ^= 1;  // the first masked character of the header
+  const std::vector<Case> cases = {
+      {"cut short", truncated},
+      {"a byte too many", trailing},
+      {"another header", header},
+      {"a monster off the grid", changed([](SaveSnapshot& s) { s.Monsters[0].Cell = 1600; })},
+      {"an unknown monster type", changed([](SaveSnapshot& s) { s.Monsters[0].Type = 10; })},
+      {"an unknown carried item", changed([](SaveSnapshot& s) { s.Monsters[0].Loot[0] = 200; })},
+      {"an unknown backpack item", changed([](SaveSnapshot& s) { s.Party[0].Backpack[3] = 200; })},
+      {"the party off the grid", changed([](SaveSnapshot& s) { s.PartyCell = -1; })},
+      {"an active member past the fourth", changed([](SaveSnapshot& s) { s.ActiveMember = 4; })},
+      {"a spawn point of an unknown type",
+       changed([](SaveSnapshot& s) { s.SpawnPoints[0].MonsterType = 99; })},
+      {"a level name with a folder", changed([](SaveSnapshot& s) { s.LevelName = "../mapa5"; })},
+      {"an embedded level state with a folder",
+       changed([](SaveSnapshot& s) { s.LevelStates[0].Name = "../x.qxm"; })},
+      {"an embedded level state of another kind",
+       changed([](SaveSnapshot& s) { s.LevelStates[0].Name = "velmorath.ini"; })},
+      {"an embedded shop stock of another kind",
+       changed([](SaveSnapshot& s) { s.ShopStocks[0].Name = "x.qxm"; })},
+      {"a twelfth status code past the list",
+       changed([](SaveSnapshot& s) { s.Party[0].StatusEffectCount = 13; })},
+      {"a fallen item off the grid", changed([](SaveSnapshot& s) { s.FallenItems[0].TargetCell = 2000; })},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_THROW(Read(c.bytes), ReadError);
+  }
+  std::vector<uint8_t> other = good;
+  other[version] = 8;
+  try {
+    Read(other);
+    ADD_FAILURE() << "another version was read";
+  } catch (const SaveVersionError& e) {
+    EXPECT_EQ(e.Found, 8);
+  }
+}
+
+}  // namespace

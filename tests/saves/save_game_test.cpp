@@ -1,0 +1,222 @@
+// Listing, saving and loading whole games in a throw-away program folder: slots, order, the notice,
+// failures at every write step, and loads that keep the game in play when the file is bad.
+#include "saves/save_game.h"
+
+#include "datafiles/datafiles_fixture.h"
+#include "datafiles/level_change.h"
+#include "datakit/level_writer.h"
+#include "datakit/spell_database_writer.h"
+#include "saves/load_game.h"
+#include "saves/save_file.h"
+#include "saves/save_list.h"
+#include "shell/game_modes.h"
+#include "support/write_faults.h"
+
+namespace {
+
+class SaveGameTest : public DataFilesTest {
+ protected:
+  SaveGameTest() {
+    g.data.StringTable.resize(100);
+    g.data.StringTable[2] = "Saved by version";
+    g.data.StringTable[3] = "this is";
+    g.data.StringTable[4] = "Sorry.";
+    g.data.StringTable[88] = "Game saved.";
+    g.data.StringTable[89] = "Game loaded.";
+    g.data.Items = ItemsOfClasses(std::vector<int16_t>(50, 0));
+    g.data.MonsterTypes.resize(3);
+    g.shell.GuiImages[13] = 77;
+    nlohmann::json spells = nlohmann::json::array();
+    for (int s = 0; s < 24; ++s) spells.push_back({{"mana_cost", 5}, {"difficulty", 10}});
+    app.Write("data/xdat/spells.dat", datakit::BuildSpellDatabase({{"spells", spells}}));
+    app.Write("data/maps/mapa1.qxe",
+              datakit::BuildLevelFile(
+                  {{"name", "mapa1"}, {"backdrop", "b.plx"}, {"layout", {"....", "....", "...."}}}));
+    Draws(200);
+    LoadMap("mapa1", -1);
+    g.engine.PartyCell = 41;
+    g.rules.Party[0].Name = "Ilse";
+    g.rules.Party[0].Face = 2;
+    for (int m = 1; m < 4; ++m) g.rules.Party[m].Face = -1;
+    g.rules.PartyGold = 500;
+    g.rules.HandItem = 77;
+    g.shell.GameMode = kModePlay;
+    fake.clock.SetNow({2026, 12, 17, 12, 0, 0});
+  }
+  void Draws(size_t n) {
+    for (size_t i = 0; i < n; ++i) fake.random.Push(0.5f);
+  }
+  void Save(const std::string& title) {
+    Draws(600);
+    ListSaveGames();
+    SaveGame(title);
+  }
+  std::vector<std::string> SaveFiles() const { return ListNames(app.Native("data/save")); }
+  // A save file with only its first fields, as the list reads them.
+  void WriteHead(const std::string& name, const std::string& title, double time, double date) {
+    BinaryWriter out;
+    out.U8(static_cast<uint8_t>(title.size()));
+    for (char c : title) out.I16(c);
+    out.F64(time);
+    out.F64(date);
+    app.Write("data/save/" + name, out.Data());
+  }
+};
+
+TEST_F(SaveGameTest, TheListIsNewestFirstByDateThenTimeAndLeavesOutWhatIsNoSave) {
+  WriteHead("save000.qxs", "old day late", 0.9, 100);
+  WriteHead("save001.qxs", "new day early", 0.1, 101);
+  WriteHead("SAVE002.QXS", "new day late", 0.8, 101);
+  WriteHead("save003.qxs", "same moment", 0.8, 101);
+  WriteHead("notes.qxs", "no save", 0.5, 200);
+  WriteHead("saveabc.qxs", "no number", 0.5, 200);
+  app.Write("data/save/save004.qxs", {2, 65});  // shorter than its title
+  ListSaveGames();
+  ASSERT_EQ(g.screens.SaveListUpper, 3);
+  std::vector<std::string> titles;
+  for (const SaveListEntry& e : g.saves.SaveList) titles.push_back(e.Title);
+  EXPECT_EQ(titles,
+            (std::vector<std::string>{"new day late", "same moment", "new day early", "old day late"}));
+  EXPECT_EQ(g.saves.SaveList[0].Slot, 2);
+}
+
+TEST_F(SaveGameTest, ANewTitleTakesTheNextSlotAndTheSameTitleInOtherLettersReplacesItsSave) {
+  WriteHead("save000.qxs", "a", 0.1, 100);
+  WriteHead("save001.qxs", "b", 0.1, 100);
+  WriteHead("save002.qxs", "Deep Vault", 0.1, 100);
+  Save("first");
+  EXPECT_TRUE(app.Exists("data/save/save003.qxs"));
+  EXPECT_TRUE(g.screens.NoticeText.starts_with("Game saved.")) << g.screens.NoticeText;
+  EXPECT_EQ(g.screens.SaveListUpper, 3);
+  Save("DEEP VAULT");
+  EXPECT_EQ(g.screens.SaveListUpper, 3);
+  EXPECT_EQ(SaveFiles(),
+            (std::vector<std::string>{"save000.qxs", "save001.qxs", "save002.qxs", "save003.qxs"}));
+  ListSaveGames();
+  bool found = false;
+  for (const SaveListEntry& entry : g.saves.SaveList) {
+    if (entry.Slot != 2) continue;
+    found = true;
+    EXPECT_EQ(entry.Title, "DEEP VAULT");
+    EXPECT_EQ(entry.SaveDate, 46373);  // 17 December 2026
+    EXPECT_EQ(entry.SaveTime, 0.5);
+  }
+  EXPECT_TRUE(found);
+}
+
+TEST_F(SaveGameTest, ANewSaveNeverTakesASlotAFileAlreadyUses) {
+  WriteHead("save001.qxs", "only", 0.1, 100);
+  Save("next");
+  EXPECT_TRUE(app.Exists("data/save/save002.qxs"));
+  EXPECT_EQ(app.Read("data/save/save001.qxs").size(), 1u + 2 * 4 + 16);
+}
+
+TEST_F(SaveGameTest, AFailedWriteAtAnyStepKeepsThePreviousSaveAndListsNothingNew) {
+  Save("kept");
+  const std::vector<uint8_t> before = app.Read("data/save/save000.qxs");
+  const int failed = FailEachWriteStepInTurn(
+      [&] {
+        try {
+          Save("kept");
+        } catch (const ProgramEnd&) {
+          // a level state that cannot be written ends the game as any unwritable file does
+        }
+      },
+      [&](const std::string& step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(app.Read("data/save/save000.qxs"), before);
+        EXPECT_EQ(SaveFiles(), (std::vector<std::string>{"save000.qxs"}));
+      });
+  EXPECT_GE(failed, 3);
+}
+
+TEST_F(SaveGameTest, AValueTheFileCannotHoldRefusesTheSaveBeforeAnythingIsWritten) {
+  g.rules.Party[0].Strength = 400;
+  g.screens.NoticeText.clear();
+  Save("too strong");
+  EXPECT_TRUE(SaveFiles().empty());
+  EXPECT_EQ(g.screens.SaveListUpper, -1);
+  EXPECT_TRUE(g.screens.NoticeText.empty());
+  ASSERT_FALSE(fake.messages.Shown().empty());
+}
+
+TEST_F(SaveGameTest, LoadingBringsBackTheSavedGameWithItsTimersAndLevelStates) {
+  g.rules.Party[0].HasteTime = 30'000;
+  g.rules.Party[0].HasteStart = fake.clock.GetTickCount() - 10'000;
+  g.story.StoryFlags[4] = 9;
+  g.screens.DiaryLines = {"met the smith"};
+  g.screens.DiaryLinesUpper = 0;
+  Save("here");
+  g.rules.PartyGold = 1;
+  g.rules.Party[0].Name = "Other";
+  g.story.StoryFlags[4] = 0;
+  app.Write("data/temp/_mapa9.qxm", {1});  // a level visited after the save
+  fake.clock.Advance(60'000);
+  Draws(400);
+  ListSaveGames();
+  LoadGame("here");
+  EXPECT_EQ(g.rules.PartyGold, 500);
+  EXPECT_EQ(g.rules.Party[0].Name, "Ilse");
+  EXPECT_EQ(g.rules.Party[0].Face, 2);
+  EXPECT_EQ(g.rules.Party[1].Face, -1);
+  EXPECT_EQ(g.rules.HandItem, 77);
+  EXPECT_EQ(g.story.StoryFlags[4], 9);
+  EXPECT_EQ(g.screens.DiaryShown, 0);
+  EXPECT_EQ(g.shell.GameMode, kModePlay);
+  EXPECT_EQ(g.shell.GameRunning, -1);
+  EXPECT_EQ(g.data.CurrentMapName, "mapa1");
+  // 20 of the haste's 30 seconds are still to run.
+  EXPECT_EQ(fake.clock.GetTickCount() - g.rules.Party[0].HasteStart, 10'000);
+  EXPECT_FALSE(app.Exists("data/temp/_mapa9.qxm"));
+  EXPECT_TRUE(app.Exists("data/temp/_mapa1.qxm"));
+  EXPECT_TRUE(g.screens.NoticeText.starts_with("Game loaded.")) << g.screens.NoticeText;
+}
+
+// The game in play stays as it was: nothing is cleared before the whole file has been read.
+TEST_F(SaveGameTest, ADamagedOrForeignSaveIsShownWithItsMessageAndTheGameGoesOn) {
+  Save("good");
+  const std::vector<uint8_t> good = app.Read("data/save/save000.qxs");
+  struct Case {
+    const char* name;
+    std::function<void()> spoil;
+    std::string message;
+  };
+  const size_t version = 1 + 2 * 4 + 16;
+  const std::vector<Case> cases = {
+      {"cut short",
+       [&] {
+         app.Write("data/save/save000.qxs", {good.begin(), good.end() - 3});
+       },
+       kDamagedText},
+      {"another version",
+       [&] {
+         std::vector<uint8_t> bytes = good;
+         bytes[version] = 7;
+         app.Write("data/save/save000.qxs", bytes);
+       },
+       "Saved by version (-7-)! this is -9-. Sorry."},
+      {"a level that is not there", [&] { std::filesystem::remove(app.Native("data/maps/mapa1.qxe")); },
+       kDamagedText},
+      {"the file gone", [&] { std::filesystem::remove(app.Native("data/save/save000.qxs")); }, kDamagedText},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Draws(200);
+    ListSaveGames();
+    c.spoil();
+    app.Write("data/temp/_mapa1.qxm", {42});
+    g.rules.PartyGold = 321;
+    const size_t shown = fake.messages.Shown().size();
+    LoadGame("good");
+    ASSERT_EQ(fake.messages.Shown().size(), shown + 1);
+    EXPECT_EQ(fake.messages.Shown().back().text, c.message);
+    EXPECT_EQ(g.rules.PartyGold, 321);
+    EXPECT_EQ(app.Read("data/temp/_mapa1.qxm"), std::vector<uint8_t>{42});
+    app.Write("data/save/save000.qxs", good);
+    app.Write("data/maps/mapa1.qxe",
+              datakit::BuildLevelFile(
+                  {{"name", "mapa1"}, {"backdrop", "b.plx"}, {"layout", {"....", "....", "...."}}}));
+  }
+}
+
+}  // namespace

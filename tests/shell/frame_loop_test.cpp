@@ -238,12 +238,19 @@ class DisplayEndTest : public FrameLoopTest {
   }
 };
 
-TEST_F(DisplayEndTest, RunningGameShowsTheMessageBeforeTheEnd) {
+TEST_F(DisplayEndTest, RunningGameShowsTheMessageAndIsSavedBeforeTheEnd) {
   g.shell.GameRunning = -1;
   g.shell.GameMode = kModePlay;
+  g.data.CurrentMapName = "mapa1";
+  for (int i = 0; i < 1000; ++i) fake.random.Push(0.5f);  // the saved texts' masking keys
   EndFrame();
   ASSERT_EQ(fake.messages.Shown().size(), 1u);
   EXPECT_EQ(fake.messages.Shown()[0].text, "The display has ended; the game is saved.");
+  const std::vector<uint8_t> save = app.Read("data\\save\\save000.qxs");
+  const std::string title = "* Nouzov\xFD save *";
+  ASSERT_GT(save.size(), 1 + 2 * title.size());
+  EXPECT_EQ(save[0], title.size());
+  EXPECT_EQ(save[1 + 2 * 8], 0xFD);  // the title's ninth character, as an Integer code
 }
 
 TEST_F(DisplayEndTest, NoGameNoMessage) {

@@ -2,6 +2,7 @@
 #include "replay_devices.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "engine/party_movement.h"
 #include "replay_actions.h"
@@ -23,7 +24,10 @@ bool ReplayGraphics::EndFrame() {
 }
 
 int16_t ReplayGraphics::IsDisplayAlive() {
-  if (script_.endAfter > 0 && frames_ >= script_.endAfter) return 0;
+  if (script_.endAfter > 0 && frames_ >= script_.endAfter) {
+    if (onScriptEnd_) std::exchange(onScriptEnd_, nullptr)();
+    return 0;
+  }
   return real_.IsDisplayAlive();
 }
 

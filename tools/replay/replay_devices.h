@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/backends/sdl_graphics.h"
@@ -18,6 +19,9 @@ class ReplayGraphics : public GraphicsDevice {
   ReplayGraphics(SdlGraphicsDevice& real, const ReplayScript& script, std::filesystem::path captureFolder)
       : real_(real), script_(script), captureFolder_(std::move(captureFolder)) {}
 
+  // Runs once, when the script has run out and the display is about to report its end: the state
+  // the script played to, before the game's own ending (its emergency save) changes it.
+  void OnScriptEnd(std::function<void()> hook) { onScriptEnd_ = std::move(hook); }
   // Frames ended so far.
   int Frames() const { return frames_; }
   int CapturesWritten() const { return capturesWritten_; }
@@ -91,6 +95,7 @@ class ReplayGraphics : public GraphicsDevice {
  private:
   SdlGraphicsDevice& real_;
   const ReplayScript& script_;
+  std::function<void()> onScriptEnd_;
   std::filesystem::path captureFolder_;
   int frames_ = 0;
   int capturesWritten_ = 0;

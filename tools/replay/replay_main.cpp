@@ -129,11 +129,16 @@ int main(int argc, char** argv) {
     if (options.seed) devices.Rng = &random;
     InstallPlatform(devices);
 
-    const int exitCode = RunGame(options.game);
-    if (!options.dump.empty()) {
+    bool dumped = false;
+    auto dump = [&] {
+      if (options.dump.empty() || dumped) return;
       std::ofstream out(options.dump);
       WriteStateDump(out);
-    }
+      dumped = true;
+    };
+    graphics.OnScriptEnd(dump);
+    const int exitCode = RunGame(options.game);
+    dump();  // a game that ended by itself, before its script ran out
     std::fprintf(stderr, "replay: %d frames, game exit code %d\n", graphics.Frames(), exitCode);
     if (graphics.Frames() > 0) {
       const auto toFirst =

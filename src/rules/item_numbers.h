@@ -11,6 +11,7 @@ constexpr int16_t kClassCoins = 31;        // turns into gold when picked up
 constexpr int16_t kClassRandomGroup = 33;  // stands for a random member of its group
 
 // Items
+constexpr int16_t kItemLockPick = 1;             // opens locks with a thievery roll; never used up
 constexpr int16_t kItemResistanceBreaker = 104;  // its blows ignore every resistance
 constexpr int16_t kItemGhostBane = 110;          // translucent monsters lose their blunt resistance
 constexpr int16_t kItemSpellThrower = 128;       // thrown, it casts its spell

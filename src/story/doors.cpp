@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "engine/animations.h"
 #include "engine/directions.h"
+#include "rules/floor_items.h"
 #include "shell/level_kinds.h"
 #include "shell/sound_effects.h"
 #include "shell/world.h"
@@ -26,7 +28,119 @@ int16_t TwinCell(int16_t cell, int16_t side) {
   return NeighbourCell(NeighbourCell(cell, side), side);
 }
 
+bool IsOccupied(int16_t cell) {
+  return g.shell.MapCells[cell].MonsterIndex >= 0 || cell == g.engine.PartyCell;
+}
+
+// Sets a door's state object and starts its leaf (object 0) moving: Mode 1 opens, 2 closes. The
+// far face follows without a sound of its own.
+void MoveDoor(int16_t cell, int16_t side, int16_t object, int16_t state, int16_t mode) {
+  SetWallObjectState(cell, side, object, state);
+  StartAnimation(cell, 0, side, 0, mode, -1);
+  const int16_t twin = TwinCell(cell, side);
+  if (twin == -1) return;
+  const int16_t twinSide = OppositeDirection(side);
+  if (WallObject* twinState = ObjectAt(twin, twinSide, 2)) twinState->Frame = state;
+  StartAnimation(twin, 0, twinSide, 0, mode, -1);
+}
+
+// Takes every queued close of this doorway out; true when there was one.
+bool DropQueuedCloses(int16_t doorway) {
+  bool waiting = false;
+  for (int i = 0; i <= g.story.PendingDoorClosesUpper;) {
+    if (g.story.PendingDoorCloses[i].Doorway == doorway) {
+      RemovePendingDoorClose(static_cast<int16_t>(i));
+      waiting = true;
+    } else {
+      ++i;
+    }
+  }
+  return waiting;
+}
+
 }  // namespace
+
+void ToggleDoor(int16_t Cell, int16_t Side, int16_t Object) {
+  const WallObject* state = ObjectAt(Cell, Side, Object);
+  const int16_t doorway = NeighbourCell(Cell, Side);
+  if (state == nullptr || doorway == -1) return;
+  if (state->Frame == 0) {
+    MoveDoor(Cell, Side, Object, 1, 1);
+    return;
+  }
+  const bool waiting = DropQueuedCloses(doorway);
+  if (IsOccupied(doorway)) {
+    // A second toggle of a waiting door only cancels the wait.
+    if (waiting) return;
+    PendingDoorClose entry{doorway, Cell, Side, Object, 0, 0, 0};
+    const int16_t twin = TwinCell(Cell, Side);
+    if (twin != -1) {
+      entry.TwinCell = twin;
+      entry.TwinSide = OppositeDirection(Side);
+      entry.TwinObject = Object;
+    }
+    StoryState& s = g.story;
+    s.PendingDoorCloses.resize(s.PendingDoorClosesUpper + 1);
+    s.PendingDoorCloses.push_back(entry);
+    s.PendingDoorClosesUpper += 1;
+    return;
+  }
+  MoveDoor(Cell, Side, Object, 0, 2);
+}
+
+void RetryPendingDoorCloses() {
+  // An entry moved into a freed place is looked at in the next frame.
+  for (int i = 0; i <= g.story.PendingDoorClosesUpper; ++i) {
+    const PendingDoorClose entry = g.story.PendingDoorCloses[i];
+    if (entry.Doorway < 0 || entry.Doorway >= kMapCellCount || IsOccupied(entry.Doorway)) continue;
+    ToggleDoor(entry.DoorCell, entry.DoorSide, entry.DoorObject);
+  }
+}
+
+void RemovePendingDoorClose(int16_t Index) {
+  StoryState& s = g.story;
+  if (Index < 0 || Index > s.PendingDoorClosesUpper) return;
+  if (s.PendingDoorClosesUpper > 0)
+    s.PendingDoorCloses[Index] = s.PendingDoorCloses[s.PendingDoorClosesUpper];
+  s.PendingDoorClosesUpper -= 1;
+  s.PendingDoorCloses.resize(s.PendingDoorClosesUpper + 1);
+}
+
+int16_t ToggleWallObject(int16_t Cell, int16_t Side, int16_t Object) {
+  const WallObject* o = ObjectAt(Cell, Side, Object);
+  if (o == nullptr) return 0;
+  if (o->Frame == 0) {
+    SetWallObjectState(Cell, Side, Object, 1);
+    return -1;
+  }
+  SetWallObjectState(Cell, Side, Object, 0);
+  return 0;
+}
+
+int16_t IsClickedWallObject(int16_t Cell, int16_t Side, int16_t Object) {
+  const StoryState& s = g.story;
+  return Cell == s.ClickedCell && Side == s.ClickedSide && Object == s.ClickedObject ? -1 : 0;
+}
+
+void SetWallSideState(int16_t Cell, int16_t Side, int16_t State) {
+  if (Cell < 0 || Cell >= kMapCellCount || Side < 0 || Side > 3) return;
+  CellSide& s = g.shell.MapCells[Cell].Sides[Side];
+  const int16_t shown = State != 0 ? -1 : 0;
+  s.Wall = shown;
+  for (int i = 0; i <= s.WallObjectLast && i < static_cast<int>(s.WallObjects.size()); ++i)
+    s.WallObjects[i].Visible = shown;
+}
+
+void SwapItemWithAlcove(int16_t Side) {
+  RulesState& r = g.rules;
+  if (r.HandHoldsItem != -1) {
+    TakeItemFromAlcove(Side);
+    return;
+  }
+  PutItemInAlcove(g.engine.PartyCell, Side, r.HandItem);
+  r.HandItem = g.shell.GuiImages[13];
+  r.HandHoldsItem = 0;
+}
 
 void SetWallObjectState(int16_t Cell, int16_t Side, int16_t Object, int16_t State) {
   WallObject* o = ObjectAt(Cell, Side, Object);

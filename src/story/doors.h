@@ -5,8 +5,20 @@
 
 // Closes every waiting door whose doorway is free.
 void RetryPendingDoorCloses();
-// Opens the door object, or closes it (queued while its doorway is occupied).
+// Takes entry Index off the waiting doors; the last entry moves into its place.
+void RemovePendingDoorClose(int16_t Index);
+// Opens the door whose state object is Object, or closes it (queued while its doorway is
+// occupied; toggling a queued door again cancels the wait and leaves it open).
 void ToggleDoor(int16_t Cell, int16_t Side, int16_t Object);
+// Switches a lever or other object between state 0 and 1: -1 when it is now on, 0 when now off.
+int16_t ToggleWallObject(int16_t Cell, int16_t Side, int16_t Object);
+// -1 when the three are the wall object of the last click that reached the level's reactions.
+int16_t IsClickedWallObject(int16_t Cell, int16_t Side, int16_t Object);
+// State 0 takes the wall face and its objects away; any other state puts them back.
+void SetWallSideState(int16_t Cell, int16_t Side, int16_t State);
+// An empty hand takes the last item of the alcove on Side of the party's cell; a full hand puts
+// its item there.
+void SwapItemWithAlcove(int16_t Side);
 
 // Sets the object's state (its frame) and plays that state's sound at the cell while it is visible.
 void SetWallObjectState(int16_t Cell, int16_t Side, int16_t Object, int16_t State);

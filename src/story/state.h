@@ -33,6 +33,12 @@ struct StoryState {
   // Per answer 0 to 5: its place among the section's buttons (0 hidden) and the section it leads to.
   std::array<int16_t, kDialogueAnswers> DialogueButtonOrder{};
   std::array<int16_t, kDialogueAnswers> DialogueButtonTarget{};
+
+  // The wall object of the last click that reached the level's reactions; never saved.
+  int16_t ClickedCell = 0;
+  int16_t ClickedSide = 0;
+  int16_t ClickedObject = 0;
+
   ColourBytes DialogueTextColour{255, 255, 255};
   // Tint of the frame image while a dialogue or shop is up.
   ColourBytes FrameTint{255, 255, 255};

@@ -1,0 +1,20 @@
+// The thirty-third level.
+#include "story/levels/level_tables.h"
+
+LevelTables Mapa33Tables() {
+  LevelTables t;
+  t.name = "mapa33";
+  t.plateCells = {1339, 1259, 1292, 582};
+  t.pressRows = {
+      {{582}, {}, {Shot(2, 580, 0, 4, 4, 60, 180)}},
+      {{1292}, {}, {Shot(0, 1332, 0, 4, 4, 60, 180)}},
+      // The door moves when the first of the two plates goes down and when the last rises.
+      {{1339}, {Up(1259)}, {Door(1339, 0)}},
+      {{1259}, {Up(1339)}, {Door(1339, 0)}},
+  };
+  t.releaseRows = {
+      {{1339}, {Up(1259), DoorNotShut(1339, 0)}, {Door(1339, 0)}},
+      {{1259}, {Up(1339), DoorNotShut(1339, 0)}, {Door(1339, 0)}},
+  };
+  return t;
+}

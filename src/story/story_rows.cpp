@@ -1,0 +1,667 @@
+// The one interpreter of the levels' story rows, and the rows' plain notation.
+#include "story/story_rows.h"
+
+#include <utility>
+
+#include "datafiles/string_table.h"
+#include "engine/animations.h"
+#include "engine/directions.h"
+#include "engine/party_movement.h"
+#include "engine/projectiles.h"
+#include "engine/visible_cells.h"
+#include "engine/wall_hotspots.h"
+#include "rules/character_rules.h"
+#include "rules/conditions.h"
+#include "rules/floor_items.h"
+#include "rules/hand_and_backpack.h"
+#include "rules/item_numbers.h"
+#include "rules/member_damage.h"
+#include "rules/monster_tick.h"
+#include "screens/notice_line.h"
+#include "screens/screen_switching.h"
+#include "shell/level_kinds.h"
+#include "shell/random_helpers.h"
+#include "shell/sound_effects.h"
+#include "shell/world.h"
+#include "story/dialogues.h"
+#include "story/doors.h"
+#include "story/locks.h"
+#include "story/pressure_plates.h"
+#include "story/timed_events.h"
+
+namespace {
+
+// Transition kinds and after-actions the rows arm.
+constexpr uint8_t kFadeOut = 0;
+constexpr uint8_t kFallCurtain = 3;
+constexpr uint8_t kDeadlyFall = 4;
+constexpr uint8_t kAfterLoadLevel = 0;
+constexpr uint8_t kAfterScene = 1;
+constexpr uint8_t kAfterMoveInLevel = 4;
+
+bool OnGrid(int16_t cell) { return cell >= 0 && cell < kMapCellCount; }
+MapCell* CellAt(int16_t cell) { return OnGrid(cell) ? &g.shell.MapCells[cell] : nullptr; }
+CellSide* SideAt(int16_t cell, int16_t side) {
+  return OnGrid(cell) && side >= 0 && side <= 3 ? &g.shell.MapCells[cell].Sides[side] : nullptr;
+}
+WallObject* ObjectAt(int16_t cell, int16_t side, int16_t object) {
+  CellSide* s = SideAt(cell, side);
+  if (s == nullptr || object < 0 || object > s->WallObjectLast ||
+      object >= static_cast<int>(s->WallObjects.size()))
+    return nullptr;
+  return &s->WallObjects[object];
+}
+
+int32_t ActiveColour() { return g.shell.MemberColours[g.rules.ActiveMember]; }
+bool Holding() { return g.rules.HandHoldsItem == -1; }
+int16_t HeldClass() {
+  const int16_t item = g.rules.HandItem;
+  return item >= 0 && item < static_cast<int>(g.data.Items.size()) ? g.data.Items[item].Class : -1;
+}
+
+bool Compare(int16_t value, Cmp cmp, int16_t v) {
+  switch (cmp) {
+    case Cmp::Eq:
+      return value == v;
+    case Cmp::Ne:
+      return value != v;
+    case Cmp::Gt:
+      return value > v;
+  }
+  return false;
+}
+
+// A field that is not there (a cell off the grid, a missing object) satisfies no condition.
+bool Holds(const Term& t, const RowContext& context) {
+  const int16_t cell = t.a == kThisCell ? context.cell : t.a;
+  switch (t.test) {
+    case Test::Flag:
+      return Compare(g.story.StoryFlags[t.a & 255], t.cmp, t.v);
+    case Test::EitherFlag:
+      return g.story.StoryFlags[t.a & 255] == t.v || g.story.StoryFlags[t.b & 255] == t.v;
+    case Test::PitOpen:
+      return OnGrid(cell) && Compare(CellAt(cell)->SceneryVisible, t.cmp, t.v);
+    case Test::PlateFrame:
+      return OnGrid(cell) && Compare(CellAt(cell)->SceneryFrame, t.cmp, t.v);
+    case Test::ObjectFrame: {
+      const WallObject* o = ObjectAt(cell, t.b, t.c);
+      return o != nullptr && Compare(o->Frame, t.cmp, t.v);
+    }
+    case Test::ObjectVisible: {
+      const WallObject* o = ObjectAt(cell, t.b, t.c);
+      return o != nullptr && Compare(o->Visible, t.cmp, t.v);
+    }
+    case Test::SideWall: {
+      const CellSide* s = SideAt(cell, t.b);
+      return s != nullptr && Compare(s->Wall, t.cmp, t.v);
+    }
+    case Test::SideKind: {
+      const CellSide* s = SideAt(cell, t.b);
+      return s != nullptr && Compare(s->Kind, t.cmp, t.v);
+    }
+    case Test::HandItem:
+      return Holding() && g.rules.HandItem == t.a;
+    case Test::HandPickOrKey:
+      return Holding() && (g.rules.HandItem == kItemLockPick || HeldClass() == kClassKey);
+    case Test::HandClass:
+      return Holding() && HeldClass() >= t.a && HeldClass() <= t.b;
+    case Test::HandEmpty:
+      return g.rules.HandHoldsItem == 0;
+    case Test::FacingKind: {
+      const WallObject* o = ObjectAt(g.engine.PartyCell, g.engine.PartyFacing, 0);
+      return o != nullptr && Compare(o->Kind, t.cmp, t.v);
+    }
+    case Test::MemberFace:
+      return Compare(FindPartyMember(t.a), t.cmp, t.v);
+  }
+  return false;
+}
+
+bool AllHold(const Terms& terms, const RowContext& context) {
+  for (const Term& t : terms) {
+    if (!Holds(t, context)) return false;
+  }
+  return true;
+}
+
+void ArmTransition(uint8_t kind, uint8_t after, const std::string& text, int16_t cell, int16_t facing,
+                   float value) {
+  StartScreenTransition(kind, 0, 0, 0, after, text, cell, facing, value, 0);
+}
+
+void ShowText(int16_t text, int16_t ms) { ShowNotice(GameText(text), ActiveColour(), ms); }
+
+void EmptyTheHand() {
+  g.rules.HandHoldsItem = 0;
+  g.rules.HandItem = g.shell.GuiImages[13];
+}
+
+void TakeOnceFromFacingObject(int16_t item, int16_t kind) {
+  WallObject* o = ObjectAt(g.engine.PartyCell, g.engine.PartyFacing, 0);
+  if (o == nullptr || o->Kind == kind) return;
+  GiveItemToHand(item);
+  o->Kind = kind;
+}
+
+void SetVisible(int16_t cell, int16_t side, int16_t object, int16_t visible) {
+  if (WallObject* o = ObjectAt(cell, side, object)) o->Visible = visible;
+}
+
+void SetSideKind(int16_t cell, int16_t side, int16_t kind) {
+  if (CellSide* s = SideAt(cell, side)) s->Kind = kind;
+}
+
+bool OfferingTaken(const Step& s, const RowContext& context) {
+  const int16_t side = s.n[0];
+  if (!AllHold(s.terms, context)) {
+    SwapItemWithAlcove(side);
+    return false;
+  }
+  PlaySoundAtCell(context.cell, "gui_wopen", -1, -1, 0, 0);
+  SwapItemWithAlcove(side);
+  SetVisible(context.cell, side, 0, 0);
+  SetSideKind(context.cell, side, kSidePlain);
+  return true;
+}
+
+void OpenContainerClicked(const RowContext& c) {
+  const WallObject* o = ObjectAt(c.cell, c.side, c.object);
+  if (o == nullptr) return;
+  if (o->Frame == 0) {
+    SetWallObjectState(c.cell, c.side, c.object, 1);
+  } else if (o->Frame == 1 && g.rules.HandHoldsItem == 0 &&
+             TakeFromUnlockedContainer(c.cell, c.side, c.object) == 0) {
+    ShowText(73, 1000);
+  }
+}
+
+void AddMarker(int16_t cell) {
+  if (!OnGrid(cell)) return;
+  CellAt(cell)->Kind = kCellMarker;
+  g.shell.MarkerCells.back() = cell;
+  g.shell.MarkerCells.push_back(0);
+}
+
+// Registers the interpreter carries from step to step within one row.
+struct Answers {
+  bool on = false;
+  bool gate = false;
+};
+
+// Runs one step; a lever or lock sets the on answer, a gate the gate answer.
+void Perform(const Step& s, const RowContext& context, Answers& answers) {
+  const std::vector<int16_t>& n = s.n;
+  EngineState& e = g.engine;
+  switch (s.op) {
+    case Do::Exit:
+      ArmTransition(kFadeOut, kAfterLoadLevel, s.text, n[0], n[1], 0);
+      break;
+    case Do::ExitTeleporting:
+      ArmTransition(kFadeOut, kAfterLoadLevel, s.text, n[0], n[1], 0);
+      PlaySound("gui_teleport", 0);
+      break;
+    case Do::EnterScene:
+      ArmTransition(kFadeOut, kAfterScene, s.text, n[0] == kThisCell ? e.PartyCell : n[0],
+                    n[0] == kThisCell ? e.PartyFacing : n[1], 0);
+      break;
+    case Do::Teleport:
+      ArmTransition(kFadeOut, kAfterMoveInLevel, "", n[0], n[1], 0);
+      PlaySound("gui_teleport", 0);
+      break;
+    case Do::Fall:
+      ArmTransition(kFallCurtain, kAfterLoadLevel, s.text, n[0], -1, n[1]);
+      break;
+    case Do::FatalFall:
+      ArmTransition(kDeadlyFall, kAfterLoadLevel, "", 0, 0, 0);
+      break;
+    case Do::Dialogue:
+      StartDialogue(s.text, 0);
+      break;
+    case Do::Text:
+      ShowText(n[0], n[1]);
+      break;
+    case Do::OnceText:
+      if (CellAt(e.PartyCell)->SceneryFrame == 0) {
+        ShowText(n[0], 2500);
+        CellAt(e.PartyCell)->SceneryFrame = 1;
+      }
+      break;
+    case Do::Spinner:
+      ShowText(n[0], 600);
+      for (int16_t turn = 0; turn < n[1]; ++turn) MoveParty(kTurnRight);
+      break;
+    case Do::Shot: {
+      const float power = n[6] < 0 ? static_cast<float>(n[5]) : RandomRange(n[5], n[6]);
+      LaunchProjectile(n[0], n[1], 0, kLevelOwner, n[2], n[3], MapDirectionByFacing(n[0]), n[4], power);
+      break;
+    }
+    case Do::ThrowItem:
+      LaunchProjectile(n[0], n[1], 0, kLevelOwner, n[2], kThrownWeapon, MapDirectionByFacing(n[0]), 0, 0);
+      break;
+    case Do::PressPlate:
+      SetPlateState(e.PartyCell, 0);
+      break;
+    case Do::Wake:
+      ActivateMonster(n[0]);
+      break;
+    case Do::TimedEvent:
+      ScheduleTimedEvent(n[0], n[1], n[2]);
+      break;
+    case Do::Shake:
+      StartScreenShake();
+      break;
+    case Do::SetFlag:
+      g.story.StoryFlags[n[0] & 255] = n[1];
+      break;
+    case Do::Door:
+      ToggleDoor(n[0], n[1], 2);
+      break;
+    case Do::OpenDoorIfShut:
+      if (Holds(DoorShut(n[0], n[1]), context)) ToggleDoor(n[0], n[1], 2);
+      break;
+    case Do::CloseDoorIfOpen:
+      if (Holds(DoorNotShut(n[0], n[1]), context)) ToggleDoor(n[0], n[1], 2);
+      break;
+    case Do::DoorAnimation:
+      StartAnimation(n[0], 0, n[1], 0, 1, -1);
+      break;
+    case Do::WallSide:
+      SetWallSideState(n[0], n[1], n[2]);
+      break;
+    case Do::WallSound:
+      PlaySoundAtCell(n[0] == kThisCell ? e.PartyCell : n[0], "gui_wopen", -1, -1, 0, 0);
+      break;
+    case Do::DoorSound:
+      PlaySound("town_door", 0);
+      break;
+    case Do::Sound:
+      PlaySound(s.text, 0);
+      break;
+    case Do::FloorSwitch:
+      if (MapCell* c = CellAt(n[0])) {
+        c->Kind = n[1];
+        c->SceneryVisible = n[2];
+      }
+      break;
+    case Do::ShowObject:
+      SetVisible(n[0], n[1], n[2], n[3]);
+      break;
+    case Do::SideKind:
+      SetSideKind(n[0], n[1], n[2]);
+      break;
+    case Do::RefreshView:
+      ComputeVisibleCells(e.PartyFacing, 0);
+      break;
+    case Do::PutInAlcove:
+      PutItemInAlcove(n[0], n[1], n[2]);
+      break;
+    case Do::TakeOnce:
+      TakeOnceFromFacingObject(n[0], n[1]);
+      break;
+    case Do::TakeAndHide:
+      if (WallObject* o = ObjectAt(e.PartyCell, context.side, 0); o != nullptr && o->Visible == -1) {
+        GiveItemToHand(n[0]);
+        o->Visible = 0;
+      }
+      break;
+    case Do::TakeByFlag:
+      if (g.story.StoryFlags[n[0] & 255] == 0) {
+        GiveItemToHand(n[1]);
+        SetVisible(context.cell, context.side, n[2], 0);
+        SetVisible(context.cell, context.side, n[3], -1);
+        BuildWallHotspots();
+        g.story.StoryFlags[n[0] & 255] = 1;
+      }
+      break;
+    case Do::Lever:
+      answers.on = ToggleWallObject(n[0], n[1], n[2]) == -1;
+      break;
+    case Do::Gate:
+      answers.gate = AllHold(s.terms, context);
+      break;
+    case Do::TryUnlock:
+      answers.on = TryUnlock(n[0], n[1], n[2]) == -1;
+      break;
+    case Do::UseUpKey:
+      if (g.rules.HandItem != kItemLockPick) EmptyTheHand();
+      break;
+    case Do::UnlockDoor:
+      UnlockDoor(n[0], n[1], n[2], n[3], n[4]);
+      break;
+    case Do::UnlockContainer:
+      UnlockWallObject(context.cell, context.side, context.object, n[0], n[1], n[2]);
+      break;
+    case Do::OpenContainer:
+      OpenContainerClicked(context);
+      break;
+    case Do::KeySlot:
+      g.story.StoryFlags[n[0] & 255] = 1;
+      EmptyTheHand();
+      PlaySound("gui_lock_suc", 0);
+      break;
+    case Do::Offering:
+      answers.on = OfferingTaken(s, context);
+      break;
+    case Do::Damage:
+      DamagePartyMember(g.rules.ActiveMember, n[0], n[1], n[2], n[3]);
+      break;
+    case Do::Poison:
+      PoisonMember(g.rules.ActiveMember, n[0]);
+      break;
+    case Do::Marker:
+      AddMarker(n[0]);
+      break;
+    case Do::PlateCheck:
+      if (OnGrid(n[0])) UpdatePlateFromItems(n[0], PlateThreshold(CellAt(n[0])->Label));
+      break;
+    case Do::Bespoke:
+      s.bespoke();
+      break;
+  }
+}
+
+bool Allowed(const Step& s, const Answers& answers) {
+  switch (s.only) {
+    case Only::Always:
+      return true;
+    case Only::IfOn:
+      return answers.on;
+    case Only::IfOff:
+      return !answers.on;
+    case Only::IfGate:
+      return answers.gate;
+  }
+  return false;
+}
+
+bool KeyMatches(const Key& key, const RowContext& context) {
+  if (context.byWallObject) return IsClickedWallObject(key.cell, key.side, key.object) == -1;
+  return key.cell == context.cell;
+}
+
+Step Make(Do op, std::vector<int16_t> n, std::string text = "") {
+  Step s;
+  s.op = op;
+  s.n = std::move(n);
+  s.text = std::move(text);
+  return s;
+}
+
+Term MakeTerm(Test test, int16_t a, int16_t b, int16_t c, Cmp cmp, int16_t v) {
+  return Term{test, a, b, c, cmp, v};
+}
+
+}  // namespace
+
+void RunFirstMatchingRow(const StoryRows& rows, const RowContext& context) {
+  for (const StoryRow& row : rows) {
+    bool keyed = false;
+    for (const Key& key : row.keys) keyed = keyed || KeyMatches(key, context);
+    if (!keyed || !AllHold(row.when, context)) continue;
+    Answers answers;
+    for (const Step& s : row.then) {
+      if (Allowed(s, answers)) {
+        Perform(s, context, answers);
+      } else if (s.op == Do::Gate) {
+        answers.gate = false;  // a gate that is not reached shuts what it guards
+      }
+    }
+    if (!row.goesOn) return;
+  }
+}
+
+Term FlagIs(int16_t n, int16_t v) { return MakeTerm(Test::Flag, n, 0, 0, Cmp::Eq, v); }
+Term EitherFlagIs(int16_t n1, int16_t n2, int16_t v) {
+  return MakeTerm(Test::EitherFlag, n1, n2, 0, Cmp::Eq, v);
+}
+Term HoleOpen(int16_t cell) { return MakeTerm(Test::PitOpen, cell, 0, 0, Cmp::Eq, -1); }
+Term HoleShut(int16_t cell) { return MakeTerm(Test::PitOpen, cell, 0, 0, Cmp::Eq, 0); }
+Term Pressed(int16_t cell) { return MakeTerm(Test::PlateFrame, cell, 0, 0, Cmp::Eq, 1); }
+Term Up(int16_t cell) { return MakeTerm(Test::PlateFrame, cell, 0, 0, Cmp::Eq, 0); }
+Term DoorOpen(int16_t cell, int16_t side) { return FrameIs(cell, side, 0, 3); }
+Term DoorShut(int16_t cell, int16_t side) { return FrameIs(cell, side, 0, 0); }
+Term DoorNotShut(int16_t cell, int16_t side) { return FrameAbove(cell, side, 0, 0); }
+Term FrameIs(int16_t cell, int16_t side, int16_t object, int16_t v) {
+  return MakeTerm(Test::ObjectFrame, cell, side, object, Cmp::Eq, v);
+}
+Term FrameNot(int16_t cell, int16_t side, int16_t object, int16_t v) {
+  return MakeTerm(Test::ObjectFrame, cell, side, object, Cmp::Ne, v);
+}
+Term FrameAbove(int16_t cell, int16_t side, int16_t object, int16_t v) {
+  return MakeTerm(Test::ObjectFrame, cell, side, object, Cmp::Gt, v);
+}
+Term VisibleIs(int16_t cell, int16_t side, int16_t object, int16_t v) {
+  return MakeTerm(Test::ObjectVisible, cell, side, object, Cmp::Eq, v);
+}
+Term WallIs(int16_t cell, int16_t side, int16_t v) {
+  return MakeTerm(Test::SideWall, cell, side, 0, Cmp::Eq, v);
+}
+Term SideKindIs(int16_t cell, int16_t side, int16_t v) {
+  return MakeTerm(Test::SideKind, cell, side, 0, Cmp::Eq, v);
+}
+Term SideKindNot(int16_t cell, int16_t side, int16_t v) {
+  return MakeTerm(Test::SideKind, cell, side, 0, Cmp::Ne, v);
+}
+Term HandHolds(int16_t item) { return MakeTerm(Test::HandItem, item, 0, 0, Cmp::Eq, 0); }
+Term HandPickOrKey() { return MakeTerm(Test::HandPickOrKey, 0, 0, 0, Cmp::Eq, 0); }
+Term HandClass(int16_t first, int16_t last) { return MakeTerm(Test::HandClass, first, last, 0, Cmp::Eq, 0); }
+Term HandEmpty() { return MakeTerm(Test::HandEmpty, 0, 0, 0, Cmp::Eq, 0); }
+Term FacingKindNot(int16_t kind) { return MakeTerm(Test::FacingKind, 0, 0, 0, Cmp::Ne, kind); }
+Term NoMemberWithFace(int16_t face) { return MakeTerm(Test::MemberFace, face, 0, 0, Cmp::Eq, -1); }
+
+Step Exit(const std::string& level, int16_t cell, int16_t facing) {
+  return Make(Do::Exit, {cell, facing}, level);
+}
+Step ExitTeleporting(const std::string& level, int16_t cell, int16_t facing) {
+  return Make(Do::ExitTeleporting, {cell, facing}, level);
+}
+Step EnterScene(const std::string& dialogue, int16_t cell, int16_t facing) {
+  return Make(Do::EnterScene, {cell, facing}, dialogue);
+}
+Step Teleport(int16_t cell, int16_t facing) { return Make(Do::Teleport, {cell, facing}); }
+Step Fall(const std::string& level, int16_t cell, int16_t damage) {
+  return Make(Do::Fall, {cell, damage}, level);
+}
+Step FatalFall() { return Make(Do::FatalFall, {}); }
+Step Dialogue(const std::string& name) { return Make(Do::Dialogue, {}, name); }
+Step Text(int16_t text, int16_t ms) { return Make(Do::Text, {text, ms}); }
+Step OnceText(int16_t text) { return Make(Do::OnceText, {text}); }
+Step Spinner(int16_t text, int16_t turns) { return Make(Do::Spinner, {text, turns}); }
+Step Sound(const std::string& name) { return Make(Do::Sound, {}, name); }
+Step DoorSound() { return Make(Do::DoorSound, {}); }
+Step WallSound(int16_t cell) { return Make(Do::WallSound, {cell}); }
+Step SetFlag(int16_t n, int16_t v) { return Make(Do::SetFlag, {n, v}); }
+Step TimedStoryEvent(int16_t event, int16_t ms, int16_t keep) {
+  return Make(Do::TimedEvent, {event, ms, keep});
+}
+Step Shake() { return Make(Do::Shake, {}); }
+Step Wake(int16_t monster) { return Make(Do::Wake, {monster}); }
+Step Shot(int16_t direction, int16_t cell, int16_t item, int16_t kind, int16_t tag, int16_t least,
+          int16_t most) {
+  return Make(Do::Shot, {direction, cell, item, kind, tag, least, most});
+}
+Step ThrowItem(int16_t direction, int16_t cell, int16_t item) {
+  return Make(Do::ThrowItem, {direction, cell, item});
+}
+Step Door(int16_t cell, int16_t side) { return Make(Do::Door, {cell, side}); }
+Step OpenDoorIfShut(int16_t cell, int16_t side) { return Make(Do::OpenDoorIfShut, {cell, side}); }
+Step CloseDoorIfOpen(int16_t cell, int16_t side) { return Make(Do::CloseDoorIfOpen, {cell, side}); }
+Step DoorAnimation(int16_t cell, int16_t side) { return Make(Do::DoorAnimation, {cell, side}); }
+Step WallSide(int16_t cell, int16_t side, int16_t state) { return Make(Do::WallSide, {cell, side, state}); }
+Step FloorSwitch(int16_t cell, int16_t kind, int16_t pitOpen) {
+  return Make(Do::FloorSwitch, {cell, kind, pitOpen});
+}
+Step OpenHole(int16_t cell) { return FloorSwitch(cell, kCellChasm, -1); }
+Step ShutHole(int16_t cell) { return FloorSwitch(cell, kCellFloor, 0); }
+Step ShowObject(int16_t cell, int16_t side, int16_t object) {
+  return Make(Do::ShowObject, {cell, side, object, -1});
+}
+Step HideObject(int16_t cell, int16_t side, int16_t object) {
+  return Make(Do::ShowObject, {cell, side, object, 0});
+}
+Step SideKind(int16_t cell, int16_t side, int16_t kind) { return Make(Do::SideKind, {cell, side, kind}); }
+Step RefreshView() { return Make(Do::RefreshView, {}); }
+Step PressPlate() { return Make(Do::PressPlate, {}); }
+Step PlateCheck(int16_t cell) { return Make(Do::PlateCheck, {cell}); }
+Step Marker(int16_t cell) { return Make(Do::Marker, {cell}); }
+Step PutInAlcove(int16_t cell, int16_t side, int16_t item) {
+  return Make(Do::PutInAlcove, {cell, side, item});
+}
+Step TakeOnce(int16_t item, int16_t kind) { return Make(Do::TakeOnce, {item, kind}); }
+Step TakeAndHide(int16_t item) { return Make(Do::TakeAndHide, {item}); }
+Step TakeByFlag(int16_t flag, int16_t item, int16_t hide, int16_t show) {
+  return Make(Do::TakeByFlag, {flag, item, hide, show});
+}
+Step KeySlot(int16_t flag) { return Make(Do::KeySlot, {flag}); }
+Step Offering(int16_t side, Terms accepted) {
+  Step s = Make(Do::Offering, {side});
+  s.terms = std::move(accepted);
+  return s;
+}
+Step Lever(int16_t cell, int16_t side, int16_t object) { return Make(Do::Lever, {cell, side, object}); }
+Step TryLock(int16_t key, int16_t pick, int16_t difficulty) {
+  return Make(Do::TryUnlock, {key, pick, difficulty});
+}
+Step UseUpKey() { return Make(Do::UseUpKey, {}); }
+Step LockedDoor(int16_t cell, int16_t side, int16_t key, int16_t pick, int16_t difficulty) {
+  return Make(Do::UnlockDoor, {cell, side, key, pick, difficulty});
+}
+Step LockedContainer(int16_t key, int16_t pick, int16_t difficulty) {
+  return Make(Do::UnlockContainer, {key, pick, difficulty});
+}
+Step OpenContainer() { return Make(Do::OpenContainer, {}); }
+Step Damage(int16_t amount, int16_t flash, int16_t kind, int16_t resist) {
+  return Make(Do::Damage, {amount, flash, kind, resist});
+}
+Step Poison(int16_t strength) { return Make(Do::Poison, {strength}); }
+Step Gate(Terms terms) {
+  Step s = Make(Do::Gate, {});
+  s.terms = std::move(terms);
+  return s;
+}
+Step Bespoke(const char* name, void (*run)()) {
+  Step s = Make(Do::Bespoke, {});
+  s.bespoke = run;
+  s.name = name;
+  return s;
+}
+
+Step IfOn(Step step) {
+  step.only = Only::IfOn;
+  return step;
+}
+Step IfOff(Step step) {
+  step.only = Only::IfOff;
+  return step;
+}
+Step IfGate(Step step) {
+  step.only = Only::IfGate;
+  return step;
+}
+
+namespace {
+
+const char* TestName(Test t) {
+  static const char* const kNames[] = {"Flag",      "EitherFlag", "Pit",        "Plate", "Frame",
+                                       "Shown",     "Wall",       "Kind",       "Hand",  "HandPickOrKey",
+                                       "HandClass", "HandEmpty",  "FacingKind", "Face"};
+  return kNames[static_cast<int>(t)];
+}
+
+const char* StepName(Do op) {
+  static const char* const kNames[] = {"Exit",           "ExitTeleporting",
+                                       "EnterScene",     "Teleport",
+                                       "Fall",           "FatalFall",
+                                       "Dialogue",       "Text",
+                                       "OnceText",       "Spinner",
+                                       "Shot",           "ThrowItem",
+                                       "PressPlate",     "Wake",
+                                       "TimedEvent",     "Shake",
+                                       "SetFlag",        "Door",
+                                       "OpenDoorIfShut", "CloseDoorIfOpen",
+                                       "WallSide",       "WallSound",
+                                       "DoorSound",      "Sound",
+                                       "FloorSwitch",    "Show",
+                                       "SideKind",       "RefreshView",
+                                       "PutInAlcove",    "TakeOnce",
+                                       "TakeAndHide",    "TakeByFlag",
+                                       "Lever",          "Gate",
+                                       "TryUnlock",      "UseUpKey",
+                                       "UnlockDoor",     "UnlockContainer",
+                                       "OpenContainer",  "KeySlot",
+                                       "Offering",       "Damage",
+                                       "Poison",         "Marker",
+                                       "PlateCheck",     "DoorAnimation",
+                                       "Bespoke"};
+  return kNames[static_cast<int>(op)];
+}
+
+std::string Number(int16_t v) { return v == kThisCell ? "this" : std::to_string(v); }
+
+std::string Describe(const Term& t) {
+  std::string args;
+  switch (t.test) {
+    case Test::Flag:
+    case Test::PitOpen:
+    case Test::PlateFrame:
+    case Test::HandItem:
+    case Test::MemberFace:
+      args = Number(t.a);
+      break;
+    case Test::EitherFlag:
+    case Test::SideWall:
+    case Test::SideKind:
+    case Test::HandClass:
+      args = Number(t.a) + "," + std::to_string(t.b);
+      break;
+    case Test::ObjectFrame:
+    case Test::ObjectVisible:
+      args = Number(t.a) + "," + std::to_string(t.b) + "," + std::to_string(t.c);
+      break;
+    case Test::HandPickOrKey:
+    case Test::HandEmpty:
+    case Test::FacingKind:
+      break;
+  }
+  std::string out = std::string(TestName(t.test)) + (args.empty() ? "" : "(" + args + ")");
+  if (t.test == Test::HandItem || t.test == Test::HandPickOrKey || t.test == Test::HandClass ||
+      t.test == Test::HandEmpty)
+    return out;
+  static const char* const kCmp[] = {"=", "!=", ">"};
+  return out + kCmp[static_cast<int>(t.cmp)] + std::to_string(t.v);
+}
+
+std::string Describe(const Terms& terms) {
+  std::string out;
+  for (const Term& t : terms) out += (out.empty() ? "" : " & ") + Describe(t);
+  return out;
+}
+
+std::string Describe(const Step& s) {
+  static const char* const kOnly[] = {"", "on:", "off:", "gate:"};
+  std::string out = std::string(kOnly[static_cast<int>(s.only)]) + StepName(s.op);
+  if (s.op == Do::Bespoke) return out + "(" + s.name + ")";
+  std::vector<int16_t> n = s.n;
+  if (s.op == Do::ShowObject) {
+    out = std::string(kOnly[static_cast<int>(s.only)]) + (n[3] == 0 ? "Hide" : "Show");
+    n.pop_back();
+  }
+  std::string args = s.text;
+  for (int16_t v : n) args += (args.empty() ? "" : ",") + Number(v);
+  if (!args.empty()) out += "(" + args + ")";
+  if (!s.terms.empty()) out += "[" + Describe(s.terms) + "]";
+  return out;
+}
+
+}  // namespace
+
+std::string DescribeRow(const StoryRow& row) {
+  std::string keys;
+  for (const Key& k : row.keys) {
+    keys += (keys.empty() ? "" : ",") + std::to_string(k.cell);
+    if (k.side >= 0) keys += "/" + std::to_string(k.side) + "/" + std::to_string(k.object);
+  }
+  std::string steps;
+  for (const Step& s : row.then) steps += (steps.empty() ? "" : "; ") + Describe(s);
+  return keys + " | " + Describe(row.when) + " | " + steps + (row.goesOn ? " | goes on" : "");
+}

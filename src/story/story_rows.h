@@ -1,0 +1,228 @@
+// The levels' story reactions as rows of data: a key (a cell, or a cell side and wall object), the
+// conditions that must hold, and the steps to perform. One interpreter runs every table: plates,
+// cell entries and wall-object clicks.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+// What a condition tests. Cells written kThisCell mean the cell the row matched.
+enum class Test : uint8_t {
+  Flag,           // StoryFlags(a) cmp v
+  EitherFlag,     // StoryFlags(a) = v or StoryFlags(b) = v
+  PitOpen,        // the floor trigger of a (its shown scenery: the open pit, the live plate) cmp v
+  PlateFrame,     // MapCell.SceneryFrame of a cmp v (1 pressed, 0 up)
+  ObjectFrame,    // WallObject.Frame of (a, b, c) cmp v
+  ObjectVisible,  // WallObject.Visible of (a, b, c) cmp v
+  SideWall,       // CellSide.Wall of (a, b) cmp v
+  SideKind,       // CellSide.Kind of (a, b) cmp v
+  HandItem,       // the hand holds item a
+  HandPickOrKey,  // the hand holds the lock pick or a key
+  HandClass,      // the hand holds an item of class a to b
+  HandEmpty,
+  FacingKind,  // WallObject.Kind of object 0 the party faces cmp v
+  MemberFace,  // FindPartyMember(a) cmp v
+};
+enum class Cmp : uint8_t { Eq, Ne, Gt };
+
+constexpr int16_t kThisCell = -1000;
+
+struct Term {
+  Test test = Test::Flag;
+  int16_t a = 0, b = 0, c = 0;
+  Cmp cmp = Cmp::Eq;
+  int16_t v = 0;
+};
+using Terms = std::vector<Term>;
+
+Term FlagIs(int16_t n, int16_t v);
+Term EitherFlagIs(int16_t n1, int16_t n2, int16_t v);
+Term HoleOpen(int16_t cell = kThisCell);
+Term HoleShut(int16_t cell);
+Term Pressed(int16_t cell);
+Term Up(int16_t cell);
+// A door side's leaf (object 0): 3 fully open, 0 shut, above 0 not shut.
+Term DoorOpen(int16_t cell, int16_t side);
+Term DoorShut(int16_t cell, int16_t side);
+Term DoorNotShut(int16_t cell, int16_t side);
+Term FrameIs(int16_t cell, int16_t side, int16_t object, int16_t v);
+Term FrameNot(int16_t cell, int16_t side, int16_t object, int16_t v);
+Term FrameAbove(int16_t cell, int16_t side, int16_t object, int16_t v);
+Term VisibleIs(int16_t cell, int16_t side, int16_t object, int16_t v);
+Term WallIs(int16_t cell, int16_t side, int16_t v);
+Term SideKindIs(int16_t cell, int16_t side, int16_t v);
+Term SideKindNot(int16_t cell, int16_t side, int16_t v);
+Term HandHolds(int16_t item);
+Term HandPickOrKey();
+Term HandClass(int16_t first, int16_t last);
+Term HandEmpty();
+Term FacingKindNot(int16_t kind);
+Term NoMemberWithFace(int16_t face);
+
+// What a step does; the numbers are in Step::n, in the order the constructors below take them.
+enum class Do : uint8_t {
+  Exit,
+  ExitTeleporting,
+  EnterScene,
+  Teleport,
+  Fall,
+  FatalFall,
+  Dialogue,
+  Text,
+  OnceText,
+  Spinner,
+  Shot,
+  ThrowItem,
+  PressPlate,
+  Wake,
+  TimedEvent,
+  Shake,
+  SetFlag,
+  Door,
+  OpenDoorIfShut,
+  CloseDoorIfOpen,
+  WallSide,
+  WallSound,
+  DoorSound,
+  Sound,
+  FloorSwitch,
+  ShowObject,
+  SideKind,
+  RefreshView,
+  PutInAlcove,
+  TakeOnce,
+  TakeAndHide,
+  TakeByFlag,
+  Lever,
+  Gate,
+  TryUnlock,
+  UseUpKey,
+  UnlockDoor,
+  UnlockContainer,
+  OpenContainer,
+  KeySlot,
+  Offering,
+  Damage,
+  Poison,
+  Marker,
+  PlateCheck,
+  DoorAnimation,
+  Bespoke,
+};
+// When a step runs: always, after a lever or lock answered on or off, or while the last gate held.
+enum class Only : uint8_t { Always, IfOn, IfOff, IfGate };
+
+struct Step {
+  Do op = Do::Text;
+  std::vector<int16_t> n;
+  std::string text;
+  Only only = Only::Always;
+  Terms terms;  // a gate's conditions, an offering's accepted items
+  void (*bespoke)() = nullptr;
+  const char* name = "";  // a bespoke step's name
+};
+using Steps = std::vector<Step>;
+
+// Transitions.
+Step Exit(const std::string& level, int16_t cell, int16_t facing);
+Step ExitTeleporting(const std::string& level, int16_t cell, int16_t facing);
+// kThisCell as the cell (and -1 as the facing) keeps the party where it is.
+Step EnterScene(const std::string& dialogue, int16_t cell, int16_t facing);
+Step Teleport(int16_t cell, int16_t facing);
+Step Fall(const std::string& level, int16_t cell, int16_t damage);
+Step FatalFall();
+// Texts, dialogues, sounds and story state.
+Step Dialogue(const std::string& name);
+Step Text(int16_t text, int16_t ms);
+Step OnceText(int16_t text);
+Step Spinner(int16_t text, int16_t turns);
+Step Sound(const std::string& name);
+Step DoorSound();
+Step WallSound(int16_t cell);  // kThisCell: the party's cell
+Step SetFlag(int16_t n, int16_t v);
+Step TimedStoryEvent(int16_t event, int16_t ms, int16_t keep = 1);
+Step Shake();
+Step Wake(int16_t monster);
+// A trap's shot with power RR(least, most); most -1 gives the power least as it is.
+Step Shot(int16_t direction, int16_t cell, int16_t item, int16_t kind, int16_t tag, int16_t least,
+          int16_t most);
+// Item thrown by the level, its power from the item.
+Step ThrowItem(int16_t direction, int16_t cell, int16_t item);
+// Doors, walls and floors.
+Step Door(int16_t cell, int16_t side);
+Step OpenDoorIfShut(int16_t cell, int16_t side);
+Step CloseDoorIfOpen(int16_t cell, int16_t side);
+Step DoorAnimation(int16_t cell, int16_t side);
+Step WallSide(int16_t cell, int16_t side, int16_t state);
+Step FloorSwitch(int16_t cell, int16_t kind, int16_t pitOpen);
+Step OpenHole(int16_t cell);
+Step ShutHole(int16_t cell);
+Step ShowObject(int16_t cell, int16_t side, int16_t object);
+Step HideObject(int16_t cell, int16_t side, int16_t object);
+Step SideKind(int16_t cell, int16_t side, int16_t kind);
+Step RefreshView();
+Step PressPlate();
+Step PlateCheck(int16_t cell);
+Step Marker(int16_t cell);
+// Items.
+Step PutInAlcove(int16_t cell, int16_t side, int16_t item);
+Step TakeOnce(int16_t item, int16_t kind);
+Step TakeAndHide(int16_t item);
+Step TakeByFlag(int16_t flag, int16_t item, int16_t hide, int16_t show);
+Step KeySlot(int16_t flag);
+// Accepted items go into the alcove on Side of the clicked cell, which then closes; the answer is
+// on when it took one. Anything else uses the alcove as any alcove.
+Step Offering(int16_t side, Terms accepted);
+// Levers and locks; each answers on or off for the steps marked IfOn / IfOff.
+Step Lever(int16_t cell, int16_t side, int16_t object);
+Step TryLock(int16_t key, int16_t pick, int16_t difficulty);
+Step UseUpKey();
+Step LockedDoor(int16_t cell, int16_t side, int16_t key, int16_t pick, int16_t difficulty);
+Step LockedContainer(int16_t key, int16_t pick, int16_t difficulty);
+Step OpenContainer();
+// Traps on the active member.
+Step Damage(int16_t amount, int16_t flash, int16_t kind, int16_t resist);
+Step Poison(int16_t strength);
+// Decides the steps marked IfGate that follow, once, before they change anything.
+Step Gate(Terms terms);
+// A level's own puzzle, too particular for the vocabulary.
+Step Bespoke(const char* name, void (*run)());
+
+Step IfOn(Step step);
+Step IfOff(Step step);
+Step IfGate(Step step);
+
+// A row's key: a cell, or with side and object a wall object.
+struct Key {
+  int16_t cell = 0;
+  int16_t side = -1;
+  int16_t object = -1;
+  Key(int16_t c) : cell(c) {}  // NOLINT: cells are written plainly in the tables
+  Key(int16_t c, int16_t s, int16_t o) : cell(c), side(s), object(o) {}
+};
+
+struct StoryRow {
+  std::vector<Key> keys;
+  Terms when;
+  Steps then;
+  // Lets the rows after this one be tested too.
+  bool goesOn = false;
+};
+using StoryRows = std::vector<StoryRow>;
+
+// The clicked triple or the cell the rows are run for.
+struct RowContext {
+  int16_t cell = 0;
+  int16_t side = 0;
+  int16_t object = 0;
+  bool byWallObject = false;  // keys are matched with IsClickedWallObject
+};
+
+// Runs the first row whose key matches and whose conditions hold, then stops, unless that row
+// lets testing go on.
+void RunFirstMatchingRow(const StoryRows& rows, const RowContext& context);
+
+// A row in the plain notation the levels' tables are written in, for checking the transcription.
+std::string DescribeRow(const StoryRow& row);

@@ -1,0 +1,68 @@
+// The story's answer to a click on a wall object: the object's own kind first, then the level.
+#include "story/wall_object_clicks.h"
+
+#include <array>
+
+#include "datafiles/string_table.h"
+#include "rules/hand_and_backpack.h"
+#include "screens/notice_line.h"
+#include "shell/world.h"
+#include "story/doors.h"
+#include "story/levels/level_tables.h"
+
+namespace {
+
+constexpr int16_t kKindAlcove = 15;
+constexpr int16_t kKindDoor = 28;
+constexpr int16_t kKindGivesFirstRelic = 34;
+constexpr int16_t kKindGivesSecondRelic = 35;
+constexpr int16_t kFirstRelic = 290;
+constexpr int16_t kSecondRelic = 291;
+
+// The text that kinds 1 to 38 answer with; 0 where the kind answers otherwise.
+constexpr std::array<int16_t, 39> kKindTexts = {
+    0,   90,  91,  92,  93,  94,  95, 96,  97, 64,  98,  99,  100, 101, 102, 0, 103, 104, 105, 106,
+    107, 108, 109, 110, 111, 112, 0,  113, 0,  114, 115, 116, 117, 118, 0,   0, 119, 120, 121};
+
+// True when the kind settled the click.
+bool AnswerByKind(int16_t cell, int16_t side, WallObject& object) {
+  const int16_t kind = object.Kind;
+  if (kind < 1 || kind > 38) return false;
+  if (kKindTexts[kind] != 0) {
+    ShowNotice(GameText(kKindTexts[kind]), g.shell.MemberColours[g.rules.ActiveMember], 1000);
+    return true;
+  }
+  const EngineState& e = g.engine;
+  switch (kind) {
+    case kKindAlcove:
+      // Only the party's own wall: a thrown object elsewhere must not move items into its hand.
+      if (cell == e.PartyCell && side == e.PartyFacing) SwapItemWithAlcove(side);
+      return false;
+    case kKindDoor:
+      ToggleDoor(e.PartyCell, e.PartyFacing, 2);
+      return true;
+    case kKindGivesFirstRelic:
+    case kKindGivesSecondRelic:
+      GiveItemToHand(kind == kKindGivesFirstRelic ? kFirstRelic : kSecondRelic);
+      object.Visible = 0;
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void HandleWallObjectClick(int16_t Cell, int16_t Side, int16_t Object) {
+  if (Cell < 0 || Cell >= kMapCellCount || Side < 0 || Side > 3) return;
+  CellSide& side = g.shell.MapCells[Cell].Sides[Side];
+  if (Object < 0 || Object > side.WallObjectLast || Object >= static_cast<int>(side.WallObjects.size()))
+    return;
+  if (AnswerByKind(Cell, Side, side.WallObjects[Object])) return;
+  StoryState& s = g.story;
+  s.ClickedCell = Cell;
+  s.ClickedSide = Side;
+  s.ClickedObject = Object;
+  if (const LevelTables* level = CurrentLevelTables())
+    RunFirstMatchingRow(level->clickRows, RowContext{Cell, Side, Object, true});
+}

@@ -6,6 +6,7 @@
 #include "engine/animations.h"
 #include "engine/directions.h"
 #include "rules/floor_items.h"
+#include "rules/hand_and_backpack.h"
 #include "shell/level_kinds.h"
 #include "shell/sound_effects.h"
 #include "shell/world.h"
@@ -138,8 +139,7 @@ void SwapItemWithAlcove(int16_t Side) {
     return;
   }
   PutItemInAlcove(g.engine.PartyCell, Side, r.HandItem);
-  r.HandItem = g.shell.GuiImages[13];
-  r.HandHoldsItem = 0;
+  EmptyHand();
 }
 
 void SetWallObjectState(int16_t Cell, int16_t Side, int16_t Object, int16_t State) {

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "rules/character_rules.h"
 #include "rules/floor_items.h"
+#include "rules/hand_and_backpack.h"
 #include "rules/item_numbers.h"
 #include "screens/notice_line.h"
 #include "shell/sound_effects.h"
@@ -43,9 +44,7 @@ int16_t ActiveFace() { return g.rules.Party[g.rules.ActiveMember].Face; }
 
 // A key that opened its lock is gone; the pick stays.
 void UseUpKey() {
-  if (HeldIsPick()) return;
-  g.rules.HandItem = g.shell.GuiImages[13];
-  g.rules.HandHoldsItem = 0;
+  if (!HeldIsPick()) EmptyHand();
 }
 
 const WallObject* ObjectAt(int16_t cell, int16_t side, int16_t object) {

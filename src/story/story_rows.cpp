@@ -71,6 +71,16 @@ bool Compare(int16_t value, Cmp cmp, int16_t v) {
   return false;
 }
 
+bool AlcoveHoldsOnly(int16_t cell, int16_t side, int16_t item) {
+  const CellSide* s = SideAt(cell, side);
+  if (s == nullptr || s->AlcoveItemLast < 0 || s->AlcoveItemLast >= static_cast<int>(s->AlcoveItems.size()))
+    return false;
+  for (int i = 0; i <= s->AlcoveItemLast; ++i) {
+    if (s->AlcoveItems[i].Item != item) return false;
+  }
+  return true;
+}
+
 // A field that is not there (a cell off the grid, a missing object) satisfies no condition.
 bool Holds(const Term& t, const RowContext& context) {
   const int16_t cell = t.a == kThisCell ? context.cell : t.a;
@@ -113,6 +123,12 @@ bool Holds(const Term& t, const RowContext& context) {
     }
     case Test::MemberFace:
       return Compare(FindPartyMember(t.a), t.cmp, t.v);
+    case Test::AlcoveCount: {
+      const CellSide* s = SideAt(cell, t.b);
+      return s != nullptr && Compare(static_cast<int16_t>(s->AlcoveItemLast + 1), t.cmp, t.v);
+    }
+    case Test::AlcoveAll:
+      return AlcoveHoldsOnly(cell, t.b, t.c);
   }
   return false;
 }
@@ -130,11 +146,6 @@ void ArmTransition(uint8_t kind, uint8_t after, const std::string& text, int16_t
 }
 
 void ShowText(int16_t text, int16_t ms) { ShowNotice(GameText(text), ActiveColour(), ms); }
-
-void EmptyTheHand() {
-  g.rules.HandHoldsItem = 0;
-  g.rules.HandItem = g.shell.GuiImages[13];
-}
 
 void TakeOnceFromFacingObject(int16_t item, int16_t kind) {
   WallObject* o = ObjectAt(g.engine.PartyCell, g.engine.PartyFacing, 0);
@@ -323,7 +334,7 @@ void Perform(const Step& s, const RowContext& context, Answers& answers) {
       answers.on = TryUnlock(n[0], n[1], n[2]) == -1;
       break;
     case Do::UseUpKey:
-      if (g.rules.HandItem != kItemLockPick) EmptyTheHand();
+      if (g.rules.HandItem != kItemLockPick) EmptyHand();
       break;
     case Do::UnlockDoor:
       UnlockDoor(n[0], n[1], n[2], n[3], n[4]);
@@ -336,7 +347,7 @@ void Perform(const Step& s, const RowContext& context, Answers& answers) {
       break;
     case Do::KeySlot:
       g.story.StoryFlags[n[0] & 255] = 1;
-      EmptyTheHand();
+      EmptyHand();
       PlaySound("gui_lock_suc", 0);
       break;
     case Do::Offering:
@@ -357,6 +368,21 @@ void Perform(const Step& s, const RowContext& context, Answers& answers) {
     case Do::Bespoke:
       s.bespoke();
       break;
+    case Do::WallFlag:
+      if (CellSide* side = SideAt(n[0], n[1])) side->Wall = n[2];
+      break;
+    case Do::ClickedLever:
+      answers.on = ToggleWallObject(context.cell, context.side, context.object) == -1;
+      break;
+    case Do::EmptyHand:
+      EmptyHand();
+      break;
+    case Do::State:
+      SetWallObjectState(n[0], n[1], n[2], n[3]);
+      break;
+    case Do::StateQuietly:
+      if (WallObject* o = ObjectAt(n[0], n[1], n[2])) o->Frame = n[3];
+      break;
   }
 }
 
@@ -370,6 +396,8 @@ bool Allowed(const Step& s, const Answers& answers) {
       return !answers.on;
     case Only::IfGate:
       return answers.gate;
+    case Only::IfNotGate:
+      return !answers.gate;
   }
   return false;
 }
@@ -448,6 +476,12 @@ Term HandClass(int16_t first, int16_t last) { return MakeTerm(Test::HandClass, f
 Term HandEmpty() { return MakeTerm(Test::HandEmpty, 0, 0, 0, Cmp::Eq, 0); }
 Term FacingKindNot(int16_t kind) { return MakeTerm(Test::FacingKind, 0, 0, 0, Cmp::Ne, kind); }
 Term NoMemberWithFace(int16_t face) { return MakeTerm(Test::MemberFace, face, 0, 0, Cmp::Eq, -1); }
+Term AlcoveCount(int16_t cell, int16_t side, int16_t count) {
+  return MakeTerm(Test::AlcoveCount, cell, side, 0, Cmp::Eq, count);
+}
+Term AlcoveAll(int16_t cell, int16_t side, int16_t item) {
+  return MakeTerm(Test::AlcoveAll, cell, side, item, Cmp::Eq, 0);
+}
 
 Step Exit(const std::string& level, int16_t cell, int16_t facing) {
   return Make(Do::Exit, {cell, facing}, level);
@@ -558,13 +592,27 @@ Step IfGate(Step step) {
   step.only = Only::IfGate;
   return step;
 }
+Step IfNotGate(Step step) {
+  step.only = Only::IfNotGate;
+  return step;
+}
+Step WallFlag(int16_t cell, int16_t side, int16_t wall) { return Make(Do::WallFlag, {cell, side, wall}); }
+Step ClickedLever() { return Make(Do::ClickedLever, {}); }
+Step State(int16_t cell, int16_t side, int16_t object, int16_t state) {
+  return Make(Do::State, {cell, side, object, state});
+}
+Step StateQuietly(int16_t cell, int16_t side, int16_t object, int16_t state) {
+  return Make(Do::StateQuietly, {cell, side, object, state});
+}
+Step EmptiedHand() { return Make(Do::EmptyHand, {}); }
 
 namespace {
 
 const char* TestName(Test t) {
-  static const char* const kNames[] = {"Flag",      "EitherFlag", "Pit",        "Plate", "Frame",
-                                       "Shown",     "Wall",       "Kind",       "Hand",  "HandPickOrKey",
-                                       "HandClass", "HandEmpty",  "FacingKind", "Face"};
+  static const char* const kNames[] = {
+      "Flag", "EitherFlag",    "Pit",       "Plate",     "Frame",      "Shown", "Wall",        "Kind",
+      "Hand", "HandPickOrKey", "HandClass", "HandEmpty", "FacingKind", "Face",  "AlcoveCount", "AlcoveAll"};
+  static_assert(std::size(kNames) == static_cast<size_t>(Test::AlcoveAll) + 1);
   return kNames[static_cast<int>(t)];
 }
 
@@ -592,7 +640,10 @@ const char* StepName(Do op) {
                                        "Offering",       "Damage",
                                        "Poison",         "Marker",
                                        "PlateCheck",     "DoorAnimation",
-                                       "Bespoke"};
+                                       "Bespoke",        "WallFlag",
+                                       "ClickedLever",   "EmptyHand",
+                                       "State",          "StateQuietly"};
+  static_assert(std::size(kNames) == static_cast<size_t>(Do::StateQuietly) + 1);
   return kNames[static_cast<int>(op)];
 }
 
@@ -612,10 +663,12 @@ std::string Describe(const Term& t) {
     case Test::SideWall:
     case Test::SideKind:
     case Test::HandClass:
+    case Test::AlcoveCount:
       args = Number(t.a) + "," + std::to_string(t.b);
       break;
     case Test::ObjectFrame:
     case Test::ObjectVisible:
+    case Test::AlcoveAll:
       args = Number(t.a) + "," + std::to_string(t.b) + "," + std::to_string(t.c);
       break;
     case Test::HandPickOrKey:
@@ -625,7 +678,7 @@ std::string Describe(const Term& t) {
   }
   std::string out = std::string(TestName(t.test)) + (args.empty() ? "" : "(" + args + ")");
   if (t.test == Test::HandItem || t.test == Test::HandPickOrKey || t.test == Test::HandClass ||
-      t.test == Test::HandEmpty)
+      t.test == Test::HandEmpty || t.test == Test::AlcoveAll)
     return out;
   static const char* const kCmp[] = {"=", "!=", ">"};
   return out + kCmp[static_cast<int>(t.cmp)] + std::to_string(t.v);
@@ -638,7 +691,7 @@ std::string Describe(const Terms& terms) {
 }
 
 std::string Describe(const Step& s) {
-  static const char* const kOnly[] = {"", "on:", "off:", "gate:"};
+  static const char* const kOnly[] = {"", "on:", "off:", "gate:", "notgate:"};
   std::string out = std::string(kOnly[static_cast<int>(s.only)]) + StepName(s.op);
   if (s.op == Do::Bespoke) return out + "(" + s.name + ")";
   std::vector<int16_t> n = s.n;

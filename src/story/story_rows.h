@@ -22,8 +22,10 @@ enum class Test : uint8_t {
   HandPickOrKey,  // the hand holds the lock pick or a key
   HandClass,      // the hand holds an item of class a to b
   HandEmpty,
-  FacingKind,  // WallObject.Kind of object 0 the party faces cmp v
-  MemberFace,  // FindPartyMember(a) cmp v
+  FacingKind,   // WallObject.Kind of object 0 the party faces cmp v
+  MemberFace,   // FindPartyMember(a) cmp v
+  AlcoveCount,  // the number of items in the alcove of (a, b) cmp v
+  AlcoveAll,    // every item in the alcove of (a, b) is item c, and there is one
 };
 enum class Cmp : uint8_t { Eq, Ne, Gt };
 
@@ -60,6 +62,8 @@ Term HandClass(int16_t first, int16_t last);
 Term HandEmpty();
 Term FacingKindNot(int16_t kind);
 Term NoMemberWithFace(int16_t face);
+Term AlcoveCount(int16_t cell, int16_t side, int16_t count);
+Term AlcoveAll(int16_t cell, int16_t side, int16_t item);
 
 // What a step does; the numbers are in Step::n, in the order the constructors below take them.
 enum class Do : uint8_t {
@@ -110,9 +114,14 @@ enum class Do : uint8_t {
   PlateCheck,
   DoorAnimation,
   Bespoke,
+  WallFlag,
+  ClickedLever,
+  EmptyHand,
+  State,
+  StateQuietly,
 };
 // When a step runs: always, after a lever or lock answered on or off, or while the last gate held.
-enum class Only : uint8_t { Always, IfOn, IfOff, IfGate };
+enum class Only : uint8_t { Always, IfOn, IfOff, IfGate, IfNotGate };
 
 struct Step {
   Do op = Do::Text;
@@ -156,6 +165,8 @@ Step OpenDoorIfShut(int16_t cell, int16_t side);
 Step CloseDoorIfOpen(int16_t cell, int16_t side);
 Step DoorAnimation(int16_t cell, int16_t side);
 Step WallSide(int16_t cell, int16_t side, int16_t state);
+// Only the wall flag of a side; its objects keep their visibility.
+Step WallFlag(int16_t cell, int16_t side, int16_t wall);
 Step FloorSwitch(int16_t cell, int16_t kind, int16_t pitOpen);
 Step OpenHole(int16_t cell);
 Step ShutHole(int16_t cell);
@@ -177,6 +188,12 @@ Step KeySlot(int16_t flag);
 Step Offering(int16_t side, Terms accepted);
 // Levers and locks; each answers on or off for the steps marked IfOn / IfOff.
 Step Lever(int16_t cell, int16_t side, int16_t object);
+// The lever that was clicked, whichever of the row's keys it is.
+Step ClickedLever();
+// A wall object's state with its sound, or written without one.
+Step State(int16_t cell, int16_t side, int16_t object, int16_t state);
+Step StateQuietly(int16_t cell, int16_t side, int16_t object, int16_t state);
+Step EmptiedHand();
 Step TryLock(int16_t key, int16_t pick, int16_t difficulty);
 Step UseUpKey();
 Step LockedDoor(int16_t cell, int16_t side, int16_t key, int16_t pick, int16_t difficulty);
@@ -193,6 +210,7 @@ Step Bespoke(const char* name, void (*run)());
 Step IfOn(Step step);
 Step IfOff(Step step);
 Step IfGate(Step step);
+Step IfNotGate(Step step);
 
 // A row's key: a cell, or with side and object a wall object.
 struct Key {

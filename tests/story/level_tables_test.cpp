@@ -284,6 +284,252 @@ TEST(LevelTablesTest, WallObjectRowsOfTheFirstEightLevels) {
   }
 }
 
+TEST(LevelTablesTest, CellEntryRowsOfTheLaterLevels) {
+  const std::map<std::string, Lines> entries = {
+      {"mapa15",
+       {"1066 |  | PressPlate", "774,770,766 |  | Shot(2,765,3,3,6,4,8)",
+        "782,786,790 |  | Shot(3,791,3,3,6,4,8)", "1258 |  | Exit(mapa14,736,1)",
+        "306 |  | Exit(mapa16,309,1)", "1030 |  | Exit(mapa16,795,1)", "1310 |  | Exit(mapa18,618,1)"}},
+      {"mapa16",
+       {"981,977,973 |  | Shot(2,972,3,3,6,4,8)", "1061,1057 |  | Shot(2,1056,3,3,6,4,8)",
+        "588,788,987,1063,771,571 |  | PressPlate", "269 |  | Exit(mapa15,305,3)",
+        "755 |  | Exit(mapa15,1031,2)", "914 |  | Exit(mapa17,517,3)", "1311 |  | Exit(mapa17,1226,3)",
+        "1111 | Pit(this)=-1 | Fall(mapa17,1108,3)", "1148 |  | Fall(mapa17,1065,3)",
+        "661 |  | Fall(mapa17,700,3)", "1150 |  | Text(166,600)"}},
+      {"mapa17",
+       {"518 | Flag(57)=1 & Flag(58)=0 | EnterScene(dialog81,517,3)", "518 |  | Exit(mapa16,874,0)",
+        "1227 | Flag(57)=1 & Flag(58)=0 | EnterScene(dialog81,1226,3)", "1227 |  | Exit(mapa16,1310,3)",
+        "778 |  | Teleport(1226,3)", "1372 |  | Spinner(161,3)",
+        "1252 |  | Shot(1,1172,3,3,6,4,8); Shot(0,1412,3,3,6,3,5); Shot(2,1250,3,3,6,1,10); "
+        "Shot(3,1255,3,3,6,4,6)",
+        "1226 |  | OnceText(167)", "767 | Flag(23)=1 & Flag(57)=0 | Shake; TimedEvent(7,0,1)",
+        "807 | Flag(23)=2 & Flag(57)=0 | Shake; TimedEvent(7,0,1)",
+        "808 | Flag(23)=3 & Flag(57)=0 | Sound(scene_korax); Shake; Bespoke(BringKoraxBeforeTheParty); "
+        "EnterScene(dialog36,808,2); SetFlag(23,4); SetFlag(57,1); Wake(0)"}},
+      {"mapa18", {"578 |  | Exit(mapa15,1309,3)", "857 |  | Exit(mapa11,995,3)"}},
+      {"mapa19",
+       {"1098 |  | Exit(mapa10,189,1)", "776 |  | EnterScene(dialog39,777,3)",
+        "780 |  | EnterScene(dialog40,779,2)", "529 |  | EnterScene(dialog35,530,3)",
+        "547 |  | EnterScene(dialog38,546,2)", "258 |  | Exit(mapa20,538,1)"}},
+      {"mapa20",
+       {"498 |  | Exit(mapa19,298,1)", "1338 | Flag(24)=0 & Flag(26)=0 | Dialogue(dialog41)",
+        "1498 |  | Exit(mapa21,1378,0)"}},
+      {"mapa21",
+       {"1177,1179 | Pit(this)=-1 | PressPlate", "1418 |  | Exit(mapa20,1458,0)", "1383 |  | PressPlate",
+        "964 |  | Exit(mapa21,1085,1)", "1045 |  | Exit(mapa21,965,2)", "342,344 |  | PressPlate",
+        "448 |  | Teleport(445,1)", "446 |  | Teleport(449,2)", "603,802,882,635 |  | PressPlate",
+        "577 |  | Exit(mapa22,501,2)", "573 |  | Exit(mapa22,496,3)", "135 |  | Exit(mapa22,206,2)",
+        "631 | Pit(this)=-1 & Flag(40)=0 | ExitTeleporting(mapa26,939,0); SetFlag(40,1); Gate[Face(9)=-1]; "
+        "gate:PutInAlcove(659,1,119)",
+        "631 | Pit(this)=-1 & Flag(40)=1 | ExitTeleporting(mapa21,1378,0)", "219 |  | Fall(mapa22,215,5)",
+        "300 |  | Fall(mapa22,219,5)"}},
+      {"mapa22",
+       {"859,378 |  | ExitTeleporting(mapa21,1378,1)", "173 | Pit(this)=-1 | ExitTeleporting(mapa21,1378,1)",
+        "1412 | Pit(this)=-1 | Teleport(698,1)", "1091,1093,1467,1387,982 |  | PressPlate",
+        "1510 |  | Shot(1,1390,3,5,6,30,100)", "528 | Frame(528,1,0)>0 | Door(528,1) | goes on",
+        "408 | Frame(408,1,0)>0 | Door(408,1) | goes on", "205 |  | Exit(mapa21,175,1)",
+        "497 |  | Exit(mapa21,574,2)", "500 |  | Exit(mapa21,576,3)", "393 |  | Exit(mapa23,465,1)"}},
+      {"mapa23",
+       {"752 |  | PressPlate", "1136,1216 |  | Shot(0,1296,3,5,6,30,100)",
+        "895,935,937,1015,1016,1055,1137,1215,1295 |  | FatalFall", "877 | Pit(this)=-1 | FatalFall",
+        "425 |  | Exit(mapa22,433,1)", "1545 |  | Exit(mapa24,219,1)"}},
+      {"mapa24",
+       {"692 |  | FatalFall", "953,1375,1266,1506 |  | PressPlate", "179 |  | Exit(mapa23,1505,0)",
+        "1373 | Pit(this)=-1 | ExitTeleporting(mapa21,1378,1)",
+        "1219 | Flag(36)=0 | Text(168,2500); SetFlag(36,1)", "1299 | Flag(36)=1 | Wake(0)",
+        "1397 |  | Exit(mapa25,1141,3)"}},
+      {"mapa25",
+       {"1142 |  | Exit(mapa24,1396,3)", "979 |  | Exit(mapa25,898,3)", "899 |  | Exit(mapa25,1019,1)",
+        "655 |  | Exit(mapa25,535,0)", "575 |  | Exit(mapa25,695,1)", "573 |  | Exit(mapa25,693,1)",
+        "653 |  | Exit(mapa25,533,0)", "458 |  | Exit(mapa25,578,1)", "538 |  | Exit(mapa25,457,3)",
+        "460 |  | Exit(mapa25,381,2)", "380 |  | Exit(mapa25,500,1)", "706 |  | Exit(mapa25,826,1)",
+        "786 |  | Exit(mapa25,707,2)", "834,914,777,736,739 |  | PressPlate",
+        "437 |  | Exit(mapa27,1368,0)"}},
+      {"mapa26", {"979 |  | ExitTeleporting(mapa21,630,3)"}},
+      {"mapa27", {"1408 |  | EnterScene(dialog64,1368,1)", "220 |  | Exit(mapa28,1378,0)"}},
+      {"mapa28", {"1418 |  | Exit(mapa27,260,1)", "124 |  | EnterScene(dialog63,125,3)"}},
+      {"mapa29",
+       {"823 |  | Exit(mapa28,125,2)", "700 |  | EnterScene(dialog44,740,0)", "817 |  | Exit(mapa30,792,3)"}},
+      {"mapa30",
+       {"793 |  | Exit(mapa29,818,2)", "330,1140,1138 |  | PressPlate", "1109 |  | Teleport(1053,3)",
+        "1054 |  | Teleport(1108,3)", "574 |  | Exit(mapa31,413,1)"}},
+      {"mapa31",
+       {"373 |  | Exit(mapa30,534,0)", "423,674,876,1036,1050,1210 |  | PressPlate",
+        "898 | Pit(this)=-1 | Teleport(1145,0)", "1185 |  | Teleport(897,3)",
+        "1187 | Pit(this)=-1 | Teleport(1136,0)", "1127 |  | Exit(mapa32,1191,3)"}},
+      {"mapa32",
+       {"1192 |  | Exit(mapa31,1128,2)", "1069 |  | Teleport(949,0)", "989 |  | Teleport(1109,1)",
+        "1009 | Pit(this)=-1 | Teleport(889,0)", "929 |  | Teleport(1049,1)",
+        "764 | Pit(this)=-1 | Teleport(604,0)", "526 | Pit(this)=-1 | Teleport(804,1)",
+        "978,701 |  | PressPlate", "524 | Flag(47)=0 | Wake(0)", "244 |  | Exit(mapa33,1379,0)"}},
+      {"mapa33",
+       {"1419 |  | Exit(mapa32,284,1)", "1339,1259,1292,582 |  | PressPlate", "294 |  | Exit(mapa34,98,3)"}},
+      {"mapa34",
+       {"99 |  | Exit(mapa33,295,2)", "330 |  | Teleport(450,1)",
+        "585 |  | WallSide(703,1,0); WallSide(743,0,0); WallSide(786,3,0); WallSide(785,2,0); "
+        "WallSide(825,3,0); "
+        "WallSide(824,2,0); WallSide(949,1,0); WallSide(989,0,0); WallSide(910,1,0); WallSide(950,0,0); "
+        "WallSide(951,1,0); WallSide(991,0,0)",
+        "510 |  | Fall(mapa33,986,10)", "245 |  | Fall(mapa33,452,10)", "367 |  | Fall(mapa33,614,10)",
+        "511 |  | PressPlate", "418 |  | Exit(mapa35,817,0)", "420 |  | Exit(mapa35,819,0)"}},
+      {"mapa35",
+       {"857 |  | Exit(mapa34,419,2)", "859 |  | Exit(mapa34,419,3)", "1057 |  | Teleport(738,3)",
+        "1137 |  | Teleport(738,0)", "1217 |  | Teleport(738,2)",
+        "1130 | Frame(1131,1,0)!=0 | Teleport(1088,3)", "1130 |  | Teleport(650,0)",
+        "1146 | Frame(1145,1,0)!=0 | Teleport(1108,2)", "1146 |  | Teleport(666,0)",
+        "706 | Frame(666,0,0)!=0 | Teleport(668,2)", "706 |  | Teleport(1145,0)",
+        "690 | Frame(650,0,0)!=0 | Teleport(648,3)", "690 |  | Teleport(1131,0)",
+        "298 | Flag(50)=0 | Wake(0)", "1128 |  | Teleport(1131,1)", "1148 |  | Teleport(1145,1)",
+        "688 |  | Teleport(650,0)", "708 |  | Teleport(666,0)", "58 |  | EnterScene(dialog76,98,0)"}},
+      {"mapa36", {"738 | Flag(51)=0 | EnterScene(dialog48,738,1)"}},
+  };
+  for (const auto& [level, rows] : entries) {
+    SCOPED_TRACE(level);
+    ExpectRows(Tables(level).entryRows, rows);
+  }
+}
+
+TEST(LevelTablesTest, WallObjectRowsOfTheNinthToTheTwentyFirstLevel) {
+  const std::map<std::string, Lines> clicks = {
+      {"mapa9",
+       {"1069/2/0 |  | UnlockContainer(-1,-1,6)", "890/2/0 |  | UnlockDoor(930,2,238,0,0)",
+        "1028/2/0 | Frame(1028,2,0)=0 | Lever(1028,2,0); WallSound(1068); WallSide(1068,2,0)"}},
+      {"mapa10",
+       {"409/0/0 |  | TakeOnce(226,4)", "1341/1/0 |  | TakeOnce(136,4)", "1020/2/0 |  | TakeOnce(242,8)",
+        "1352/2/0 |  | TakeOnce(184,14)", "1177/3/0 |  | Poison(1); Text(127,1000)",
+        "1032/2/0 |  | TakeAndHide(189)", "1369/1/0,772/3/0,368/0/0 |  | TakeAndHide(237)",
+        "769/0/0 |  | UnlockContainer(-1,-1,6)"}},
+      {"mapa11",
+       {"1054/0/0 |  | TakeOnce(226,4)", "612/2/0 |  | TakeOnce(239,4)", "788/1/0 |  | TakeOnce(208,4)",
+        "501/3/0 |  | TakeOnce(235,8)", "1223/2/0 |  | TakeOnce(236,14)", "1255/0/0 |  | TakeOnce(50,14)",
+        "550/2/0 |  | TakeOnce(226,14)", "994/1/0,365/1/0 |  | TakeAndHide(189)",
+        "342/3/0,1055/0/0,994/3/0,1436/1/0 |  | TakeAndHide(237)"}},
+      {"mapa12", {}},
+      {"mapa13",
+       {"1057/3/0 |  | WallSound(1057); WallFlag(1057,1,-1); Lever(1057,3,0); on:WallSide(1057,1,0); "
+        "on:RefreshView",
+        "1139/2/0 |  | UnlockContainer(244,-1,9)", "1061/1/3 |  | UnlockDoor(1061,1,243,0,0)"}},
+      {"mapa14", {"736/3/0 |  | Text(128,2000)", "811/1/0 |  | Text(129,2000)"}},
+      {"mapa15",
+       {"1149/1/0 |  | Hide(471,0,0); SideKind(471,0,0); Lever(1149,1,0); on:Show(471,0,0); "
+        "on:SideKind(471,0,1)",
+        "1306/0/0 |  | WallSound(1305); Hide(1305,0,0); SideKind(1305,0,0); Lever(1306,0,0); "
+        "on:Show(1305,0,0); "
+        "on:SideKind(1305,0,1)",
+        "1170/1/0 |  | UnlockContainer(-1,-1,4)", "428/0/0 |  | UnlockContainer(-1,-1,7)",
+        "858/0/0 |  | Lever(858,0,0); Door(857,0); Door(859,0)",
+        "658/1/0 |  | Lever(658,1,0); Door(697,1); Door(699,1)", "410/3/0 |  | UnlockDoor(410,0,-1,-1,6)",
+        "416/0/0 |  | UnlockDoor(415,0,254,0,0)", "1098/0/0 |  | Text(130,2000)"}},
+      {"mapa16",
+       {"508/1/0 |  | Text(131,2000)", "1267/2/0 |  | Text(132,2000)", "672/2/0,646/3/0 |  | Text(133,2000)",
+        "752/2/0 |  | Lever(752,2,0); OpenDoorIfShut(785,0)",
+        "712/2/0 |  | Lever(712,2,0); OpenDoorIfShut(781,0)",
+        "726/3/0 |  | Lever(726,3,0); OpenDoorIfShut(773,0)",
+        "686/3/0 |  | Lever(686,3,0); OpenDoorIfShut(777,0)",
+        "332/0/0 |  | WallSound(333); Hide(333,2,0); SideKind(333,2,0); Lever(332,0,0); on:Show(333,2,0); "
+        "on:SideKind(333,2,2)",
+        "333/2/0 |  | WallSound(373); WallSide(373,2,-1); Lever(333,2,0); on:WallSide(373,2,0); "
+        "on:RefreshView",
+        "1047/0/0 |  | WallSound(1046); Hide(1046,0,0); SideKind(1046,0,0); Lever(1047,0,0); "
+        "on:Show(1046,0,0); "
+        "on:SideKind(1046,0,1)",
+        "1110/0/0 |  | WallSound(1111); FloorSwitch(1111,2,-1); Lever(1110,0,0); on:FloorSwitch(1111,0,0)",
+        "1073/2/0,446/3/0,1209/1/0 |  | ClickedLever; "
+        "on:Gate[Frame(1210,2,0)=0 & Frame(1209,1,0)=1 & Frame(446,3,0)=1 & Frame(1073,2,0)=1]; "
+        "gate:Door(1210,2); "
+        "notgate:CloseDoorIfOpen(1210,2)",
+        "769/3/0 |  | UnlockDoor(769,1,255,0,0)", "1050/1/0 |  | UnlockDoor(1050,2,-1,-1,7)",
+        "927/3/0 |  | UnlockDoor(927,0,-1,-1,6)", "335/0/0 |  | UnlockContainer(-1,-1,4)",
+        "606/0/0 |  | UnlockContainer(-1,-1,7)"}},
+      {"mapa17",
+       {"1225/3/0 |  | Text(134,2000)", "1498/1/0 |  | Text(135,2000)",
+        "1350/0/0 |  | WallSound(1350); Hide(1350,2,0); SideKind(1350,2,0); Lever(1350,0,0); "
+        "on:Show(1350,2,0); "
+        "on:SideKind(1350,2,1)",
+        "741/1/0 |  | WallSound(741); Hide(741,2,0); SideKind(741,2,0); Lever(741,1,0); on:Show(741,2,0); "
+        "on:SideKind(741,2,1)",
+        "986/0/0 | Frame(1066,1,0)=0 | Lever(986,0,0); on:Door(1066,1)",
+        "863/0/0 |  | WallSound(903); WallSide(903,2,-1); Lever(863,0,0); on:WallSide(903,2,0)",
+        "1533/3/0 |  | UnlockContainer(-1,-1,7)", "1023/3/0 |  | UnlockContainer(-1,-1,4)",
+        "1420/0/0 |  | UnlockDoor(1419,0,256,0,0)", "1337/0/0 |  | UnlockDoor(1338,0,-1,-1,5)",
+        "1370/1/0 |  | UnlockDoor(1369,1,258,-1,7)", "1207/0/0 |  | UnlockDoor(1206,0,-1,-1,4)",
+        "1051/3/0 |  | UnlockDoor(1091,3,-1,-1,6)", "1057/1/0 |  | UnlockDoor(1057,2,-1,-1,6)",
+        "900/0/0 |  | UnlockDoor(900,2,-1,-1,5)", "1054/2/0 |  | UnlockDoor(1054,0,-1,-1,7)",
+        "807/3/0 |  | UnlockDoor(807,0,259,-1,7)", "613/0/0 |  | UnlockDoor(613,2,260,-1,6)",
+        "693/1/0 |  | UnlockDoor(693,2,-1,-1,5)"}},
+      {"mapa18",
+       {"658/1/0 | Frame(658,1,0)!=1 | Lever(658,1,0); WallSound(658); WallSide(658,2,0); WallSide(660,3,0); "
+        "RefreshView"}},
+      {"mapa19",
+       {"338/2/1 |  | Text(136,2000)", "618/1/1 |  | Text(137,2000)", "698/0/1 |  | Text(138,2000)",
+        "659/3/1 |  | Text(139,2000)", "657/2/1 |  | Text(140,2000)"}},
+      {"mapa20",
+       {"1299/1/1 |  | Text(141,2000)", "693/1/0 |  | TakeOnce(226,11)", "623/0/0 |  | TakeOnce(227,11)",
+        "1012/1/0 |  | UnlockContainer(-1,-1,14)", "1024/1/0 |  | UnlockContainer(-1,-1,15)",
+        "1378/1/3 | Frame(1378,1,0)=0 | UnlockDoor(1378,1,262,0,0)"}},
+      {"mapa21",
+       {"1213/1/0 |  | TakeOnce(270,25)",
+        "1256/0/1 |  | Lever(1256,0,1); on:FloorSwitch(1179,3,-1); on:PlateCheck(1179); "
+        "off:FloorSwitch(1179,0,0); "
+        "off:CloseDoorIfOpen(1178,0)",
+        "1256/0/2 |  | Lever(1256,0,2); on:FloorSwitch(1177,3,-1); on:PlateCheck(1177); "
+        "off:FloorSwitch(1177,3,0); "
+        "off:CloseDoorIfOpen(1178,0)",
+        "1135/1/0 |  | Lever(1135,1,0); Door(1093,1)",
+        "1335/1/2 |  | TakeByFlag(27,274,2,3)",
+        "1292/0/0 |  | WallSound(1332); WallSide(1332,1,-1); Lever(1292,0,0); on:WallSide(1332,1,0)",
+        "927/3/0 |  | UnlockDoor(967,3,274,0,0)",
+        "226/2/0 |  | UnlockDoor(266,2,289,0,0)",
+        "1210/1/0 |  | UnlockDoor(1211,1,275,-1,11)",
+        "588/2/0 | Hand(272) | Door(588,0); EmptyHand; State(588,2,0,1)",
+        "1126/2/0 |  | Lever(1126,2,0); on:Gate[Frame(1124,3,0)=1]; gate:WallSound(1125); "
+        "gate:Show(1125,1,0); "
+        "gate:SideKind(1125,1,1); off:WallSound(1125); off:Hide(1125,1,0); off:SideKind(1125,1,0)",
+        "1124/3/0 |  | Lever(1124,3,0); on:Gate[Frame(1126,2,0)=1]; gate:WallSound(1125); "
+        "gate:Show(1125,1,0); "
+        "gate:SideKind(1125,1,1); off:WallSound(1125); off:Hide(1125,1,0); off:SideKind(1125,1,0)",
+        "1302/1/1 |  | Text(142,2000)",
+        "654/0/0 |  | Lever(654,0,0); on:StateQuietly(654,0,1,1); on:Gate[Frame(654,3,0)=0 & "
+        "Frame(654,1,0)=0]; "
+        "gate:SetFlag(28,1); off:StateQuietly(654,0,1,0); off:SetFlag(28,0); off:CloseDoorIfOpen(655,0)",
+        "654/3/0 |  | Lever(654,3,0); on:StateQuietly(654,3,1,1); "
+        "on:Gate[Flag(28)=1 & Frame(654,0,0)=1 & Frame(654,1,0)=0]; gate:SetFlag(28,2); "
+        "off:StateQuietly(654,3,1,0); "
+        "off:SetFlag(28,0); off:CloseDoorIfOpen(655,0)",
+        "654/1/0 |  | Lever(654,1,0); on:StateQuietly(654,1,1,1); "
+        "on:Gate[Flag(28)=2 & Frame(654,0,0)=1 & Frame(654,3,0)=1]; gate:SetFlag(28,3); "
+        "off:StateQuietly(654,1,1,0); "
+        "off:SetFlag(28,0); off:CloseDoorIfOpen(655,0); Gate[Flag(28)=3]; gate:Door(655,0)",
+        "1372/1/0 |  | UnlockContainer(-1,-1,10)",
+        "418/0/0 |  | UnlockContainer(-1,-1,12)",
+        "297/1/0 |  | UnlockContainer(-1,-1,8)",
+        "425/0/0 |  | Offering(0)[Hand(270)]; on:Gate[Kind(348,0)=0 & Kind(431,0)=0]; gate:WallSide(628,2,0)",
+        "348/0/0 |  | Offering(0)[Hand(271)]; on:Gate[Kind(425,0)=0 & Kind(431,0)=0]; gate:WallSide(628,2,0)",
+        "431/0/0 |  | Offering(0)[Hand(269)]; on:Gate[Kind(348,0)=0 & Kind(425,0)=0]; gate:WallSide(628,2,0)",
+        "453/3/0 | Flag(29)=0 | Lever(453,3,0); on:Gate[AlcoveCount(453,0)=3 & AlcoveAll(453,0,269)]; "
+        "gate:WallSide(493,3,0); gate:SetFlag(29,1); gate:RefreshView; gate:WallSound(453)",
+        "620/2/0 | Frame(620,2,0)!=0 | Text(143,2000)",
+        "620/2/0 |  | Lever(620,2,0); WallSound(620); Hide(661,0,0); SideKind(661,0,0); Hide(665,0,0); "
+        "SideKind(665,0,0); Hide(667,0,0); SideKind(667,0,0); Hide(585,1,0); SideKind(585,1,0); "
+        "Hide(583,1,0); "
+        "SideKind(583,1,0); Hide(581,1,0); SideKind(581,1,0)",
+        "849/3/0 | Flag(30)=1 & HandPickOrKey | Text(65,750)",
+        "849/3/0 |  | TryUnlock(276,0,0); on:SetFlag(30,1); on:UseUpKey; Gate[Flag(30)=1 & Flag(31)=1]; "
+        "gate:Door(809,3)",
+        "769/3/0 | Flag(31)=1 & HandPickOrKey | Text(65,750)",
+        "769/3/0 |  | TryUnlock(277,0,0); on:SetFlag(31,1); on:UseUpKey; Gate[Flag(30)=1 & Flag(31)=1]; "
+        "gate:Door(809,3)",
+        "1256/0/3 |  | Text(144,2000)",
+        "1255/3/1 |  | Text(145,2000)",
+        "1336/1/1 |  | Text(146,2000)",
+        "1336/1/2 |  | Text(147,2000)"}},
+  };
+  for (const auto& [level, rows] : clicks) {
+    SCOPED_TRACE(level);
+    ExpectRows(Tables(level).clickRows, rows);
+  }
+}
+
 TEST(LevelTablesTest, LevelsAreFoundWhateverTheCaseOfTheirName) {
   EXPECT_NE(FindLevelTables("MaPa5"), nullptr);
   EXPECT_EQ(FindLevelTables("mapa5 "), nullptr);

@@ -10,9 +10,10 @@ const std::vector<LevelTables>& AllLevels() {
   static const std::vector<LevelTables> levels = {
       Mapa1Tables(),  Mapa2Tables(),  Mapa3Tables(),  Mapa4Tables(),  Mapa5Tables(),  Mapa6Tables(),
       Mapa7Tables(),  Mapa8Tables(),  Mapa9Tables(),  Mapa10Tables(), Mapa11Tables(), Mapa12Tables(),
-      Mapa13Tables(), Mapa14Tables(), Mapa15Tables(), Mapa16Tables(), Mapa21Tables(), Mapa22Tables(),
-      Mapa23Tables(), Mapa24Tables(), Mapa25Tables(), Mapa30Tables(), Mapa31Tables(), Mapa32Tables(),
-      Mapa33Tables(), Mapa34Tables()};
+      Mapa13Tables(), Mapa14Tables(), Mapa15Tables(), Mapa16Tables(), Mapa17Tables(), Mapa18Tables(),
+      Mapa19Tables(), Mapa20Tables(), Mapa21Tables(), Mapa22Tables(), Mapa23Tables(), Mapa24Tables(),
+      Mapa25Tables(), Mapa26Tables(), Mapa27Tables(), Mapa28Tables(), Mapa29Tables(), Mapa30Tables(),
+      Mapa31Tables(), Mapa32Tables(), Mapa33Tables(), Mapa34Tables(), Mapa35Tables(), Mapa36Tables()};
   return levels;
 }
 

@@ -9,5 +9,14 @@ LevelTables Mapa13Tables() {
       {{738}, {}, {Exit("mapa12", 1301, 0)}},
       {{1183}, {}, {Exit("mapa14", 730, 2)}},
   };
+  t.clickRows = {
+      // Off, the lever puts back only the wall itself; the side's objects stay hidden.
+      {{{1057, 3, 0}},
+       {},
+       {WallSound(1057), WallFlag(1057, 1, -1), Lever(1057, 3, 0), IfOn(WallSide(1057, 1, 0)),
+        IfOn(RefreshView())}},
+      {{{1139, 2, 0}}, {}, {LockedContainer(244, -1, 9)}},
+      {{{1061, 1, 3}}, {}, {LockedDoor(1061, 1, 243, 0, 0)}},
+  };
   return t;
 }

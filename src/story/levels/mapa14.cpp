@@ -17,5 +17,9 @@ LevelTables Mapa14Tables() {
        true},
       {{776}, {FlagIs(25, 1)}, {Dialogue("dialog37"), SetFlag(25, 2)}},
   };
+  t.clickRows = {
+      {{{736, 3, 0}}, {}, {Text(128, 2000)}},
+      {{{811, 1, 0}}, {}, {Text(129, 2000)}},
+  };
   return t;
 }

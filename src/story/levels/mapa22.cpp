@@ -21,5 +21,19 @@ LevelTables Mapa22Tables() {
       {{1467, 1387}, {DoorNotShut(1427, 3)}, {Door(1427, 3)}},
       {{1091, 1093}, {DoorNotShut(1092, 1)}, {Door(1092, 1)}},
   };
+  t.entryRows = {
+      {{859, 378}, {}, {ExitTeleporting("mapa21", 1378, 1)}},
+      {{173}, {HoleOpen()}, {ExitTeleporting("mapa21", 1378, 1)}},
+      {{1412}, {HoleOpen()}, {Teleport(698, 1)}},
+      {{1091, 1093, 1467, 1387, 982}, {}, {PressPlate()}},
+      {{1510}, {}, {Shot(1, 1390, 3, 5, 6, 30, 100)}},
+      // The doors close behind the party.
+      {{528}, {FrameAbove(528, 1, 0, 0)}, {Door(528, 1)}, true},
+      {{408}, {FrameAbove(408, 1, 0, 0)}, {Door(408, 1)}, true},
+      {{205}, {}, {Exit("mapa21", 175, 1)}},
+      {{497}, {}, {Exit("mapa21", 574, 2)}},
+      {{500}, {}, {Exit("mapa21", 576, 3)}},
+      {{393}, {}, {Exit("mapa23", 465, 1)}},
+  };
   return t;
 }

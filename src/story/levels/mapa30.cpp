@@ -19,5 +19,10 @@ LevelTables Mapa30Tables() {
        {SideKind(1099, 1, 0), HideObject(1099, 1, 0), WallSide(1100, 2, -1), WallSide(1101, 3, -1),
         RefreshView()}},
   };
+  t.entryRows = {
+      {{793}, {}, {Exit("mapa29", 818, 2)}}, {{330, 1140, 1138}, {}, {PressPlate()}},
+      {{1109}, {}, {Teleport(1053, 3)}},     {{1054}, {}, {Teleport(1108, 3)}},
+      {{574}, {}, {Exit("mapa31", 413, 1)}},
+  };
   return t;
 }

@@ -18,5 +18,10 @@ LevelTables Mapa31Tables() {
       {{1210, 1050}, {}, {SetFlag(44, 0), CloseDoorIfOpen(1130, 2)}},
       {{674, 876, 1036}, {}, {ShutHole(1187)}},
   };
+  t.entryRows = {
+      {{373}, {}, {Exit("mapa30", 534, 0)}},       {{423, 674, 876, 1036, 1050, 1210}, {}, {PressPlate()}},
+      {{898}, {HoleOpen()}, {Teleport(1145, 0)}},  {{1185}, {}, {Teleport(897, 3)}},
+      {{1187}, {HoleOpen()}, {Teleport(1136, 0)}}, {{1127}, {}, {Exit("mapa32", 1191, 3)}},
+  };
   return t;
 }

@@ -12,5 +12,12 @@ LevelTables Mapa32Tables() {
   t.releaseRows = {
       {{701, 978}, {DoorNotShut(1261, 2)}, {Door(1261, 2)}},
   };
+  t.entryRows = {
+      {{1192}, {}, {Exit("mapa31", 1128, 2)}},   {{1069}, {}, {Teleport(949, 0)}},
+      {{989}, {}, {Teleport(1109, 1)}},          {{1009}, {HoleOpen()}, {Teleport(889, 0)}},
+      {{929}, {}, {Teleport(1049, 1)}},          {{764}, {HoleOpen()}, {Teleport(604, 0)}},
+      {{526}, {HoleOpen()}, {Teleport(804, 1)}}, {{978, 701}, {}, {PressPlate()}},
+      {{524}, {FlagIs(47, 0)}, {Wake(0)}},       {{244}, {}, {Exit("mapa33", 1379, 0)}},
+  };
   return t;
 }

@@ -16,5 +16,10 @@ LevelTables Mapa33Tables() {
       {{1339}, {Up(1259), DoorNotShut(1339, 0)}, {Door(1339, 0)}},
       {{1259}, {Up(1339), DoorNotShut(1339, 0)}, {Door(1339, 0)}},
   };
+  t.entryRows = {
+      {{1419}, {}, {Exit("mapa32", 284, 1)}},
+      {{1339, 1259, 1292, 582}, {}, {PressPlate()}},
+      {{294}, {}, {Exit("mapa34", 98, 3)}},
+  };
   return t;
 }

@@ -380,6 +380,10 @@ void Perform(const Step& s, const RowContext& context, Answers& answers) {
     case Do::State:
       SetWallObjectState(n[0], n[1], n[2], n[3]);
       break;
+    case Do::FlipShown:
+      // The complement of the 16-bit flag: -1 and 0 swap.
+      if (WallObject* o = ObjectAt(n[0], n[1], n[2])) o->Visible = static_cast<int16_t>(~o->Visible);
+      break;
     case Do::StateQuietly:
       if (WallObject* o = ObjectAt(n[0], n[1], n[2])) o->Frame = n[3];
       break;
@@ -604,6 +608,9 @@ Step State(int16_t cell, int16_t side, int16_t object, int16_t state) {
 Step StateQuietly(int16_t cell, int16_t side, int16_t object, int16_t state) {
   return Make(Do::StateQuietly, {cell, side, object, state});
 }
+Step FlipShown(int16_t cell, int16_t side, int16_t object) {
+  return Make(Do::FlipShown, {cell, side, object});
+}
 Step EmptiedHand() { return Make(Do::EmptyHand, {}); }
 
 namespace {
@@ -642,8 +649,9 @@ const char* StepName(Do op) {
                                        "PlateCheck",     "DoorAnimation",
                                        "Bespoke",        "WallFlag",
                                        "ClickedLever",   "EmptyHand",
-                                       "State",          "StateQuietly"};
-  static_assert(std::size(kNames) == static_cast<size_t>(Do::StateQuietly) + 1);
+                                       "State",          "StateQuietly",
+                                       "FlipShown"};
+  static_assert(std::size(kNames) == static_cast<size_t>(Do::FlipShown) + 1);
   return kNames[static_cast<int>(op)];
 }
 

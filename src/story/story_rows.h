@@ -119,6 +119,7 @@ enum class Do : uint8_t {
   EmptyHand,
   State,
   StateQuietly,
+  FlipShown,
 };
 // When a step runs: always, after a lever or lock answered on or off, or while the last gate held.
 enum class Only : uint8_t { Always, IfOn, IfOff, IfGate, IfNotGate };
@@ -194,6 +195,8 @@ Step ClickedLever();
 Step State(int16_t cell, int16_t side, int16_t object, int16_t state);
 Step StateQuietly(int16_t cell, int16_t side, int16_t object, int16_t state);
 Step EmptiedHand();
+// Shows a hidden object and hides a shown one.
+Step FlipShown(int16_t cell, int16_t side, int16_t object);
 Step TryLock(int16_t key, int16_t pick, int16_t difficulty);
 Step UseUpKey();
 Step LockedDoor(int16_t cell, int16_t side, int16_t key, int16_t pick, int16_t difficulty);

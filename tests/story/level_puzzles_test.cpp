@@ -164,4 +164,50 @@ TEST_F(PuzzleTest, TheFirstWayThroughTheHoleLeavesAGiftForAPartyWithoutItsNinthF
   EXPECT_EQ(SideOf(659, 1).AlcoveItemLast, 0);
 }
 
+TEST_F(PuzzleTest, TheFourOfferingsShowTheAlcoveWhicheverIsMadeLast) {
+  Level("mapa22");
+  const int16_t cells[4] = {1060, 1067, 1220, 1227};
+  const int16_t sides[4] = {2, 3, 2, 3};
+  const int16_t classes[4] = {3, 12, 14, 15};
+  for (int i = 0; i < 4; ++i) {
+    Objects(cells[i], sides[i], 1);
+    SideOf(cells[i], sides[i]).Kind = 1;
+    SideOf(cells[i], sides[i]).AlcoveItemLast = -1;
+    g.data.Items[60 + i].Class = classes[i];
+  }
+  Objects(942, 0, 1);
+  Object(942, 0, 0).Visible = 0;
+  fake.random.Push({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
+  for (int i : {3, 0, 2, 1}) {
+    EXPECT_EQ(Object(942, 0, 0).Visible, 0);
+    Hold(static_cast<int16_t>(60 + i));
+    Click(cells[i], sides[i], 0);
+    EXPECT_EQ(SideOf(cells[i], sides[i]).Kind, 0);
+  }
+  EXPECT_EQ(Object(942, 0, 0).Visible, -1);
+  EXPECT_EQ(SideOf(942, 0).Kind, 1);
+}
+
+TEST_F(PuzzleTest, OfTheTwoDoorsOfOneCellOnlyOneOpens) {
+  Level("mapa22");
+  MakeDoor(672, 0, false);
+  MakeDoor(672, 2, false);
+  Click(672, 0, 2);
+  EXPECT_EQ(FrameOf(672, 0, 2), 1);
+  Object(672, 0, 0).Frame = 3;
+  Click(672, 2, 2);
+  EXPECT_EQ(FrameOf(672, 2, 2), 0);
+  EXPECT_EQ(Notice(), "text 151 ");
+}
+
+TEST_F(PuzzleTest, TheNorthLeverOfTheTwentyFifthLevelFlipsTheSouthOneBack) {
+  Level("mapa25");
+  Objects(740, 0, 2);
+  Objects(740, 1, 1);
+  Click(740, 0, 0);
+  EXPECT_EQ(Object(740, 1, 0).Visible, 0);
+  Click(740, 0, 0);
+  EXPECT_EQ(Object(740, 1, 0).Visible, -1);
+}
+
 }  // namespace

@@ -530,6 +530,73 @@ TEST(LevelTablesTest, WallObjectRowsOfTheNinthToTheTwentyFirstLevel) {
   }
 }
 
+TEST(LevelTablesTest, WallObjectRowsOfTheTwentySecondTwentyFifthAndTwentySixthLevel) {
+  const std::map<std::string, Lines> clicks = {
+      {"mapa22",
+       {"1254/0/1 |  | Text(148,2000)",
+        "715/1/3 |  | Text(149,2000)",
+        "716/1/1 |  | Text(150,2000)",
+        "514/2/0 |  | UnlockContainer(-1,-1,10)",
+        "1511/2/0 |  | UnlockContainer(-1,-1,9)",
+        "848/0/0 |  | UnlockContainer(-1,-1,8)",
+        "1335/1/0 |  | UnlockDoor(1334,1,-1,-1,11)",
+        "1115/1/0 |  | UnlockDoor(1115,3,-1,-1,9)",
+        "622/1/0 |  | UnlockDoor(623,1,278,0,0)",
+        "549/0/0 |  | UnlockDoor(549,2,280,0,0)",
+        "513/3/0 |  | UnlockDoor(513,0,279,0,0)",
+        "1420/1/0 |  | TakeOnce(269,25)",
+        "1379/0/0 |  | TakeOnce(269,25)",
+        "1193/1/0 |  | TakeOnce(269,25)",
+        "1151/3/0 |  | TakeOnce(271,25)",
+        "1072/0/0 |  | TakeOnce(269,25)",
+        "1060/2/0 |  | Offering(2)[HandClass(0,7)]; on:Gate[Shown(1067,3,0)=0 & Shown(1220,2,0)=0 & "
+        "Shown(1227,3,0)=0]; gate:Show(942,0,0); gate:SideKind(942,0,1)",
+        "1067/3/0 |  | Offering(3)[HandClass(12,12)]; on:Gate[Shown(1060,2,0)=0 & Shown(1220,2,0)=0 & "
+        "Shown(1227,3,0)=0]; gate:Show(942,0,0); gate:SideKind(942,0,1)",
+        "1220/2/0 |  | Offering(2)[HandClass(14,14)]; on:Gate[Shown(1067,3,0)=0 & Shown(1060,2,0)=0 & "
+        "Shown(1227,3,0)=0]; gate:Show(942,0,0); gate:SideKind(942,0,1)",
+        "1227/3/0 |  | Offering(3)[HandClass(15,15)]; on:Gate[Shown(1067,3,0)=0 & Shown(1220,2,0)=0 & "
+        "Shown(1060,2,0)=0]; gate:Show(942,0,0); gate:SideKind(942,0,1)",
+        "1383/3/0 | Shown(1383,1,0)=0 | Text(151,2000)",
+        "1383/3/0 |  | Lever(1383,3,0); Gate[AlcoveCount(1383,1)=1 & AlcoveAll(1383,1,269)]; "
+        "gate:WallSound(1383); "
+        "gate:Hide(1383,1,0); gate:SideKind(1383,1,0); Gate[AlcoveCount(1383,1)=1 & Shown(1450,1,0)=0]; "
+        "gate:FloorSwitch(1412,5,-1)",
+        "1449/1/0 | Shown(1450,1,0)=0 | Text(151,2000)",
+        "1449/1/0 |  | Lever(1449,1,0); Gate[AlcoveCount(1450,1)=1 & AlcoveAll(1450,1,269)]; "
+        "gate:WallSound(1449); "
+        "gate:Hide(1450,1,0); gate:SideKind(1450,1,0); Gate[AlcoveCount(1450,1)=1 & Shown(1383,1,0)=0]; "
+        "gate:FloorSwitch(1412,5,-1)",
+        "777/2/0 |  | WallSound(777); Lever(777,2,0); on:StateQuietly(777,2,1,1); on:WallSide(777,3,0); "
+        "on:WallSide(776,2,0); off:StateQuietly(777,2,1,0); off:WallSide(777,3,-1); off:WallSide(776,2,-1)",
+        "780/3/0 |  | WallSound(780); Lever(780,3,0); on:StateQuietly(780,3,1,1); on:WallSide(780,2,0); "
+        "on:WallSide(781,3,0); off:StateQuietly(780,3,1,0); off:WallSide(780,2,-1); off:WallSide(781,3,-1)",
+        "1254/0/0 |  | Lever(1254,0,0)",
+        "1137/3/0 |  | Lever(1137,3,0); Damage(3,0,6,-1)",
+        "1056/0/0 |  | Lever(1056,0,0)",
+        "251/2/0 | Frame(251,2,0)!=1 | Lever(251,2,0); Door(289,0)",
+        "174/0/0 |  | FloorSwitch(173,0,0); Lever(174,0,0); on:FloorSwitch(173,5,-1)",
+        "715/1/5 |  | TakeByFlag(32,281,5,6)",
+        "672/0/2 | Frame(672,2,0)=0 | Door(672,0)",
+        "672/0/2 |  | Text(151,1000)",
+        "672/2/2 | Frame(672,0,0)=0 | Door(672,2)",
+        "672/2/2 |  | Text(151,1000)"}},
+      {"mapa25",
+       {"781/1/0 |  | UnlockContainer(-1,-1,11)", "693/3/0 |  | Lever(693,3,0); Door(733,3)",
+        "740/0/0 |  | Lever(740,0,0); FlipShown(740,1,0)", "740/1/0 |  | Lever(740,1,0); FlipShown(740,0,1)",
+        "740/0/1 |  | Lever(740,0,1); Hide(740,0,0); Hide(740,1,0); Hide(740,0,1); WallSide(740,2,0); "
+        "WallSound(this); RefreshView"}},
+      {"mapa26",
+       {"939/0/1 |  | Text(158,2000)", "659/1/0 |  | UnlockContainer(-1,-1,13)",
+        "817/3/0 |  | UnlockContainer(-1,-1,11)", "897/3/0 |  | UnlockContainer(-1,-1,12)",
+        "821/2/0 |  | UnlockContainer(-1,-1,10)", "901/2/0 |  | UnlockContainer(-1,-1,11)"}},
+  };
+  for (const auto& [level, rows] : clicks) {
+    SCOPED_TRACE(level);
+    ExpectRows(Tables(level).clickRows, rows);
+  }
+}
+
 TEST(LevelTablesTest, LevelsAreFoundWhateverTheCaseOfTheirName) {
   EXPECT_NE(FindLevelTables("MaPa5"), nullptr);
   EXPECT_EQ(FindLevelTables("mapa5 "), nullptr);

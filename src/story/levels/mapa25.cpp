@@ -29,5 +29,16 @@ LevelTables Mapa25Tables() {
       {{786}, {}, {Exit("mapa25", 707, 2)}},   {{834, 914, 777, 736, 739}, {}, {PressPlate()}},
       {{437}, {}, {Exit("mapa27", 1368, 0)}},
   };
+  t.clickRows = {
+      {{{781, 1, 0}}, {}, {LockedContainer(-1, -1, 11)}},
+      {{{693, 3, 0}}, {}, {Lever(693, 3, 0), Door(733, 3)}},
+      // Three levers that show and hide each other; the last opens the east wall.
+      {{{740, 0, 0}}, {}, {Lever(740, 0, 0), FlipShown(740, 1, 0)}},
+      {{{740, 1, 0}}, {}, {Lever(740, 1, 0), FlipShown(740, 0, 1)}},
+      {{{740, 0, 1}},
+       {},
+       {Lever(740, 0, 1), HideObject(740, 0, 0), HideObject(740, 1, 0), HideObject(740, 0, 1),
+        WallSide(740, 2, 0), WallSound(kThisCell), RefreshView()}},
+  };
   return t;
 }

@@ -1,0 +1,149 @@
+// Cost of saving and loading a full game: the party on a full 40 by 40 level (walls, a wall object
+// and three floor items on every cell, 255 monsters) with ten visited levels' states carried along,
+// and every list of the file near its limit. Saving encodes the whole file and writes it through
+// the whole-file writer; loading reads it back from the disk and checks all of it.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "core/binary_io.h"
+#include "core/whole_file_writer.h"
+#include "datafiles/level_state_file.h"
+#include "platform/platform.h"
+#include "saves/save_file.h"
+#include "shell/world.h"
+
+namespace {
+
+class SteadyRandom : public Random {
+ public:
+  void Randomize() override {}
+  float Rnd() override { return 0.37f; }
+};
+
+class FixedClock : public Clock {
+ public:
+  int32_t GetTickCount() override { return 5'000'000; }
+  bool QueryPerformanceFrequency(int64_t&) override { return false; }
+  bool QueryPerformanceCounter(int64_t&) override { return false; }
+  void Sleep(int32_t) override {}
+  float SecondsSinceMidnight() override { return 0; }
+  LocalDateTime Now() override { return {}; }
+};
+
+constexpr int kListSize = 255;
+
+MonsterInstance FullMonster(int i) {
+  MonsterInstance m;
+  m.Cell = static_cast<int16_t>(i * 6);
+  m.Type = static_cast<int16_t>(i % 10);
+  m.Health = 40.0f;
+  m.ActionTick = 4'999'000;
+  m.Loot.assign(8, static_cast<int16_t>(i % 100));
+  m.LootUpper = 7;
+  return m;
+}
+
+// The level in play as the level-state writer stores it.
+std::vector<uint8_t> FullLevelState() {
+  g = World{};
+  g.data.CurrentMapName = "mapa1";
+  g.shell.MapCells.assign(kMapCellCount, MapCell{});
+  for (MapCell& cell : g.shell.MapCells) {
+    cell.Exists = -1;
+    cell.FloorItems.assign(3, FloorItem{});
+    cell.FloorItemLast = 2;
+    cell.MonsterIndex = -1;
+    for (CellSide& side : cell.Sides) {
+      side.WallObjects.assign(1, WallObject{});
+      side.WallObjects[0].FrameCount = 2;
+      side.AlcoveItemLast = -1;
+    }
+  }
+  g.shell.MarkerCells.assign(1, 0);
+  g.data.MonsterTypes.resize(10);
+  for (int i = 0; i < kListSize; ++i) g.rules.Monsters.push_back(FullMonster(i));
+  g.rules.MonstersUpper = kListSize - 1;
+  return BuildLevelStateFile();
+}
+
+SaveSnapshot FullGame() {
+  SaveSnapshot s;
+  s.Title = "A full game";
+  s.LevelName = "mapa1";
+  for (size_t i = 0; i < s.Party.size(); ++i) {
+    s.Party[i].Name = "Member " + std::to_string(i);
+    std::fill(std::begin(s.Party[i].Backpack), std::end(s.Party[i].Backpack), int16_t{12});
+  }
+  const std::vector<uint8_t> level = FullLevelState();
+  for (int i = 1; i <= 10; ++i) s.LevelStates.push_back({"_mapa" + std::to_string(i) + ".qxm", level});
+  for (int i = 0; i < kListSize; ++i) {
+    const auto cell = static_cast<int16_t>(i * 6);
+    s.Monsters.push_back(FullMonster(i));
+    s.SpawnPoints.push_back({static_cast<int16_t>(i % 10), cell});
+    Projectile p;
+    p.Cell = cell;
+    p.LastStep = 4'999'900;
+    s.Projectiles.push_back(p);
+    s.Animations.push_back({cell, 1, 0, 4'999'800, 1, 0, -1});
+    s.PendingDoorCloses.push_back({cell, cell, 2, 0, cell, 3, 0});
+    s.TimedEvents.push_back({static_cast<int16_t>(i), 20'000, 4'990'000, 0});
+    s.DiaryLines.push_back("A line of the diary, about as long as the lines the game writes there.");
+  }
+  for (int i = 0; i < 1000; ++i) s.FallenItems.push_back({9, static_cast<int16_t>(i), 2, "mapa2"});
+  for (int i = 0; i < 10; ++i)
+    s.ShopStocks.push_back({"shop" + std::to_string(i) + ".tmp", std::vector<uint8_t>(600, 9)});
+  return s;
+}
+
+struct Fixture {
+  Fixture() {
+    p.Rng = &random;
+    p.Time = &clock;
+    InstallPlatform(p);
+    std::filesystem::create_directories(folder);
+    game = FullGame();
+  }
+  ~Fixture() {
+    std::filesystem::remove_all(folder);
+    InstallPlatform(Platform{});
+  }
+  SteadyRandom random;
+  FixedClock clock;
+  Platform p;
+  std::filesystem::path folder = std::filesystem::temp_directory_path() / "velmorath_save_bench";
+  std::filesystem::path file = folder / "save001.qxs";
+  SaveSnapshot game;
+};
+
+void SaveFullGame(benchmark::State& state) {
+  Fixture f;
+  size_t bytes = 0;
+  for (auto _ : state) {
+    const std::vector<uint8_t> data = WriteSaveFile(f.game, {5'000'000, 0});
+    if (!WriteWholeFile(f.file, data)) state.SkipWithError("the save cannot be written");
+    bytes = data.size();
+  }
+  state.counters["file_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(SaveFullGame)->Unit(benchmark::kMillisecond);
+
+void LoadFullGame(benchmark::State& state) {
+  Fixture f;
+  WriteWholeFile(f.file, WriteSaveFile(f.game, {5'000'000, 0}));
+  for (auto _ : state) {
+    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(f.file);
+    if (!bytes) state.SkipWithError("the save cannot be read");
+    BinaryReader in(std::move(*bytes));
+    SaveSnapshot game = ReadSaveFile(in, 5'100'000, SaveTables{200, 10});
+    benchmark::DoNotOptimize(game.Monsters.data());
+  }
+}
+BENCHMARK(LoadFullGame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -67,6 +67,13 @@ T WrapTo(int64_t v) {
   return static_cast<T>(static_cast<std::make_unsigned_t<T>>(static_cast<uint64_t>(v)));
 }
 
+// Moves a tick stamp on by span, wrapping in 32 bits like the tick count itself; the second form
+// only when the stamp is above floor (at or below it the stamp means "none").
+inline void ShiftTick(int32_t& stamp, int32_t span) { stamp = WrapTo<int32_t>(int64_t{stamp} + span); }
+inline void ShiftTickAbove(int32_t& stamp, int32_t floor, int32_t span) {
+  if (stamp > floor) ShiftTick(stamp, span);
+}
+
 // The distance from `then` to `now` on the 32-bit millisecond tick count, modulo 2^32.
 inline uint32_t TickDiff(int32_t now, int32_t then) {
   return static_cast<uint32_t>(now) - static_cast<uint32_t>(then);

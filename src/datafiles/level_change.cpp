@@ -19,16 +19,12 @@
 namespace {
 
 void EmptyLevelLists() {
-  g.rules.Monsters.clear();
-  g.rules.MonstersUpper = -1;
-  g.data.SpawnPoints.clear();
-  g.data.SpawnPointsUpper = -1;
-  g.engine.Animations.clear();
-  g.engine.AnimationsUpper = -1;
-  g.story.PendingDoorCloses.clear();
-  g.story.PendingDoorClosesUpper = -1;
-  g.screens.MarkerRects.assign(1, RECT{});
-  g.shell.MarkerCells.assign(1, 0);
+  g.rules.ClearLevel();
+  g.data.ClearLevel();
+  g.engine.ClearLevel();
+  g.story.ClearLevel();
+  g.screens.ClearLevel();
+  g.shell.ClearLevel();
 }
 
 // The nature ring gives its wearer 25 nature resistance while the level's special flag is set.

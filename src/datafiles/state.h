@@ -49,4 +49,10 @@ struct DataState {
   int16_t ShopStockUpper = -1;
   int16_t ShopScroll = 0;
   int16_t ShopSelection = -1;
+
+  // Back to the values a new game starts from; the level change empties the level's lists; the
+  // world clock, resumed, moves the running ticks on by the frozen span.
+  void ResetForNewGame();
+  void ClearLevel();
+  void ShiftTicks(int32_t span);
 };

@@ -110,7 +110,7 @@ void Pause(int32_t milliseconds) {
 void Slide(const std::vector<SlideFrame>& frames) {
   for (const SlideFrame& frame : frames) {
     Pause(frame.sleepBefore);
-    g.screens.ViewOffsetX = frame.offset;
+    g.engine.ViewOffsetX = frame.offset;
     RenderGameFrame(-1);
     Pause(frame.sleepAfter);
   }
@@ -142,11 +142,11 @@ void ZoomIn() { Zoom(0.0f, 0.0f, 1.0f); }
 void ZoomOut() { Zoom(kZoomOutStartX, kZoomOutStartY, -1.0f); }
 
 void SlideOut(int16_t Action) {
-  g.screens.ViewOffsetX = 0;
+  g.engine.ViewOffsetX = 0;
   Slide(SlideOutFrames(Action));
 }
 
 void SlideIn(int16_t Action) {
   Slide(SlideInFrames(Action));
-  g.screens.ViewOffsetX = 0;
+  g.engine.ViewOffsetX = 0;
 }

@@ -21,7 +21,7 @@ uint8_t Channel(int level, float tint, float divisor) {
 }  // namespace
 
 void ComputeShadeColours(float RedDiv, float GreenDiv, float BlueDiv) {
-  ShellState& s = g.shell;
+  const ShellState& s = g.shell;
   float r = s.LightTintRed, gr = s.LightTintGreen, b = s.LightTintBlue;
   if (g.rules.LightEffectTime >= 0) {
     r /= 2;
@@ -30,7 +30,7 @@ void ComputeShadeColours(float RedDiv, float GreenDiv, float BlueDiv) {
   }
   GraphicsDevice& gfx = *platform().Graphics;
   for (size_t k = 0; k < kLevels.size(); ++k) {
-    s.ShadeColours[k] = gfx.MakeColourRgb(Channel(kLevels[k], r, RedDiv), Channel(kLevels[k], gr, GreenDiv),
-                                          Channel(kLevels[k], b, BlueDiv));
+    g.engine.ShadeColours[k] = gfx.MakeColourRgb(
+        Channel(kLevels[k], r, RedDiv), Channel(kLevels[k], gr, GreenDiv), Channel(kLevels[k], b, BlueDiv));
   }
 }

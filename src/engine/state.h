@@ -54,8 +54,20 @@ struct EngineState {
   int16_t SceneryOverlay2X = 0;
   int16_t SceneryOverlay2Y = 0;
 
+  // The view's colour at each of nine brightness levels, the graphics device's values, and the
+  // view's shift while the party slides or zooms.
+  std::array<int32_t, 9> ShadeColours{};
+  int16_t ViewOffsetX = 0;
+  int16_t ViewOffsetY = 0;
+
   std::vector<Animation> Animations;
   int16_t AnimationsUpper = -1;
   std::vector<Projectile> Projectiles;
   int16_t ProjectilesUpper = -1;
+
+  // Back to the values a new game starts from; the level change empties the level's lists; the
+  // world clock, resumed, moves the running ticks on by the frozen span.
+  void ResetForNewGame();
+  void ClearLevel();
+  void ShiftTicks(int32_t span);
 };

@@ -40,9 +40,9 @@ void Canvas::DrawImageCellRotated(int16_t image, int16_t x, int16_t y, float sca
   Gfx().DrawImageCellRotated(image, x, y, scaleX, scaleY, srcX, srcY, srcWidth, srcHeight, pivotX, pivotY,
                              angle, colour);
 }
-int32_t Shade(int n) { return g.shell.ShadeColours[n]; }
-int16_t OffsetX() { return g.screens.ViewOffsetX; }
-int16_t OffsetY() { return g.screens.ViewOffsetY; }
+int32_t Shade(int n) { return g.engine.ShadeColours[n]; }
+int16_t OffsetX() { return g.engine.ViewOffsetX; }
+int16_t OffsetY() { return g.engine.ViewOffsetY; }
 int16_t SlotCell(int slot) { return slot == kOwnCell ? g.engine.PartyCell : g.engine.ViewCells[slot]; }
 
 // Level data the view was made for stays far inside 16 bits; a wilder value is drawn at the edge of

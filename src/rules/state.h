@@ -42,4 +42,11 @@ struct RulesState {
 
   std::vector<MonsterInstance> Monsters;
   int16_t MonstersUpper = -1;
+
+  // Back to the values a new game starts from; the level change empties the level's lists; the
+  // world clock, resumed, moves the running ticks on by the frozen span. A new game's hand holds
+  // the cursor picture.
+  void ResetForNewGame(int16_t cursorPicture);
+  void ClearLevel();
+  void ShiftTicks(int32_t span);
 };

@@ -36,7 +36,7 @@ std::vector<EmbeddedFile> CollectTempFiles(std::string_view ending) {
 
 int FindSaveTitle(const std::string& title, bool ignoreCase) {
   const std::vector<SaveListEntry>& list = g.saves.SaveList;
-  for (int i = 0; i <= g.screens.SaveListUpper && i < static_cast<int>(list.size()); ++i) {
+  for (int i = 0; i <= g.saves.SaveListUpper && i < static_cast<int>(list.size()); ++i) {
     if (ignoreCase ? EqualsNoCase(list[i].Title, title) : list[i].Title == title) return i;
   }
   return -1;

@@ -38,7 +38,7 @@ void StampNow(SaveListEntry& entry) {
 // A new title takes the first slot from the list's end on that no file of the folder uses, so a
 // save never lands on a file the list does not show.
 int FreeSlot(const fs::path& folder) {
-  for (int slot = g.screens.SaveListUpper + 1; slot <= kLastSlot; ++slot) {
+  for (int slot = g.saves.SaveListUpper + 1; slot <= kLastSlot; ++slot) {
     if (!FileReadable(folder / SaveFileName(slot, ".qxs"))) return slot;
   }
   return -1;
@@ -99,7 +99,7 @@ void SaveGame(const std::string& Title) {
   if (listed >= 0) {
     g.saves.SaveList[static_cast<size_t>(listed)] = entry;
   } else {
-    AppendToUpperList(g.saves.SaveList, g.screens.SaveListUpper, entry);
+    AppendToUpperList(g.saves.SaveList, g.saves.SaveListUpper, entry);
   }
   ShowNotice(GameText(88), g.shell.TooltipColour, 750);
 }

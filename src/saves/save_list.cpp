@@ -34,7 +34,7 @@ void SortNewestFirst(std::vector<SaveListEntry>& list) {
 void ListSaveGames() {
   std::vector<SaveListEntry>& list = g.saves.SaveList;
   list.clear();
-  g.screens.SaveListUpper = -1;
+  g.saves.SaveListUpper = -1;
   const std::filesystem::path folder = SaveFolder();
   for (const std::string& name : ListFiles(folder)) {
     if (!IsSaveName(name, "qxs")) continue;
@@ -51,7 +51,7 @@ void ListSaveGames() {
       continue;  // shorter than its title, time and date: nothing to show of it
     }
     entry.Slot = static_cast<int16_t>(std::stoi(name.substr(4, 3)));
-    AppendToUpperList(list, g.screens.SaveListUpper, std::move(entry));
+    AppendToUpperList(list, g.saves.SaveListUpper, std::move(entry));
   }
   SortNewestFirst(list);
 }

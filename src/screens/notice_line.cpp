@@ -2,6 +2,7 @@
 // hints that use it and the position line drawn for debugging.
 #include "screens/notice_line.h"
 
+#include "core/numeric.h"
 #include "platform/platform.h"
 #include "screens/bitmap_text.h"
 #include "shell/world.h"
@@ -61,4 +62,15 @@ void DrawDebugLine() {
   }
   int16_t x = 5;
   DrawText(line, x, 580, 80, 255, 255, 255);
+}
+
+void ExpireNotice() {
+  ScreenState& s = g.screens;
+  const int32_t now = platform().Time->GetTickCount();
+  if (s.NoticeDuration > 0 && TickDiff(now, s.NoticeStart) >= static_cast<uint32_t>(s.NoticeDuration)) {
+    s.NoticeDuration = 0;
+    s.NoticeStart = 0;
+    s.NoticeShown = 0;
+    s.NoticeText.clear();
+  }
 }

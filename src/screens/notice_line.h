@@ -9,6 +9,8 @@
 void ShowNotice(const std::string& Text, int32_t Colour, int16_t Duration);
 // The notice text word-wrapped below the view.
 void DrawNotice();
+// Takes a timed notice down once its time is up; once a frame, after the notice is drawn.
+void ExpireNotice();
 // The position line: level, cell, facing and the item in the hand.
 void DrawDebugLine();
 // The hover hint of skill-point button Kind: 0 combat, 1 magic, 2 thievery.

@@ -24,8 +24,6 @@ struct ScreenState {
   int16_t HoveredSlot = -1;
   float SpellZoom = -1.0f;
 
-  int16_t ViewOffsetX = 0;
-  int16_t ViewOffsetY = 0;
   int32_t ShakeStartTick = -1;
 
   std::vector<std::string> DiaryLines;
@@ -33,7 +31,6 @@ struct ScreenState {
   int16_t DiaryShown = -1;
   int16_t DiaryNewEntry = 0;  // -1 from an addition until the diary is next opened
   int16_t MagicScreenSparksUpper = -1;
-  int16_t SaveListUpper = -1;
   std::vector<RECT> MarkerRects = std::vector<RECT>(1);
   // MarkerRects moved by the automap's offset, as the markers are on the screen.
   std::vector<RECT> MarkerScreenRects = std::vector<RECT>(1);
@@ -57,4 +54,8 @@ struct ScreenState {
   uint8_t ScrollDragState = 0;  // 2 dragging, 3 released
   int16_t ScrollThumbY = 0;
   int16_t ScrollThumbHover = 0;
+
+  // Back to the values a new game starts from; the level change empties the level's lists.
+  void ResetForNewGame();
+  void ClearLevel();
 };

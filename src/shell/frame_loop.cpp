@@ -93,14 +93,8 @@ void ComposeScreen() {
 }
 
 void DrawNoticeLine() {
-  ScreenState& s = g.screens;
-  if (s.NoticeShown != 0) DrawNotice();
-  if (s.NoticeDuration > 0 && TickDiff(Now(), s.NoticeStart) >= static_cast<uint32_t>(s.NoticeDuration)) {
-    s.NoticeDuration = 0;
-    s.NoticeStart = 0;
-    s.NoticeShown = 0;
-    s.NoticeText.clear();
-  }
+  if (g.screens.NoticeShown != 0) DrawNotice();
+  ExpireNotice();
 }
 
 void DrawPauseShade() {

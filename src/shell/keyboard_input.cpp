@@ -136,7 +136,7 @@ void TogglePause() {
 
 bool QuickSaveListed() {
   const std::vector<SaveListEntry>& list = g.saves.SaveList;
-  for (int i = 0; i <= g.screens.SaveListUpper && i < static_cast<int>(list.size()); ++i) {
+  for (int i = 0; i <= g.saves.SaveListUpper && i < static_cast<int>(list.size()); ++i) {
     if (list[i].Title == kQuickSaveTitle) return true;
   }
   return false;

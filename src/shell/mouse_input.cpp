@@ -184,7 +184,7 @@ void PressOnSaveList(FramePoint p) {
   const int16_t row = FirstHit(s.SaveLineRects, p);
   if (row >= 0) return SelectSaveEntry(row);
   // With eight saves or fewer the list does not scroll.
-  if (PtInRect(s.ScrollThumbRect, p) && g.screens.SaveListUpper > 7) {
+  if (PtInRect(s.ScrollThumbRect, p) && g.saves.SaveListUpper > 7) {
     g.screens.ScrollDragState = 2;
     g.shell.ScrollDragOffset = static_cast<int16_t>(s.ScrollThumbRect.top - p.y);
   }

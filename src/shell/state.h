@@ -108,10 +108,13 @@ struct ShellState {
   int32_t TooltipColour = 0;
   int32_t NeutralTint = 0;
   std::array<int32_t, 4> MemberColours{};
-  std::array<int32_t, 9> ShadeColours{};
   float LightTintRed = 1.0f;
   float LightTintGreen = 1.0f;
   float LightTintBlue = 1.0f;
 
   std::array<FontGlyph, 224> FontGlyphs{};
+
+  // Back to the values a new game starts from; the level change empties the level's lists.
+  void ResetForNewGame();
+  void ClearLevel();
 };

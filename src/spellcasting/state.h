@@ -10,4 +10,7 @@ struct SpellState {
   int16_t PendingCastSource = 0;
   int16_t PendingCastSpell = 0;
   int16_t ItemUsePending = 0;
+
+  // Back to the values a new game starts from.
+  void ResetForNewGame();
 };

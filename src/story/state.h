@@ -59,4 +59,10 @@ struct StoryState {
   // Party creation's offered characters.
   ScriptFile CharacterFile;
   std::string CharacterDescription;
+
+  // Back to the values a new game starts from; the level change empties the level's lists; the
+  // world clock, resumed, moves the running ticks on by the frozen span.
+  void ResetForNewGame();
+  void ClearLevel();
+  void ShiftTicks(int32_t span);
 };

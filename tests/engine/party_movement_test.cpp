@@ -337,7 +337,7 @@ TEST_F(FluentCrossingTest, TurnsAndSidestepsSlideTheViewOutAndInAtTheirSpeed) {
     const std::vector<int32_t> slept(fake.clock.Sleeps().begin() + static_cast<std::ptrdiff_t>(sleptBefore),
                                      fake.clock.Sleeps().end());
     EXPECT_EQ(slept, s.sleeps) << what;
-    EXPECT_EQ(g.screens.ViewOffsetX, 0) << what;
+    EXPECT_EQ(g.engine.ViewOffsetX, 0) << what;
     EXPECT_EQ(g.engine.BackdropAnchorX, 608) << what;
   }
 }

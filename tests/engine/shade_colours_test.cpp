@@ -23,7 +23,7 @@ TEST_F(ShadeColoursTest, EachChannelIsDividedByItsOwnDivisor) {
   fake.graphics.Clear();
   ComputeShadeColours(1.3f, 1.3f, 1);
   EXPECT_EQ(Made().front(), "MakeColourRgb(196, 196, 255)");
-  EXPECT_EQ(g.shell.ShadeColours[0], static_cast<int32_t>(0xFFC4C4FF));
+  EXPECT_EQ(g.engine.ShadeColours[0], static_cast<int32_t>(0xFFC4C4FF));
 }
 
 TEST_F(ShadeColoursTest, TheLightEffectHalvesTheTintAndATintOfZeroStaysDark) {

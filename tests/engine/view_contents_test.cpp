@@ -45,8 +45,8 @@ TEST_F(SceneryTest, ObjectsAboveAndBelowTheMiddleLineMapDifferently) {
   PutScenery(330, 355, 149);
   PutScenery(332, 355, 150);  // slot 1
   PutScenery(370, 355, 150);
-  g.screens.ViewOffsetX = 3;
-  g.screens.ViewOffsetY = -2;
+  g.engine.ViewOffsetX = 3;
+  g.engine.ViewOffsetY = -2;
   EXPECT_EQ(ViewDraws(), (Lines{
                              "DrawImageCell(statue.plx, 628, 152, 0.35, 0.35, 50, 0, 50, 80, #FF4B4B4B)",
                              "DrawImageCell(statue.plx, 358, 157, 0.36, 0.35, 50, 0, 50, 80, #FF4B4B4B)",

@@ -11,15 +11,15 @@ TEST_F(ViewTest, TheBackdropIsDrawnOnceOrTwiceWhileTheViewSlides) {
   EXPECT_EQ(Draws(), (Lines{"DrawImage(back.plx, 102, 32, 1, 1, #FFFFFFFF)"}));
 
   fake.graphics.Clear();
-  g.screens.ViewOffsetX = 198;
-  g.screens.ViewOffsetY = -5;
+  g.engine.ViewOffsetX = 198;
+  g.engine.ViewOffsetY = -5;
   DrawView();
   EXPECT_EQ(Draws(), (Lines{"DrawImage(back.plx, 300, 27, 1, 1, #FFFFFFFF)",
                             "DrawImage(back.plx, -206, 27, 1, 1, #FFFFFFFF)"}));
 
   fake.graphics.Clear();
-  g.screens.ViewOffsetX = -198;
-  g.screens.ViewOffsetY = 0;
+  g.engine.ViewOffsetX = -198;
+  g.engine.ViewOffsetY = 0;
   g.engine.BackdropAnchorX = 608;
   g.engine.BackdropScaleX = -1.0f;
   DrawView();

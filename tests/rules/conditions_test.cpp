@@ -279,7 +279,7 @@ TEST_F(ConditionsTest, EndOfTheLightEffectRebuildsTheFullLight) {
   TickPartySpellTimers(0);
   EXPECT_EQ(g.rules.LightEffectTime, -1);
   // Rebuilt after the effect is off: the brightest shade is white, not halved.
-  EXPECT_EQ(g.shell.ShadeColours[0], fake.graphics.MakeColourRgb(255, 255, 255));
+  EXPECT_EQ(g.engine.ShadeColours[0], fake.graphics.MakeColourRgb(255, 255, 255));
 }
 
 TEST_F(ConditionsTest, RestStepShortensRunningEffectsOncePerTick) {

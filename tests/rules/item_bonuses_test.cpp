@@ -297,14 +297,14 @@ TEST_F(ItemBonusesTest, Weapon102TurnsTheViewRedUnlessHelm147IsWorn) {
   ApplyItemBonus(147, 0, 0);
   m.Helm = -1;
   EXPECT_EQ(LightTint(), (Tint{1, 0, 0}));
-  EXPECT_EQ(g.shell.ShadeColours[0], fake.graphics.MakeColourRgb(255, 0, 0));
+  EXPECT_EQ(g.engine.ShadeColours[0], fake.graphics.MakeColourRgb(255, 0, 0));
   ApplyItemBonus(147, -1, 0);
   EXPECT_EQ(LightTint(), (Tint{1, 1, 1}));
   ApplyItemBonus(147, 0, 0);
   ApplyItemBonus(102, 0, 0);
   m.Weapon = -1;
   EXPECT_EQ(LightTint(), (Tint{1, 1, 1}));
-  EXPECT_EQ(g.shell.ShadeColours[0], fake.graphics.MakeColourRgb(255, 255, 255));
+  EXPECT_EQ(g.engine.ShadeColours[0], fake.graphics.MakeColourRgb(255, 255, 255));
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST_F(SaveGameTest, TheListIsNewestFirstByDateThenTimeAndLeavesOutWhatIsNoSave)
   WriteHead("saveabc.qxs", "no number", 0.5, 200);
   app.Write("data/save/save004.qxs", {2, 65});  // shorter than its title
   ListSaveGames();
-  ASSERT_EQ(g.screens.SaveListUpper, 3);
+  ASSERT_EQ(g.saves.SaveListUpper, 3);
   std::vector<std::string> titles;
   for (const SaveListEntry& e : g.saves.SaveList) titles.push_back(e.Title);
   EXPECT_EQ(titles,
@@ -87,9 +87,9 @@ TEST_F(SaveGameTest, ANewTitleTakesTheNextSlotAndTheSameTitleInOtherLettersRepla
   Save("first");
   EXPECT_TRUE(app.Exists("data/save/save003.qxs"));
   EXPECT_TRUE(g.screens.NoticeText.starts_with("Game saved.")) << g.screens.NoticeText;
-  EXPECT_EQ(g.screens.SaveListUpper, 3);
+  EXPECT_EQ(g.saves.SaveListUpper, 3);
   Save("DEEP VAULT");
-  EXPECT_EQ(g.screens.SaveListUpper, 3);
+  EXPECT_EQ(g.saves.SaveListUpper, 3);
   EXPECT_EQ(SaveFiles(),
             (std::vector<std::string>{"save000.qxs", "save001.qxs", "save002.qxs", "save003.qxs"}));
   ListSaveGames();
@@ -135,7 +135,7 @@ TEST_F(SaveGameTest, AValueTheFileCannotHoldRefusesTheSaveBeforeAnythingIsWritte
   g.screens.NoticeText.clear();
   Save("too strong");
   EXPECT_TRUE(SaveFiles().empty());
-  EXPECT_EQ(g.screens.SaveListUpper, -1);
+  EXPECT_EQ(g.saves.SaveListUpper, -1);
   EXPECT_TRUE(g.screens.NoticeText.empty());
   ASSERT_FALSE(fake.messages.Shown().empty());
 }

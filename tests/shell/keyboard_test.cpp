@@ -300,7 +300,7 @@ TEST_F(KeyboardTest, AutomapArrowsMoveTheMapByFifteen) {
 TEST_F(KeyboardTest, QuickLoadWithoutAQuickSaveStartsNothing) {
   // Titles are compared exactly: another letter case is not the quick save.
   g.saves.SaveList = {{"* quicksave *", 0, 0, 0}};
-  g.screens.SaveListUpper = 0;
+  g.saves.SaveListUpper = 0;
   Key('L');
   EXPECT_EQ(g.screens.SaveNameText, "");
   EXPECT_EQ(g.shell.GameMode, kModePlay);

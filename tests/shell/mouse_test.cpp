@@ -126,10 +126,10 @@ TEST_F(MouseTest, SaveNameFieldStartsTheTypingOnTheSaveListOnly) {
 
 TEST_F(MouseTest, ScrollThumbDragsOnlyWithMoreThanEightSaves) {
   g.shell.GameMode = kModeLoadList;
-  g.screens.SaveListUpper = 7;
+  g.saves.SaveListUpper = 7;
   Press(kLeft, 560, 170);
   EXPECT_EQ(g.screens.ScrollDragState, 0);
-  g.screens.SaveListUpper = 8;
+  g.saves.SaveListUpper = 8;
   Press(kLeft, 560, 170);
   EXPECT_EQ(g.screens.ScrollDragState, 2);
   EXPECT_EQ(g.shell.ScrollDragOffset, 161 - 170);

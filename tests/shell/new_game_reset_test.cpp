@@ -56,7 +56,7 @@ class NewGameResetTest : public ShellTest {
       m.Face = 3;
       m.Weapon = 12;
     }
-    g.screens.ViewOffsetY = -90;
+    g.engine.ViewOffsetY = -90;
     g.screens.NoticeText = "Saved ";
     g.screens.NoticeShown = -1;
     g.spells.SpellTargetMember = -3;
@@ -88,7 +88,7 @@ TEST_F(NewGameResetTest, ARunningGameIsGone) {
   EXPECT_EQ(r.PartyDead, 0);
   EXPECT_EQ(s.GameMode, kModeCreationBackground);
   EXPECT_EQ(r.ActiveMember, 0);
-  EXPECT_EQ(g.screens.ViewOffsetY, 0);
+  EXPECT_EQ(g.engine.ViewOffsetY, 0);
   EXPECT_EQ(r.PartyGold, 0);
   EXPECT_EQ(s.TimeFrozenSince, -1);
   EXPECT_EQ(s.TimeFrozenFor, -1);

@@ -118,7 +118,7 @@ TEST_F(ScreenImagesTest, LightEffectHalvesTheLightColoursHalfToEven) {
   g.rules.LightEffectTime = 0;
   BuildColourTable();
   std::vector<int> reds;
-  for (int32_t colour : g.shell.ShadeColours) reds.push_back((colour >> 16) & 0xFF);
+  for (int32_t colour : g.engine.ShadeColours) reds.push_back((colour >> 16) & 0xFF);
   EXPECT_EQ(reds, (std::vector<int>{128, 80, 90, 60, 100, 50, 45, 38, 25}));
 }
 
@@ -126,8 +126,8 @@ TEST_F(ScreenImagesTest, TintWithoutGreenAndBlueGivesReds) {
   g.shell.LightTintGreen = 0;
   g.shell.LightTintBlue = 0;
   BuildColourTable();
-  EXPECT_EQ(g.shell.ShadeColours[2], static_cast<int32_t>(0xFFB40000));
-  EXPECT_EQ(g.shell.ShadeColours[8], static_cast<int32_t>(0xFF320000));
+  EXPECT_EQ(g.engine.ShadeColours[2], static_cast<int32_t>(0xFFB40000));
+  EXPECT_EQ(g.engine.ShadeColours[8], static_cast<int32_t>(0xFF320000));
 }
 
 TEST_F(ScreenImagesTest, ImagesLoadInOrderWithTheirKeys) {

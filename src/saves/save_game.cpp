@@ -1,8 +1,6 @@
 // Saving the game in progress under a title.
 #include "saves/save_game.h"
 
-#include <chrono>
-
 #include "core/files.h"
 #include "core/numeric.h"
 #include "core/upper_list.h"
@@ -11,6 +9,7 @@
 #include "datafiles/shops.h"
 #include "datafiles/string_table.h"
 #include "platform/platform.h"
+#include "saves/date_time_values.h"
 #include "saves/game_snapshot.h"
 #include "saves/save_folder.h"
 #include "screens/notice_line.h"
@@ -25,14 +24,10 @@ namespace {
 
 constexpr int kLastSlot = 999;
 
-// Date-time values count days from 30 December 1899; the time of day is the fraction.
 void StampNow(SaveListEntry& entry) {
-  using namespace std::chrono;
   const LocalDateTime now = platform().Time->Now();
-  const sys_days day =
-      year{now.Year} / month{static_cast<unsigned>(now.Month)} / static_cast<unsigned>(now.Day);
-  entry.SaveDate = static_cast<double>((day - sys_days{year{1899} / December / 30}).count());
-  entry.SaveTime = (now.Hour * 3600.0 + now.Minute * 60.0 + now.Second) / 86400.0;
+  entry.SaveDate = DateValue(now);
+  entry.SaveTime = TimeValue(now);
 }
 
 // A new title takes the first slot from the list's end on that no file of the folder uses, so a

@@ -1,6 +1,7 @@
 // The bitmap font's text lines and wrapped paragraphs, the digit strip and fitted item pictures.
 #include "screens/bitmap_text.h"
 
+#include <array>
 #include <vector>
 
 #include "core/numeric.h"
@@ -13,15 +14,21 @@ GraphicsDevice& Gfx() { return *platform().Graphics; }
 
 const FontGlyph& GlyphOf(unsigned char code) { return g.shell.FontGlyphs[code - 32]; }
 
-// One glyph at (X, Y); X moves on by its width.
-void DrawGlyph(unsigned char code, int16_t& X, int16_t Y, int32_t colour) {
-  const FontGlyph& glyph = GlyphOf(code);
-  Gfx().DrawImageCell(g.shell.GuiImages[10], X, Y, 1, 1, static_cast<int16_t>(glyph.SrcX + 1), glyph.SrcY,
-                      glyph.Width, glyph.Height, colour);
-  X = static_cast<int16_t>(X + glyph.Width);
+// The glyph of a character code; X moves on by its width.
+void DrawCode(unsigned char code, int16_t& X, int16_t Y, int32_t colour) {
+  ::DrawGlyph(static_cast<int16_t>(code - 32), X, Y, colour);
 }
 
 }  // namespace
+
+void DrawGlyph(int16_t Glyph, int16_t& X, int16_t Y, int32_t Colour) {
+  const std::array<FontGlyph, 224>& font = g.shell.FontGlyphs;
+  if (Glyph < 0 || static_cast<size_t>(Glyph) >= font.size()) return;
+  const FontGlyph& glyph = font[static_cast<size_t>(Glyph)];
+  Gfx().DrawImageCell(g.shell.GuiImages[10], X, Y, 1, 1, static_cast<int16_t>(glyph.SrcX + 1), glyph.SrcY,
+                      glyph.Width, glyph.Height, Colour);
+  X = static_cast<int16_t>(X + glyph.Width);
+}
 
 void DrawText(const std::string& Text, int16_t& X, int16_t Y, uint8_t Alpha, uint8_t Red, uint8_t Green,
               uint8_t Blue) {
@@ -29,7 +36,7 @@ void DrawText(const std::string& Text, int16_t& X, int16_t Y, uint8_t Alpha, uin
   for (const char c : Text) {
     const auto code = static_cast<unsigned char>(c);
     // No text the game draws holds a control code; one that slips in has no glyph to show.
-    if (code >= 32) DrawGlyph(code, X, Y, colour);
+    if (code >= 32) DrawCode(code, X, Y, colour);
   }
 }
 
@@ -51,7 +58,7 @@ void DrawWrappedText(const std::string& Text, int16_t Left, int16_t Top, int16_t
       y = static_cast<int16_t>(y + 18);
       x = Left;
     }
-    for (const unsigned char w : word) DrawGlyph(w, x, y, Colour);
+    for (const unsigned char w : word) DrawCode(w, x, y, Colour);
     x = static_cast<int16_t>(x + 4);
     word.clear();
     width = 0;

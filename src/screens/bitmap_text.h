@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+// Draws glyph Glyph of the font table at (X, Y) at scale 1 and advances X past it.
+void DrawGlyph(int16_t Glyph, int16_t& X, int16_t Y, int32_t Colour);
 // Draws Text at (X, Y) on one line and advances X past it.
 void DrawText(const std::string& Text, int16_t& X, int16_t Y, uint8_t Alpha, uint8_t Red, uint8_t Green,
               uint8_t Blue);

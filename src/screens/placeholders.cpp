@@ -38,11 +38,6 @@ void DrawMainMenuCaptions() {}
 void DrawCreditsBackground() {}
 void DrawCreditsButtons() {}
 void DrawCreditsCaptions() {}
-void DrawLoadSaveBackground() {}
-void DrawSaveListScrollThumb() {}
-void DrawSaveListScrollMarker() {}
-void DrawLoadSaveButtons() {}
-void DrawLoadSaveCaptions() {}
 void DrawCreationPortraits() {}
 void DrawNewCharacterBackground() {}
 void DrawNewCharacterButtons() {}
@@ -74,17 +69,10 @@ void ShowLogo(int16_t) {}
 void ShowSecondLogo(int16_t) {}
 void FadeInMainMenu() {}
 void RestartIntroTimer() {}
-void DrawSaveList() {}
-void DrawNameInput() {}
 void StartScreenTransition(uint8_t, uint8_t, uint8_t, uint8_t, uint8_t, const std::string&, int16_t, int16_t,
                            float, int16_t) {}
 void SwitchGameScreen(int16_t) {}
 void UpdateAutomapMarkerRects() {}
 void ShowAutomapLabel(int16_t) {}
-void DeleteSelectedSave() {}
-void NameInputBackspace() {}
-void NameInputKey(int16_t) {}
-void ResetSaveListState() {}
-void SelectSaveEntry(int16_t) {}
 void SpawnRuneSparks(int16_t) {}
 void ExecuteMenuCommand(int16_t) {}

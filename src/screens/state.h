@@ -50,6 +50,7 @@ struct ScreenState {
   // The load and save lists.
   std::string SaveNameText;
   int16_t SaveNameEntered = 0;
+  int16_t SaveNameFull = 0;  // -1 once the drawn title reaches the field's right end
   int16_t SelectedSaveRow = 0;
   uint8_t ScrollDragState = 0;  // 2 dragging, 3 released
   int16_t ScrollThumbY = 0;

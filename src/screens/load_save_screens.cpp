@@ -100,7 +100,7 @@ void DrawSaveListScrollThumb() {
 
 void DrawSaveListScrollMarker() {
   ScreenState& s = g.screens;
-  if (s.SaveListUpper <= 7) {
+  if (g.saves.SaveListUpper <= 7) {
     Gfx().DrawImage(g.shell.GuiImages[12], 553, 173, 0.5f, 0.5f, Gfx().MakeColourArgb(255, 100, 100, 100));
     return;
   }

@@ -23,21 +23,21 @@ constexpr int16_t kRows = 8;
 constexpr int16_t kThumbTop = 161;
 constexpr int16_t kFieldEnd = 496;
 
-bool Scrolls() { return g.screens.SaveListUpper > kRows - 1; }
+bool Scrolls() { return g.saves.SaveListUpper > kRows - 1; }
 
 // With more than eight saves the rows follow the thumb: at the top of its track the first eight, at
 // the bottom the last eight.
 int16_t FirstShownSave() {
   const ScreenState& s = g.screens;
   if (!Scrolls()) return 0;
-  const float step = 112.0f / static_cast<float>(s.SaveListUpper - (kRows - 1));
+  const float step = 112.0f / static_cast<float>(g.saves.SaveListUpper - (kRows - 1));
   const int16_t first = RoundHalfEven<int16_t>(static_cast<float>(s.ScrollThumbY - kThumbTop) / step);
   // A thumb not yet put on its track (a reset leaves it at 0) shows the top of the list.
-  const int16_t last = static_cast<int16_t>(s.SaveListUpper - (kRows - 1));
+  const int16_t last = static_cast<int16_t>(g.saves.SaveListUpper - (kRows - 1));
   return first < 0 ? int16_t{0} : (first > last ? last : first);
 }
 
-int16_t RowsShown() { return Scrolls() ? kRows : static_cast<int16_t>(g.screens.SaveListUpper + 1); }
+int16_t RowsShown() { return Scrolls() ? kRows : static_cast<int16_t>(g.saves.SaveListUpper + 1); }
 
 void PutPointerBack() { platform().MainWindow->SetCursorPos(g.shell.MouseX, g.shell.MouseY); }
 
@@ -94,7 +94,7 @@ void NameInputBackspace() {
 
 void SelectSaveEntry(int16_t Row) {
   ScreenState& s = g.screens;
-  if (Row > s.SaveListUpper) return;
+  if (Row > g.saves.SaveListUpper) return;
   const size_t entry = static_cast<size_t>(FirstShownSave() + Row);
   if (entry >= g.saves.SaveList.size()) return;
   if (g.shell.GameMode == kModeSaveList) s.TypingSaveName = -1;
@@ -149,5 +149,5 @@ void ResetSaveListState() {
   s.SaveNameFull = 0;
   s.SaveNameEntered = 0;
   g.saves.SaveList.clear();
-  s.SaveListUpper = -1;
+  g.saves.SaveListUpper = -1;
 }

@@ -30,7 +30,7 @@ class LoadSaveScreensTest : public ScreensTest {
     g.saves.SaveList.clear();
     for (int i = 0; i < n; ++i)
       g.saves.SaveList.push_back({"save " + std::to_string(i), 46000, 0.25, static_cast<int16_t>(i)});
-    g.screens.SaveListUpper = static_cast<int16_t>(n - 1);
+    g.saves.SaveListUpper = static_cast<int16_t>(n - 1);
   }
   void WriteSave(int slot, const std::string& title) {
     BinaryWriter out;
@@ -141,7 +141,7 @@ TEST_F(LoadSaveScreensTest, DeleteRemovesTheChosenSaveRenumbersTheRestAndEmpties
   g.screens.ScrollThumbY = 200;
   DeleteSelectedSave();
   EXPECT_FALSE(app.Exists("data/save/save002.qxs"));
-  EXPECT_EQ(g.screens.SaveListUpper, 1);
+  EXPECT_EQ(g.saves.SaveListUpper, 1);
   EXPECT_EQ(g.screens.ScrollThumbY, 161);
   EXPECT_TRUE(g.screens.SaveNameText.empty());
   std::vector<std::string> titles;

@@ -154,7 +154,8 @@ void CloseCast(const CastContext& cast) {
 PartyMember& CastContext::CasterMember() const { return g.rules.Party[Caster]; }
 
 bool AskForTarget(int16_t kind) {
-  if (g.spells.SpellTargetMember != -1) return false;
+  // Only a chosen member (0 to 3) answers the request; anything else asks again.
+  if (g.spells.SpellTargetMember >= 0 && g.spells.SpellTargetMember < kPartySize) return false;
   g.spells.SpellTargetMember = kind;
   return true;
 }

@@ -8,17 +8,18 @@
 #include "platform/platform.h"
 #include "rules/character_rules.h"
 #include "rules/conditions.h"
+#include "rules/item_numbers.h"
 #include "rules/member_damage.h"
 #include "screens/bitmap_text.h"
 #include "screens/menu_commands.h"
 #include "screens/notice_line.h"
 #include "screens/screen_switching.h"
+#include "shell/level_kinds.h"
 #include "shell/random_helpers.h"
 #include "shell/screen_images.h"
 #include "shell/sound_effects.h"
 #include "shell/world.h"
 #include "spellcasting/casting.h"
-#include "spellcasting/spell_items.h"
 #include "spellcasting/spell_numbers.h"
 #include "story/dialogues.h"
 
@@ -32,9 +33,6 @@ constexpr int16_t kShowAutomap = 1;
 constexpr int16_t kFaceThatDoublesPotions = 3;
 constexpr int16_t kFirstSpellBook = 2;
 constexpr int16_t kLastSpellBook = 25;
-constexpr int16_t kSideClosedDoor = 5;
-constexpr int16_t kSideOpenDoor = 6;
-constexpr int16_t kSideOpenDoorToo = 10;
 
 // When an item asks its user to be alive: before it is spent, only when it acts, or never.
 enum class AliveTest { First, AtApply, None };
@@ -110,8 +108,8 @@ void Tell(int16_t text) { ShowNotice(g.data.StringTable[text], g.shell.MemberCol
 
 bool SideAheadIsOpen() {
   const CellSide& side = g.shell.MapCells[g.engine.PartyCell].Sides[g.engine.PartyFacing];
-  return side.Wall == 0 && side.Kind != kSideClosedDoor && side.Kind != kSideOpenDoor &&
-         side.Kind != kSideOpenDoorToo;
+  return side.Wall == 0 && side.Kind != kSideClosedDoor && side.Kind != kSideOpaque &&
+         side.Kind != kSideOpenDoor;
 }
 
 // The tests an item passes before it is spent, and again before a spell item acts; a failure is

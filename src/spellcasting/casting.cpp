@@ -4,13 +4,13 @@
 
 #include "core/numeric.h"
 #include "platform/platform.h"
+#include "rules/item_numbers.h"
 #include "rules/monster_tick.h"
 #include "screens/notice_line.h"
 #include "shell/sound_effects.h"
 #include "shell/world.h"
 #include "spellcasting/cast_context.h"
 #include "spellcasting/spell_effects.h"
-#include "spellcasting/spell_items.h"
 #include "spellcasting/spell_numbers.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include "core/numeric.h"
 #include "platform/devices.h"
+#include "rules/item_numbers.h"
 #include "shell/world.h"
 #include "spellcasting/animation_frames.h"
 #include "spellcasting/spell_animation.h"
-#include "spellcasting/spell_items.h"
 #include "spellcasting/spell_numbers.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "core/numeric.h"
 #include "engine/shade_colours.h"
 #include "platform/platform.h"
+#include "shell/game_modes.h"
 #include "shell/screen_images.h"
 #include "shell/sound_effects.h"
 #include "shell/world.h"
@@ -17,9 +18,6 @@
 #include "spellcasting/spell_numbers.h"
 
 namespace {
-
-constexpr int16_t kModePlay = 4;
-constexpr int16_t kModeSpellAnimation = 15;
 
 // R x Scale + Offset, kept as a Single.
 float Spread(double scale, double offset) {

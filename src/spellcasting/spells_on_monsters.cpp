@@ -7,6 +7,7 @@
 #include "core/numeric.h"
 #include "engine/projectiles.h"
 #include "platform/platform.h"
+#include "rules/item_numbers.h"
 #include "rules/monster_damage.h"
 #include "rules/monster_tick.h"
 #include "shell/random_helpers.h"
@@ -14,7 +15,6 @@
 #include "shell/world.h"
 #include "spellcasting/spell_animation.h"
 #include "spellcasting/spell_effects.h"
-#include "spellcasting/spell_items.h"
 #include "spellcasting/spell_numbers.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "rules/character_rules.h"
 #include "rules/conditions.h"
+#include "rules/item_numbers.h"
 #include "rules/monster_tick.h"
 #include "screens/notice_line.h"
 #include "shell/random_helpers.h"
@@ -13,7 +14,6 @@
 #include "shell/world.h"
 #include "spellcasting/spell_animation.h"
 #include "spellcasting/spell_effects.h"
-#include "spellcasting/spell_items.h"
 #include "spellcasting/spell_numbers.h"
 
 namespace {

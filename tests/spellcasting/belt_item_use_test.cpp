@@ -19,7 +19,7 @@ class BeltTest : public SpellTest {
  protected:
   BeltTest() {
     SoundOn();
-    g.shell.GameMode = 5;
+    g.shell.GameMode = kModeInventory;
     Member(3).Face = 7;  // face 3 would double every potion
     for (int16_t& slot : User().Backpack) slot = -1;
     for (int16_t& sheet : g.shell.ItemPackageImages) sheet = Picture("items.plx");
@@ -220,7 +220,7 @@ TEST_F(BeltTest, AScrollCastIntoTheCellAheadNeedsAnOpenSide) {
                                          {0, 0, 267, true}}) {
     SCOPED_TRACE(c.item);
     g.spells = SpellState{};
-    g.shell.GameMode = 5;
+    g.shell.GameMode = kModeInventory;
     g.screens.NoticeText.clear();
     g.screens.NoticeDuration = 0;
     CellSide& side = SideOf(g.engine.PartyCell, g.engine.PartyFacing);

@@ -8,14 +8,12 @@
 #include <vector>
 
 #include "rules/monster_fixture.h"
+#include "shell/game_modes.h"
 #include "spellcasting/casting.h"
 #include "spellcasting/spell_animation.h"
 
 class SpellTest : public MonsterTest {
  protected:
-  static constexpr int16_t kModePlay = 4;
-  static constexpr int16_t kModeSpellAnimation = 15;
-
   SpellTest() {
     for (SpellRecord& spell : g.data.Spells) spell = SpellRecord{-1, 0, 0, 10, 0};
     g.shell.GameMode = kModePlay;

@@ -91,6 +91,8 @@ void ReadySpell(int16_t Member, int16_t Spell, int16_t Magic) {
   m.Magic = Magic;
   m.ReadiedSpell = Spell;
   ComputeSpellManaCost(Spell);
+  // Enough mana for it: a stronger skill prices a spell higher than a new member's mana may reach.
+  if (m.MaxMana < m.ReadiedSpellCost) m.MaxMana = m.ReadiedSpellCost;
   m.Mana = m.MaxMana;
   m.ActionStartTick = 0;
 }

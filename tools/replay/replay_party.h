@@ -9,6 +9,6 @@ void FillReadyParty();
 
 #include <cstdint>
 
-// Member readies Spell with Magic as its skill, as the magic book would, with its mana full and its
-// hands free (the party panel frees them once it is built); every spell is known from then on.
+// Member readies Spell with Magic as its skill, as the magic book would, with mana enough and full
+// and its hands free (the party panel frees them once it is built); every spell is known from then on.
 void ReadySpell(int16_t Member, int16_t Spell, int16_t Magic);

@@ -306,6 +306,20 @@ void FinishUse(int16_t item, const ItemType& type, float potency) {
   EndUse();
 }
 
+// The used item's picture, fitted into 55 pixels, centred over its belt slot.
+void DrawFadingItem(int16_t item, int16_t slot, uint8_t alpha) {
+  const ItemType& type = g.data.Items[item];
+  if (type.Sheet < 1 || type.Sheet > static_cast<int16_t>(g.shell.ItemPackageImages.size())) return;
+  int16_t w = 0;
+  int16_t h = 0;
+  FitItemPicture(type.Width, type.Height, 55, w, h);
+  GraphicsDevice& gfx = *platform().Graphics;
+  gfx.DrawImageCellSized(g.shell.ItemPackageImages[type.Sheet - 1],
+                         RoundHalfEven<int16_t>(350 - w / 2.0 + 58 * slot),
+                         RoundHalfEven<int16_t>(346 - h / 2.0), w, h, type.SheetX, type.SheetY, type.Width,
+                         type.Height, gfx.MakeColourFromAlpha(alpha));
+}
+
 bool IsReadable(const ItemType& type) {
   return (type.Class == kClassReadableWhenNumbered && type.Param[0] != 0) || type.Class == kClassReadable;
 }
@@ -348,8 +362,7 @@ void UseQuickSlotItem(int16_t Slot) {
 void DrawItemUseAnimation() {
   SpellState& s = g.spells;
   const int16_t slot = s.ItemUseSlot;
-  DrawItemImageFaded(static_cast<int16_t>(350 + 58 * slot), 346, s.ItemUseItem,
-                     static_cast<uint8_t>(255 - s.ItemUseFade));
+  DrawFadingItem(s.ItemUseItem, slot, static_cast<uint8_t>(255 - s.ItemUseFade));
   s.ItemUseFade = static_cast<int16_t>(s.ItemUseFade + 10);
   if (s.ItemUseFade >= 256) {
     UseQuickSlotItem(slot);

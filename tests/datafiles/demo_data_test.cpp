@@ -48,7 +48,7 @@ TEST_F(DemoDataTest, TheDatabasesHoldEveryItemTheStoryHandsOutAndThe24Spells) {
   EXPECT_EQ(g.data.Items[1].Class, 18) << "item 1 is the lock pick";
   EXPECT_EQ(g.data.Items[136].Class, 10) << "item 136 is worn as a ring";
   for (int i = 26; i <= 37; ++i) EXPECT_EQ(g.data.Items[static_cast<size_t>(i)].Class, 21) << i;
-  EXPECT_EQ(g.data.MonsterTypesUpper, 2);
+  EXPECT_EQ(g.data.MonsterTypesUpper, 5) << "the first level's three and the proving vault's three more";
   EXPECT_EQ(g.data.Spells[18].TargetsFront, -1) << "magic missile flies ahead";
   EXPECT_EQ(g.data.Spells[0].TargetsFront, 0) << "healing touch is cast on a member";
 }

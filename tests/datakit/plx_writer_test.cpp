@@ -54,10 +54,13 @@ TEST(Placeholder, SavesAsAPngOfItsSize) {
   EXPECT_THROW(SavePlx(DrawPlaceholder(spec), app.Native("data\\missing\\x.plx")), std::runtime_error);
 }
 
-TEST(Colours, AreReadOnlyAsHashAndSixHexDigits) {
+TEST(Colours, AreReadOnlyAsHashAndSixOrEightHexDigits) {
   EXPECT_EQ(ParseColour("#FF00fF"), 0xFFFF00FFu);
   EXPECT_EQ(ParseColour("#000000"), 0xFF000000u);
-  for (const char* bad : {"FF00FF", "#FF00F", "#FF00FFF", "#GG0000", "#+FFFFF", ""}) {
+  EXPECT_EQ(ParseColour("#00000000"), 0x00000000u) << "a transparent background";
+  EXPECT_EQ(ParseColour("#80FF0000"), 0x80FF0000u);
+  for (const char* bad :
+       {"FF00FF", "#FF00F", "#FF00FFF", "#GG0000", "#+FFFFF", "#+FFFFFFF", "#FF00FF00F", ""}) {
     EXPECT_THROW(ParseColour(bad), std::invalid_argument) << bad;
   }
 }

@@ -51,6 +51,7 @@ TEST_F(MemberActionTest, CodesNameTheMemberAndTheHand) {
 
   Member(2).ReadiedSpell = 1;
   Member(2).ReadiedSpellCost = 5;
+  fake.random.Push(0.0f);  // the cast's failure roll, passed
   PartyMemberAction(5);
   EXPECT_EQ(g.rules.ActiveMember, 2);
   EXPECT_EQ(Member(2).ActionStartTick, Now()) << "the spell hand";
@@ -251,6 +252,7 @@ TEST_F(MemberActionTest, ThrowingWeaponsAndMagicItemsStopAtAnOpenDoor) {
   EXPECT_EQ(g.engine.ProjectilesUpper, -1);
 
   SideOf(g.engine.PartyCell, 0).Kind = kSidePlain;
+  fake.random.Push(0.5f);  // the item's spell (healing touch) draws its amount
   PartyMemberAction(0);
   EXPECT_EQ(Member(0).ActionStartTick, Now()) << "the magic item casts";
 }
@@ -456,7 +458,8 @@ TEST_F(MemberActionTest, TheSpellHand) {
     EXPECT_EQ(m.ActionStartTick, 0);
   }
   SideOf(g.engine.PartyCell, 0).Kind = kSideOpenDoor;
-  g.spells.SpellTargetMember = -2;  // the cast waits for a portrait
+  m.ReadiedSpell = 2;      // cure poison at its lowest power asks for a portrait
+  fake.random.Push(0.0f);  // the cast's failure roll, passed
   PartyMemberAction(3);
   EXPECT_EQ(g.screens.NoticeText, "text58 ");
   EXPECT_EQ(g.screens.NoticeColour, 11);

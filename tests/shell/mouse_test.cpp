@@ -172,12 +172,14 @@ TEST_F(MouseTest, HandSlotWithASpellWaitingCancelsAndActs) {
   EXPECT_EQ(g.rules.ActiveMember, 2);
 }
 
-TEST_F(MouseTest, ChosenTargetCompletesTheCastThenPlayGoesOn) {
+TEST_F(MouseTest, ChosenTargetCompletesTheCastWithThatMember) {
+  // Member 0's healing touch waits for its target; the repeated cast draws its amount again.
   g.spells.SpellTargetMember = -2;
+  g.rules.Party[3].Health = 10;
+  fake.random.Push(0.5f);
   Press(kLeft, g.shell.PortraitRects[3]);
-  // The cast was handed member 3; still in play, the click then ends the request.
-  EXPECT_EQ(g.spells.SpellTargetMember, -1);
-  EXPECT_EQ(g.shell.GameMode, kModePlay);
+  EXPECT_EQ(g.spells.SpellTargetMember, 3) << "the animation shows over the chosen member";
+  EXPECT_EQ(g.shell.GameMode, kModeSpellAnimation);
   EXPECT_EQ(g.rules.ActiveMember, 0);
 }
 

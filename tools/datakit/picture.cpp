@@ -107,14 +107,17 @@ void Picture::Blend(const Coverage& text, int x, int y, uint32_t argb, Rect clip
 }
 
 uint32_t ParseColour(std::string_view text) {
-  uint32_t rgb = 0;
-  const bool shaped = text.size() == 7 && text[0] == '#';
-  const auto [end, error] = shaped ? std::from_chars(text.data() + 1, text.data() + 7, rgb, 16)
+  // "#RRGGBB" is opaque; "#AARRGGBB" gives the alpha too, for pictures the game loads without a key.
+  const bool opaque = text.size() == 7;
+  uint32_t value = 0;
+  const bool shaped = (opaque || text.size() == 9) && text[0] == '#';
+  const char* last = text.data() + text.size();
+  const auto [end, error] = shaped ? std::from_chars(text.data() + 1, last, value, 16)
                                    : std::from_chars_result{text.data(), std::errc::invalid_argument};
-  if (error != std::errc() || end != text.data() + 7) {
-    throw std::invalid_argument("colour \"" + std::string(text) + "\" is not #RRGGBB");
+  if (error != std::errc() || end != last) {
+    throw std::invalid_argument("colour \"" + std::string(text) + "\" is not #RRGGBB or #AARRGGBB");
   }
-  return 0xFF000000u | rgb;
+  return opaque ? 0xFF000000u | value : value;
 }
 
 uint32_t ContrastingColour(uint32_t argb) {

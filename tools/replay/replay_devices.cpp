@@ -68,6 +68,9 @@ void ReplayWindow::PumpEvents(WindowEvents& handlers) {
           case K::Party:
             FillReadyParty();
             break;
+          case K::Ready:
+            ReadySpell(e.code, e.shift, e.skill);
+            break;
         }
       }
     }

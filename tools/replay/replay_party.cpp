@@ -82,3 +82,17 @@ void FillReadyParty() {
   RollStartingGold();
   r.ActiveMember = 0;
 }
+
+void ReadySpell(int16_t Member, int16_t Spell, int16_t Magic) {
+  for (SpellRecord& spell : g.data.Spells) spell.Known = -1;
+  RulesState& r = g.rules;
+  PartyMember& m = r.Party[Member];
+  r.ActiveMember = Member;
+  m.Magic = Magic;
+  m.ReadiedSpell = Spell;
+  ComputeSpellManaCost(Spell);
+  // Enough mana for it: a stronger skill prices a spell higher than a new member's mana may reach.
+  if (m.MaxMana < m.ReadiedSpellCost) m.MaxMana = m.ReadiedSpellCost;
+  m.Mana = m.MaxMana;
+  m.ActionStartTick = 0;
+}

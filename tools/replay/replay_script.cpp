@@ -56,6 +56,14 @@ ScriptEvent ParseEvent(const std::string& command, Line& line) {
     e.code = line.Next<int16_t>("move");
   } else if (command == "party") {
     e.kind = K::Party;
+  } else if (command == "ready") {
+    e.kind = K::Ready;
+    e.code = line.Next<int16_t>("member");
+    e.shift = line.Next<int16_t>("spell");
+    e.skill = line.Next<int16_t>("magic");
+    if (e.code < 0 || e.code > 3 || e.shift < 0 || e.shift > 23)
+      throw std::runtime_error("line " + std::to_string(line.number) +
+                               ": a member 0-3 and a spell 0-23 expected");
   } else {
     throw std::runtime_error("line " + std::to_string(line.number) + ": unknown command '" + command + "'");
   }

@@ -11,10 +11,11 @@
 
 struct ScriptEvent {
   // Play, Move and Party act on the game directly, for what no input handler reaches yet.
-  enum class Kind { KeyDown, KeyPress, KeyUp, MouseMove, MouseDown, MouseUp, Play, Move, Party };
+  enum class Kind { KeyDown, KeyPress, KeyUp, MouseMove, MouseDown, MouseUp, Play, Move, Party, Ready };
   Kind kind = Kind::KeyDown;
-  int16_t code = 0;   // key code, typed character, mouse button, the party's cell or a move
-  int16_t shift = 0;  // the party's facing for Play
+  int16_t code = 0;   // key code, typed character, mouse button, the party's cell, a move or a member
+  int16_t shift = 0;  // the party's facing for Play, the spell for Ready
+  int16_t skill = 0;  // the Magic skill for Ready
   float x = 0, y = 0;
   std::string level;  // Play
 };
@@ -33,6 +34,8 @@ struct ReplayScript {
 //   N play LEVEL CELL FACING (enter play on a level's cell) | N move ACTION (0 to 5, a party move)
 //   N party (four ready-made members, the leader Arden with a long sword, Tobin with a mace, Mira
 //            with a throwing knife and Hald with an axe, rolled as a new game rolls them)
+//   N ready MEMBER SPELL MAGIC (the member readies SPELL with that Magic skill, full mana and free
+//            hands, standing in for the magic book and the party panel)
 //   N capture | end N
 // Codes are Windows virtual-key codes or characters in decimal. Throws std::runtime_error naming
 // the line of a mistake.

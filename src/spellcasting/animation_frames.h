@@ -1,0 +1,42 @@
+// The frame steps of the spell animation kinds, and the drawing helpers they share.
+#pragma once
+
+#include <cstdint>
+
+#include "spellcasting/particle.h"
+
+class GraphicsDevice;
+
+// Kinds 0 to 5, 7, 9, 12 to 15, 19, 21 and 22: the spell's icon over the members' rows.
+void DrawPortraitSpellFrame();
+void DrawHurtFrame();
+void DrawFireballFrame();
+void DrawIceBlastFrame();
+void DrawDeathTouchFrame();
+void DrawParalyseFrame();
+void DrawNegateFrame();
+void DrawStormFrame();
+void DrawLightningFrame();
+void DrawMagicMissileFrame();
+
+GraphicsDevice& Gfx();
+Particle& EffectParticle(int index);
+Particle& EffectSpark(int index);
+// A fresh uniform draw in [0, 1).
+float Rnd();
+int32_t TickNow();
+// Milliseconds since the start tick kept in particle 0.
+int64_t ElapsedSinceStart();
+// The time of day in seconds: shimmer and wobble follow it.
+float TimeOfDay();
+// A colour component of 0 to 255.
+uint8_t Byte(int value);
+// The one-pixel dot stretched over the whole view.
+void FlashView(int32_t colour);
+// The view's light colours with each channel divided by its own divisor.
+void TintView(float red, float green, float blue);
+// Field + Step in double precision, stored back as a Single: the animations count their light
+// levels, speeds and angles this way, and the frame on which a level passes a bound depends on it.
+inline void Add(float& field, double step) { field = static_cast<float>(field + step); }
+// Plays the stage sound once each time the stage changes.
+void PlayStageSound(int16_t stage, const char* sound);

@@ -1,0 +1,383 @@
+// Using an item from the active member's belt: the first call spends it with its sound, the fade of
+// its picture runs, and the second call applies the potion, food, book, scroll or magic item.
+#include "spellcasting/belt_item_use.h"
+
+#include <string>
+
+#include "core/numeric.h"
+#include "platform/platform.h"
+#include "rules/character_rules.h"
+#include "rules/conditions.h"
+#include "rules/item_numbers.h"
+#include "rules/member_damage.h"
+#include "screens/bitmap_text.h"
+#include "screens/menu_commands.h"
+#include "screens/notice_line.h"
+#include "screens/screen_switching.h"
+#include "shell/level_kinds.h"
+#include "shell/random_helpers.h"
+#include "shell/screen_images.h"
+#include "shell/sound_effects.h"
+#include "shell/world.h"
+#include "spellcasting/casting.h"
+#include "spellcasting/spell_numbers.h"
+#include "story/dialogues.h"
+
+namespace {
+
+constexpr int16_t kTextNotWhileDead = 74;
+constexpr int16_t kTextSlowEnds = 75;
+constexpr int16_t kTextNoRoomToCast = 55;
+constexpr int16_t kCommandLeaveInventory = 24;
+constexpr int16_t kShowAutomap = 1;
+constexpr int16_t kFaceThatDoublesPotions = 3;
+constexpr int16_t kFirstSpellBook = 2;
+constexpr int16_t kLastSpellBook = 25;
+
+// When an item asks its user to be alive: before it is spent, only when it acts, or never.
+enum class AliveTest { First, AtApply, None };
+
+struct BeltUse {
+  const char* Sound;
+  AliveTest Test;
+  bool NeedsOpenSide;  // a cast into the cell ahead needs room in front of the party
+};
+
+// The items the belt knows by number, with their sound and test; nullptr for any other.
+const BeltUse* BeltUseOf(int16_t item) {
+  static constexpr BeltUse kBook{"gui_spell", AliveTest::None, false};
+  static constexpr BeltUse kSpellItem{"gui_spell", AliveTest::First, false};
+  static constexpr BeltUse kScroll{"gui_spell", AliveTest::First, true};
+  static constexpr BeltUse kSafeScroll{"gui_spell", AliveTest::First, false};
+  static constexpr BeltUse kDrink{"gui_drink", AliveTest::AtApply, false};
+  static constexpr BeltUse kDrinkForAnyone{"gui_drink", AliveTest::None, false};
+  static constexpr BeltUse kFood{"gui_eat", AliveTest::AtApply, false};
+  static constexpr BeltUse kFoodForAnyone{"gui_eat", AliveTest::None, false};
+  if (item >= kFirstSpellBook && item <= kLastSpellBook) return &kBook;
+  switch (item) {
+    case 83:
+    case 172:
+    case 174:
+    case 175:
+    case 176:
+    case 177:
+    case 178:
+    case 179:
+    case 180:
+    case 181:
+    case 182:
+      return &kDrink;
+    case 173:
+      return &kDrinkForAnyone;
+    case 169:
+    case 170:
+    case kItemScrollOfHurt:
+      return &kSpellItem;
+    case 183:
+    case 185:
+    case 186:
+    case 187:
+    case 188:
+    case 189:
+    case 190:
+    case 191:
+    case 192:
+      return &kFood;
+    case 184:
+      return &kFoodForAnyone;
+    case kItemScrollOfFireball:
+    case kItemScrollOfStorm:
+    case kItemScrollOfDeathTouch:
+    case kItemGreatScrollOfFireball:
+    case kItemScrollOfIceBlast:
+      return &kScroll;
+    case kItemScrollOfDeathProtection:
+    case kItemScrollOfChaosStrike:
+    case kItemScrollOfResurrection:
+      return &kSafeScroll;
+    default:
+      return nullptr;
+  }
+}
+
+int16_t User() { return g.rules.ActiveMember; }
+PartyMember& UserMember() { return g.rules.Party[User()]; }
+bool UserAlive() { return UserMember().Health > 0; }
+int32_t Now() { return platform().Time->GetTickCount(); }
+void Tell(int16_t text) { ShowNotice(g.data.StringTable[text], g.shell.MemberColours[User()], 1000); }
+
+bool SideAheadIsOpen() {
+  const CellSide& side = g.shell.MapCells[g.engine.PartyCell].Sides[g.engine.PartyFacing];
+  return side.Wall == 0 && side.Kind != kSideClosedDoor && side.Kind != kSideOpaque &&
+         side.Kind != kSideOpenDoor;
+}
+
+// The tests an item passes before it is spent, and again before a spell item acts; a failure is
+// told and the item stays.
+bool MayUse(const BeltUse& use) {
+  if (use.Test == AliveTest::First && !UserAlive()) {
+    Tell(kTextNotWhileDead);
+    return false;
+  }
+  if (use.NeedsOpenSide && !SideAheadIsOpen()) {
+    Tell(kTextNoRoomToCast);
+    return false;
+  }
+  return true;
+}
+
+void StartUse(int16_t slot, int16_t backpackSlot, int16_t item, const char* sound) {
+  SpellState& s = g.spells;
+  UserMember().Backpack[backpackSlot] = -1;
+  PlaySound(sound, 0);
+  s.ItemUsePending = -1;
+  s.ItemUseItem = item;
+  s.ItemUseSlot = slot;
+}
+
+void EndUse() {
+  SpellState& s = g.spells;
+  s.ItemUseFade = 0;
+  s.ItemUseSlot = 0;
+  s.ItemUseItem = 0;
+  s.ItemUsePending = 0;
+}
+
+void AddHealth(float amount) {
+  PartyMember& m = UserMember();
+  m.Health += amount;
+  if (m.Health > m.MaxHealth) m.Health = m.MaxHealth;
+}
+
+void AddMana(float amount) {
+  PartyMember& m = UserMember();
+  m.Mana += amount;
+  if (m.Mana > m.MaxMana) m.Mana = m.MaxMana;
+}
+
+// A draw between the two amounts, each scaled by the potency factor and rounded.
+float ScaledDraw(float potency, int low, int high) {
+  return RandomRange(RoundHalfEven<int16_t>(low * potency), RoundHalfEven<int16_t>(high * potency));
+}
+
+void HealUnlessWhole(float potency, int low, int high) {
+  if (UserMember().Health != UserMember().MaxHealth) AddHealth(ScaledDraw(potency, low, high));
+}
+
+// One icon stands for all five further effects: it comes with the first of them.
+void StartFurtherEffect(int16_t effect, int32_t seconds) {
+  PartyMember& m = UserMember();
+  bool anyRunning = false;
+  for (const int32_t time : m.ItemEffectTime) anyRunning = anyRunning || time != -1;
+  if (!anyRunning) AddCondition(User(), kConditionItemEffects);
+  m.ItemEffectTime[effect] = seconds * 1000;
+  m.ItemEffectStart[effect] = Now();
+}
+
+void Haste(float potency) {
+  PartyMember& m = UserMember();
+  if (m.SlowTime > -1) {
+    ShowNotice(g.data.StringTable[kTextSlowEnds], g.shell.MemberColours[User()], 1200);
+    m.SlowTime = -1;
+    m.SlowStart = 0;
+    RemoveCondition(User(), kConditionSlowed);
+  }
+  if (m.HasteTime == -1) AddCondition(User(), kConditionHasted);
+  m.HasteTime = RoundHalfEven<int32_t>(40 * potency) * 1000;
+  m.HasteStart = Now();
+  RecalcMemberDerivedStats(User());
+}
+
+void Slow(float potency) {
+  PartyMember& m = UserMember();
+  if (m.SlowTime == -1) AddCondition(User(), kConditionSlowed);
+  m.HasteTime = -1;
+  m.HasteStart = 0;
+  RemoveCondition(User(), kConditionHasted);
+  m.SlowTime = RoundHalfEven<int32_t>(60 * potency) * 1000;
+  m.SlowStart = Now();
+  RecalcMemberDerivedStats(User());
+  PlaySound("spell_zpol", 0);
+}
+
+void ReadSpellBook(const ItemType& book) {
+  const int16_t spell = book.Param[0];
+  if (spell < 0 || spell > kLastSpell) return;
+  SpellRecord& record = g.data.Spells[spell];
+  if (record.Known == 0) {
+    record.Known = -1;
+  } else {
+    record.Level = static_cast<int16_t>(record.Level + 1);
+  }
+}
+
+// Leaves the inventory and casts the item's spell (the dispatch refuses the leaving while the use
+// is pending; the spell animation takes the screen over).
+void CastFromBelt(int16_t item) {
+  ExecuteMenuCommand(kCommandLeaveInventory);
+  CastSpell(-1, item);
+}
+
+void Apply(int16_t item, float potency) {
+  const int16_t m = User();
+  PartyMember& member = UserMember();
+  if (item >= kFirstSpellBook && item <= kLastSpellBook) return ReadSpellBook(g.data.Items[item]);
+  switch (item) {
+    case 83:
+      return HealUnlessWhole(potency, 28, 50);
+    case 169:
+      g.rules.MapRevealTime = 30000;
+      g.rules.MapRevealStart = Now();
+      return SwitchGameScreen(kShowAutomap);
+    case 170:
+      g.rules.MonsterSenseTime = 30000;
+      g.rules.MonsterSenseStart = Now();
+      return SwitchGameScreen(kShowAutomap);
+    case 172:
+      return HealUnlessWhole(potency, 80, 200);
+    case 173:
+      member.Health = member.MaxHealth;
+      return;
+    case 174:
+      return DamagePartyMember(m, member.Health, 0, 4, 0);
+    case 175:
+      return BlessMember(m, RoundHalfEven<int16_t>(30 * potency));
+    case 176:
+      return PoisonMember(m, 8 * potency);
+    case 177:
+      return TickMemberPoison(m, -1);
+    case 178:
+      return AddMana(ScaledDraw(potency, 30, 75));
+    case 179:
+      g.rules.LightEffectTime = RoundHalfEven<int32_t>(50 * potency) * 1000;
+      g.rules.LightEffectStart = Now();
+      return BuildColourTable();
+    case 180:
+      TickMemberEffectTimers(m, -1);
+      return TickPartySpellTimers(-1);
+    case 181:
+      return Haste(potency);
+    case 182:
+      return Slow(potency);
+    case 183:
+      if (member.PoisonTime > -1) {
+        member.PoisonTime = RoundHalfEven<int32_t>(member.PoisonTime / 2.0);
+        member.PoisonStrength /= 2;
+      }
+      return AddHealth(4);
+    case 184:
+      return AddHealth(RandomRange(1, 5));
+    case 185:
+      return StartFurtherEffect(3, 120);
+    case 186:
+      MakeMemberDrunk(m, 160);
+      return AddHealth(RandomRange(1, 25));
+    case 187:
+      return PoisonMember(m, 15);
+    case 188:
+      TickMemberPoison(m, -1);
+      return StartFurtherEffect(0, 38);
+    case 189:
+      member.Mana = member.MaxMana;
+      return;
+    case 190:
+      return StartFurtherEffect(1, 60);
+    case 191:
+      return StartFurtherEffect(2, 360);
+    case 192:
+      member.MaxHealth += 5;
+      return;
+    default:
+      return CastFromBelt(item);  // the spell items: 171 and the scrolls
+  }
+}
+
+// The second call: the item's effect on its user, then the use ends.
+void FinishUse(int16_t item, const ItemType& type, float potency) {
+  const BeltUse* use = BeltUseOf(item);
+  if (type.Class == kClassDrink) {
+    if (UserAlive()) {
+      MakeMemberDrunk(User(), type.Param[0]);
+      if (use != nullptr) Apply(item, potency);
+    }
+  } else if (use != nullptr && MayUse(*use) && (use->Test != AliveTest::AtApply || UserAlive())) {
+    Apply(item, potency);
+  }
+  EndUse();
+}
+
+// The used item's picture, fitted into 55 pixels, centred over its belt slot.
+void DrawFadingItem(int16_t item, int16_t slot, uint8_t alpha) {
+  const ItemType& type = g.data.Items[item];
+  if (type.Sheet < 1 || type.Sheet > static_cast<int16_t>(g.shell.ItemPackageImages.size())) return;
+  int16_t w = 0;
+  int16_t h = 0;
+  FitItemPicture(type.Width, type.Height, 55, w, h);
+  GraphicsDevice& gfx = *platform().Graphics;
+  gfx.DrawImageCellSized(g.shell.ItemPackageImages[type.Sheet - 1],
+                         RoundHalfEven<int16_t>(350 - w / 2.0 + 58 * slot),
+                         RoundHalfEven<int16_t>(346 - h / 2.0), w, h, type.SheetX, type.SheetY, type.Width,
+                         type.Height, gfx.MakeColourFromAlpha(alpha));
+}
+
+bool IsReadable(const ItemType& type) {
+  return (type.Class == kClassReadableWhenNumbered && type.Param[0] != 0) || type.Class == kClassReadable;
+}
+
+}  // namespace
+
+void UseQuickSlotItem(int16_t Slot) {
+  SpellState& s = g.spells;
+  const bool first = s.ItemUsePending == 0;
+  int16_t backpackSlot = -1;
+  int16_t item = s.ItemUseItem;
+  if (first) {
+    backpackSlot = static_cast<int16_t>(UserMember().BackpackScroll + Slot);
+    if (backpackSlot > 14) backpackSlot = static_cast<int16_t>(backpackSlot - 15);
+    if (backpackSlot < 0 || backpackSlot >= kBackpackSlots) return;
+    item = UserMember().Backpack[backpackSlot];
+    if (item == -1) return;
+  }
+  // An item outside the table is left where it is.
+  if (item < 0 || static_cast<size_t>(item) >= g.data.Items.size()) {
+    if (!first) EndUse();
+    return;
+  }
+  const ItemType& type = g.data.Items[item];
+  const float potency = FindPartyMember(kFaceThatDoublesPotions) >= 0 ? 2.0f : 1.0f;
+  if (!first) return FinishUse(item, type, potency);
+
+  if (type.Class == kClassDrink) return StartUse(Slot, backpackSlot, item, "gui_drink");
+  if (IsReadable(type)) {
+    if (!UserAlive()) return Tell(kTextNotWhileDead);
+    ExecuteMenuCommand(kCommandLeaveInventory);
+    StartDialogue("dialog" + std::to_string(type.Param[0]), 0);
+    return;
+  }
+  const BeltUse* use = BeltUseOf(item);
+  if (use == nullptr || !MayUse(*use)) return;
+  StartUse(Slot, backpackSlot, item, use->Sound);
+}
+
+void DrawItemUseAnimation() {
+  SpellState& s = g.spells;
+  const int16_t slot = s.ItemUseSlot;
+  DrawFadingItem(s.ItemUseItem, slot, static_cast<uint8_t>(255 - s.ItemUseFade));
+  s.ItemUseFade = static_cast<int16_t>(s.ItemUseFade + 10);
+  if (s.ItemUseFade >= 256) {
+    UseQuickSlotItem(slot);
+    s.SpellEffectValue = 0;
+    return;
+  }
+  const int16_t item = s.ItemUseItem;
+  if (item < kFirstSpellBook || item > kLastSpellBook) return;
+  // A spell book's spell rises out of it and grows.
+  s.SpellEffectValue = static_cast<float>(s.SpellEffectValue + 0.3);
+  const float v = s.SpellEffectValue;
+  const auto column = static_cast<int16_t>(34 * g.data.Items[item].Param[0]);
+  GraphicsDevice& gfx = *platform().Graphics;
+  gfx.DrawImageCellF(g.shell.GuiImages[50], static_cast<float>(331 + 58 * slot - v),
+                     static_cast<float>(329 - v), static_cast<float>(v / 15.0 + 1),
+                     static_cast<float>(v / 15.0 + 1), column, 0, 34, 34,
+                     gfx.MakeColourFromAlpha(static_cast<uint8_t>(255 - s.ItemUseFade)));
+}

@@ -1,0 +1,207 @@
+// Casting: the frame every spell shares (the failure roll, the target request, the monsters woken
+// and the mana), the spell of an item, and the check of a clicked target portrait.
+#include "spellcasting/casting.h"
+
+#include "core/numeric.h"
+#include "platform/platform.h"
+#include "rules/item_numbers.h"
+#include "rules/monster_tick.h"
+#include "screens/notice_line.h"
+#include "shell/sound_effects.h"
+#include "shell/world.h"
+#include "spellcasting/cast_context.h"
+#include "spellcasting/spell_effects.h"
+#include "spellcasting/spell_numbers.h"
+
+namespace {
+
+constexpr int16_t kTextCastFailed = 76;
+constexpr int16_t kTextSpellImmune = 77;
+constexpr int16_t kTargetDeadMember = -6;
+constexpr int16_t kEffectBlocksCasting = 0;  // every cast fails while it runs
+constexpr int16_t kEffectHalvesManaCost = 3;
+
+bool HoldsItem(int16_t weapon) { return weapon >= 0 && weapon < static_cast<int>(g.data.Items.size()); }
+
+// The spell of an item cast: the held weapon's spell, unless the item is one of those whose spell
+// is fixed.
+int16_t ItemSpell(const PartyMember& caster, int16_t SpellOrItem) {
+  int16_t spell = caster.ReadiedSpell;
+  if (HoldsItem(caster.Weapon)) spell = g.data.Items[caster.Weapon].Param[0];
+  const int16_t item = SpellOrItem != 0 ? SpellOrItem : caster.Weapon;
+  switch (item) {
+    case kItemScrollOfHurt:
+    case kItemHurtingWeapon:
+      return kSpellHurt;
+    case kItemScrollOfFireball:
+    case kItemGreatScrollOfFireball:
+      return kSpellFireball;
+    case kItemScrollOfStorm:
+      return kSpellStorm;
+    case kItemScrollOfDeathProtection:
+      return kSpellProtectionFromDeath;
+    case kItemScrollOfChaosStrike:
+      return kSpellStrikeOfChaos;
+    case kItemScrollOfDeathTouch:
+      return kSpellDeathTouch;
+    case kItemScrollOfResurrection:
+      return kSpellResurrection;
+    case kItemScrollOfIceBlast:
+      return kSpellIceBlast;
+    default:
+      return spell;
+  }
+}
+
+CastContext MakeContext(int16_t Source, int16_t SpellOrItem) {
+  const SpellState& s = g.spells;
+  CastContext cast;
+  cast.Source = Source;
+  cast.Caster = s.CastCaster;
+  cast.Spell = s.CastSpellNumber;
+  const PartyMember& caster = cast.CasterMember();
+  cast.Magic = caster.Magic;
+  if (Source == -1) {
+    cast.Item = SpellOrItem != 0 ? SpellOrItem : caster.Weapon;
+  } else if (cast.Spell >= 0 && cast.Spell <= kLastSpell) {
+    cast.Level = g.data.Spells[cast.Spell].Level;
+  }
+  return cast;
+}
+
+float CastChance(const CastContext& cast) {
+  const PartyMember& c = cast.CasterMember();
+  const int16_t spell = cast.Spell;
+  const int32_t place = spell - spell / kSpellsPerSchool * kSpellsPerSchool;
+  float chance =
+      static_cast<float>(100 - 10 * (place + 1 - cast.Level - cast.Magic) - g.data.Spells[spell].Difficulty);
+  if (c.Face == 12) chance += 20;
+  if (c.Face == 11) chance -= 15;
+  if (c.Face == 2) chance += 20;
+  if (c.Race == 1) chance += 10;
+  if (c.BlessTime >= 0) chance += 25;
+  if (c.PoisonTime >= 0) chance -= 15;
+  if (c.HasteTime >= 0) chance -= 20;
+  if (c.Weapon == kItemLifeStaff && spell < kSpellsPerSchool) chance += 25;
+  if (c.Weapon == kItemCastingStaff) chance += 10;
+  if (c.Weapon == kItemChaosStaff && spell >= kSpellHaste && spell <= kSpellNegate) chance += 10;
+  if (c.Helm == kItemClumsyHelm) chance -= 10;
+  if (c.Armour == kItemCastingArmour) chance += 10;
+  if (c.ItemEffectTime[kEffectBlocksCasting] >= 0) chance -= 250;
+  if (c.Helm == kItemCastingHelm) chance += 15;
+  return chance;
+}
+
+bool CastFails(const CastContext& cast) {
+  const float chance = CastChance(cast);
+  const auto draw = static_cast<float>(static_cast<double>(platform().Rng->Rnd()) * 100);
+  return draw > chance;
+}
+
+void ChargeMana(const CastContext& cast) {
+  PartyMember& c = cast.CasterMember();
+  const bool halved = c.ItemEffectTime[kEffectHalvesManaCost] >= 0;
+  if (cast.Spell == kSpellInvisibility) {
+    c.Mana -= halved ? c.MaxMana / 4 : c.MaxMana / 3;
+  } else {
+    c.Mana -= halved ? static_cast<float>(c.ReadiedSpellCost) / 2 : static_cast<float>(c.ReadiedSpellCost);
+  }
+  if (c.Mana < 0) c.Mana = 0;
+  if (c.ManaRegenTick == 0) c.ManaRegenTick = CurrentTick();
+}
+
+void FailCast(const CastContext& cast) {
+  ShowNotice(g.data.StringTable[kTextCastFailed], g.shell.MemberColours[cast.Caster], 1500);
+  PlaySound("gui_spellf", -1);
+  ChargeMana(cast);
+  g.spells.SpellEffectStarted = 0;
+}
+
+void WakeIfCalm(int16_t monster) {
+  if (monster >= 0 && g.rules.Monsters[monster].FrightenedTime < 0) ActivateMonster(monster);
+}
+
+// Every monster the spell touched notices the party, unless it is fleeing.
+void WakeTouchedMonsters(const CastContext& cast) {
+  WakeIfCalm(cast.MonsterAhead);
+  WakeIfCalm(cast.MonsterTwoAhead);
+  if (!cast.HitAllVisible) return;
+  const EngineState& e = g.engine;
+  for (int i = 0; i < 10; ++i) {
+    for (const ViewList* list : {&e.ViewCells, &e.ViewCellsLeft, &e.ViewCellsRight, &e.ViewCellsBack}) {
+      const int16_t cell = (*list)[i];
+      if (cell == -1) continue;
+      const int16_t monster = g.shell.MapCells[cell].MonsterIndex;
+      if (monster < 0 || g.rules.Monsters[monster].HitThisTick != -1) continue;
+      WakeIfCalm(monster);
+    }
+  }
+}
+
+void CloseCast(const CastContext& cast) {
+  PartyMember& c = cast.CasterMember();
+  if (cast.Source == -1) {
+    // Every item cast spends a one-use item held in the weapon hand, a scroll read from the belt too.
+    if (HoldsItem(c.Weapon) && g.data.Items[c.Weapon].Class == kClassOneUseMagic) c.Weapon = -1;
+  } else {
+    ChargeMana(cast);
+  }
+  g.spells.SpellEffectStarted = 0;
+}
+
+}  // namespace
+
+PartyMember& CastContext::CasterMember() const { return g.rules.Party[Caster]; }
+
+bool AskForTarget(int16_t kind) {
+  // Only a chosen member (0 to 3) answers the request; anything else asks again.
+  if (g.spells.SpellTargetMember >= 0 && g.spells.SpellTargetMember < kPartySize) return false;
+  g.spells.SpellTargetMember = kind;
+  return true;
+}
+
+int16_t ChosenTarget() { return g.spells.SpellTargetMember; }
+
+bool WearsSpellImmuneArmour(int16_t member) { return g.rules.Party[member].Armour == kItemSpellImmuneArmour; }
+
+void ReportSpellImmunity(const CastContext& cast) {
+  ShowNotice(g.data.StringTable[kTextSpellImmune], g.shell.MemberColours[cast.Caster], 1000);
+  PlaySound("gui_spellf", 0);
+}
+
+void RefuseTarget(const CastContext& cast) {
+  ReportSpellImmunity(cast);
+  g.spells.SpellTargetMember = -1;
+}
+
+int32_t CurrentTick() { return platform().Time->GetTickCount(); }
+
+void CastSpell(int16_t Source, int16_t SpellOrItem) {
+  SpellState& s = g.spells;
+  s.PendingCastSource = Source;
+  s.PendingCastSpell = SpellOrItem;
+  const bool firstCall = s.SpellEffectStarted == 0 && s.SpellTargetMember == -1;
+  if (firstCall) {
+    s.CastCaster = g.rules.ActiveMember;
+    const PartyMember& caster = g.rules.Party[s.CastCaster];
+    s.CastSpellNumber = Source == -1 ? ItemSpell(caster, SpellOrItem) : caster.ReadiedSpell;
+  }
+  CastContext cast = MakeContext(Source, SpellOrItem);
+  // An item (or a readied slot) naming no spell casts nothing.
+  if (cast.Spell < 0 || cast.Spell > kLastSpell) return;
+
+  if (Source == 0 && firstCall && CastFails(cast)) {
+    FailCast(cast);
+    return;
+  }
+  const EffectEnd end = IsDeferredSpell(cast.Spell) ? CastOnMonsters(cast) : CastOnParty(cast);
+  if (end != EffectEnd::Applied) return;
+  WakeTouchedMonsters(cast);
+  CloseCast(cast);
+}
+
+int16_t RejectSpellTarget(int16_t Member) {
+  const bool alive = g.rules.Party[Member].Health > 0;
+  const bool wantsDead = g.spells.SpellTargetMember == kTargetDeadMember;
+  return alive == wantsDead ? -1 : 0;
+}

@@ -1,0 +1,394 @@
+// The spells on the monsters ahead: the first call of a cast starts the animation with the power's
+// variant and sound, the second (at the animation's end) deals the damage, binds, paralyses,
+// frightens or launches the missile.
+#include <cstdint>
+#include <string>
+
+#include "core/numeric.h"
+#include "engine/projectiles.h"
+#include "platform/platform.h"
+#include "rules/item_numbers.h"
+#include "rules/monster_damage.h"
+#include "rules/monster_tick.h"
+#include "shell/random_helpers.h"
+#include "shell/sound_effects.h"
+#include "shell/world.h"
+#include "spellcasting/spell_animation.h"
+#include "spellcasting/spell_effects.h"
+#include "spellcasting/spell_numbers.h"
+
+namespace {
+
+constexpr int16_t kDamageDeath = 4;
+constexpr int16_t kDamageChaos = 5;
+constexpr int16_t kDamageNature = 6;
+constexpr int16_t kEffectBlocksParalyse = 1;
+constexpr int kCellAhead = 7;
+constexpr int kCellTwoAhead = 4;
+
+// The power a spell on monsters is shown and applied with: the animation's variant and the sound
+// the first call plays ("" for none).
+struct Power {
+  int16_t Variant = 0;
+  const char* Sound = "";
+};
+
+MonsterInstance& Monster(int16_t k) { return g.rules.Monsters[k]; }
+const MonsterType& TypeOf(int16_t k) { return g.data.MonsterTypes[Monster(k).Type]; }
+int16_t Times(int16_t magic, int factor) { return static_cast<int16_t>(magic * factor); }
+float Draw() { return platform().Rng->Rnd(); }
+// R x 100, kept as a Single.
+float DrawPercent() { return static_cast<float>(static_cast<double>(Draw()) * 100); }
+
+// The monster on view entry Entry of the cells ahead; -1 for a hidden cell or none there.
+int16_t MonsterOnViewEntry(int entry) {
+  const int16_t cell = g.engine.ViewCells[entry];
+  return cell == -1 ? int16_t{-1} : g.shell.MapCells[cell].MonsterIndex;
+}
+
+void Damage(const CastContext& cast, int16_t monster, float amount, int16_t kind) {
+  DamageMonster(monster, amount, cast.Caster, kind, -1, 0);
+}
+void DamageUnresisted(const CastContext& cast, int16_t monster, float amount, int16_t kind) {
+  DamageMonster(monster, amount, cast.Caster, kind, 0, 0);
+}
+
+// Calls Visit for every monster on the cells of the four view lists, nearest first, a monster
+// seen in two lists twice.
+template <class Visit>
+void ForEachMonsterInView(Visit visit) {
+  const EngineState& e = g.engine;
+  for (int i = 0; i < 10; ++i) {
+    for (const ViewList* list : {&e.ViewCells, &e.ViewCellsLeft, &e.ViewCellsRight, &e.ViewCellsBack}) {
+      const int16_t cell = (*list)[i];
+      if (cell == -1) continue;
+      const int16_t monster = g.shell.MapCells[cell].MonsterIndex;
+      if (monster >= 0) visit(monster);
+    }
+  }
+}
+
+// Calls Hit once for every monster in view that this cast has not hit yet, passing over the
+// spellbound ones when asked, and marks each it hit.
+template <class Hit>
+void HitEveryMonsterInView(Hit hit, bool sparesSpellbound = false) {
+  ForEachMonsterInView([&](int16_t monster) {
+    MonsterInstance& target = Monster(monster);
+    if (target.HitThisTick != 0 || (sparesSpellbound && target.Spellbound != 0)) return;
+    hit(monster);
+    target.HitThisTick = -1;
+  });
+}
+
+void Launch(const CastContext& cast, int16_t kind, int16_t damageKind, float power) {
+  LaunchProjectile(g.engine.PartyFacing, g.engine.PartyCell, 0, cast.Caster, 0, kind, 0, damageKind, power);
+}
+
+// ---- Hurt ----
+
+Power HurtPower(const CastContext& cast) {
+  if (cast.FromItem(kItemScrollOfHurt) || cast.FromItem(kItemHurtingWeapon) || !cast.Reaches(4)) return {0};
+  return {static_cast<int16_t>(cast.Reaches(8) ? 2 : 1)};
+}
+
+void SetLostAttacks(int16_t monster, double attacks) {
+  const double share = 1 - TypeOf(monster).ResistDeath / 100.0;
+  Monster(monster).LostAttacks = RoundHalfEven<int16_t>(share * attacks);
+}
+
+void HurtByCast(const CastContext& cast, int16_t level) {
+  const int16_t ahead = cast.MonsterAhead;
+  if (ahead < 0) return;
+  const int16_t m = cast.Magic;
+  if (!cast.Reaches(8)) {
+    SetLostAttacks(ahead, m + level - 3);
+    if (TypeOf(ahead).Ghost != 0) return;
+  }
+  Damage(cast, ahead, RandomRange(m, Times(m, 2)), kDamageDeath);
+}
+
+void ApplyHurt(CastContext& cast) {
+  cast.MonsterAhead = MonsterOnViewEntry(kCellAhead);
+  const int16_t ahead = cast.MonsterAhead;
+  if (cast.FromItem(kItemScrollOfHurt)) {
+    if (ahead < 0) return;
+    SetLostAttacks(ahead, 5);
+    Damage(cast, ahead, RandomRange(20, 60), kDamageDeath);
+    return;
+  }
+  if (cast.FromItem(kItemHurtingWeapon)) {
+    // The weapon's own blow first, then the wielder's own Hurt at level 0.
+    if (ahead >= 0) {
+      SetLostAttacks(ahead, 5);
+      if (TypeOf(ahead).Ghost == 0) Damage(cast, ahead, RandomRange(5, 15), kDamageDeath);
+    }
+    CastContext wielder = cast;
+    wielder.Level = 0;
+    HurtByCast(wielder, 0);
+    return;
+  }
+  HurtByCast(cast, cast.Level);
+}
+
+// ---- Fireball ----
+
+Power FireballPower(const CastContext& cast) {
+  if (cast.FromItem(kItemScrollOfFireball) || cast.FromItem(kItemGreatScrollOfFireball) || cast.Reaches(8)) {
+    return {2, "spell8c"};
+  }
+  if (cast.Reaches(4)) return {1, "spell8e"};
+  return {0};
+}
+
+void ApplyFireball(CastContext& cast) {
+  cast.MonsterAhead = MonsterOnViewEntry(kCellAhead);
+  cast.MonsterTwoAhead = MonsterOnViewEntry(kCellTwoAhead);
+  const int16_t m = cast.Magic;
+  if (cast.FromItem(kItemScrollOfFireball))
+    return Launch(cast, kPartyMissile, kDamageDeath, RandomRange(72, 144));
+  if (cast.FromItem(kItemGreatScrollOfFireball)) {
+    return Launch(cast, kPartyMissile, kDamageDeath, RandomRange(128, 256));
+  }
+  if (cast.Reaches(8))
+    return Launch(cast, kPartyMissile, kDamageDeath, RandomRange(Times(m, 8), Times(m, 16)));
+  if (cast.MonsterAhead >= 0)
+    Damage(cast, cast.MonsterAhead, RandomRange(Times(m, 3), Times(m, 8)), kDamageDeath);
+  if (cast.Reaches(4) && cast.MonsterTwoAhead >= 0) {
+    Damage(cast, cast.MonsterTwoAhead, RandomRange(Times(m, 3), Times(m, 8)), kDamageDeath);
+  }
+}
+
+// ---- Ice blast ----
+
+Power IceBlastPower(const CastContext& cast) {
+  if (cast.FromItem(kItemScrollOfIceBlast) || cast.Reaches(12)) return {2};
+  return {static_cast<int16_t>(cast.Reaches(8) ? 1 : 0)};
+}
+
+void ApplyIceBlast(CastContext& cast) {
+  cast.MonsterAhead = MonsterOnViewEntry(kCellAhead);
+  cast.MonsterTwoAhead = MonsterOnViewEntry(kCellTwoAhead);
+  const int16_t m = cast.Magic;
+  const bool scroll = cast.FromItem(kItemScrollOfIceBlast);
+  if (scroll || cast.Reaches(12)) {
+    cast.HitAllVisible = true;
+    const bool binds = scroll || cast.Reaches(16);
+    HitEveryMonsterInView(
+        [&](int16_t monster) {
+          const float amount = scroll ? RandomRange(80, 240) : RandomRange(Times(m, 5), Times(m, 15));
+          Damage(cast, monster, amount, kDamageDeath);
+          if (binds) Monster(monster).Spellbound = RollEffectOnMonster(monster);
+        },
+        true);
+    return;
+  }
+  const int16_t ahead = cast.MonsterAhead;
+  if (ahead < 0 || Monster(ahead).Spellbound != 0) return;
+  const float amount =
+      cast.Reaches(8) ? RandomRange(Times(m, 5), Times(m, 15)) : RandomRange(m, Times(m, 10));
+  Damage(cast, ahead, amount, kDamageDeath);
+}
+
+// ---- Death touch ----
+
+Power DeathTouchPower(const CastContext& cast) {
+  return {static_cast<int16_t>(cast.FromItem(kItemScrollOfDeathTouch) || cast.Reaches(12) ? 1 : 0)};
+}
+
+void ApplyDeathTouch(CastContext& cast) {
+  cast.MonsterAhead = MonsterOnViewEntry(kCellAhead);
+  const int16_t ahead = cast.MonsterAhead;
+  if (ahead < 0) return;
+  const int16_t m = cast.Magic;
+  const bool scroll = cast.FromItem(kItemScrollOfDeathTouch);
+  if (!scroll && !cast.Reaches(12)) {
+    if (TypeOf(ahead).ImmuneToSpell11 == 0)
+      Damage(cast, ahead, RandomRange(Times(m, 10), Times(m, 20)), kDamageDeath);
+    return;
+  }
+  if (TypeOf(ahead).ImmuneToSpell11 == -1) return;
+  const float deadly = 20 * Monster(ahead).Health;
+  if (!scroll && cast.Reaches(16)) return DamageUnresisted(cast, ahead, deadly, kDamageDeath);
+  if (DrawPercent() <= 100 - TypeOf(ahead).ResistDeath)
+    return DamageUnresisted(cast, ahead, deadly, kDamageDeath);
+  const float amount = scroll ? RandomRange(120, 240) : RandomRange(Times(m, 10), Times(m, 20));
+  Damage(cast, ahead, amount, kDamageDeath);
+}
+
+// ---- Paralyse ----
+
+Power ParalysePower(const CastContext& cast) { return {static_cast<int16_t>(cast.Reaches(16) ? 1 : 0)}; }
+
+void ParalyseUnlessResisted(const CastContext& cast, int16_t monster) {
+  if (DrawPercent() > TypeOf(monster).ResistChaos) ParalyseMonster(monster, int32_t{cast.Magic} * 10);
+}
+
+void ApplyParalyse(CastContext& cast) {
+  if (cast.Reaches(16)) {
+    cast.HitAllVisible = true;
+    HitEveryMonsterInView([&](int16_t monster) { ParalyseUnlessResisted(cast, monster); });
+    return;
+  }
+  cast.MonsterAhead = MonsterOnViewEntry(kCellAhead);
+  if (cast.MonsterAhead >= 0) ParalyseUnlessResisted(cast, cast.MonsterAhead);
+}
+
+// ---- Negate ----
+
+Power NegatePower(const CastContext& cast) { return {static_cast<int16_t>(cast.Reaches(12) ? 1 : 0)}; }
+
+void ApplyNegate(CastContext& cast) {
+  cast.MonsterAhead = MonsterOnViewEntry(kCellAhead);
+  const int16_t ahead = cast.MonsterAhead;
+  if (ahead < 0) return;
+  const int16_t m = cast.Magic;
+  if (!cast.Reaches(12)) {
+    if (TypeOf(ahead).ImmuneToSpell17 == 0)
+      Damage(cast, ahead, RandomRange(Times(m, 10), Times(m, 20)), kDamageChaos);
+    return;
+  }
+  if (TypeOf(ahead).ImmuneToSpell17 == -1) return;
+  if (!cast.Reaches(16) && DrawPercent() > 100 - TypeOf(ahead).ResistChaos) return;
+  DamageUnresisted(cast, ahead, 2 * Monster(ahead).Health, kDamageChaos);
+}
+
+// ---- Magic missile ----
+
+Power MagicMissilePower(const CastContext& cast) {
+  return {static_cast<int16_t>(cast.Reaches(4) || cast.Source == -1 ? 1 : 0), "spell18b"};
+}
+
+void ApplyMagicMissile(CastContext& cast) {
+  const int16_t m = cast.Magic;
+  int16_t low = m;
+  int16_t high = Times(m, 3);
+  if (cast.Source == -1 || cast.Reaches(4)) {
+    low = Times(m, 2);
+    high = Times(m, 5);
+    const int16_t wand = cast.CasterMember().Weapon;
+    // A wand's missile has the wand's power, whoever holds it.
+    if (cast.Source == -1 && wand >= 0 && wand < static_cast<int>(g.data.Items.size())) {
+      low = g.data.Items[wand].Param[1];
+      high = g.data.Items[wand].Param[2];
+    }
+  }
+  const float power = Draw() * static_cast<float>(high - low) + static_cast<float>(low);
+  Launch(cast, kMissile18, kDamageNature, power);
+}
+
+// ---- Lightning ----
+
+Power LightningPower(const CastContext& cast) {
+  if (cast.Reaches(8)) return {2, "spell20e"};
+  if (cast.Reaches(4)) return {1, "spell20d"};
+  return {0};
+}
+
+void ApplyLightning(CastContext& cast) {
+  cast.MonsterAhead = MonsterOnViewEntry(kCellAhead);
+  const int16_t m = cast.Magic;
+  if (cast.Reaches(8))
+    return Launch(cast, kParalysingMissile, kDamageNature, RandomRange(Times(m, 5), Times(m, 15)));
+  if (cast.MonsterAhead < 0) return;
+  const float amount = cast.Reaches(4) ? RandomRange(Times(m, 2), Times(m, 10)) : RandomRange(m, Times(m, 8));
+  Damage(cast, cast.MonsterAhead, amount, kDamageNature);
+}
+
+// ---- Storm ----
+
+Power StormPower(const CastContext& cast) {
+  if (cast.FromItem(kItemScrollOfStorm)) return {1};
+  if (cast.Reaches(16)) return {2};
+  return {static_cast<int16_t>(cast.Reaches(12) ? 1 : 0)};
+}
+
+void ApplyStorm(CastContext& cast) {
+  const int16_t m = cast.Magic;
+  if (cast.FromItem(kItemScrollOfStorm)) {
+    HitEveryMonsterInView(
+        [&](int16_t monster) { Damage(cast, monster, RandomRange(100, 300), kDamageNature); });
+    return;
+  }
+  cast.HitAllVisible = true;
+  if (cast.Reaches(12)) {
+    // Every listed monster, twice when two lists show it; the draw is made at every power.
+    const bool paralyses = cast.Reaches(16);
+    ForEachMonsterInView([&](int16_t monster) {
+      FrightenMonster(monster, int32_t{m} * 15);
+      if (DrawPercent() <= m * 10 && paralyses) ParalyseMonster(monster, int32_t{m} * 10);
+    });
+  }
+  HitEveryMonsterInView([&](int16_t monster) {
+    Damage(cast, monster, RandomRange(Times(m, 10), Times(m, 30)), kDamageNature);
+  });
+}
+
+Power PowerOf(const CastContext& cast) {
+  switch (cast.Spell) {
+    case kSpellHurt:
+      return HurtPower(cast);
+    case kSpellFireball:
+      return FireballPower(cast);
+    case kSpellIceBlast:
+      return IceBlastPower(cast);
+    case kSpellDeathTouch:
+      return DeathTouchPower(cast);
+    case kSpellParalyse:
+      return ParalysePower(cast);
+    case kSpellNegate:
+      return NegatePower(cast);
+    case kSpellMagicMissile:
+      return MagicMissilePower(cast);
+    case kSpellLightning:
+      return LightningPower(cast);
+    default:
+      return StormPower(cast);
+  }
+}
+
+void Apply(CastContext& cast) {
+  switch (cast.Spell) {
+    case kSpellHurt:
+      return ApplyHurt(cast);
+    case kSpellFireball:
+      return ApplyFireball(cast);
+    case kSpellIceBlast:
+      return ApplyIceBlast(cast);
+    case kSpellDeathTouch:
+      return ApplyDeathTouch(cast);
+    case kSpellParalyse:
+      return ApplyParalyse(cast);
+    case kSpellNegate:
+      return ApplyNegate(cast);
+    case kSpellMagicMissile:
+      return ApplyMagicMissile(cast);
+    case kSpellLightning:
+      return ApplyLightning(cast);
+    default:
+      return ApplyStorm(cast);
+  }
+}
+
+}  // namespace
+
+EffectEnd CastOnMonsters(CastContext& cast) {
+  if (cast.Spell == kSpellParalyse && cast.CasterMember().ItemEffectTime[kEffectBlocksParalyse] >= 0) {
+    PlaySound("gui_spellf", 0);
+    return EffectEnd::Applied;
+  }
+  if (g.spells.SpellEffectStarted == 0) {
+    const Power power = PowerOf(cast);
+    StartSpellAnimation(cast.Spell, power.Variant);
+    if (*power.Sound != '\0') PlaySound(power.Sound, 0);
+    return EffectEnd::Started;
+  }
+  Apply(cast);
+  return EffectEnd::Applied;
+}
+
+int16_t RollEffectOnMonster(int16_t Monster) {
+  const MonsterType& type = TypeOf(Monster);
+  if (type.EffectImmune == -1 || type.Ghost == -1) return 0;
+  const int32_t roll = Floor<int32_t>(static_cast<double>(Draw()) * 100);
+  return roll <= 2 * g.rules.Party[g.spells.CastCaster].Magic ? int16_t{-1} : int16_t{0};
+}

@@ -1,0 +1,384 @@
+// The spells on party members and the whole party: healing, curing, raising the dead, the weapon
+// strikes, the magic protections, haste and invisibility, and the end of the protections.
+#include <cstdint>
+
+#include "core/numeric.h"
+#include "platform/platform.h"
+#include "rules/character_rules.h"
+#include "rules/conditions.h"
+#include "rules/item_numbers.h"
+#include "rules/monster_tick.h"
+#include "screens/notice_line.h"
+#include "shell/random_helpers.h"
+#include "shell/sound_effects.h"
+#include "shell/world.h"
+#include "spellcasting/spell_animation.h"
+#include "spellcasting/spell_effects.h"
+#include "spellcasting/spell_numbers.h"
+
+namespace {
+
+constexpr int16_t kTextSlowResists = 78;
+constexpr int16_t kTextSlowEnds = 79;
+constexpr int16_t kEffectBlocksHaste = 1;  // also stops paralysing and lengthens invisibility
+constexpr int16_t kProtectionOfMagic = 4;
+
+PartyMember& Member(int16_t m) { return g.rules.Party[m]; }
+bool Alive(int16_t m) { return Member(m).Health > 0; }
+int16_t Tier(bool reached) { return reached ? 1 : 0; }
+
+// The animation of an immediate spell with its sound ("spell0a", "spell4a", ...).
+void ShowSpell(const CastContext& cast, int16_t variant) {
+  StartSpellAnimation(cast.Spell, variant);
+  PlaySound("spell" + std::to_string(cast.Spell) + "a", 0);
+}
+
+// Healing touch and Rejuvenation hand out their amount during the animation, a fiftieth a frame.
+EffectEnd Heal(const CastContext& cast) {
+  const int16_t m = cast.Magic;
+  const bool touch = cast.Spell == kSpellHealingTouch;
+  float amount = touch ? RandomRange(static_cast<int16_t>(m * 3), static_cast<int16_t>(m * 5))
+                       : RandomRange(static_cast<int16_t>(m * 5), static_cast<int16_t>(m * 10));
+  int16_t variant = 0;
+  if (!cast.Reaches(8)) {
+    if (AskForTarget(touch ? -2 : -3)) return EffectEnd::TargetRequested;
+    if (WearsSpellImmuneArmour(ChosenTarget())) ReportSpellImmunity(cast);
+  } else if (touch || !cast.Reaches(12)) {
+    for (int16_t i = 0; i < kPartySize; ++i) {
+      if (Alive(i) && WearsSpellImmuneArmour(i)) {
+        ReportSpellImmunity(cast);
+        break;
+      }
+    }
+    if (touch) amount /= 2;
+    variant = 1;
+  } else {
+    for (int16_t i = 0; i < kPartySize; ++i) {
+      if (!Alive(i)) continue;
+      PartyMember& target = Member(i);
+      if (WearsSpellImmuneArmour(i)) {
+        ReportSpellImmunity(cast);
+      } else if (target.PoisonTime >= 0) {
+        target.PoisonTime = RoundHalfEven<int32_t>(target.PoisonTime / 2.0);
+        target.PoisonStrength /= 2;
+      }
+    }
+    variant = 2;
+  }
+  g.spells.SpellEffectValue = amount / 50;
+  ShowSpell(cast, variant);
+  return EffectEnd::Applied;
+}
+
+void CurePoisonOf(int16_t member) {
+  PartyMember& m = Member(member);
+  m.PoisonTime = -1;
+  m.PoisonLastTick = -1;
+  m.PoisonStart = -1;
+  m.PoisonStrength = 0;
+  RemoveCondition(member, kConditionPoisoned);
+}
+
+EffectEnd CurePoison(const CastContext& cast) {
+  int16_t variant = 0;
+  if (cast.Reaches(12)) {
+    for (int16_t i = 0; i < kPartySize; ++i) {
+      if (!Alive(i)) continue;
+      if (WearsSpellImmuneArmour(i)) {
+        ReportSpellImmunity(cast);
+      } else if (Member(i).PoisonTime >= 0) {
+        CurePoisonOf(i);
+      }
+    }
+    variant = 1;
+  } else {
+    if (AskForTarget(-5)) return EffectEnd::TargetRequested;
+    const int16_t target = ChosenTarget();
+    if (WearsSpellImmuneArmour(target)) {
+      RefuseTarget(cast);
+      return EffectEnd::Applied;
+    }
+    if (Member(target).PoisonTime >= 0) {
+      // Too weak to cure: the poison only loses half its strength.
+      if (cast.Reaches(4)) {
+        CurePoisonOf(target);
+      } else {
+        Member(target).PoisonStrength /= 2;
+      }
+    }
+  }
+  ShowSpell(cast, variant);
+  return EffectEnd::Applied;
+}
+
+EffectEnd Resurrect(const CastContext& cast) {
+  if (AskForTarget(-6)) return EffectEnd::TargetRequested;
+  const int16_t target = ChosenTarget();
+  if (WearsSpellImmuneArmour(target)) {
+    RefuseTarget(cast);
+    return EffectEnd::Applied;
+  }
+  PartyMember& m = Member(target);
+  if (m.Health <= 0) {
+    const bool scroll = cast.FromItem(kItemScrollOfResurrection);
+    const bool full = !scroll && cast.Reaches(12);
+    m.Health = full ? m.MaxHealth : 1;
+    // Brought back below the top power, the member starts its present level again.
+    if (!scroll && !cast.Reaches(16)) m.Experience = ExperienceForLevel(m.Level, m.Race);
+  }
+  ShowSpell(cast, 0);
+  return EffectEnd::Applied;
+}
+
+int16_t StrikeVariant(const CastContext& cast) {
+  switch (cast.Spell) {
+    case kSpellStrikeOfLife:
+      return Tier(cast.Reaches(8));
+    case kSpellStrikeOfChaos:
+      return Tier(cast.Reaches(12));
+    default:
+      return cast.Reaches(12) ? 2 : Tier(cast.Reaches(8));
+  }
+}
+
+EffectEnd WeaponStrike(const CastContext& cast) {
+  const int16_t slot = cast.Spell / kSpellsPerSchool;
+  if (AskForTarget(static_cast<int16_t>(-7 - slot))) return EffectEnd::TargetRequested;
+  const int16_t target = ChosenTarget();
+  if (cast.Spell == kSpellStrikeOfLife && WearsSpellImmuneArmour(target)) {
+    RefuseTarget(cast);
+    return EffectEnd::Applied;
+  }
+  WeaponEnchantment& e = Member(target).WeaponEnchantments[slot];
+  if (e.Time == -1) AddCondition(target, static_cast<int16_t>(kConditionEnchantment + slot));
+  e.Start = CurrentTick();
+  if (cast.FromItem(kItemScrollOfChaosStrike)) {
+    e.Time = 9000 * 5;
+    e.MinDamage = 9;
+    e.MaxDamage = 45;
+    StartSpellAnimation(cast.Spell, 0);
+    return EffectEnd::Applied;
+  }
+  const int16_t m = cast.Magic;
+  e.Time = int32_t{m} * 5000;
+  e.MinDamage = m;
+  e.MaxDamage = static_cast<int16_t>(m * 5);
+  const int16_t variant = StrikeVariant(cast);
+  // The lowest tier keeps the kind a running enchantment of this school gave.
+  if (variant > 0) e.Kind = variant;
+  if (cast.Spell == kSpellStrikeOfChaos && variant == 1) e.MaxDamage = static_cast<int16_t>(m * 3);
+  ShowSpell(cast, variant);
+  return EffectEnd::Applied;
+}
+
+// The resistance a protection of this slot raises (slot 4 raises all four, handled apart).
+int16_t& ResistanceOfSlot(PartyMember& m, int16_t slot) {
+  switch (slot) {
+    case 0:
+      return m.ResistLife;
+    case 1:
+      return m.ResistDeath;
+    case 2:
+      return m.ResistChaos;
+    default:
+      return m.ResistNature;
+  }
+}
+
+void RaiseResistances(int16_t member, int16_t slot, int32_t by) {
+  PartyMember& m = Member(member);
+  for (int16_t k = 0; k < kProtectionOfMagic; ++k) {
+    if (slot != kProtectionOfMagic && slot != k) continue;
+    int16_t& resistance = ResistanceOfSlot(m, k);
+    resistance = static_cast<int16_t>(resistance + by);
+  }
+}
+
+// A fresh protection: its time, its amount and the resistances it raises.
+void Protect(int16_t member, int16_t slot, int16_t amount, int32_t time) {
+  MagicProtection& p = Member(member).MagicProtections[slot];
+  p.Time = time;
+  p.Start = CurrentTick();
+  p.Amount = amount;
+  RaiseResistances(member, slot, amount);
+  AddCondition(member, static_cast<int16_t>(kConditionProtection + slot));
+}
+
+bool RefusesProtection(const CastContext& cast, int16_t member) {
+  const PartyMember& m = Member(member);
+  if (cast.Spell == kSpellProtectionFromChaos) return m.Weapon == kItemBarsChaosProtection;
+  return cast.Spell == kSpellProtectionFromLife && WearsSpellImmuneArmour(member);
+}
+
+EffectEnd SchoolProtection(const CastContext& cast) {
+  const int16_t slot = cast.Spell / kSpellsPerSchool;
+  const int16_t m = cast.Magic;
+  const bool scroll = cast.FromItem(kItemScrollOfDeathProtection);
+  int16_t target = cast.Caster;
+  if (scroll || cast.Reaches(4)) {
+    if (AskForTarget(static_cast<int16_t>(-11 - slot))) return EffectEnd::TargetRequested;
+    target = ChosenTarget();
+  }
+  if (RefusesProtection(cast, target)) {
+    RefuseTarget(cast);
+    return EffectEnd::Applied;
+  }
+  int16_t variant = 0;
+  if (scroll || cast.Reaches(8)) {
+    // Strong enough to add to what the member holds; a running one of this school is refreshed,
+    // the resistance following the new amount so that its end takes back what was added.
+    MagicProtection& p = Member(target).MagicProtections[slot];
+    const int16_t amount = scroll ? int16_t{50} : static_cast<int16_t>(m * 5);
+    if (p.Time == -1) {
+      AddCondition(target, static_cast<int16_t>(kConditionProtection + slot));
+      RaiseResistances(target, slot, amount);
+    } else {
+      RaiseResistances(target, slot, amount - p.Amount);
+    }
+    p.Amount = amount;
+    p.Time = scroll ? 50000 : int32_t{m} * 5000;
+    p.Start = CurrentTick();
+    variant = 1;
+  } else {
+    g.spells.SpellTargetMember = target;
+    RemoveMagicProtections(target);
+    Protect(target, slot, static_cast<int16_t>(m * 5), int32_t{m} * 5000);
+  }
+  ShowSpell(cast, variant);
+  return EffectEnd::Applied;
+}
+
+EffectEnd MagicProtectionSpell(const CastContext& cast) {
+  const int16_t m = cast.Magic;
+  const int32_t time = int32_t{m} * 5000;
+  int16_t variant = 0;
+  if (!cast.Reaches(12)) {
+    if (AskForTarget(-15)) return EffectEnd::TargetRequested;
+    const int16_t target = ChosenTarget();
+    RemoveMagicProtections(target);
+    Protect(target, kProtectionOfMagic, static_cast<int16_t>(m * 5), time);
+  } else {
+    const int16_t amount = cast.Reaches(16) ? int16_t{100} : static_cast<int16_t>(m * 5);
+    for (int16_t i = 0; i < kPartySize; ++i) {
+      if (!Alive(i)) continue;
+      // One protection of magic at a time: the old one gives back what it added first.
+      RemoveMagicProtections(i);
+      Protect(i, kProtectionOfMagic, amount, time);
+    }
+    variant = cast.Reaches(16) ? 2 : 1;
+  }
+  ShowSpell(cast, variant);
+  return EffectEnd::Applied;
+}
+
+void Hasten(int16_t member, int32_t time) {
+  PartyMember& m = Member(member);
+  if (m.HasteTime == -1) AddCondition(member, kConditionHasted);
+  m.HasteTime = time;
+  m.HasteStart = CurrentTick();
+  RecalcMemberDerivedStats(member);
+}
+
+EffectEnd Haste(const CastContext& cast) {
+  if (cast.CasterMember().ItemEffectTime[kEffectBlocksHaste] >= 0) {
+    PlaySound("gui_spellf", 0);
+    return EffectEnd::Applied;
+  }
+  const int32_t m = cast.Magic;
+  if (cast.Reaches(8)) {
+    for (int16_t i = 0; i < kPartySize; ++i) {
+      const PartyMember& member = Member(i);
+      if (!Alive(i) || member.SlowTime != -1 || member.ItemEffectTime[kEffectBlocksHaste] != -1) continue;
+      Hasten(i, m * 2500);
+      StartSpellAnimation(kSpellHaste, 1);
+    }
+    PlaySound("spell12a", 0);
+    return EffectEnd::Applied;
+  }
+  if (AskForTarget(-4)) return EffectEnd::TargetRequested;
+  const int16_t target = ChosenTarget();
+  PartyMember& t = Member(target);
+  if (t.ItemEffectTime[kEffectBlocksHaste] >= 0) {
+    PlaySound("gui_spellf", 0);
+    return EffectEnd::Applied;
+  }
+  const int32_t colour = g.shell.MemberColours[cast.Caster];
+  if (t.SlowTime >= 0 && platform().Rng->Rnd() > 0.6) {
+    ShowNotice(g.data.StringTable[kTextSlowResists], colour, 1200);
+  } else {
+    if (t.SlowTime >= 0) {
+      ShowNotice(g.data.StringTable[kTextSlowEnds], colour, 1200);
+      t.SlowTime = -1;
+      t.SlowStart = 0;
+      RemoveCondition(target, kConditionSlowed);
+    }
+    Hasten(target, m * 5000);
+    StartSpellAnimation(kSpellHaste, 0);
+  }
+  PlaySound("spell12a", 0);
+  return EffectEnd::Applied;
+}
+
+EffectEnd Invisibility(const CastContext& cast) {
+  RulesState& r = g.rules;
+  if (r.PartyInvisibleTime == -1) {
+    for (int16_t i = 0; i < kPartySize; ++i) {
+      if (Alive(i)) AddCondition(i, kConditionInvisible);
+    }
+    for (int16_t k = 0; k <= r.MonstersUpper; ++k) {
+      UpdateMonsterAwareness(k);
+      // A monster that saw the party vanish keeps hunting it.
+      if (r.Monsters[k].Aware == -1) r.Monsters[k].KeepsTrack = -1;
+    }
+  }
+  const PartyMember& caster = cast.CasterMember();
+  int32_t seconds = int32_t{cast.Magic} * 15;
+  if (caster.Ring1 == kItemInvisibilityRing || caster.Ring2 == kItemInvisibilityRing) seconds *= 2;
+  if (caster.ItemEffectTime[kEffectBlocksHaste] >= 0) seconds = RoundHalfEven<int32_t>(seconds * 1.6);
+  r.PartyInvisibleTime = seconds * 1000;
+  r.PartyInvisibleStart = CurrentTick();
+  ShowSpell(cast, 0);
+  return EffectEnd::Applied;
+}
+
+}  // namespace
+
+void RemoveMagicProtections(int16_t Member) {
+  for (int16_t slot = 0; slot < kMagicProtections; ++slot) {
+    MagicProtection& p = g.rules.Party[Member].MagicProtections[slot];
+    if (p.Time < 0) continue;
+    RaiseResistances(Member, slot, -p.Amount);
+    p.Time = -1;
+    p.Start = 0;
+    p.Amount = 0;
+    RemoveCondition(Member, static_cast<int16_t>(kConditionProtection + slot));
+  }
+}
+
+EffectEnd CastOnParty(CastContext& cast) {
+  switch (cast.Spell) {
+    case kSpellHealingTouch:
+    case kSpellRejuvenation:
+      return Heal(cast);
+    case kSpellCurePoison:
+      return CurePoison(cast);
+    case kSpellResurrection:
+      return Resurrect(cast);
+    case kSpellStrikeOfLife:
+    case kSpellStrikeOfDeath:
+    case kSpellStrikeOfChaos:
+    case kSpellStrikeOfNature:
+      return WeaponStrike(cast);
+    case kSpellProtectionFromLife:
+    case kSpellProtectionFromDeath:
+    case kSpellProtectionFromChaos:
+    case kSpellProtectionFromNature:
+      return SchoolProtection(cast);
+    case kSpellProtectionFromMagic:
+      return MagicProtectionSpell(cast);
+    case kSpellHaste:
+      return Haste(cast);
+    default:
+      return Invisibility(cast);
+  }
+}

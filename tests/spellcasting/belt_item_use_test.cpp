@@ -1,0 +1,293 @@
+// Using belt items: the window onto the backpack, the two calls with the fade between them, every
+// item by a table of the state before and after, the tests of life and of room to cast, and the
+// fade's drawing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "rules/conditions.h"
+#include "spell_fixture.h"
+#include "spellcasting/belt_item_use.h"
+
+namespace {
+
+class BeltTest : public SpellTest {
+ protected:
+  BeltTest() {
+    SoundOn();
+    g.shell.GameMode = kModeInventory;
+    Member(3).Face = 7;  // face 3 would double every potion
+    for (int16_t& slot : User().Backpack) slot = -1;
+    for (int16_t& sheet : g.shell.ItemPackageImages) sheet = Picture("items.plx");
+    for (int16_t number = 0; number < 300; ++number) {
+      ItemType& item = Item(number);
+      item.Sheet = 1;
+      item.Width = item.Height = 40;
+    }
+    for (int16_t book = 2; book <= 25; ++book) Item(book).Param[0] = static_cast<int16_t>(book - 2);
+    User().HasteTime = User().SlowTime = User().PoisonTime = User().BlessTime = -1;
+    for (int32_t& time : User().ItemEffectTime) time = -1;
+    fake.graphics.Clear();
+  }
+  static PartyMember& User() { return Member(0); }
+  static bool Has(int16_t code) {
+    const PartyMember& m = User();
+    return std::count(m.StatusEffects, m.StatusEffects + m.StatusEffectCount, code) > 0;
+  }
+  // Puts Item in belt slot 1 and uses it; the fade runs its 26 frames when the use starts.
+  void Use(int16_t item) {
+    User().Backpack[1] = item;
+    UseQuickSlotItem(1);
+    for (int frame = 0; frame < 26 && g.spells.ItemUsePending == -1; ++frame) DrawItemUseAnimation();
+  }
+};
+
+TEST_F(BeltTest, TheBeltIsAWindowOntoTheBackpackThatWrapsRound) {
+  User().BackpackScroll = 13;
+  User().Backpack[1] = 189;
+  UseQuickSlotItem(3);
+  EXPECT_EQ(User().Backpack[1], -1);
+  EXPECT_EQ(g.spells.ItemUsePending, -1);
+  EXPECT_EQ(g.spells.ItemUseItem, 189);
+  EXPECT_EQ(g.spells.ItemUseSlot, 3);
+}
+
+TEST_F(BeltTest, AnEmptySlotDoesNothing) {
+  UseQuickSlotItem(0);
+  EXPECT_EQ(g.spells.ItemUsePending, 0);
+  EXPECT_TRUE(Sounds().empty());
+}
+
+TEST_F(BeltTest, TheFadeDrawsTwentySixFramesAndAppliesTheEffectInTheLast) {
+  User().Mana = 10;
+  User().Backpack[1] = 189;
+  UseQuickSlotItem(2 - 1);
+  fake.graphics.Clear();
+  for (int frame = 1; frame <= 26; ++frame) {
+    EXPECT_EQ(User().Mana, 10) << "still fading at frame " << frame;
+    DrawItemUseAnimation();
+  }
+  EXPECT_EQ(User().Mana, 100);
+  EXPECT_EQ(g.spells.ItemUsePending, 0);
+  EXPECT_EQ(g.spells.ItemUseFade, 0);
+  const std::vector<RecordedCall> draws = fake.graphics.Calls("DrawImageCellSized");
+  ASSERT_EQ(draws.size(), 26u);
+  EXPECT_EQ(draws.front().Line(), "DrawImageCellSized(items.plx, 388, 326, 40, 40, 0, 0, 40, 40, #FFFFFFFF)");
+  EXPECT_EQ(draws.back().args.back().Show(), "#05FFFFFF");
+}
+
+TEST_F(BeltTest, ASpellBookTeachesItsSpellOrRaisesItsLevelWithARisingIcon) {
+  g.data.Spells[3] = SpellRecord{0, 0, 0, 10, 0};
+  Use(5);
+  EXPECT_EQ(g.data.Spells[3].Known, -1);
+  EXPECT_EQ(g.data.Spells[3].Level, 0);
+  Use(5);
+  Use(5);
+  EXPECT_EQ(g.data.Spells[3].Level, 2);
+  const std::vector<RecordedCall> icons = fake.graphics.Calls("DrawImageCellF");
+  ASSERT_EQ(icons.size(), 3u * 25u) << "the icon rises on every frame but the last";
+  EXPECT_EQ(icons.front().Line(),
+            "DrawImageCellF(icons.plx, 388.7, 328.7, 1.02, 1.02, 102, 0, 34, 34, #F5FFFFFF)");
+  EXPECT_EQ(g.spells.SpellEffectValue, 0);
+  EXPECT_EQ(Sounds(), (std::vector<std::string>{"gui_spell", "gui_spell", "gui_spell"}));
+}
+
+TEST_F(BeltTest, EveryItemByItsEffect) {
+  struct Case {
+    int16_t item;
+    const char* sound;
+    std::vector<float> draws;
+    std::function<void()> check;
+  };
+  const auto health = [](float h) { return [h] { EXPECT_FLOAT_EQ(User().Health, h); }; };
+  for (const Case& c :
+       std::vector<Case>{{83, "gui_drink", {0.5f}, health(99)},
+                         {172, "gui_drink", {0.0f}, health(100)},
+                         {173, "gui_drink", {}, health(100)},
+                         {174, "gui_drink", {}, [] { EXPECT_LE(User().Health, 0); }},
+                         {175, "gui_drink", {}, [] { EXPECT_EQ(User().BlessTime, 30000); }},
+                         {176, "gui_drink", {}, [] { EXPECT_GE(User().PoisonTime, 0); }},
+                         {178, "gui_drink", {0.5f}, [] { EXPECT_FLOAT_EQ(User().Mana, 82.5f); }},
+                         {179, "gui_drink", {}, [] { EXPECT_EQ(g.rules.LightEffectTime, 50000); }},
+                         {181, "gui_drink", {}, [] { EXPECT_EQ(User().HasteTime, 40000); }},
+                         {182, "gui_drink", {}, [] { EXPECT_EQ(User().SlowTime, 60000); }},
+                         {183, "gui_eat", {}, health(64)},
+                         {184, "gui_eat", {0.5f}, health(63)},
+                         {185, "gui_eat", {}, [] { EXPECT_EQ(User().ItemEffectTime[3], 120000); }},
+                         {186, "gui_eat", {0.5f}, health(73)},
+                         {187, "gui_eat", {}, [] { EXPECT_GE(User().PoisonTime, 0); }},
+                         {188, "gui_eat", {}, [] { EXPECT_EQ(User().ItemEffectTime[0], 38000); }},
+                         {189, "gui_eat", {}, [] { EXPECT_FLOAT_EQ(User().Mana, 100); }},
+                         {190, "gui_eat", {}, [] { EXPECT_EQ(User().ItemEffectTime[1], 60000); }},
+                         {191, "gui_eat", {}, [] { EXPECT_EQ(User().ItemEffectTime[2], 360000); }},
+                         {192, "gui_eat", {}, [] { EXPECT_FLOAT_EQ(User().MaxHealth, 105); }},
+                         {169, "gui_spell", {}, [] { EXPECT_EQ(g.rules.MapRevealTime, 30000); }},
+                         {170, "gui_spell", {}, [] { EXPECT_EQ(g.rules.MonsterSenseTime, 30000); }}}) {
+    SCOPED_TRACE(c.item);
+    User().Health = 60;
+    User().MaxHealth = 100;
+    User().Mana = 30;
+    User().PoisonTime = 3000;
+    User().PoisonStrength = 2;
+    User().StatusEffectCount = 0;
+    fake.audio.Clear();
+    for (float d : c.draws) fake.random.Push(d);
+    for (int i = 0; i < 10; ++i) fake.random.Push(0.5f);  // the rules' own draws (poison, drink)
+    Use(c.item);
+    EXPECT_EQ(Sounds().front(), c.sound);
+    EXPECT_EQ(g.spells.ItemUsePending, 0);
+    c.check();
+    // The rules' own timers and conditions are theirs to test: reset what this case started.
+    User().HasteTime = User().SlowTime = User().BlessTime = -1;
+    for (int32_t& time : User().ItemEffectTime) time = -1;
+    g.rules.LightEffectTime = g.rules.MapRevealTime = g.rules.MonsterSenseTime = -1;
+    while (fake.random.Remaining() > 0) platform().Rng->Rnd();
+  }
+}
+
+TEST_F(BeltTest, ThePotencyOfFace3DoublesTheAmountsAndTimes) {
+  Member(2).Face = 3;
+  User().Health = 10;
+  fake.random.Push(0.0f);
+  Use(83);
+  EXPECT_FLOAT_EQ(User().Health, 66) << "from 56";
+  Use(181);
+  EXPECT_EQ(User().HasteTime, 80000);
+}
+
+TEST_F(BeltTest, HasteOnASlowedUserEndsTheSlowFirstAndNeverAddsASecondIcon) {
+  User().SlowTime = 5000;
+  AddCondition(0, 9);
+  Use(181);
+  EXPECT_EQ(g.screens.NoticeText, "text75 ");
+  EXPECT_FALSE(Has(9));
+  EXPECT_TRUE(Has(3));
+  Use(181);
+  EXPECT_EQ(std::count(User().StatusEffects, User().StatusEffects + User().StatusEffectCount, 3), 1);
+  Use(182);
+  EXPECT_FALSE(Has(3));
+  EXPECT_TRUE(Has(9));
+  EXPECT_EQ(User().HasteTime, -1);
+}
+
+TEST_F(BeltTest, FurtherEffectsShareOneIcon) {
+  Use(190);
+  Use(191);
+  EXPECT_EQ(std::count(User().StatusEffects, User().StatusEffects + User().StatusEffectCount, 18), 1);
+}
+
+TEST_F(BeltTest, TheDeadGetOnlyTheItemsThatActOnAnyone) {
+  struct Case {
+    int16_t item;
+    bool spent;
+    const char* notice;
+    float health;
+  };
+  fake.random.Push(0.5f);
+  for (const Case& c : std::vector<Case>{{173, true, "", 100},
+                                         {184, true, "", 3},
+                                         {172, true, "", 0},
+                                         {189, true, "", 0},
+                                         {169, false, "text74 ", 0},
+                                         {171, false, "text74 ", 0},
+                                         {212, false, "text74 ", 0}}) {
+    SCOPED_TRACE(c.item);
+    User().Health = 0;
+    g.screens.NoticeText.clear();
+    g.screens.NoticeDuration = 0;
+    Use(c.item);
+    EXPECT_EQ(User().Backpack[1] == -1, c.spent);
+    EXPECT_EQ(g.screens.NoticeText, c.notice);
+    EXPECT_FLOAT_EQ(User().Health, c.health);
+    EXPECT_EQ(g.spells.ItemUsePending, 0);
+  }
+}
+
+TEST_F(BeltTest, AScrollCastIntoTheCellAheadNeedsAnOpenSide) {
+  struct Case {
+    int16_t wall, kind, item;
+    bool cast;
+  };
+  for (const Case& c : std::vector<Case>{{-1, 0, 212, false},
+                                         {0, 5, 213, false},
+                                         {0, 6, 216, false},
+                                         {0, 10, 266, false},
+                                         {-1, 0, 214, true},
+                                         {0, 0, 267, true}}) {
+    SCOPED_TRACE(c.item);
+    g.spells = SpellState{};
+    g.shell.GameMode = kModeInventory;
+    g.screens.NoticeText.clear();
+    g.screens.NoticeDuration = 0;
+    CellSide& side = SideOf(g.engine.PartyCell, g.engine.PartyFacing);
+    side.Wall = c.wall;
+    side.Kind = c.kind;
+    Draws();
+    Use(c.item);
+    EXPECT_EQ(User().Backpack[1] == -1, c.cast);
+    EXPECT_EQ(g.screens.NoticeText, c.cast ? "" : "text55 ");
+    EXPECT_EQ(g.spells.CastSpellNumber != 0 || g.spells.SpellTargetMember != -1, c.cast);
+    if (g.shell.GameMode == kModeSpellAnimation) EndSpellAnimation(0);
+  }
+}
+
+TEST_F(BeltTest, AScrollOfFireballCastsAtTheFadesEndWithoutMana) {
+  Draws();
+  Use(212);
+  EXPECT_EQ(g.shell.GameMode, kModeSpellAnimation);
+  EXPECT_EQ(g.spells.SpellEffectKind, 8);
+  EXPECT_EQ(g.spells.SpellEffectVariant, 2);
+  EXPECT_EQ(g.spells.ItemUsePending, 0);
+  EndSpellAnimation(-1);
+  EXPECT_EQ(g.engine.ProjectilesUpper, 0);
+  EXPECT_EQ(User().Mana, 100);
+}
+
+TEST_F(BeltTest, AReadableItemStartsItsDialogueAndStaysUnlessItsReaderIsDead) {
+  Item(120).Class = 20;
+  Item(120).Param[0] = 7;
+  User().Backpack[1] = 120;
+  UseQuickSlotItem(1);
+  EXPECT_EQ(User().Backpack[1], 120);
+  EXPECT_EQ(g.spells.ItemUsePending, 0);
+  User().Health = 0;
+  UseQuickSlotItem(1);
+  EXPECT_EQ(g.screens.NoticeText, "text74 ");
+}
+
+TEST_F(BeltTest, ANumberedReadableWithoutDialogueFallsToTheItemNumbers) {
+  Item(189).Class = 22;
+  Item(189).Param[0] = 0;
+  User().Mana = 1;
+  Use(189);
+  EXPECT_EQ(User().Mana, 100);
+}
+
+TEST_F(BeltTest, ADrinkMakesDrunkAndAlsoActsByItsNumber) {
+  Item(178).Class = 32;
+  Item(178).Param[0] = 20;
+  Item(50).Class = 32;
+  Item(50).Param[0] = 20;
+  User().Mana = 10;
+  fake.random.Push(0.0f);
+  Use(178);
+  EXPECT_GE(User().DrunkTime, 0);
+  EXPECT_FLOAT_EQ(User().Mana, 40);
+  User().DrunkTime = -1;
+  Use(50);
+  EXPECT_GE(User().DrunkTime, 0);
+  EXPECT_EQ(Sounds().front(), "gui_drink");
+}
+
+TEST_F(BeltTest, AnItemTheBeltDoesNotKnowStaysWithNoSound) {
+  Use(140);
+  EXPECT_EQ(User().Backpack[1], 140);
+  EXPECT_TRUE(Sounds().empty());
+  EXPECT_EQ(g.spells.ItemUsePending, 0);
+}
+
+}  // namespace

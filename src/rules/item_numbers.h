@@ -25,3 +25,4 @@ constexpr int16_t kItemHelmOfLearning = 151;     // raises the experience its we
 constexpr int16_t kItemArmourOfNature = 161;     // paralysing missiles pass it by
 constexpr int16_t kItemSpellImmuneArmour = 163;  // spells cast on its wearer do nothing
 constexpr int16_t kItemBootsAgainstSlowing = 166;
+constexpr int16_t kItemFeatherBoots = 167;  // its wearer takes no damage from a fall

@@ -37,6 +37,7 @@ constexpr int16_t kItemCastingArmour = 157;
 constexpr int16_t kItemArmourOfNature = 161;     // paralysing missiles pass it by
 constexpr int16_t kItemSpellImmuneArmour = 163;  // spells cast on its wearer do nothing
 constexpr int16_t kItemBootsAgainstSlowing = 166;
+constexpr int16_t kItemFeatherBoots = 167;  // its wearer takes no damage from a fall
 constexpr int16_t kItemCastingHelm = 249;
 
 // Scrolls: each casts one spell at a fixed power

@@ -1,8 +1,6 @@
 // Do-nothing stand-ins for the screen procedures that are not built yet; each goes when its unit lands.
 #include "screens/credits_text.h"
-#include "screens/cursor_and_message_box.h"
 #include "screens/diary_screen.h"
-#include "screens/game_over_screen.h"
 #include "screens/inventory_screen.h"
 #include "screens/load_save_screens.h"
 #include "screens/logo_screens.h"
@@ -13,7 +11,6 @@
 #include "screens/party_creation_screens.h"
 #include "screens/save_name_input.h"
 #include "screens/screen_switching.h"
-#include "screens/screen_transitions.h"
 #include "screens/shop_screen.h"
 
 void DrawInventoryBackground() {}
@@ -23,15 +20,11 @@ void DrawInventorySlotShading() {}
 void DrawAttributePlusButtons() {}
 void DrawEquippedItems() {}
 void DrawInventoryHoverFrame() {}
-void RunScreenTransition() {}
 void DrawMapOverlayDot() {}
 void DrawAutomap() {}
 void DrawMapBackground() {}
 void DrawMapButtons() {}
 void DrawMapTitle() {}
-void DrawGameOverBackground() {}
-void DrawGameOverButtons() {}
-void DrawGameOverCaptions() {}
 void DrawMainMenuBackground() {}
 void DrawMainMenuButtons() {}
 void DrawMainMenuCaptions() {}
@@ -43,10 +36,6 @@ void DrawNewCharacterBackground() {}
 void DrawNewCharacterButtons() {}
 void DrawNewCharacterCaptions() {}
 void DrawNewCharacterSheet() {}
-void DrawMouseCursor(int16_t&, int16_t&) {}
-void DrawMessageBox() {}
-void UpdateScreenShake() {}
-void StartScreenShake() {}
 void DrawCredits() {}
 void InitCredits() {}
 void DrawVersionText() {}
@@ -69,8 +58,6 @@ void ShowLogo(int16_t) {}
 void ShowSecondLogo(int16_t) {}
 void FadeInMainMenu() {}
 void RestartIntroTimer() {}
-void StartScreenTransition(uint8_t, uint8_t, uint8_t, uint8_t, uint8_t, const std::string&, int16_t, int16_t,
-                           float, int16_t) {}
 void SwitchGameScreen(int16_t) {}
 void UpdateAutomapMarkerRects() {}
 void ShowAutomapLabel(int16_t) {}

@@ -41,6 +41,13 @@ class ScreensTest : public ::testing::Test {
     return lines;
   }
 
+  // The sound files loaded to play, in order.
+  std::vector<std::string> SoundsPlayed() const {
+    std::vector<std::string> names;
+    for (const RecordedCall& call : fake.audio.Calls("LoadSound")) names.push_back(call.file);
+    return names;
+  }
+
   FakePlatform fake;
   TempAppPath app;
 };

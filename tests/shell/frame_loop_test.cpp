@@ -2,6 +2,7 @@
 // the wait for the frame period.
 #include "shell/frame_loop.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ class FrameLoopTest : public ShellTest {
     LoadImages();
     g.shell.HoveredBarMember = -1;  // the pointer is off the party's bars: no member's line shows
     for (PartyMember& m : g.rules.Party) m.Face = -1;  // an empty party: the panel draws nothing
+    g.rules.HandItem = g.shell.GuiImages[13];          // an empty hand, as start-up leaves it
     fake.graphics.Clear();
   }
 
@@ -31,8 +33,17 @@ class FrameLoopTest : public ShellTest {
     EXPECT_EQ(lines.front(), "BeginFrame()");
     EXPECT_EQ(lines[lines.size() - 2], "EndFrame()");
     EXPECT_EQ(lines.back(), "IsDisplayAlive()");
-    return std::vector<std::string>(lines.begin() + 1, lines.end() - 2);
+    std::vector<std::string> drawn(lines.begin() + 1, lines.end() - 2);
+    // The game's own cursor (with the pause ring) ends every frame where it is seen; the tests
+    // below are about what comes before it.
+    const auto cursor = std::find_if(drawn.begin(), drawn.end(), [](const std::string& l) {
+      return l == kCursorLine || l.rfind("DrawImageRotated(gui-cursor2", 0) == 0 ||
+             (l.rfind("MakeColourArgb(", 0) == 0 && l.find(", 255, 209, 23)") != std::string::npos);
+    });
+    drawn.erase(cursor, drawn.end());
+    return drawn;
   }
+  static constexpr const char* kCursorLine = "DrawImage(gui-cursor1.plx, 3, 3, 0.5, 0.5, #FFFFFFFF)";
   std::vector<std::string> DrawnIn(int16_t mode) {
     g.shell.GameMode = mode;
     return Drawn();
@@ -114,7 +125,17 @@ INSTANTIATE_TEST_SUITE_P(
                                      kCompass, kAroundView)},
         ModeCase{kModeGameOver,
                  Join({kPlain}, kCompass,
-                      Lines{"MakeColourArgb(158, 0, 0, 0)", Shade("0, 0, 800, 600", "#9E000000")})},
+                      Lines{"MakeColourArgb(158, 0, 0, 0)", Shade("0, 0, 800, 600", "#9E000000"),
+                            Shade("102, 32, 506, 387", "#FF000000"),
+                            "DrawImage(gui-gameover.plx, 231, 153, 1, 1, #FFFFFFFF)",
+                            "MakeColourArgb(0, 255, 50, 50)",
+                            "DrawImage(gui-menubuttonmasksmall.plx, 252, 249, 1, 1, #00FF3232)",
+                            "MakeColourArgb(0, 255, 50, 50)",
+                            "DrawImage(gui-menubuttonmasksmall.plx, 358, 249, 1, 1, #00FF3232)",
+                            "MakeColourArgb(255, 255, 255, 0)",
+                            "DrawImageCell(gui-buttontext.plx, 252, 257, 1, 1, 0, 160, 99, 20, #FFFFFF00)",
+                            "MakeColourArgb(255, 255, 255, 0)",
+                            "DrawImageCell(gui-buttontext.plx, 358, 257, 1, 1, 0, 140, 99, 20, #FFFFFF00)"})},
         ModeCase{kModeShop, Join({"MakeColourRgb(10, 20, 30)", FrameImage("#FF0A141E")}, kMoveButtons,
                                  kOutline, kCompass, kAroundView)},
         ModeCase{kModeScreenShake, kPlay}, ModeCase{kModeSpellAnimation, kPlay},
@@ -153,6 +174,18 @@ TEST_F(FrameLoopTest, NoticeClearedOnceItsTimeIsUp) {
   EXPECT_EQ(s.NoticeStart, 0);
 }
 
+TEST_F(FrameLoopTest, CursorEndsThePlayFrameButNotTheLogos) {
+  g.shell.GameMode = kModePlay;
+  RunFrame();
+  std::vector<std::string> lines = fake.graphics.Lines();
+  EXPECT_EQ(lines[lines.size() - 3], kCursorLine);
+  fake.graphics.Clear();
+  g.shell.GameMode = kModeLogo;
+  RunFrame();
+  lines = fake.graphics.Lines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), kCursorLine), 0);
+}
+
 TEST_F(FrameLoopTest, HoverNoticeWithoutDurationStays) {
   g.screens.NoticeText = "hint ";
   g.screens.NoticeShown = -1;
@@ -166,8 +199,10 @@ TEST_F(FrameLoopTest, PauseShadeOnlyInPlayWithoutTransition) {
   const std::string pauseShade = Shade("0, 0, 800, 600", "#64000000");
   EXPECT_EQ(DrawnIn(kModePlay), Join(kPlay, {kDark, pauseShade}));
   fake.graphics.Clear();
-  g.screens.TransitionActive = -1;
-  EXPECT_EQ(DrawnIn(kModePlay), kPlay);
+  g.screens.TransitionActive = -1;  // a fade out from clear: its first overlay, and no pause shade
+  EXPECT_EQ(DrawnIn(kModePlay),
+            Join({kPlain, "MakeColourArgb(10, 0, 0, 0)", Shade("102, 32, 506, 387", "#0A000000")}, kOutline,
+                 kCompass));
   fake.graphics.Clear();
   g.screens.TransitionActive = 0;
   EXPECT_EQ(DrawnIn(kModeInventory), Join({kPlain}, kMoveButtons, kOutline, kCompass));

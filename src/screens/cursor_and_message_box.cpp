@@ -1,0 +1,97 @@
+// The game's own cursor, with the pause ring, a waiting spell's icon or the item in the hand; and the
+// dialogue box with its scene picture, answer buttons and wrapped text.
+#include "screens/cursor_and_message_box.h"
+
+#include <cmath>
+
+#include "core/numeric.h"
+#include "platform/platform.h"
+#include "screens/bitmap_text.h"
+#include "screens/button_widgets.h"
+#include "shell/game_modes.h"
+#include "shell/hotspot_rects.h"
+#include "shell/world.h"
+
+namespace {
+
+GraphicsDevice& Gfx() { return *platform().Graphics; }
+
+// The icon of the spell waiting for its target, by SpellTargetMember -2 to -15.
+constexpr int16_t kWaitingSpellIcons[14] = {0, 4, 12, 2, 5, 3, 9, 15, 21, 1, 7, 13, 19, 22};
+
+// Twenty golden sparkles circling the pointer, each at its own radius, speed and twinkle.
+void DrawPauseSparkles(int16_t X, int16_t Y, double t) {
+  const ShellState& s = g.shell;
+  const uint8_t fade = g.screens.PauseSparkleFade;
+  for (int k = 0; k < 20; ++k) {
+    const RandomEntry& r = s.RandomTable[static_cast<size_t>(k)];
+    const double angle = 3 * t * r.Drift;
+    const auto x = static_cast<float>(X + 24 + r.Amount * std::sin(angle));
+    const auto y = static_cast<float>(Y + 18 + r.Amount * std::cos(angle));
+    const auto alpha = RoundHalfEven<uint8_t>(std::fabs(std::sin(t * k)) * fade);
+    Gfx().DrawImageRotatedF(s.GuiImages[11], x, y, 1.5f, 1.5f, 0, 0, 0,
+                            Gfx().MakeColourArgb(alpha, 255, 209, 23));
+  }
+}
+
+void DrawAnswerButtons() {
+  const auto& places = g.story.DialogueButtonOrder;
+  for (size_t n = 0; n < places.size(); ++n) {
+    const int16_t q = places[n];
+    // Only four places have a button id, a glow slot and room on the box.
+    if (q < 1 || q > 4) continue;
+    const auto x = static_cast<int16_t>(646 - 132 * q);
+    const auto slot = static_cast<int16_t>(q + 6);
+    Gfx().DrawImage(g.shell.GuiImages[16], x, 528, 1, 1, g.shell.NeutralTint);
+    DrawSmallButton(static_cast<int16_t>(x + 1), 528, static_cast<int16_t>(q + 11), slot);
+    DrawButtonCaption(x, 536, static_cast<int16_t>(80 + 20 * n), slot);
+  }
+}
+
+}  // namespace
+
+void DrawMouseCursor(int16_t& X, int16_t& Y) {
+  ShellState& sh = g.shell;
+  ScreenState& s = g.screens;
+  const double t = platform().Time->SecondsSinceMidnight();
+  if (sh.Paused != 0) {
+    DrawPauseSparkles(X, Y, t);
+    if (s.PauseSparkleFade < 252) {
+      s.PauseSparkleFade = static_cast<uint8_t>(s.PauseSparkleFade + 3);
+      // The first frame of a pause cancels any press in progress.
+      if (s.PauseSparkleFade == 3) ClearButtonStates();
+    }
+    Gfx().DrawImageRotated(sh.GuiImages[14], X, Y, 0.7f, 0.7f, 22, 22, static_cast<float>(std::sin(2 * t)),
+                           sh.NeutralTint);
+    return;
+  }
+  if (s.PauseSparkleFade > 0) {
+    s.PauseSparkleFade = static_cast<uint8_t>(s.PauseSparkleFade - 1);
+    DrawPauseSparkles(X, Y, t);
+  }
+  const int16_t waiting = g.spells.SpellTargetMember;
+  if (sh.GameMode != kModeMainMenu && waiting <= -2 && waiting >= -15) {
+    Gfx().DrawImageCell(sh.GuiImages[50], static_cast<int16_t>(X - 17), static_cast<int16_t>(Y - 17), 1, 1,
+                        static_cast<int16_t>(34 * kWaitingSpellIcons[-2 - waiting]), 0, 34, 34,
+                        sh.NeutralTint);
+  }
+  const RulesState& r = g.rules;
+  if (r.HandHoldsItem != 0) {
+    DrawItemImage(X, Y, r.HandItem, -1, 0);
+  } else {
+    Gfx().DrawImage(r.HandItem, static_cast<int16_t>(X + 3), static_cast<int16_t>(Y + 3), 0.5f, 0.5f,
+                    sh.NeutralTint);
+  }
+}
+
+void DrawMessageBox() {
+  const ScreenState& s = g.screens;
+  if (s.SceneImage >= 0) Gfx().DrawImage(s.SceneImage, 102, 32, 1, 1, g.shell.NeutralTint);
+  Gfx().DrawImage(g.shell.GuiImages[15], 89, 431, 1, 1, g.shell.NeutralTint);
+  for (int16_t id = kButtonFirstAnswer; id <= kButtonLastAnswer; ++id) {
+    AnimateButtonClick(id, static_cast<int16_t>(id - 5));
+  }
+  DrawAnswerButtons();
+  const ColourBytes& c = g.story.DialogueTextColour;
+  DrawWrappedText(g.story.DialogueText, 105, 445, 615, Gfx().MakeColourRgb(c.Red, c.Green, c.Blue));
+}

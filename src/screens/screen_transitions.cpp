@@ -1,0 +1,275 @@
+// The transition over the view, one step per frame: fades out with the action that follows them,
+// fades in, and the curtains of a fall and of the party's end.
+#include "screens/screen_transitions.h"
+
+#include "datafiles/level_change.h"
+#include "engine/party_movement.h"
+#include "engine/visible_cells.h"
+#include "engine/wall_hotspots.h"
+#include "platform/platform.h"
+#include "rules/floor_items.h"
+#include "rules/item_numbers.h"
+#include "rules/live_monsters.h"
+#include "rules/member_damage.h"
+#include "saves/load_game.h"
+#include "screens/save_name_input.h"
+#include "screens/screen_switching.h"
+#include "shell/game_modes.h"
+#include "shell/sound_effects.h"
+#include "shell/working_folders.h"
+#include "shell/world.h"
+#include "story/cell_entry_events.h"
+#include "story/dialogues.h"
+#include "story/pressure_plates.h"
+#include "story/timed_events.h"
+
+namespace {
+
+GraphicsDevice& Gfx() { return *platform().Graphics; }
+
+enum AfterAction : uint8_t {
+  kChangeLevel = 0,
+  kScene = 1,
+  kGameOver = 2,
+  kRest = 3,
+  kMoveInLevel = 4,
+  kLoadSaved = 5
+};
+
+constexpr int16_t kViewHeight = 387;
+constexpr int16_t kCurtainStep = 18;
+
+// The one-pixel picture over the view in the transition's colour at Alpha.
+void DrawOverlay(uint8_t Alpha) {
+  const ScreenState& s = g.screens;
+  Gfx().DrawImage(g.shell.GuiImages[11], 102, 32, 506, kViewHeight,
+                  Gfx().MakeColourArgb(Alpha, s.TransitionRed, s.TransitionGreen, s.TransitionBlue));
+}
+
+// Opaque, rising from the view's foot by as many pixels as the view is lifted.
+void DrawCurtain() {
+  const ScreenState& s = g.screens;
+  Gfx().DrawImage(g.shell.GuiImages[11], 102, 419, 506, g.engine.ViewOffsetY,
+                  Gfx().MakeColourRgb(s.TransitionRed, s.TransitionGreen, s.TransitionBlue));
+}
+
+bool TargetOnGrid() {
+  const int16_t cell = g.screens.TransitionTargetCell;
+  return cell >= 0 && cell < kMapCellCount;
+}
+
+void PlacePartyOnTarget(bool recordPrevious) {
+  EngineState& e = g.engine;
+  const ScreenState& s = g.screens;
+  if (s.TransitionFacing >= 0 && s.TransitionFacing <= 3) SetPartyFacing(s.TransitionFacing);
+  if (recordPrevious) e.PreviousPartyCell = e.PartyCell;
+  const MapCell& cell = g.shell.MapCells[static_cast<size_t>(s.TransitionTargetCell)];
+  e.PartyPosX = cell.X;
+  e.PartyPosY = cell.Y;
+  e.PartyCell = s.TransitionTargetCell;
+}
+
+void UpdateEveryMonsterViewFacing() {
+  for (int16_t i = 0; i <= g.rules.MonstersUpper; ++i) UpdateMonsterViewFacing(i);
+}
+
+// The level named by the transition, entered with the state of the level left saved.
+void EnterTargetLevel() {
+  PlacePartyOnTarget(true);
+  CheckPlateOnLeave(g.engine.PreviousPartyCell);
+  LoadMap(g.screens.TransitionText, 0);
+  RefreshViewLists();
+  BuildWallHotspots();
+}
+
+void ChangeLevel() {
+  EnterTargetLevel();
+  const int16_t behind = g.engine.ViewCellsBack[7];
+  if (behind != -1) g.shell.MapCells[static_cast<size_t>(behind)].Explored = -1;
+  RunCellEntryEvents();
+  UpdateEveryMonsterViewFacing();
+}
+
+// A scene places the party without leaving its cell in the story's sense: no plate, no entry events.
+void StartScene() {
+  PlacePartyOnTarget(false);
+  RefreshViewLists();
+  LandFlyingItems();
+  BuildWallHotspots();
+  UpdateEveryMonsterViewFacing();
+  g.shell.GameMode = kModeDialogue;
+  StartDialogue(g.screens.TransitionText, 0);
+}
+
+void EndTheGame() {
+  ClearTempFolder();
+  ResetSaveListState();
+  ResetStoryState();
+}
+
+void LieDownToRest() {
+  ScreenState& s = g.screens;
+  g.shell.GameMode = kModeRest;
+  s.NoticeDuration = 0;
+  s.NoticeStart = 0;
+  s.NoticeShown = 0;
+  s.NoticeText.clear();
+}
+
+void MoveWithinLevel() {
+  PlacePartyOnTarget(true);
+  RefreshViewLists();
+  LandFlyingItems();
+  BuildWallHotspots();
+  CheckPlateOnLeave(g.engine.PreviousPartyCell);
+  RunCellEntryEvents();
+  // Kept as it always was: a monster on the target cell is removed with the level's hooks.
+  RulesState& r = g.rules;
+  const int16_t upper = r.MonstersUpper;
+  for (int16_t i = 0; i <= upper; ++i) {
+    r.Monsters[static_cast<size_t>(i)].Aware = 0;
+    UpdateMonsterViewFacing(i);
+    if (r.Monsters[static_cast<size_t>(i)].Cell == g.engine.PartyCell) {
+      RemoveMonster(i);
+      --i;  // the monster moved into slot i is visited next
+    }
+    if (i >= r.MonstersUpper) break;
+  }
+  StartScreenTransition(1, 0, 0, 0, 0, "", 0, 0, 0, 0);
+}
+
+void LoadSavedGame() {
+  LoadGame(g.screens.SaveNameText);
+  ResetSaveListState();
+  BuildWallHotspots();
+}
+
+bool NeedsTarget(uint8_t action) {
+  return action == kChangeLevel || action == kScene || action == kMoveInLevel;
+}
+
+void FadeOut() {
+  ScreenState& s = g.screens;
+  if (s.TransitionAlpha + 10 < 255) {
+    s.TransitionAlpha = static_cast<uint8_t>(s.TransitionAlpha + 10);
+    DrawOverlay(s.TransitionAlpha);
+    return;
+  }
+  s.TransitionAlpha = 255;
+  s.TransitionActive = 0;
+  const uint8_t action = s.TransitionAction;
+  // A target off the grid has no cell to put the party on: the fade ends there.
+  const bool runs = !NeedsTarget(action) || TargetOnGrid();
+  if (runs) {
+    switch (action) {
+      case kChangeLevel:
+        ChangeLevel();
+        break;
+      case kScene:
+        StartScene();
+        break;
+      case kGameOver:
+        EndTheGame();
+        g.shell.GameMode = kModeGameOver;
+        return;
+      case kRest:
+        LieDownToRest();
+        break;
+      case kMoveInLevel:
+        MoveWithinLevel();
+        break;
+      case kLoadSaved:
+        LoadSavedGame();
+        break;
+      default:
+        break;
+    }
+  }
+  // The last frame is covered whatever the action armed; a fade-in it armed starts from covered.
+  const bool covers = runs && action != kScene && action <= kLoadSaved;
+  if (covers) s.TransitionAlpha = 255;
+  DrawOverlay(s.TransitionAlpha);
+  if (covers) s.TransitionAlpha = 0;
+}
+
+void FadeIn(int step) {
+  ScreenState& s = g.screens;
+  if (s.TransitionAlpha + step < 255) {
+    s.TransitionAlpha = static_cast<uint8_t>(s.TransitionAlpha + step);
+  } else {
+    s.TransitionAlpha = 255;
+    s.TransitionActive = 0;
+  }
+  DrawOverlay(static_cast<uint8_t>(255 - s.TransitionAlpha));
+}
+
+// Lifts the view by one step; true once the curtain has covered it all.
+bool CurtainRisen() {
+  ScreenState& s = g.screens;
+  g.engine.ViewOffsetY = static_cast<int16_t>(g.engine.ViewOffsetY - kCurtainStep);
+  if (g.engine.ViewOffsetY >= -kViewHeight) return false;
+  g.engine.ViewOffsetY = 0;
+  s.TransitionActive = 0;
+  return true;
+}
+
+void Fall() {
+  if (CurtainRisen() && TargetOnGrid()) {
+    EnterTargetLevel();
+    RunCellEntryEvents();
+    UpdateEveryMonsterViewFacing();
+    // Kept as it always was: every monster of the level reached gets a new health.
+    RollMonsterHealth();
+    for (int16_t m = 0; m < kPartySize && g.rules.PartyDead == 0; ++m) {
+      if (g.rules.Party[m].Boots != kItemFeatherBoots) {
+        DamagePartyMember(m, g.screens.TransitionValue, -1, 2, -1);
+      }
+    }
+  }
+  DrawCurtain();
+}
+
+bool VoiceIsFemale(int16_t face) {
+  return face == 0 || face == 3 || face == 5 || face == 6 || face == 8 || face == 12;
+}
+
+void FatalFall() {
+  if (!CurtainRisen()) {
+    DrawCurtain();
+    return;
+  }
+  g.rules.PartyDead = -1;
+  EndTheGame();
+  bool male = false;
+  bool female = false;
+  for (const PartyMember& m : g.rules.Party) (VoiceIsFemale(m.Face) ? female : male) = true;
+  if (male) PlaySound("gui_male_death", -1);
+  if (female) PlaySound("gui_female_death", -1);
+  g.shell.GameMode = kModeGameOver;
+  ClearAmbientSounds(0);
+}
+
+}  // namespace
+
+void RunScreenTransition() {
+  if (g.screens.TransitionActive == 0) return;
+  switch (g.screens.TransitionKind) {
+    case 0:
+      FadeOut();
+      break;
+    case 1:
+      FadeIn(10);
+      break;
+    case 2:
+      FadeIn(20);
+      break;
+    case 3:
+      Fall();
+      break;
+    case 4:
+      FatalFall();
+      break;
+    default:
+      break;
+  }
+}

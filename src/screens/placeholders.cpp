@@ -16,19 +16,7 @@
 #include "screens/screen_transitions.h"
 #include "screens/shop_screen.h"
 
-void DrawInventoryBackground() {}
-void DrawInventoryButtons() {}
-void DrawInventoryCharacterSheet() {}
-void DrawInventorySlotShading() {}
-void DrawAttributePlusButtons() {}
-void DrawEquippedItems() {}
-void DrawInventoryHoverFrame() {}
 void RunScreenTransition() {}
-void DrawMapOverlayDot() {}
-void DrawAutomap() {}
-void DrawMapBackground() {}
-void DrawMapButtons() {}
-void DrawMapTitle() {}
 void DrawGameOverBackground() {}
 void DrawGameOverButtons() {}
 void DrawGameOverCaptions() {}
@@ -52,24 +40,6 @@ void DrawMouseCursor(int16_t&, int16_t&) {}
 void DrawMessageBox() {}
 void UpdateScreenShake() {}
 void StartScreenShake() {}
-void DrawCredits() {}
-void InitCredits() {}
-void DrawVersionText() {}
-void DrawShopBackground() {}
-void DrawShopButtons() {}
-void DrawShopWares() {}
-void DrawShopHoverFrame() {}
-void CloseShop() {}
-void OpenShop(const std::string&) {}
-void DrawSpellBookBackground() {}
-void DrawSpellBookButtons() {}
-void ShowSpellInfo() {}
-void DrawSpellBook() {}
-void DrawDiaryBackground() {}
-void DrawDiaryButtons() {}
-void DrawDiaryPageNumber() {}
-void DrawDiaryText() {}
-void AddDiaryEntry(const std::string&) {}
 void ShowLogo(int16_t) {}
 void ShowSecondLogo(int16_t) {}
 void FadeInMainMenu() {}
@@ -79,12 +49,9 @@ void DrawNameInput() {}
 void StartScreenTransition(uint8_t, uint8_t, uint8_t, uint8_t, uint8_t, const std::string&, int16_t, int16_t,
                            float, int16_t) {}
 void SwitchGameScreen(int16_t) {}
-void UpdateAutomapMarkerRects() {}
-void ShowAutomapLabel(int16_t) {}
 void DeleteSelectedSave() {}
 void NameInputBackspace() {}
 void NameInputKey(int16_t) {}
 void ResetSaveListState() {}
 void SelectSaveEntry(int16_t) {}
-void SpawnRuneSparks(int16_t) {}
 void ExecuteMenuCommand(int16_t) {}

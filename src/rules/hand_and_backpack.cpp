@@ -23,7 +23,8 @@ int16_t Active() { return g.rules.ActiveMember; }
 
 int32_t ActiveColour() { return g.shell.MemberColours[Active()]; }
 
-// Window position 0 to 3 of the belt shows backpack slot BackpackScroll + position, wrapping past 14.
+}  // namespace
+
 int16_t BackpackSlotOfWindow(int16_t member, int16_t position) {
   const int16_t slot = g.rules.Party[member].BackpackScroll + position;
   return slot > 14 ? slot - 15 : slot;
@@ -69,6 +70,8 @@ bool SlotTakesClass(int16_t slot, int16_t c) {
       return c == 13;
   }
 }
+
+namespace {
 
 bool IsTwoHanded(int16_t item) { return ItemOf(item).Param[6] == 1; }
 

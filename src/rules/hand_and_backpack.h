@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "shell/party_member.h"
+
 // A click on inventory slot 0 to 11 of the active member: 0 to 3 its backpack window, 4 helm,
 // 5 necklace, 6 armour, 7 weapon, 8 shield, 9 and 10 rings, 11 boots.
 void ClickCharacterSlot(int16_t Slot);
@@ -16,6 +18,14 @@ void TakeSlotIntoHand(int16_t& SlotRef);
 void EmptyHand();
 // A story event gives the party Item: groups and variants are resolved and coins become gold.
 void GiveItemToHand(int16_t Item);
+
+// The backpack slot that window position 0 to 3 of the belt shows: BackpackScroll + position,
+// wrapping past 14.
+int16_t BackpackSlotOfWindow(int16_t member, int16_t position);
+// The member's body slot of inventory slot 4 to 11 (any other number gives the boots).
+int16_t& BodySlot(PartyMember& m, int16_t slot);
+// Whether body slot 4 to 11 takes items of class c.
+bool SlotTakesClass(int16_t slot, int16_t c);
 
 // Packs the backpack towards slot 0 in order and shows it from slot 0.
 void CompactBackpack(int16_t Member);

@@ -1,7 +1,6 @@
 // The screen buttons' glow widgets and press animation.
 #include "screens/button_widgets.h"
 
-#include "core/numeric.h"
 #include "platform/platform.h"
 #include "screens/menu_commands.h"
 #include "shell/game_modes.h"
@@ -93,13 +92,4 @@ void ClearButtonStates() {
   s.ButtonHover = {};
   s.ButtonHoverGlow = {};
   s.ButtonPressGlow = {};
-}
-
-void DrawButtonCaption(int16_t X, int16_t Y, int16_t CaptionRow, int16_t GlowSlot) {
-  const int p = g.screens.ButtonPressGlow[GlowSlot];
-  const uint8_t h = g.screens.ButtonHoverGlow[GlowSlot];
-  const float scale = 1.0f - static_cast<float>(p) / 800.0f;
-  Gfx().DrawImageCell(g.shell.GuiImages[6], static_cast<int16_t>(X + RoundHalfEven<int16_t>(p / 12.0)), Y,
-                      scale, scale, 0, CaptionRow, 99, 20,
-                      Gfx().MakeColourArgb(255, static_cast<uint8_t>(255 - h), 255, h));
 }

@@ -16,6 +16,3 @@ void AnimateButtonClicks(int16_t FirstId, int16_t LastId);
 void ClearButtonStates();
 // One frame of button Id's press animation, with its glow in GlowSlot.
 void AnimateButtonClick(int16_t Id, int16_t GlowSlot);
-// A small button's caption: row CaptionRow (99 by 20) of the button text picture at (X, Y), yellow
-// turning cyan with the slot's hover glow, shrinking and moving right with its press flash.
-void DrawButtonCaption(int16_t X, int16_t Y, int16_t CaptionRow, int16_t GlowSlot);

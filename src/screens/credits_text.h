@@ -1,7 +1,11 @@
 // The credits' scrolling lines and the version text.
 #pragma once
 
-// Puts every credit line at its starting place.
+// Puts the 21 credit lines at their starting places below the band they scroll through.
 void InitCredits();
+// Empties every credit line (the credits screen is left).
+void ClearCredits();
+// Moves each credit line up half a pixel and draws it, fading in at the bottom of the band and out
+// at its top; starts the list again once its last line has passed.
 void DrawCredits();
 void DrawVersionText();

@@ -7,6 +7,7 @@
 #include "core/numeric.h"
 #include "platform/platform.h"
 #include "screens/bitmap_text.h"
+#include "screens/button_faces.h"
 #include "screens/button_widgets.h"
 #include "shell/game_modes.h"
 #include "shell/hotspot_rects.h"

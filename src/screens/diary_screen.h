@@ -1,13 +1,20 @@
-// The diary screen.
+// The diary: the story's entries, one a page, and the screen that pages through them.
 #pragma once
 
 #include <string>
 
-// Adds Text to the diary as its newest entry.
+// Appends an entry, shows it next and makes the diary button pulse.
 void AddDiaryEntry(const std::string& Text);
 
 void DrawDiaryBackground();
 void DrawDiaryButtons();
 void DrawDiaryPageNumber();
 void DrawDiaryText();
+
+// The diary's buttons: back to play with the world clock running, and one page back or forward
+// (with the page sound) while there is one.
+void CloseDiaryScreen();
+void ShowPreviousDiaryEntry();
+void ShowNextDiaryEntry();
+// One frame of the screen, drawn in its order.
 void DiaryFrame();

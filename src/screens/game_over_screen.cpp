@@ -6,6 +6,7 @@
 
 #include "core/numeric.h"
 #include "platform/platform.h"
+#include "screens/button_faces.h"
 #include "screens/button_widgets.h"
 #include "screens/frame_buttons.h"
 #include "screens/frame_parts.h"

@@ -1,11 +1,253 @@
-// The inventory screen's frame.
+// The inventory: the active member's sheet with body slots, belt window, level bar and numbers, the
+// shading of the slots the held item may go to, the skill-point buttons and the hovered slot.
 #include "screens/inventory_screen.h"
 
+#include <array>
+#include <string>
+
+#include "core/numeric.h"
+#include "datafiles/string_table.h"
+#include "platform/platform.h"
+#include "rules/character_rules.h"
+#include "rules/hand_and_backpack.h"
+#include "screens/bitmap_text.h"
+#include "screens/button_faces.h"
+#include "screens/button_widgets.h"
 #include "screens/frame_buttons.h"
 #include "screens/frame_parts.h"
+#include "screens/notice_line.h"
 #include "screens/party_panel.h"
+#include "screens/slot_parts.h"
+#include "shell/game_modes.h"
+#include "shell/hotspot_rects.h"
+#include "shell/sound_effects.h"
 #include "shell/world.h"
+#include "shell/world_clock.h"
 #include "spellcasting/belt_item_use.h"
+
+namespace {
+
+constexpr int16_t kBeltSlots = 4;
+constexpr int16_t kSlotCount = 12;
+constexpr int16_t kLevelBarWidth = 190;
+
+struct Slot {
+  int16_t x, y;  // frame and shading
+  int16_t size;
+  int16_t centreX, centreY;  // item picture
+};
+
+// Belt 0 to 3, helm, necklace, armour, weapon, shield, ring 1, ring 2, boots.
+constexpr std::array<Slot, kSlotCount> kSlots = {{
+    {323, 319, 56, 350, 346},
+    {381, 319, 56, 408, 346},
+    {439, 319, 56, 466, 346},
+    {497, 319, 56, 524, 346},
+    {204, 46, 56, 231, 73},
+    {124, 66, 56, 151, 93},
+    {204, 140, 56, 231, 167},
+    {124, 201, 56, 151, 228},
+    {290, 201, 56, 317, 228},
+    {155, 264, 25, 167, 276},
+    {290, 264, 25, 302, 276},
+    {205, 355, 56, 231, 382},
+}};
+
+constexpr int16_t kHelm = 4, kNecklace = 5, kArmour = 6, kWeapon = 7, kShield = 8, kRing1 = 9, kRing2 = 10,
+                  kBoots = 11;
+// Items are drawn with the boots before the rings.
+constexpr std::array<int16_t, kSlotCount> kDrawOrder = {0,       1,       2,       3,      kHelm,  kNecklace,
+                                                        kArmour, kWeapon, kShield, kBoots, kRing1, kRing2};
+
+struct Colour3 {
+  uint8_t red, green, blue;
+};
+constexpr std::array<Colour3, 4> kNameStripColours = {
+    {{120, 120, 255}, {255, 255, 120}, {120, 255, 120}, {255, 120, 120}}};
+
+GraphicsDevice& Gfx() { return *platform().Graphics; }
+int16_t ActiveIndex() { return g.rules.ActiveMember; }
+PartyMember& Active() { return g.rules.Party[ActiveIndex()]; }
+
+int16_t SlotItem(int16_t slot) {
+  PartyMember& m = Active();
+  if (slot < kBeltSlots) return m.Backpack[BackpackSlotOfWindow(ActiveIndex(), slot)];
+  return BodySlot(m, slot);
+}
+
+const ItemType* ItemOf(int16_t item) {
+  if (item < 0 || static_cast<size_t>(item) >= g.data.Items.size()) return nullptr;
+  return &g.data.Items[static_cast<size_t>(item)];
+}
+
+void HoverTooltip(int16_t button, int text) {
+  if (g.screens.ButtonHover[button] == -1) ShowNotice(GameText(text), g.shell.TooltipColour, 0);
+}
+
+void DrawBeltArrow(int16_t button, int16_t slot, int16_t x, float scaleX) {
+  const int32_t colour = StepArrowGlow(button, slot);
+  Gfx().DrawImage(g.shell.GuiImages[42], x, 340, scaleX, 1, colour);
+}
+
+void DrawNameStrip(const PartyMember& m) {
+  if (m.Face < 0) return;
+  const Colour3& c = kNameStripColours[static_cast<size_t>(ActiveIndex())];
+  Gfx().DrawImageCell(g.shell.FaceImages[14], 314, 55, 0.9f, 0.9f, 0, static_cast<int16_t>(25 * m.Face), 326,
+                      25, Gfx().MakeColourArgb(195, c.red, c.green, c.blue));
+}
+
+// The share of the way from this level's least experience to the next level's, 0 to 1; a member
+// with no way to go (the two equal) shows an empty bar.
+float LevelProgress(const PartyMember& m) {
+  const int32_t least = ExperienceForLevel(m.Level, m.Race);
+  const int64_t span = int64_t{m.NextLevelExperience} - least;
+  if (span == 0) return 0;
+  const float q = static_cast<float>(int64_t{m.Experience} - least) / static_cast<float>(span);
+  return q < 0 ? 0 : (q > 1 ? 1 : q);
+}
+
+void DrawLevelBar(const PartyMember& m) {
+  const float w = kLevelBarWidth * LevelProgress(m);
+  Gfx().DrawImageCell(g.shell.GuiImages[40], 370, 109, 1, 1, 0, 0, RoundHalfEven<int16_t>(w), 5,
+                      g.shell.NeutralTint);
+}
+
+// Ratings are shown rounded up: 12.1 reads 13.
+int32_t RoundedUp(float v) { return -Floor<int32_t>(-static_cast<double>(v)); }
+
+void DrawSheetNumbers(const PartyMember& m) {
+  DrawNumber(m.Level, 568, 141, 255, 255, 180);
+  DrawNumber(RoundedUp(m.AttackRating), 568, 170, 255, 255, 180);
+  DrawNumber(RoundedUp(m.ArmourClass), 568, 196, 255, 255, 180);
+  DrawNumber(m.Combat, 568, 233, 255, 100, 100);
+  DrawNumber(m.Magic, 568, 260, 100, 100, 255);
+  DrawNumber(m.Thievery, 568, 289, 100, 255, 100);
+}
+
+// Whether the active member's character refuses items of class c in body slot `slot` outright.
+bool CharacterRefusesClass(int16_t slot, int16_t c) {
+  const int16_t face = Active().Face;
+  switch (slot) {
+    case kHelm:
+      return c == 15 && (face == 2 || face == 5);
+    case kNecklace:
+      return face == 5;
+    case kArmour:
+      return c == 12 && face == 2;
+    case kWeapon:
+      return (c == 30 && face == 4) || ((c == 6 || c == 7) && face == 9);
+    case kShield:
+      return face == 2;
+    case kBoots:
+      return face == 5;
+    default:
+      return false;
+  }
+}
+
+void ShadeSlot(int16_t slot, int32_t colour) {
+  const Slot& s = kSlots[static_cast<size_t>(slot)];
+  Gfx().DrawImage(g.shell.GuiImages[11], s.x, s.y, s.size, s.size, colour);
+}
+
+}  // namespace
+
+void DrawInventoryBackground() { Gfx().DrawImage(g.shell.GuiImages[39], 102, 32, 1, 1, g.shell.NeutralTint); }
+
+void DrawInventoryButtons() {
+  const bool magic = MemberUsesMagic(ActiveIndex()) == -1;
+  AnimateButtonClicks(kButtonMagicBook, kButtonBackpackOn);
+  if (magic) {
+    DrawSmallButton(321, 382, kButtonMagicBook, 0);
+  } else {
+    Gfx().DrawImage(g.shell.GuiImages[5], 321, 382, 1, 1, g.shell.NeutralTint);
+  }
+  DrawSmallButton(455, 382, kButtonInventoryClose, 1);
+  if (magic) {
+    HoverTooltip(kButtonMagicBook, 27);
+    DrawButtonCaption(321, 389, 220, 0);
+  } else {
+    DrawUnusableButtonCaption(321, 389, 220);
+  }
+  HoverTooltip(kButtonInventoryClose, 28);
+  DrawButtonCaption(455, 389, 20, 1);
+  DrawBeltArrow(kButtonBackpackBack, 2, 309, 1);
+  DrawBeltArrow(kButtonBackpackOn, 3, 567, -1);
+}
+
+void DrawInventoryCharacterSheet() {
+  const PartyMember& m = Active();
+  DrawNameStrip(m);
+  DrawLevelBar(m);
+  DrawSheetNumbers(m);
+  DrawCentredText(std::to_string(g.rules.PartyGold), 145, 350, 255, 255, 180);
+}
+
+void DrawInventorySlotShading() {
+  const RulesState& r = g.rules;
+  if (r.HandHoldsItem == 0) return;
+  const int32_t colour = Gfx().MakeColourArgb(85, 40, 90, 40);
+  for (int16_t belt = 0; belt < kBeltSlots; ++belt) ShadeSlot(belt, colour);
+  const ItemType* held = ItemOf(r.HandItem);
+  if (held == nullptr) return;
+  for (int16_t slot = kHelm; slot < kSlotCount; ++slot) {
+    if (SlotTakesClass(slot, held->Class) && !CharacterRefusesClass(slot, held->Class))
+      ShadeSlot(slot, colour);
+  }
+}
+
+void DrawAttributePlusButtons() {
+  const PartyMember& m = Active();
+  if (m.SkillPoints == 0) return;
+  const int16_t plus = g.shell.GuiImages[43];
+  Gfx().DrawImage(plus, 573, 231, 1, 1, g.shell.NeutralTint);
+  if (m.Face != 4) Gfx().DrawImage(plus, 573, 258, 1, 1, g.shell.NeutralTint);
+  if (m.Face != 8) Gfx().DrawImage(plus, 573, 285, 1, 1, g.shell.NeutralTint);
+}
+
+void DrawEquippedItems() {
+  for (const int16_t slot : kDrawOrder) {
+    const int16_t item = SlotItem(slot);
+    if (item == -1) continue;
+    const Slot& s = kSlots[static_cast<size_t>(slot)];
+    DrawItemImage(s.centreX, s.centreY, item, 0, 0);
+    // A two-handed weapon fills the shield hand as well, shown faintly there.
+    const ItemType* type = ItemOf(item);
+    if (slot == kWeapon && type != nullptr && type->Param[6] == 1) {
+      const Slot& shield = kSlots[kShield];
+      DrawItemImage(shield.centreX, shield.centreY, item, 0, -1);
+    }
+  }
+}
+
+void DrawInventoryHoverFrame() {
+  const int16_t slot = g.screens.HoveredSlot;
+  // The shop shares the hovered slot; only the inventory's own numbers are slots here.
+  if (slot < 0 || slot >= kSlotCount) return;
+  if (const ItemType* type = ItemOf(SlotItem(slot))) ShowNotice(type->Name + " ", g.shell.TooltipColour, 0);
+  const Slot& s = kSlots[static_cast<size_t>(slot)];
+  DrawSlotHoverFrame(s.x, s.y, s.size);
+}
+
+int16_t MemberUsesMagic(int16_t Member) {
+  const PartyMember& m = g.rules.Party[Member];
+  return m.Face != 4 && m.Magic != 0 ? -1 : 0;
+}
+
+void CloseInventoryScreen() {
+  if (g.spells.ItemUsePending == -1) return;
+  PlaySound("gui_invback", 0);
+  g.shell.GameMode = kModePlay;
+  ResumeGameClock();
+}
+
+void TurnBackpackWindow(int16_t Step) {
+  int16_t& scroll = Active().BackpackScroll;
+  scroll = static_cast<int16_t>(scroll + Step);
+  if (scroll < 0) scroll = kBackpackSlots - 1;
+  if (scroll > kBackpackSlots - 1) scroll = 0;
+  PlaySound("gui_sips", 0);
+}
 
 void InventoryFrame() {
   DrawFramePicture();

@@ -1,6 +1,8 @@
 // The inventory screen.
 #pragma once
 
+#include <cstdint>
+
 void DrawInventoryBackground();
 void DrawInventoryButtons();
 void DrawInventoryCharacterSheet();
@@ -8,4 +10,15 @@ void DrawInventorySlotShading();
 void DrawAttributePlusButtons();
 void DrawEquippedItems();
 void DrawInventoryHoverFrame();
+
+// -1 when Member may open the magic book: it has magic skill and is not the character who never
+// casts; else 0.
+int16_t MemberUsesMagic(int16_t Member);
+// The inventory's back button: play again with the world clock running, unless a belt item is being
+// used.
+void CloseInventoryScreen();
+// Turns the active member's belt window one backpack slot back (Step -1) or forward (1), wrapping
+// round the 15 slots, with the page sound.
+void TurnBackpackWindow(int16_t Step);
+// One frame of the screen, drawn in its order.
 void InventoryFrame();

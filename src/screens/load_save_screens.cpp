@@ -3,6 +3,7 @@
 
 #include "datafiles/string_table.h"
 #include "platform/platform.h"
+#include "screens/button_faces.h"
 #include "screens/button_widgets.h"
 #include "screens/frame_parts.h"
 #include "screens/notice_line.h"
@@ -41,10 +42,7 @@ constexpr Caption kCancelCaption{kButtonSaveListBack, 20, 425, 2, 15};
 // The blank small button over a button that does not belong on this list, or is not usable yet.
 void DrawMask(int16_t x) { Gfx().DrawImage(g.shell.GuiImages[5], x, kButtonY, 1, 1, g.shell.NeutralTint); }
 
-void DrawGreyCaption(const Caption& c) {
-  Gfx().DrawImageCell(g.shell.GuiImages[6], c.X, kCaptionY, 1, 1, 0, c.Row, 99, 20,
-                      Gfx().MakeColourArgb(255, 50, 50, 50));
-}
+void DrawUnusableCaption(const Caption& c) { DrawUnusableButtonCaption(c.X, kCaptionY, c.Row); }
 
 void DrawLiveCaption(const Caption& c) {
   if (g.screens.ButtonHover[c.Button] == -1) ShowNotice(GameText(c.Tooltip), g.shell.TooltipColour, 0);
@@ -84,8 +82,8 @@ void DrawLoadSaveButtons() {
 void DrawLoadSaveCaptions() {
   const bool loading = g.shell.GameMode == kModeLoadList;
   const bool entered = g.screens.SaveNameEntered != 0;
-  DrawGreyCaption(loading ? kSaveCaption : kLoadCaption);
-  if (!entered) DrawGreyCaption(loading ? kLoadCaption : kSaveCaption);
+  DrawUnusableCaption(loading ? kSaveCaption : kLoadCaption);
+  if (!entered) DrawUnusableCaption(loading ? kLoadCaption : kSaveCaption);
   if (entered) DrawLiveCaption(loading ? kLoadCaption : kSaveCaption);
   DrawLiveCaption(kCancelCaption);
 }

@@ -1,9 +1,237 @@
-// The magic book screen's frame.
+// The magic book: the 24 spell icons in four schools, their names and levels under the pointer, the
+// zoom of a newly readied spell and the sparks that burst from it.
 #include "screens/magic_screen.h"
 
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "core/numeric.h"
+#include "core/upper_list.h"
+#include "datafiles/string_table.h"
+#include "platform/platform.h"
+#include "rules/hand_and_backpack.h"
+#include "screens/button_faces.h"
+#include "screens/button_widgets.h"
 #include "screens/frame_buttons.h"
 #include "screens/frame_parts.h"
+#include "screens/inventory_screen.h"
+#include "screens/notice_line.h"
 #include "screens/party_panel.h"
+#include "shell/game_modes.h"
+#include "shell/hotspot_rects.h"
+#include "shell/sound_effects.h"
+#include "shell/world.h"
+
+namespace {
+
+constexpr int16_t kRuneCount = 4;
+constexpr int16_t kFirstSpellEntry = 4;
+constexpr int16_t kSpellsPerSchool = 6;
+constexpr int16_t kSparksPerBurst = 25;
+constexpr int16_t kIconSize = 34;
+
+struct School {
+  const char* name;
+  uint8_t red, green, blue;
+};
+
+// By school number (spell number / 6): life, death, chaos, nature.
+constexpr std::array<School, 4> kSchools = {{
+    {"of Life ", 255, 255, 0},
+    {"of Death ", 200, 200, 200},
+    {"of Chaos ", 255, 0, 0},
+    {"of Nature ", 0, 255, 0},
+}};
+// The school of each rune, in the order of the runes' rectangles.
+constexpr std::array<int16_t, kRuneCount> kRuneSchools = {0, 3, 2, 1};
+
+constexpr std::array<const char*, kSpellCount> kSpellNames = {
+    "Healing touch ",
+    "Protection from Life ",
+    "Cure poison ",
+    "Strike of Life ",
+    "Rejuvenation ",
+    "Ressurection ",
+    "Hurt ",
+    "Protection from Death ",
+    "Fireball ",
+    "Strike of Death ",
+    "Ice blast ",
+    "Death touch ",
+    "Haste ",
+    "Protection from Chaos ",
+    "Invisibility ",
+    "Strike of Chaos ",
+    "Paralyse ",
+    "Negate ",
+    "Magic missile ",
+    "Protection from Nature ",
+    "Lightning ",
+    "Strike of Nature ",
+    "Protection from Magic ",
+    "Storm ",
+};
+
+GraphicsDevice& Gfx() { return *platform().Graphics; }
+int16_t Border() { return g.shell.GuiImages[48]; }
+
+const RECT& EntryRect(int16_t entry) { return g.shell.SpellScreenRects[static_cast<size_t>(entry)]; }
+const RECT& SpellRect(int16_t spell) { return EntryRect(static_cast<int16_t>(kFirstSpellEntry + spell)); }
+bool ValidSpell(int16_t spell) { return spell >= 0 && spell < kSpellCount; }
+int16_t ReadiedSpell() { return g.rules.Party[g.rules.ActiveMember].ReadiedSpell; }
+
+int32_t SchoolColour(int16_t school) {
+  const School& s = kSchools[static_cast<size_t>(school)];
+  return Gfx().MakeColourRgb(s.red, s.green, s.blue);
+}
+
+void DrawBorder(const RECT& r, int32_t colour) {
+  Gfx().DrawImage(Border(), static_cast<int16_t>(r.left), static_cast<int16_t>(r.top), 1, 1, colour);
+}
+
+// The six frames of a rune's school pulse together, over known and unknown spells alike.
+void ShowRuneInfo(int16_t rune) {
+  const int16_t school = kRuneSchools[static_cast<size_t>(rune)];
+  const double t = platform().Time->SecondsSinceMidnight();
+  const auto alpha = RoundHalfEven<uint8_t>(std::fabs(std::sin(2 * t)) * 255);
+  const int32_t colour = Gfx().MakeColourArgb(alpha, 200, 200, 120);
+  for (int16_t k = 0; k < kSpellsPerSchool; ++k)
+    DrawBorder(SpellRect(static_cast<int16_t>(school * 6 + k)), colour);
+  ShowNotice(std::string("Magic ") + kSchools[static_cast<size_t>(school)].name, SchoolColour(school), 0);
+}
+
+std::string LevelSuffix(int shown) {
+  switch (shown) {
+    case 1:
+      return "st level ";
+    case 2:
+      return "nd level ";
+    case 3:
+      return "rd level ";
+    default:
+      return "th level ";
+  }
+}
+
+std::string SpellText(int16_t spell) {
+  const int shown = g.data.Spells[static_cast<size_t>(spell)].Level + 1;
+  const std::string name = kSpellNames[static_cast<size_t>(spell)];
+  if (shown >= 4) return name + " of " + std::to_string(shown) + "th level ";
+  return name + std::to_string(shown) + LevelSuffix(shown);
+}
+
+// A known spell is named in its school's colour and framed in blue unless it is the readied one;
+// an unknown spell blanks the notice line.
+void ShowSpellEntryInfo(int16_t spell) {
+  if (g.data.Spells[static_cast<size_t>(spell)].Known != -1) {
+    ShowNotice("", 0, 0);
+    return;
+  }
+  if (spell != ReadiedSpell()) DrawBorder(SpellRect(spell), Gfx().MakeColourRgb(0, 0, 255));
+  ShowNotice(SpellText(spell), SchoolColour(static_cast<int16_t>(spell / kSpellsPerSchool)), 0);
+}
+
+// The readied spell's icon grows by 1/15 of its size per zoom unit while it fades.
+void DrawZoom(int16_t spell) {
+  float& zoom = g.screens.SpellZoom;
+  zoom += 0.1f;
+  const int a = RoundHalfEven<int>(50 * zoom);
+  if (zoom > 5 || a > 255) zoom = -1;
+  const RECT& r = SpellRect(spell);
+  const float scale = zoom / 15 + 1;
+  const auto alpha = static_cast<uint8_t>(a > 255 ? 0 : 255 - a);
+  Gfx().DrawImageCellF(g.shell.GuiImages[50], static_cast<float>(r.left) - zoom,
+                       static_cast<float>(r.top) - zoom, scale, scale,
+                       static_cast<int16_t>(kIconSize * spell), 0, kIconSize, kIconSize,
+                       Gfx().MakeColourFromAlpha(alpha));
+}
+
+bool SparkGone(const Particle& p) { return p.X < 0 || p.X > 800 || p.Y < 0 || p.Y > 600 || p.Alpha > 255; }
+
+// Sparks fly on, age and fade; a dead one gives its place to the last spark, which moves in the
+// same frame.
+void DrawSparks() {
+  ScreenState& s = g.screens;
+  int16_t i = 0;
+  while (i <= s.MagicScreenSparksUpper) {
+    Particle& p = s.MagicScreenSparks[static_cast<size_t>(i)];
+    p.X += p.SpeedX;
+    p.Y += p.SpeedY;
+    p.Alpha = static_cast<int16_t>(p.Alpha + 3);
+    if (SparkGone(p)) {
+      RemoveFromUpperList(s.MagicScreenSparks, s.MagicScreenSparksUpper, i);
+      continue;
+    }
+    Gfx().DrawImageF(g.shell.GuiImages[11], p.X, p.Y, 2, 2,
+                     Gfx().MakeColourArgb(static_cast<uint8_t>(255 - p.Alpha), 255, 230, 0));
+    ++i;
+  }
+}
+
+}  // namespace
+
+void DrawSpellBookBackground() { Gfx().DrawImage(g.shell.GuiImages[47], 102, 32, 1, 1, g.shell.NeutralTint); }
+
+void DrawSpellBookButtons() {
+  AnimateButtonClicks(kButtonMagicBookBack, kButtonMagicBookBack);
+  DrawSmallButton(310, 382, kButtonMagicBookBack, 0);
+  if (g.screens.ButtonHover[kButtonMagicBookBack] == -1) ShowNotice(GameText(32), g.shell.TooltipColour, 0);
+  DrawButtonCaption(310, 389, 20, 0);
+}
+
+void ShowSpellInfo() {
+  const int16_t entry = g.screens.HoveredSpellRect;
+  if (entry < 0 || entry >= static_cast<int16_t>(g.shell.SpellScreenRects.size())) return;
+  if (entry < kRuneCount) return ShowRuneInfo(entry);
+  ShowSpellEntryInfo(static_cast<int16_t>(entry - kFirstSpellEntry));
+}
+
+void DrawSpellBook() {
+  for (int16_t k = 0; k < kSpellCount; ++k) {
+    if (g.data.Spells[static_cast<size_t>(k)].Known == 0) {
+      const RECT& r = SpellRect(k);
+      Gfx().DrawImage(g.shell.GuiImages[49], static_cast<int16_t>(r.left), static_cast<int16_t>(r.top), 1, 1,
+                      g.shell.NeutralTint);
+    }
+  }
+  const int16_t readied = ReadiedSpell();
+  if (ValidSpell(readied)) {
+    DrawBorder(SpellRect(readied), Gfx().MakeColourRgb(255, 230, 0));
+    if (g.screens.SpellZoom > -1) DrawZoom(readied);
+  }
+  DrawSparks();
+}
+
+void SpawnRuneSparks(int16_t Entry) {
+  if (Entry < 0 || Entry >= static_cast<int16_t>(g.shell.SpellScreenRects.size())) return;
+  const RECT& r = EntryRect(Entry);
+  ScreenState& s = g.screens;
+  for (int16_t n = 0; n < kSparksPerBurst; ++n) {
+    Particle p;
+    p.X = static_cast<float>(r.left + 17);
+    p.Y = static_cast<float>(r.top + 17);
+    p.SpeedX = 6 * platform().Rng->Rnd() - 3;
+    p.SpeedY = 6 * platform().Rng->Rnd() - 3;
+    AppendToUpperList(s.MagicScreenSparks, s.MagicScreenSparksUpper, p);
+  }
+}
+
+void OpenMagicScreen() {
+  if (MemberUsesMagic(g.rules.ActiveMember) != -1 || g.spells.ItemUsePending == -1) return;
+  ScreenState& s = g.screens;
+  s.MagicScreenSparks.clear();
+  s.MagicScreenSparksUpper = -1;
+  s.SpellZoom = -1;
+  g.shell.GameMode = kModeMagicBook;
+  PlaySound("gui_butt", 0);
+}
+
+void CloseMagicScreen() {
+  g.shell.GameMode = kModeInventory;
+  CompactBackpack(g.rules.ActiveMember);
+  PlaySound("gui_butt", 0);
+}
 
 void MagicBookFrame() {
   DrawFramePicture();

@@ -1,14 +1,151 @@
-// The map screen's frame.
+// The map screen: the explored plan of the level with the party's and sensed monsters' arrows, the
+// twinkling dust of the map and diary pages, the level's title and the button back to play.
 #include "screens/map_screen.h"
 
+#include <cmath>
+
+#include "core/numeric.h"
+#include "datafiles/string_table.h"
 #include "platform/platform.h"
+#include "screens/automap.h"
+#include "screens/bitmap_text.h"
+#include "screens/button_faces.h"
+#include "screens/button_widgets.h"
 #include "screens/frame_buttons.h"
 #include "screens/frame_parts.h"
+#include "screens/notice_line.h"
 #include "screens/party_panel.h"
+#include "shell/game_modes.h"
+#include "shell/hotspot_rects.h"
+#include "shell/level_kinds.h"
+#include "shell/sound_effects.h"
 #include "shell/world.h"
+#include "shell/world_clock.h"
+
+namespace {
+
+constexpr int16_t kArrowSymbol = 180;
+constexpr int16_t kFloorSymbol = 0;
+
+GraphicsDevice& Gfx() { return *platform().Graphics; }
+int16_t Dot() { return g.shell.GuiImages[11]; }
+double Seconds() { return platform().Time->SecondsSinceMidnight(); }
+
+// |sin(t) x scale| rounded: the pulse of the arrows and the twinkle of the dust.
+uint8_t Pulse(double t, double scale) { return RoundHalfEven<uint8_t>(std::fabs(std::sin(t) * scale)); }
+
+bool Shown(const MapCell& c) { return c.Exists == -1 && (c.Explored == -1 || g.rules.MapRevealTime >= 0); }
+
+// The strokes of a cell's four sides: north and south along the top and bottom edge, east and west
+// along the right and left edge.
+void DrawSideStroke(int16_t side, int16_t x, int16_t y, int32_t colour) {
+  switch (side) {
+    case 0:
+      Gfx().DrawImage(Dot(), x, static_cast<int16_t>(y - 1), 15, 2, colour);
+      return;
+    case 1:
+      Gfx().DrawImage(Dot(), x, static_cast<int16_t>(y + 15), 15, 2, colour);
+      return;
+    case 2:
+      Gfx().DrawImage(Dot(), static_cast<int16_t>(x + 15), y, 2, 15, colour);
+      return;
+    default:
+      Gfx().DrawImage(Dot(), static_cast<int16_t>(x - 1), y, 2, 15, colour);
+      return;
+  }
+}
+
+struct LevelColours {
+  int32_t floor;   // the tiles, a little translucent
+  int32_t wall;    // walls at half the level's brightness
+  int32_t opaque;  // passable sides that look like walls, lighter and translucent
+};
+
+LevelColours MakeLevelColours() {
+  const DataState& d = g.data;
+  const auto half = [](uint8_t c) { return RoundHalfEven<uint8_t>(c / 2.0); };
+  const auto lighter = [](uint8_t c) { return RoundHalfEven<uint8_t>(c / 1.55); };
+  return {Gfx().MakeColourArgb(200, d.MapColourRed, d.MapColourGreen, d.MapColourBlue),
+          Gfx().MakeColourRgb(half(d.MapColourRed), half(d.MapColourGreen), half(d.MapColourBlue)),
+          Gfx().MakeColourArgb(180, lighter(d.MapColourRed), lighter(d.MapColourGreen),
+                               lighter(d.MapColourBlue))};
+}
+
+void DrawCell(int16_t cell, const LevelColours& colours) {
+  const MapCell& c = g.shell.MapCells[cell];
+  const auto x = static_cast<int16_t>(c.X + g.screens.AutomapOffsetX);
+  const auto y = static_cast<int16_t>(c.Y + g.screens.AutomapOffsetY);
+  DrawAutomapSymbolOnSide(kFloorSymbol, x, y, 0, colours.floor);
+  for (int16_t side = 0; side < 4; ++side) {
+    if (c.Sides[side].Wall == -1) DrawSideStroke(side, x, y, colours.wall);
+  }
+  for (int16_t side = 0; side < 4; ++side) {
+    if (c.Sides[side].Kind == kSideOpaque) DrawSideStroke(side, x, y, colours.opaque);
+  }
+  if (c.Kind > 0) DrawAutomapCellMarks(cell);
+  for (int16_t side = 0; side < 4; ++side) {
+    if (c.Sides[side].Kind > 0) DrawAutomapCellWalls(cell, side);
+  }
+  const RulesState& r = g.rules;
+  if (c.MonsterIndex >= 0 && c.MonsterIndex <= r.MonstersUpper && r.MonsterSenseTime >= 0) {
+    const int32_t blue = Gfx().MakeColourRgb(0, 0, Pulse(Seconds(), 100));
+    DrawAutomapSymbolOnSide(kArrowSymbol, x, y, r.Monsters[c.MonsterIndex].Facing, blue);
+  }
+}
+
+void DrawPartyArrow() {
+  const EngineState& e = g.engine;
+  if (e.PartyCell < 0 || e.PartyCell >= kMapCellCount) return;
+  const MapCell& c = g.shell.MapCells[e.PartyCell];
+  const int32_t red = Gfx().MakeColourRgb(Pulse(Seconds(), 100), 0, 0);
+  DrawAutomapSymbolOnSide(kArrowSymbol, static_cast<int16_t>(c.X + g.screens.AutomapOffsetX),
+                          static_cast<int16_t>(c.Y + g.screens.AutomapOffsetY), e.PartyFacing, red);
+}
+
+}  // namespace
+
+void DrawAutomap() {
+  const LevelColours colours = MakeLevelColours();
+  for (int16_t cell = 0; cell < kMapCellCount; ++cell) {
+    if (Shown(g.shell.MapCells[cell])) DrawCell(cell, colours);
+  }
+  DrawPartyArrow();
+}
+
+void DrawMapOverlayDot() {
+  for (const GlowDot& dot : g.screens.GlowDots) {
+    // The time is read anew for each channel, as the twinkle always was.
+    const uint8_t red = Pulse(Seconds() + dot.Phase, 255);
+    const uint8_t green = Pulse(Seconds() + dot.Phase, 210);
+    const uint8_t blue = Pulse(Seconds() + dot.Phase, 120);
+    Gfx().DrawImage(Dot(), dot.X, dot.Y, 1, 1, Gfx().MakeColourRgb(red, green, blue));
+  }
+}
+
+void DrawMapBackground() { Gfx().DrawImage(g.shell.GuiImages[36], 102, 32, 1, 1, g.shell.NeutralTint); }
+
+void DrawMapButtons() {
+  AnimateButtonClicks(kButtonMapClose, kButtonMapClose);
+  DrawSmallButton(306, 383, kButtonMapClose, 0);
+  if (g.screens.ButtonHover[kButtonMapClose] == -1) ShowNotice(GameText(26), g.shell.TooltipColour, 0);
+  DrawButtonCaption(306, 390, 20, 0);
+}
+
+void DrawMapTitle() {
+  const DataState& d = g.data;
+  int16_t x = 140;
+  DrawText(d.MapTitle, x, 63, 255, d.MapColourRed, d.MapColourGreen, d.MapColourBlue);
+}
+
+void CloseMapScreen() {
+  g.shell.GameMode = kModePlay;
+  g.screens.GlowDots.clear();
+  PlaySound("gui_butt", 0);
+  ResumeGameClock();
+}
 
 void MapFrame() {
-  platform().Graphics->DrawImage(g.shell.GuiImages[37], 133, 61, 1, 1, g.shell.NeutralTint);
+  Gfx().DrawImage(g.shell.GuiImages[37], 133, 61, 1, 1, g.shell.NeutralTint);
   DrawMapOverlayDot();
   DrawAutomap();
   DrawFramePicture();

@@ -1,15 +1,15 @@
 // The map screen around the automap.
 #pragma once
 
-#include <cstdint>
+// The automap's markers and labels, which the pointer handlers of the map screen use.
+#include "screens/automap.h"
 
 void DrawMapOverlayDot();
 void DrawAutomap();
 void DrawMapBackground();
 void DrawMapButtons();
 void DrawMapTitle();
-// Moves every marker's screen rectangle by the automap's offset.
-void UpdateAutomapMarkerRects();
-// Shows the label of the marker's cell as a hover notice once the cell is explored.
-void ShowAutomapLabel(int16_t Marker);
+// The map's back button: play again with the world clock running.
+void CloseMapScreen();
+// One frame of the screen, drawn in its order.
 void MapFrame();

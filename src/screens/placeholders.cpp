@@ -13,18 +13,6 @@
 #include "screens/screen_switching.h"
 #include "screens/shop_screen.h"
 
-void DrawInventoryBackground() {}
-void DrawInventoryButtons() {}
-void DrawInventoryCharacterSheet() {}
-void DrawInventorySlotShading() {}
-void DrawAttributePlusButtons() {}
-void DrawEquippedItems() {}
-void DrawInventoryHoverFrame() {}
-void DrawMapOverlayDot() {}
-void DrawAutomap() {}
-void DrawMapBackground() {}
-void DrawMapButtons() {}
-void DrawMapTitle() {}
 void DrawMainMenuBackground() {}
 void DrawMainMenuButtons() {}
 void DrawMainMenuCaptions() {}
@@ -36,30 +24,9 @@ void DrawNewCharacterBackground() {}
 void DrawNewCharacterButtons() {}
 void DrawNewCharacterCaptions() {}
 void DrawNewCharacterSheet() {}
-void DrawCredits() {}
-void InitCredits() {}
-void DrawVersionText() {}
-void DrawShopBackground() {}
-void DrawShopButtons() {}
-void DrawShopWares() {}
-void DrawShopHoverFrame() {}
-void CloseShop() {}
-void OpenShop(const std::string&) {}
-void DrawSpellBookBackground() {}
-void DrawSpellBookButtons() {}
-void ShowSpellInfo() {}
-void DrawSpellBook() {}
-void DrawDiaryBackground() {}
-void DrawDiaryButtons() {}
-void DrawDiaryPageNumber() {}
-void DrawDiaryText() {}
-void AddDiaryEntry(const std::string&) {}
 void ShowLogo(int16_t) {}
 void ShowSecondLogo(int16_t) {}
 void FadeInMainMenu() {}
 void RestartIntroTimer() {}
 void SwitchGameScreen(int16_t) {}
-void UpdateAutomapMarkerRects() {}
-void ShowAutomapLabel(int16_t) {}
-void SpawnRuneSparks(int16_t) {}
 void ExecuteMenuCommand(int16_t) {}

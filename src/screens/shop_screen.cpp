@@ -1,9 +1,242 @@
-// The shop screen's frame.
+// The shop: opening and closing it, and its trading table of stock and backpack columns, buttons,
+// price and gold.
 #include "screens/shop_screen.h"
 
+#include <array>
+#include <string>
+
+#include "datafiles/shops.h"
+#include "datafiles/string_table.h"
+#include "platform/platform.h"
+#include "rules/hand_and_backpack.h"
+#include "rules/shop_trade.h"
+#include "screens/bitmap_text.h"
+#include "screens/button_faces.h"
+#include "screens/button_widgets.h"
 #include "screens/frame_buttons.h"
 #include "screens/frame_parts.h"
+#include "screens/notice_line.h"
 #include "screens/party_panel.h"
+#include "screens/slot_parts.h"
+#include "shell/game_modes.h"
+#include "shell/hotspot_rects.h"
+#include "shell/sound_effects.h"
+#include "shell/world.h"
+#include "shell/world_clock.h"
+
+namespace {
+
+constexpr int16_t kFirstStockSelection = 15;
+constexpr int16_t kRows = 4;
+constexpr int16_t kRowStep = 58;
+constexpr int16_t kBackpackColumn = 502;
+constexpr int16_t kStockColumn = 154;
+// Numbers are centred under the middle of the table.
+constexpr int16_t kNumberCentre = 285;
+
+struct Arrow {
+  int16_t x, y;
+  float angle;
+};
+// Stock list up and down, backpack window back and forward.
+constexpr std::array<Arrow, 4> kArrows = {
+    {{180, 95, -1.57f}, {178, 345, 1.57f}, {528, 95, -1.57f}, {526, 345, 1.57f}}};
+
+GraphicsDevice& Gfx() { return *platform().Graphics; }
+PartyMember& Active() { return g.rules.Party[g.rules.ActiveMember]; }
+
+int16_t RowTop(int16_t row) { return static_cast<int16_t>(111 + kRowStep * row); }
+int16_t RowCentre(int16_t row) { return static_cast<int16_t>(139 + kRowStep * row); }
+
+int16_t BackpackPlace(int16_t row) { return BackpackSlotOfWindow(g.rules.ActiveMember, row); }
+
+// The item of a backpack place or stock row; -1 for an empty place or a row past the stock.
+int16_t BackpackItem(int16_t place) {
+  return place >= 0 && place < kBackpackSlots ? Active().Backpack[place] : -1;
+}
+int16_t StockItem(int16_t row) {
+  const DataState& d = g.data;
+  return row >= 0 && row <= d.ShopStockUpper ? d.ShopStock[static_cast<size_t>(row)].Item : -1;
+}
+int16_t StockRowShown(int16_t row) { return static_cast<int16_t>(g.data.ShopScroll + row); }
+
+const ItemType* ItemOf(int16_t item) {
+  if (item < 0 || static_cast<size_t>(item) >= g.data.Items.size()) return nullptr;
+  return &g.data.Items[static_cast<size_t>(item)];
+}
+
+void HoverTooltip(int16_t button, int text) {
+  if (g.screens.ButtonHover[button] == -1) ShowNotice(GameText(text), g.shell.TooltipColour, 0);
+}
+
+// A button usable now glows and names itself; one that is not is a plain grey face.
+void DrawTradeButton(int16_t button, int16_t y, int16_t captionY, int16_t captionRow, int16_t tooltip,
+                     bool usable) {
+  const auto slot = static_cast<int16_t>(button - kButtonSteal);
+  if (usable) {
+    DrawSmallButton(369, y, button, slot);
+    HoverTooltip(button, tooltip);
+    DrawButtonCaption(368, captionY, captionRow, slot);
+  } else {
+    Gfx().DrawImage(g.shell.GuiImages[5], 369, y, 1, 1, g.shell.NeutralTint);
+    DrawUnusableButtonCaption(368, captionY, captionRow);
+  }
+}
+
+void DrawCentredNumber(int32_t value, int16_t y, uint8_t red, uint8_t green, uint8_t blue) {
+  DrawCentredText(std::to_string(value).substr(0, 10), kNumberCentre, y, red, green, blue);
+}
+
+void DrawSelectionHighlight() {
+  const int16_t selection = g.data.ShopSelection;
+  const int32_t colour = Gfx().MakeColourArgb(185, 40, 90, 40);
+  for (int16_t k = 0; k < kRows; ++k) {
+    int16_t x = -1;
+    if (selection >= kFirstStockSelection && selection == StockRowShown(k) + kFirstStockSelection)
+      x = kStockColumn;
+    if (selection < kFirstStockSelection && selection == BackpackPlace(k)) x = kBackpackColumn;
+    if (x >= 0) {
+      Gfx().DrawImage(g.shell.GuiImages[11], x, RowTop(k), 56, 56, colour);
+      return;
+    }
+  }
+}
+
+// The price of the selection, recomputed every frame, as the member or the markup may change.
+void DrawSelectionPrice() {
+  const int16_t selection = g.data.ShopSelection;
+  const bool buying = selection >= kFirstStockSelection;
+  const ItemType* item = ItemOf(buying ? StockItem(static_cast<int16_t>(selection - kFirstStockSelection))
+                                       : BackpackItem(selection));
+  if (item == nullptr) return;
+  const int32_t price = ShopPrice(item->Param[9], buying ? 1 : 0);
+  DrawCentredNumber(price, 319, 255, 255, 180);
+}
+
+}  // namespace
+
+void OpenShop(const std::string& Name) {
+  LoadShop(Name);
+  g.shell.GameMode = kModeShop;
+  FreezeGameClock();
+  g.screens.ShopListHover = 0;
+  // The inventory's slot numbers mean nothing here; the first pointer move sets a shop slot.
+  g.screens.HoveredSlot = -1;
+  CompactBackpack(g.rules.ActiveMember);
+  PlaySound("gui_shop", 0);
+}
+
+void CloseShop() {
+  DataState& d = g.data;
+  SaveShopState(d.ShopName);
+  if (d.ShopImage >= 0) platform().Graphics->FreeImage(d.ShopImage);
+  d.ShopStock.clear();
+  d.ShopStockUpper = -1;
+  d.ShopImage = -1;
+  d.ShopAlertness = 0;
+  d.ShopSelection = -1;
+  d.ShopScroll = 0;
+  g.rules.TradePrice = -1;
+  StoryState& st = g.story;
+  if (st.SceneOverPlay == -1) {
+    st.FrameTint = ColourBytes{255, 255, 255};
+    if (st.SceneSound >= 0) {
+      platform().Audio->StopSound(st.SceneSound);
+      platform().Audio->FreeSound(st.SceneSound);
+    }
+    st.SceneSound = -1;
+    if (st.DialogueStoppedSounds == -1) RestartAmbientSounds();
+  }
+  st.SceneOverPlay = 0;
+  ResumeGameClock();
+  g.shell.GameMode = kModePlay;
+}
+
+void DrawShopBackground() {
+  Gfx().DrawImage(g.shell.GuiImages[45], 102, 32, 1, 1, g.shell.NeutralTint);
+  if (g.data.ShopImage >= 0) Gfx().DrawImage(g.data.ShopImage, 225, 51, 1, 1, g.shell.NeutralTint);
+}
+
+void DrawShopButtons() {
+  AnimateButtonClicks(kButtonSteal, kButtonShopBackpackOn);
+  DrawSmallButton(369, 366, kButtonLeaveShop, 2);
+  HoverTooltip(kButtonLeaveShop, 29);
+  DrawButtonCaption(368, 373, 100, 2);
+  for (int16_t i = 0; i < 4; ++i) {
+    const Arrow& a = kArrows[static_cast<size_t>(i)];
+    const int32_t colour =
+        StepArrowGlow(static_cast<int16_t>(kButtonShopListUp + i), static_cast<int16_t>(3 + i));
+    Gfx().DrawImageRotated(g.shell.GuiImages[42], a.x, a.y, 1, 1, 4, 6, a.angle, colour);
+  }
+  DrawTradeButton(kButtonSteal, 269, 277, 240, 30, ShopStealUsable() == -1);
+  DrawTradeButton(kButtonTrade, 318, 325, 120, 31, ShopTradeUsable() == -1);
+}
+
+void DrawShopWares() {
+  if (g.data.ShopSelection >= 0) {
+    DrawSelectionHighlight();
+    DrawSelectionPrice();
+  }
+  DrawCentredNumber(g.rules.PartyGold, 354, 255, 255, 0);
+  for (int16_t k = 0; k < kRows; ++k) {
+    const int16_t item = BackpackItem(BackpackPlace(k));
+    if (item >= 0) DrawItemImage(530, RowCentre(k), item, 0, 0);
+  }
+  for (int16_t k = 0; k < kRows; ++k) {
+    const int16_t item = StockItem(StockRowShown(k));
+    if (item >= 0) DrawItemImage(182, RowCentre(k), item, 0, 0);
+  }
+}
+
+void DrawShopHoverFrame() {
+  const int16_t slot = g.screens.HoveredSlot;
+  // The inventory shares the hovered slot; its numbers above 7 are no slot of the shop.
+  if (slot < 0 || slot > 7) return;
+  const bool backpack = slot < kRows;
+  const auto row = static_cast<int16_t>(backpack ? slot : slot - kRows);
+  const int16_t item = backpack ? BackpackItem(BackpackPlace(row)) : StockItem(StockRowShown(row));
+  if (const ItemType* type = ItemOf(item)) ShowNotice(type->Name + " ", g.shell.TooltipColour, 0);
+  DrawSlotHoverFrame(backpack ? kBackpackColumn : kStockColumn, RowTop(row), 56);
+}
+
+int16_t ShopStealUsable() {
+  const bool usable =
+      Active().Thievery != 0 && g.rules.TradePrice != -1 && g.data.ShopSelection >= kFirstStockSelection;
+  return usable ? -1 : 0;
+}
+
+int16_t ShopTradeUsable() {
+  const RulesState& r = g.rules;
+  if (r.TradePrice == -1) return 0;
+  const bool selling = g.data.ShopSelection < kFirstStockSelection;
+  const bool canBuy = IsBackpackFull(r.ActiveMember) != -1 && r.TradePrice <= r.PartyGold;
+  return selling || canBuy ? -1 : 0;
+}
+
+void StealSelectedShopItem() {
+  if (ShopStealUsable() != -1) return;
+  TryStealFromShop();
+  PlaySound("gui_butt", 0);
+}
+
+void TradeSelectedShopItem() {
+  if (ShopTradeUsable() != -1) return;
+  ShopTransferItem();
+  PlaySound("gui_money", 0);
+  CompactBackpack(g.rules.ActiveMember);
+}
+
+void LeaveShop() {
+  CloseShop();
+  PlaySound("gui_butt", 0);
+}
+
+void ScrollShopList(int16_t Step) {
+  DataState& d = g.data;
+  if (Step < 0 && d.ShopScroll > 0) --d.ShopScroll;
+  if (Step > 0 && d.ShopScroll + 3 < d.ShopStockUpper) ++d.ShopScroll;
+  PlaySound("gui_sips", 0);
+}
 
 void ShopFrame() {
   DrawFramePictureInFrameTint();

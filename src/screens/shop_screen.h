@@ -1,14 +1,31 @@
 // The shop screen.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-// Opens the shop Name over play with the world clock frozen.
+// Opens the shop called Name over play, its stock loaded and the world clock stopped.
 void OpenShop(const std::string& Name);
+// Saves the open shop's stock under its name, lets the shop go and returns to play; a shop opened
+// from a dialogue also gives back the dialogue's frame tint, scene sound and ambient sounds.
+void CloseShop();
+
 void DrawShopBackground();
 void DrawShopButtons();
 void DrawShopWares();
 void DrawShopHoverFrame();
-// Saves the open shop's stock, markup and vigilance under its name, lets it go and returns to play.
-void CloseShop();
+
+// -1 when the active member may try to steal the selected stock row, else 0.
+int16_t ShopStealUsable();
+// -1 when the selected item may be traded now: a backpack item is always sold; a stock row is bought
+// only into a backpack with room and for gold the party has. Else 0.
+int16_t ShopTradeUsable();
+
+// The shop's buttons: steal or trade the selection (when usable), leave with the button sound, and
+// scroll the stock list one row (Step -1 up, 1 down) with the page sound whether it moved or not.
+void StealSelectedShopItem();
+void TradeSelectedShopItem();
+void LeaveShop();
+void ScrollShopList(int16_t Step);
+// One frame of the screen, drawn in its order.
 void ShopFrame();

@@ -8,6 +8,22 @@
 
 #include "shell/hotspot_rects.h"
 #include "shell/screen_records.h"
+#include "spellcasting/particle.h"
+
+// A dust mote of the map and diary pages: a one-pixel dot twinkling with the time plus Phase.
+struct GlowDot {
+  int16_t X = 0;
+  float Phase = 0;  // seconds
+  int16_t Y = 0;
+};
+
+// A line of the credits; NameLine 1 for a contributor's name, drawn in warm colours.
+struct CreditLine {
+  float X = 0;
+  float Y = 0;
+  std::string Text;
+  uint8_t NameLine = 0;
+};
 
 struct ScreenState {
   std::string NoticeText;
@@ -43,7 +59,10 @@ struct ScreenState {
   int16_t DiaryLinesUpper = -1;
   int16_t DiaryShown = -1;
   int16_t DiaryNewEntry = 0;  // -1 from an addition until the diary is next opened
+  std::vector<Particle> MagicScreenSparks;
   int16_t MagicScreenSparksUpper = -1;
+  std::vector<GlowDot> GlowDots;
+  std::array<CreditLine, 21> CreditLines{};
   std::vector<RECT> MarkerRects = std::vector<RECT>(1);
   // MarkerRects moved by the automap's offset, as the markers are on the screen.
   std::vector<RECT> MarkerScreenRects = std::vector<RECT>(1);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "datafiles/shops.h"
 #include "rules_fixture.h"
 #include "shell/level_kinds.h"
 
@@ -122,7 +123,18 @@ class TheftTest : public ShopTradeTest {
     g.data.ShopSelection = 16;
     g.rules.TradePrice = 30;
     g.rules.PartyGold = 500;
+    g.shell.AppPath = app.Path();
+    g.data.ShopName = "pedlar";
   }
+  // A failed theft ends the visit, and closing the shop saves its stock under keyed texts, one
+  // draw a character.
+  void ClosingKeys() {
+    const std::string keyed = g.data.ShopName + ".tmp" + "Shop data for Velmorath -- J.O.V stuff";
+    for (size_t i = 0; i < keyed.size(); ++i) fake.random.Push(0.42f);
+  }
+  // The closed shop as its next visit finds it: the stock, markup and vigilance it saved.
+  static void Reopen() { LoadShopState(g.data.ShopName); }
+  TempAppPath app;
 };
 
 TEST_F(TheftTest, ChanceTwentyLetsRollsUpToTwentySucceed) {
@@ -151,9 +163,13 @@ TEST_F(TheftTest, ChanceTwentyLetsRollsUpToTwentySucceed) {
     g.data.ShopAlertness = c.alertness;
     Member(1).Helm = c.helm;
     fake.random.Push(c.roll);
-    if (!c.success) fake.random.Push({0.0f, 0.5f});  // the fine and the confiscation roll
+    if (!c.success) {
+      fake.random.Push({0.0f, 0.5f});  // the fine and the confiscation roll
+      ClosingKeys();
+    }
     TryStealFromShop();
     EXPECT_EQ(fake.random.Remaining(), 0u);
+    if (!c.success) Reopen();
     EXPECT_EQ(CountOf(21), c.success ? 2 : 3);
   }
 }
@@ -208,7 +224,9 @@ TEST_F(TheftTest, FailureRaisesThePricesAndFines) {
     g.data.ShopMarkup = 20;
     g.rules.PartyGold = c.gold;
     fake.random.Push({0.99f, c.fineDraw, 0.0f});
+    ClosingKeys();
     TryStealFromShop();
+    Reopen();
     EXPECT_EQ(g.rules.PartyGold, c.left);
     EXPECT_EQ(g.data.ShopAlertness, 15);
     EXPECT_EQ(g.data.ShopMarkup, 30);
@@ -246,7 +264,9 @@ TEST_F(TheftTest, ConfiscationBySlot) {
     PartyMember& m = MakeMember(1);
     m.*c.slot = c.item;
     fake.random.Push({0.99f, 0.0f, c.draw});
+    ClosingKeys();
     TryStealFromShop();
+    Reopen();
     EXPECT_EQ(m.*c.slot, c.taken ? -1 : c.item);
     EXPECT_EQ(g.data.ShopStockUpper, c.taken ? 2 : 1);
     if (c.taken) {
@@ -264,7 +284,9 @@ TEST_F(TheftTest, ConfiscationTakesTheBonusAwayBeforeRecomputing) {
   m.Dexterity = 10;
   m.Thievery = 10;
   fake.random.Push({0.99f, 0.0f, 0.125f});
+  ClosingKeys();
   TryStealFromShop();
+  Reopen();
   EXPECT_EQ(m.Armour, -1);
   EXPECT_EQ(m.ResistPierce, 0);
   EXPECT_EQ(m.ResistDeath, 0);
@@ -278,6 +300,7 @@ TEST_F(TheftTest, AConfiscatedRingsBonusLeavesTheRecomputedValuesToo) {
   m.Dexterity = 12;
   m.Thievery = 10;
   fake.random.Push({0.99f, 0.0f, 0.625f});
+  ClosingKeys();
   TryStealFromShop();
   EXPECT_EQ(m.Dexterity, 10);
   EXPECT_FLOAT_EQ(m.ArmourClass, 10 / 5 + 10);
@@ -288,6 +311,7 @@ TEST_F(TheftTest, AFailedTheftIsFinedToldAndEndsTheVisit) {
   SoundOn();
   Member(1).Helm = 60;
   fake.random.Push({0.99f, 0.0f, 0.0f});
+  ClosingKeys();
   TryStealFromShop();
   EXPECT_EQ(Sounds(), (std::vector<std::string>{"gui_money", "gui_wrong"}));
   EXPECT_EQ(g.screens.NoticeText, "text 61 ");
@@ -296,6 +320,7 @@ TEST_F(TheftTest, AFailedTheftIsFinedToldAndEndsTheVisit) {
 
   g.screens.NoticeDuration = 0;
   fake.random.Push({0.99f, 0.0f, 0.0f});  // nothing worn there: only the fine is told
+  ClosingKeys();
   g.data.ShopSelection = 16;
   TryStealFromShop();
   EXPECT_EQ(g.screens.NoticeText, "text 60 ");

@@ -96,11 +96,29 @@ struct ModeCase {
 
 class FrameModeTest : public FrameLoopTest, public ::testing::WithParamInterface<ModeCase> {};
 
+// The lines of `part` in order within `all`, others between them allowed: the screens a mode draws
+// between the frame's own parts are each screen's tests' business.
+bool InOrderWithin(const Lines& part, const Lines& all) {
+  auto at = all.begin();
+  for (const std::string& line : part) {
+    at = std::find(at, all.end(), line);
+    if (at == all.end()) return false;
+    ++at;
+  }
+  return true;
+}
+
 TEST_P(FrameModeTest, BranchDrawsItsScreen) {
   const ModeCase& c = GetParam();
   g.story.FrameTint = {10, 20, 30};
   g.screens.SceneImage = 3;  // a picture above the dialogue box: the view stays lit
-  EXPECT_EQ(DrawnIn(c.mode), c.drawn) << "mode " << c.mode;
+  const Lines drawn = DrawnIn(c.mode);
+  if (c.drawn.empty()) {
+    EXPECT_EQ(drawn, Lines{}) << "mode " << c.mode;
+  } else {
+    EXPECT_EQ(drawn.front(), c.drawn.front()) << "mode " << c.mode;
+    EXPECT_TRUE(InOrderWithin(c.drawn, drawn)) << "mode " << c.mode;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -205,7 +223,9 @@ TEST_F(FrameLoopTest, PauseShadeOnlyInPlayWithoutTransition) {
                  kCompass));
   fake.graphics.Clear();
   g.screens.TransitionActive = 0;
-  EXPECT_EQ(DrawnIn(kModeInventory), Join({kPlain}, kMoveButtons, kOutline, kCompass));
+  const Lines inventory = DrawnIn(kModeInventory);
+  EXPECT_EQ(inventory.front(), kPlain);
+  EXPECT_EQ(std::count(inventory.begin(), inventory.end(), pauseShade), 0);
 }
 
 TEST_F(FrameLoopTest, FrozenSpanMeasuredEveryFrame) {

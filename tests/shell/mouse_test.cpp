@@ -243,9 +243,11 @@ TEST_F(MouseTest, MagicBookReadiesKnownSpellsAndUnreadiesOnSecondPress) {
   EXPECT_EQ(member.ReadiedSpell, -1);
   Press(kLeft, g.shell.SpellScreenRects[0]);  // a rune
   EXPECT_EQ(member.ReadiedSpell, -1);
+  for (int i = 0; i < 50; ++i) fake.random.Push(0.5f);  // two draws for each of 25 sparks
   Press(kLeft, g.shell.SpellScreenRects[3 + 4]);
   EXPECT_EQ(member.ReadiedSpell, 3);
   EXPECT_EQ(g.screens.SpellZoom, 0.0f);
+  EXPECT_EQ(g.screens.MagicScreenSparksUpper, 24);
   EXPECT_EQ(member.ReadiedSpellCost, 7);
   Press(kLeft, g.shell.SpellScreenRects[3 + 4]);
   EXPECT_EQ(member.ReadiedSpell, -1);

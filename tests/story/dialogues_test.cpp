@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/byte_text.h"
+#include "datakit/shop_writer.h"
 #include "platform/profile_file.h"
 #include "rules/conditions.h"
 #include "shell/game_modes.h"
@@ -148,6 +149,8 @@ TEST_F(DialoguesTest, ADialogueStartedOverAnotherReplacesItCallsAndAll) {
 
 TEST_F(DialoguesTest, AShopTakesOverTheTintTheSceneSoundAndTheFrozenClock) {
   g.shell.SoundOn = -1;
+  folder.Write("data\\xdat\\smith.shp",
+               datakit::BuildShopFile({{"name", "smith"}, {"picture", "smith.plx"}, {"stock", {{4, 1}}}}));
   RunSection({"dguicolor 10 10 10", "dplaysound wind 1", "dstartshop smith", "dsetvarr 1 1"});
   EXPECT_FALSE(DialogueRuns());
   EXPECT_EQ(g.story.SceneOverPlay, -1);
@@ -155,6 +158,7 @@ TEST_F(DialoguesTest, AShopTakesOverTheTintTheSceneSoundAndTheFrozenClock) {
   EXPECT_EQ(g.story.FrameTint.Red, 10);
   EXPECT_EQ(g.story.SceneSound, 0);
   EXPECT_NE(g.shell.TimeFrozenSince, -1);
+  EXPECT_EQ(g.shell.GameMode, kModeShop);
 }
 
 TEST_F(DialoguesTest, EndingRestoresTintSoundsAndTheLevelMusic) {

@@ -1,0 +1,104 @@
+// The credits: 21 lines scrolling up through a band of the screen, and the main menu's version text.
+#include "screens/credits_text.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "core/numeric.h"
+#include "platform/platform.h"
+#include "screens/bitmap_text.h"
+#include "shell/world.h"
+
+namespace {
+
+// Where the lines become visible (bottom of the band) and where they are last drawn (top).
+constexpr float kBandBottom = 350;
+constexpr float kBandTop = 48;
+// The list starts again once its last line has risen this far.
+constexpr float kRestartY = 35;
+
+constexpr int kMajorVersion = 1;
+constexpr int kMinorVersion = 6;
+constexpr int kRevision = 145;
+
+struct CreditSource {
+  float x, y;
+  uint8_t nameLine;
+  const char* text;
+};
+
+// This game's own credits; the names are the makers' pen names.
+constexpr std::array<CreditSource, 21> kCredits = {{
+    {230, 350, 0, "Story, pictures and program"},
+    {287, 390, 1, "Orrin Velk"},
+    {238, 430, 0, "Drawing and sound library"},
+    {246, 447, 0, "built for this game by"},
+    {282, 480, 1, "Tamsa Morrow"},
+    {330, 520, 0, "Music"},
+    {288, 560, 1, "Ilven Ashgrove"},
+    {312, 600, 0, "Testing"},
+    {282, 640, 1, "Bram Tullow"},
+    {267, 680, 1, "Nessa Quillfeather"},
+    {269, 720, 1, "Dorric Haldane"},
+    {295, 760, 0, "Translation"},
+    {292, 800, 1, "Ysolde Marren"},
+    {275, 840, 0, "Advice and design"},
+    {303, 880, 1, "Kestrel Fane"},
+    {235, 920, 0, "Thanks to everyone who went"},
+    {280, 937, 0, "down into the dark"},
+    {279, 977, 0, "letters: keeper@velmorath.example"},
+    {300, 994, 0, "www.velmorath.example"},
+    {305, 1011, 0, "maps.velmorath.example"},
+    {315, 1051, 0, "The Velmorath makers 2026"},
+}};
+
+GraphicsDevice& Gfx() { return *platform().Graphics; }
+
+// A line at its fractional place, glyph after glyph, with the bitmap font.
+void DrawCreditText(const CreditLine& line, int32_t colour) {
+  float x = line.X;
+  for (const char c : line.Text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code < 32) continue;
+    const FontGlyph& glyph = g.shell.FontGlyphs[code - 32];
+    Gfx().DrawImageCellF(g.shell.GuiImages[10], x, line.Y, 1, 1, static_cast<int16_t>(glyph.SrcX + 1),
+                         glyph.SrcY, glyph.Width, glyph.Height, colour);
+    x += static_cast<float>(glyph.Width);
+  }
+}
+
+// Brightest half-way up the band, nothing at its edges.
+int32_t CreditColour(const CreditLine& line) {
+  const float phase = (kBandBottom - line.Y) / 95.0f;
+  const auto a = RoundHalfEven<uint8_t>(std::fabs(std::sin(static_cast<double>(phase))) * 255);
+  const auto half = RoundHalfEven<uint8_t>(a / 2.0);
+  return line.NameLine != 0 ? Gfx().MakeColourArgb(a, 255, a, half) : Gfx().MakeColourArgb(a, half, a, 255);
+}
+
+}  // namespace
+
+void InitCredits() {
+  for (size_t i = 0; i < kCredits.size(); ++i) {
+    const CreditSource& source = kCredits[i];
+    g.screens.CreditLines[i] = CreditLine{source.x, source.y, source.text, source.nameLine};
+  }
+}
+
+void ClearCredits() { g.screens.CreditLines.fill(CreditLine{}); }
+
+void DrawCredits() {
+  for (CreditLine& line : g.screens.CreditLines) {
+    line.Y -= 0.5f;
+    const int32_t colour = CreditColour(line);
+    if (line.Y > kBandTop && line.Y < kBandBottom) DrawCreditText(line, colour);
+  }
+  if (g.screens.CreditLines.back().Y <= kRestartY) InitCredits();
+}
+
+void DrawVersionText() {
+  const std::string text = "v" + std::to_string(kMajorVersion) + "." + std::to_string(kMinorVersion) +
+                           " Build " + std::to_string(kRevision);
+  int16_t x = 200;
+  DrawText(text, x, 395, 155, 255, 255, 255);
+}

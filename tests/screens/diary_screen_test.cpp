@@ -1,0 +1,106 @@
+// The diary: adding entries, paging, the page number and the wrapped text.
+#include "screens/diary_screen.h"
+
+#include <string>
+#include <vector>
+
+#include "screens_fixture.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class DiaryTest : public ScreensTest {
+ protected:
+  // The x of each digit drawn, with the digit: "3@346".
+  Lines Digits() {
+    Lines digits;
+    for (const RecordedCall& c : fake.graphics.Calls("DrawImageCell")) {
+      if (c.file == "numbers.plx")
+        digits.push_back(std::to_string(c.Int(5) / 9) + "@" + std::to_string(c.Int(1)));
+    }
+    fake.graphics.Clear();
+    return digits;
+  }
+};
+
+TEST_F(DiaryTest, AddingAnEntryShowsItNextAndMakesTheButtonPulse) {
+  AddDiaryEntry("First ");
+  AddDiaryEntry("Second ");
+  EXPECT_EQ(g.screens.DiaryLinesUpper, 1);
+  EXPECT_EQ(g.screens.DiaryShown, 1);
+  EXPECT_EQ(g.screens.DiaryNewEntry, -1);
+  EXPECT_EQ(g.screens.DiaryLines, (Lines{"First ", "Second "}));
+}
+
+TEST_F(DiaryTest, EntriesPastWhatASavedGameCanHoldAreRefused) {
+  for (int i = 0; i < 300; ++i) AddDiaryEntry("line ");
+  EXPECT_EQ(g.screens.DiaryLinesUpper, 254);
+  EXPECT_EQ(g.screens.DiaryLines.size(), 255u);
+}
+
+TEST_F(DiaryTest, PagingStaysWithinTheEntriesAndTicksOnlyWhenItMoves) {
+  g.shell.SoundOn = -1;
+  ShowPreviousDiaryEntry();
+  ShowNextDiaryEntry();
+  EXPECT_EQ(g.screens.DiaryShown, -1);  // an empty diary does not page
+  AddDiaryEntry("one ");
+  ShowNextDiaryEntry();
+  ShowPreviousDiaryEntry();
+  EXPECT_EQ(g.screens.DiaryShown, 0);
+  EXPECT_TRUE(fake.audio.Calls("LoadSound").empty());
+  AddDiaryEntry("two ");
+  AddDiaryEntry("three ");
+  ShowPreviousDiaryEntry();
+  ShowPreviousDiaryEntry();
+  ShowPreviousDiaryEntry();
+  EXPECT_EQ(g.screens.DiaryShown, 0);
+  ShowNextDiaryEntry();
+  EXPECT_EQ(g.screens.DiaryShown, 1);
+  EXPECT_EQ(fake.audio.Calls("LoadSound").size(), 3u);
+}
+
+TEST_F(DiaryTest, PageNumberAndCountStartRightOfTheSlash) {
+  DrawDiaryPageNumber();
+  EXPECT_EQ(Digits(), (Lines{"0@346", "10@357", "0@366"}));  // an empty diary: 0 / 0 (the slash is cell 10)
+  struct Case {
+    int count;
+    Lines count_digits;
+  };
+  const std::vector<Case> cases = {
+      {9, {"9@366"}}, {10, {"0@375", "1@366"}}, {99, {"9@375", "9@366"}}, {100, {"0@386", "0@377", "1@368"}}};
+  for (const Case& c : cases) {
+    g.screens.DiaryLines.assign(static_cast<size_t>(c.count), "x ");
+    g.screens.DiaryLinesUpper = static_cast<int16_t>(c.count - 1);
+    g.screens.DiaryShown = 0;
+    DrawDiaryPageNumber();
+    Lines digits = Digits();
+    EXPECT_EQ(digits[0], "1@346");
+    EXPECT_EQ(digits[1], "10@357");
+    digits.erase(digits.begin(), digits.begin() + 2);
+    EXPECT_EQ(digits, c.count_digits) << c.count;
+  }
+}
+
+TEST_F(DiaryTest, TextWrapsBeforeX580AndLosesAnUnfinishedLastWord) {
+  // Words of 8-pixel capitals: "AB" ends at 151, the 52-letter word (416 pixels) at 571.
+  const std::string longWord(52, 'W');
+  AddDiaryEntry("AB " + longWord + " CD EF");
+  DrawDiaryText();
+  Lines places;
+  for (const RecordedCall& c : fake.graphics.Calls("DrawImageCell")) {
+    places.push_back(std::to_string(c.Int(1)) + "," + std::to_string(c.Int(2)));
+  }
+  ASSERT_EQ(places.size(), 2u + 52u + 2u);  // "EF" has no blank after it
+  EXPECT_EQ(places[0], "135,55");
+  EXPECT_EQ(places[2], "155,55");   // after "AB" and a 4-pixel blank
+  EXPECT_EQ(places[54], "135,73");  // "CD" from 575 would pass 580: next line
+  EXPECT_EQ(fake.graphics.Calls("DrawImageCell")[0].args.back().Show(), "#FFFFFF64");
+}
+
+TEST_F(DiaryTest, EmptyDiaryDrawsNoText) {
+  DrawDiaryText();
+  EXPECT_EQ(Draws(), Lines{});
+}
+
+}  // namespace

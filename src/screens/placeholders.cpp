@@ -32,28 +32,18 @@ void DrawMapTitle() {}
 void DrawGameOverBackground() {}
 void DrawGameOverButtons() {}
 void DrawGameOverCaptions() {}
-void DrawMainMenuBackground() {}
-void DrawMainMenuButtons() {}
-void DrawMainMenuCaptions() {}
-void DrawCreditsBackground() {}
-void DrawCreditsButtons() {}
-void DrawCreditsCaptions() {}
 void DrawLoadSaveBackground() {}
 void DrawSaveListScrollThumb() {}
 void DrawSaveListScrollMarker() {}
 void DrawLoadSaveButtons() {}
 void DrawLoadSaveCaptions() {}
-void DrawCreationPortraits() {}
-void DrawNewCharacterBackground() {}
-void DrawNewCharacterButtons() {}
-void DrawNewCharacterCaptions() {}
-void DrawNewCharacterSheet() {}
 void DrawMouseCursor(int16_t&, int16_t&) {}
 void DrawMessageBox() {}
 void UpdateScreenShake() {}
 void StartScreenShake() {}
 void DrawCredits() {}
 void InitCredits() {}
+void ClearCredits() {}
 void DrawVersionText() {}
 void DrawShopBackground() {}
 void DrawShopButtons() {}
@@ -70,10 +60,6 @@ void DrawDiaryButtons() {}
 void DrawDiaryPageNumber() {}
 void DrawDiaryText() {}
 void AddDiaryEntry(const std::string&) {}
-void ShowLogo(int16_t) {}
-void ShowSecondLogo(int16_t) {}
-void FadeInMainMenu() {}
-void RestartIntroTimer() {}
 void DrawSaveList() {}
 void DrawNameInput() {}
 void StartScreenTransition(uint8_t, uint8_t, uint8_t, uint8_t, uint8_t, const std::string&, int16_t, int16_t,
@@ -87,4 +73,3 @@ void NameInputKey(int16_t) {}
 void ResetSaveListState() {}
 void SelectSaveEntry(int16_t) {}
 void SpawnRuneSparks(int16_t) {}
-void ExecuteMenuCommand(int16_t) {}

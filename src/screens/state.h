@@ -8,6 +8,14 @@
 
 #include "shell/hotspot_rects.h"
 #include "shell/screen_records.h"
+#include "spellcasting/particle.h"
+
+// A dust mote of the map and diary pages: a one-pixel dot twinkling with the time plus Phase.
+struct GlowDot {
+  int16_t X = 0;
+  float Phase = 0;  // seconds
+  int16_t Y = 0;
+};
 
 struct ScreenState {
   std::string NoticeText;
@@ -32,7 +40,9 @@ struct ScreenState {
   int16_t DiaryLinesUpper = -1;
   int16_t DiaryShown = -1;
   int16_t DiaryNewEntry = 0;  // -1 from an addition until the diary is next opened
+  std::vector<Particle> MagicScreenSparks;
   int16_t MagicScreenSparksUpper = -1;
+  std::vector<GlowDot> GlowDots;
   int16_t SaveListUpper = -1;
   std::vector<RECT> MarkerRects = std::vector<RECT>(1);
   // MarkerRects moved by the automap's offset, as the markers are on the screen.
@@ -57,4 +67,10 @@ struct ScreenState {
   uint8_t ScrollDragState = 0;  // 2 dragging, 3 released
   int16_t ScrollThumbY = 0;
   int16_t ScrollThumbHover = 0;
+
+  // The logo screens and the main menu's fade-in.
+  int32_t IntroStart = 0;            // tick when the current logo began
+  uint8_t IntroFade = 0;             // 0 when a screen begins, up to 255
+  int16_t IntroSkip = 0;             // -1 after Esc on a logo: its fade starts at once
+  int16_t IntroReplayRequested = 0;  // -1 once the menu asked for the intro again; never cleared
 };

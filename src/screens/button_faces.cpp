@@ -2,7 +2,9 @@
 #include "screens/button_faces.h"
 
 #include "core/numeric.h"
+#include "datafiles/string_table.h"
 #include "platform/platform.h"
+#include "screens/notice_line.h"
 #include "shell/world.h"
 
 namespace {
@@ -23,6 +25,10 @@ void DrawButtonCaption(int16_t X, int16_t Y, int16_t Row, int16_t GlowSlot) {
 
 void DrawUnusableButtonCaption(int16_t X, int16_t Y, int16_t Row) {
   Gfx().DrawImageCell(CaptionSheet(), X, Y, 1, 1, 0, Row, 99, 20, Gfx().MakeColourArgb(255, 50, 50, 50));
+}
+
+void ShowButtonTooltip(int16_t ButtonId, int16_t TextNumber) {
+  if (g.screens.ButtonHover[ButtonId] == -1) ShowNotice(GameText(TextNumber), g.shell.TooltipColour, 0);
 }
 
 int32_t StepArrowGlow(int16_t ButtonId, int16_t GlowSlot) {

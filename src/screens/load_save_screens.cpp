@@ -1,12 +1,10 @@
 // The load and save list screens: their frame, background, buttons, captions and scroll thumb.
 #include "screens/load_save_screens.h"
 
-#include "datafiles/string_table.h"
 #include "platform/platform.h"
 #include "screens/button_faces.h"
 #include "screens/button_widgets.h"
 #include "screens/frame_parts.h"
-#include "screens/notice_line.h"
 #include "screens/save_name_input.h"
 #include "screens/screen_transitions.h"
 #include "shell/game_modes.h"
@@ -45,7 +43,7 @@ void DrawMask(int16_t x) { Gfx().DrawImage(g.shell.GuiImages[5], x, kButtonY, 1,
 void DrawUnusableCaption(const Caption& c) { DrawUnusableButtonCaption(c.X, kCaptionY, c.Row); }
 
 void DrawLiveCaption(const Caption& c) {
-  if (g.screens.ButtonHover[c.Button] == -1) ShowNotice(GameText(c.Tooltip), g.shell.TooltipColour, 0);
+  ShowButtonTooltip(c.Button, c.Tooltip);
   DrawButtonCaption(c.X, kCaptionY, c.Row, c.GlowSlot);
 }
 

@@ -1,7 +1,128 @@
-// The logo screens and the main menu's fade-in: their frames.
+// The two logos before the main menu with the intro between them, the menu's fade-in, and their frames.
 #include "screens/logo_screens.h"
 
+#include <algorithm>
+#include <string>
+
+#include "core/numeric.h"
+#include "platform/platform.h"
+#include "platform/profile_file.h"
 #include "screens/frame_parts.h"
+#include "shell/game_modes.h"
+#include "shell/music.h"
+#include "shell/settings_file.h"
+#include "shell/world.h"
+#include "story/dialogues.h"
+
+namespace {
+
+constexpr uint32_t kLogoShownMs = 3000;
+constexpr int16_t kLogoX = 102;
+constexpr int16_t kLogoY = 32;
+
+GraphicsDevice& Gfx() { return *platform().Graphics; }
+int32_t Now() { return platform().Time->GetTickCount(); }
+
+bool LogoFading() {
+  const ScreenState& s = g.screens;
+  return TickDiff(Now(), s.IntroStart) > kLogoShownMs || s.IntroSkip == -1;
+}
+
+void StepFade() { g.screens.IntroFade = static_cast<uint8_t>(std::min(255, g.screens.IntroFade + 5)); }
+
+void DrawLogoPicture() {
+  const ScreenState& s = g.screens;
+  if (s.SceneImage < 0) return;
+  Gfx().DrawImage(s.SceneImage, kLogoX, kLogoY, 1, 1, Gfx().MakeColourFromAlpha(255 - s.IntroFade));
+}
+
+void FreeSceneImage() {
+  ScreenState& s = g.screens;
+  if (s.SceneImage >= 0) Gfx().FreeImage(s.SceneImage);
+  s.SceneImage = -1;
+}
+
+// A malformed value counts as the default, as for every other setting.
+bool IntroWanted() {
+  const std::string text = GetPrivateProfileString("General", "Intro", "True", SettingsFilePath());
+  return ProfileBoolean(text).value_or(true);
+}
+
+void EndFirstLogo() {
+  ScreenState& s = g.screens;
+  s.IntroFade = 0;
+  RestartIntroTimer();
+  FreeSceneImage();
+  s.SceneImage = Gfx().LoadImage(g.shell.AppPath + "\\data\\obr\\scenes\\logo2.plx", 0);
+  g.shell.GameMode = kModeSecondLogo;
+  if (IntroWanted() || s.IntroReplayRequested == -1) {
+    g.shell.GameMode = kModeIntroDialogue;
+    StartDialogue("introdata", -1);
+  }
+}
+
+void EndSecondLogo() {
+  g.screens.IntroFade = 0;
+  RestartIntroTimer();
+  FreeSceneImage();
+  g.shell.GameMode = kModeMainMenuFadeIn;
+}
+
+}  // namespace
+
+void RestartIntroTimer() {
+  g.screens.IntroStart = Now();
+  g.screens.IntroSkip = 0;
+}
+
+// Esc only marks the skip: the next frame starts the fade, so nothing is drawn or loaded inside the
+// key handler.
+void ShowLogo(int16_t Skip) {
+  if (Skip == -1) {
+    g.screens.IntroSkip = -1;
+    return;
+  }
+  if (LogoFading()) {
+    StepFade();
+    if (g.screens.IntroFade >= 250) {
+      EndFirstLogo();
+      return;
+    }
+  }
+  DrawLogoPicture();
+}
+
+// Ends one frame later than the first logo (at 255, not 250): the two screens were tuned apart.
+void ShowSecondLogo(int16_t Skip) {
+  if (Skip == -1) {
+    g.screens.IntroSkip = -1;
+    return;
+  }
+  if (LogoFading()) {
+    StepFade();
+    if (g.screens.IntroFade > 250) {
+      EndSecondLogo();
+      return;
+    }
+  }
+  DrawLogoPicture();
+}
+
+void FadeInMainMenu() {
+  ScreenState& s = g.screens;
+  const uint8_t fade = s.IntroFade;
+  const auto half = RoundHalfEven<uint8_t>(fade / 2.0);
+  Gfx().DrawImage(g.shell.GuiImages[0], 0, 0, 1, 1, Gfx().MakeColourRgb(half, half, fade));
+  Gfx().DrawImage(g.shell.GuiImages[1], kLogoX, kLogoY, 1, 1, Gfx().MakeColourFromAlpha(fade));
+  if (fade >= 250) {
+    s.IntroFade = 0;
+    g.shell.GameMode = kModeMainMenu;
+    PlayMusic(g.shell.AppPath + "\\data\\music\\mainmenu.mp3", -1);
+    return;
+  }
+  // Kept as it always was: the fade steps on even ticks only, about every other frame.
+  if (Now() % 2 == 0) StepFade();
+}
 
 void SecondLogoFrame() {
   DrawBlackScreen();

@@ -1,9 +1,125 @@
-// The party creation screens: their frames.
+// Party creation: the leader's and the companions' screens, the chosen members' portraits, the frames.
 #include "screens/party_creation_screens.h"
 
+#include <cmath>
+#include <string>
+
+#include "core/numeric.h"
+#include "platform/platform.h"
+#include "screens/bitmap_text.h"
+#include "screens/button_faces.h"
+#include "screens/button_widgets.h"
 #include "screens/frame_parts.h"
 #include "shell/game_modes.h"
+#include "shell/hotspot_rects.h"
 #include "shell/world.h"
+
+namespace {
+
+GraphicsDevice& Gfx() { return *platform().Graphics; }
+bool CreatingLeader() { return g.shell.GameMode == kModeCreateLeader; }
+
+constexpr int16_t kButtonsX = 489;
+constexpr int16_t kRerollY = 266;
+
+// The three buttons: next candidate, re-roll (leader only) and accept.
+struct CreationButton {
+  int16_t id, y, glowSlot, captionSrcY, captionY, tooltip;
+};
+constexpr CreationButton kNext{kButtonNextCharacter, 230, 0, 80, 237, 17};
+constexpr CreationButton kReroll{kButtonRollAgain, kRerollY, 1, 200, 273, 18};
+constexpr CreationButton kAccept{kButtonAcceptCharacter, 302, 2, 120, 310, 19};
+
+// The portrait bars in the colour of the slot being filled.
+struct SlotColour {
+  uint8_t red, green, blue;
+};
+constexpr SlotColour kSlotColours[4] = {{0, 0, 200}, {200, 200, 0}, {0, 200, 0}, {200, 0, 0}};
+
+void DrawCaption(const CreationButton& b) {
+  ShowButtonTooltip(b.id, b.tooltip);
+  DrawButtonCaption(kButtonsX, b.captionY, b.captionSrcY, b.glowSlot);
+}
+
+void DrawPortraitBars(int16_t slot) {
+  const SlotColour& c = kSlotColours[slot];
+  const int32_t colour = Gfx().MakeColourArgb(37, c.red, c.green, c.blue);
+  Gfx().DrawImage(g.shell.GuiImages[11], 490, 128, 12, 76, colour);
+  Gfx().DrawImage(g.shell.GuiImages[11], 574, 128, 12, 76, colour);
+}
+
+// The name strip has one row per face; the name wobbles on a one-pixel circle and shimmers.
+void DrawName(int16_t face, double t) {
+  const auto alpha = RoundHalfEven<uint8_t>(std::fabs(std::sin(t)) * 155 + 100);
+  const auto blue = RoundHalfEven<uint8_t>(std::fabs(std::cos(t)) * 255);
+  const auto x = static_cast<float>(138 + std::sin(t));
+  const auto y = static_cast<float>(58 + std::cos(t));
+  Gfx().DrawImageCellF(g.shell.FaceImages[14], x, y, 1, 1, 0, static_cast<int16_t>(face * 25), 326, 25,
+                       Gfx().MakeColourArgb(alpha, 255, 255, blue));
+}
+
+void DrawValueLine(const char* label, int16_t labelX, int16_t value, int16_t valueX, int16_t y) {
+  int16_t x = labelX;
+  DrawText(label, x, y, 255, 255, 255, 255);
+  x = valueX;
+  DrawText(std::to_string(value), x, y, 255, 255, 255, 100);
+}
+
+void DrawValues(const PartyMember& m) {
+  DrawValueLine("Strength: ", 132, m.Strength, 232, 100);
+  DrawValueLine("Wisdom: ", 132, m.Wisdom, 232, 117);
+  DrawValueLine("Dexterity: ", 132, m.Dexterity, 232, 134);
+  DrawValueLine("Fight skill: ", 282, m.Combat, 445, 100);
+  DrawValueLine("Magic skill: ", 282, m.Magic, 445, 117);
+  DrawValueLine("Thievery skill: ", 282, m.Thievery, 445, 134);
+}
+
+}  // namespace
+
+void DrawNewCharacterBackground() {
+  Gfx().DrawImage(g.shell.GuiImages[18], 102, 32, 1, 1, g.shell.NeutralTint);
+}
+
+void DrawNewCharacterButtons() {
+  AnimateButtonClicks(kButtonNextCharacter, kButtonAcceptCharacter);
+  // The companions cannot be re-rolled: a blank button covers that place.
+  if (!CreatingLeader())
+    Gfx().DrawImage(g.shell.GuiImages[5], kButtonsX, kRerollY, 1, 1, g.shell.NeutralTint);
+  DrawSmallButton(kButtonsX, kNext.y, kNext.id, kNext.glowSlot);
+  if (CreatingLeader()) DrawSmallButton(kButtonsX, kReroll.y, kReroll.id, kReroll.glowSlot);
+  DrawSmallButton(kButtonsX, kAccept.y, kAccept.id, kAccept.glowSlot);
+}
+
+void DrawNewCharacterCaptions() {
+  if (!CreatingLeader()) DrawUnusableButtonCaption(kButtonsX, kReroll.captionY, kReroll.captionSrcY);
+  DrawCaption(kNext);
+  if (CreatingLeader()) DrawCaption(kReroll);
+  DrawCaption(kAccept);
+}
+
+void DrawNewCharacterSheet() {
+  const int16_t slot = g.rules.ActiveMember;
+  if (slot < 0 || slot >= kPartySize) return;
+  const PartyMember& m = g.rules.Party[slot];
+  DrawPortraitBars(slot);
+  // A slot the character file has not filled yet has no face to show.
+  if (m.Face >= 0 && m.Face <= 13) {
+    Gfx().DrawImage(g.shell.FaceImages[m.Face], 500, 120, 1, 1, g.shell.NeutralTint);
+    DrawName(m.Face, platform().Time->SecondsSinceMidnight());
+  }
+  DrawValues(m);
+  DrawWrappedText(g.story.CharacterDescription, 127, 160, 473, Gfx().MakeColourRgb(255, 255, 100));
+}
+
+void DrawCreationPortraits() {
+  const int32_t green = Gfx().MakeColourRgb(100, 170, 100);
+  for (int16_t slot = 0; slot < kPartySize; ++slot) {
+    const int16_t face = g.rules.Party[slot].Face;
+    if (face >= 0 && face <= 13) {
+      Gfx().DrawImage(g.shell.FaceImages[face], 704, static_cast<int16_t>(slot * 103 + 19), 1, 1, green);
+    }
+  }
+}
 
 void CreationBackgroundFrame() {
   DrawFramePictureRgb(50, 120, 50);

@@ -13,20 +13,4 @@
 #include "screens/screen_switching.h"
 #include "screens/shop_screen.h"
 
-void DrawMainMenuBackground() {}
-void DrawMainMenuButtons() {}
-void DrawMainMenuCaptions() {}
-void DrawCreditsBackground() {}
-void DrawCreditsButtons() {}
-void DrawCreditsCaptions() {}
-void DrawCreationPortraits() {}
-void DrawNewCharacterBackground() {}
-void DrawNewCharacterButtons() {}
-void DrawNewCharacterCaptions() {}
-void DrawNewCharacterSheet() {}
-void ShowLogo(int16_t) {}
-void ShowSecondLogo(int16_t) {}
-void FadeInMainMenu() {}
-void RestartIntroTimer() {}
 void SwitchGameScreen(int16_t) {}
-void ExecuteMenuCommand(int16_t) {}

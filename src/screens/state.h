@@ -88,6 +88,12 @@ struct ScreenState {
   int16_t ScrollThumbY = 0;
   int16_t ScrollThumbHover = 0;
 
+  // The logo screens and the main menu's fade-in.
+  int32_t IntroStart = 0;            // tick when the current logo began
+  uint8_t IntroFade = 0;             // 0 when a screen begins, up to 255
+  int16_t IntroSkip = 0;             // -1 after Esc on a logo: its fade starts at once
+  int16_t IntroReplayRequested = 0;  // -1 once the menu asked for the intro again; never cleared
+
   // Back to the values a new game starts from; the level change empties the level's lists.
   void ResetForNewGame();
   void ClearLevel();

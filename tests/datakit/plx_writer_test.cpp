@@ -44,6 +44,31 @@ TEST(Placeholder, DrawsItsLabelOnlyWhereItFits) {
   EXPECT_EQ(DrawPlaceholder(spec).Pixels(), std::vector<uint32_t>{spec.colour});
 }
 
+TEST(Placeholder, WritesEachTextInItsColourInsideItsBoxOnly) {
+  PlaceholderSpec spec;
+  spec.width = 200;
+  spec.height = 60;
+  spec.colour = 0xFF000000u;
+  spec.texts = {{{10, 5, 120, 22}, "New game", 0xFFFFD040u, false},
+                {{10, 30, 120, 20}, "Quit", 0xFF40FF40u, true},
+                {{150, 5, 10, 10}, "far too long to fit", 0xFFFF0000u, false}};
+  const Picture p = DrawPlaceholder(spec);
+  int inFirst = 0, inSecond = 0;
+  for (int y = 0; y < p.Height(); ++y) {
+    for (int x = 0; x < p.Width(); ++x) {
+      const uint32_t pixel = p.At(x, y);
+      if (pixel == spec.colour) continue;
+      const bool first = x >= 10 && x < 130 && y >= 5 && y < 27;
+      const bool second = x >= 10 && x < 130 && y >= 30 && y < 50;
+      ASSERT_TRUE(first || second) << "text outside its box at " << x << ", " << y;
+      inFirst += pixel == 0xFFFFD040u;
+      inSecond += pixel == 0xFF40FF40u;
+    }
+  }
+  EXPECT_GT(inFirst, 20);
+  EXPECT_GT(inSecond, 10);
+}
+
 TEST(Placeholder, SavesAsAPngOfItsSize) {
   TempAppPath app;
   PlaceholderSpec spec;

@@ -92,6 +92,8 @@ const Lines kPlay = Join({kPlain}, kOutline, kCompass);
 struct ModeCase {
   int16_t mode;
   Lines drawn;
+  // The screen's own units draw on after these lines; their tests say how.
+  bool leading = false;
 };
 
 class FrameModeTest : public FrameLoopTest, public ::testing::WithParamInterface<ModeCase> {};
@@ -112,33 +114,53 @@ TEST_P(FrameModeTest, BranchDrawsItsScreen) {
   const ModeCase& c = GetParam();
   g.story.FrameTint = {10, 20, 30};
   g.screens.SceneImage = 3;  // a picture above the dialogue box: the view stays lit
-  const Lines drawn = DrawnIn(c.mode);
+  Lines drawn = DrawnIn(c.mode);
   if (c.drawn.empty()) {
     EXPECT_EQ(drawn, Lines{}) << "mode " << c.mode;
+  } else if (c.leading) {
+    if (drawn.size() > c.drawn.size()) drawn.resize(c.drawn.size());
+    EXPECT_EQ(drawn, c.drawn) << "mode " << c.mode;
   } else {
     EXPECT_EQ(drawn.front(), c.drawn.front()) << "mode " << c.mode;
     EXPECT_TRUE(InOrderWithin(c.drawn, drawn)) << "mode " << c.mode;
   }
 }
 
+// The logos have been up longer than their three seconds: the first frame of their fade.
+const Lines kLogoFading = {kBlackScreen, "MakeColourFromAlpha(250)",
+                           "DrawImage(gui-mainmenutext.plx, 102, 32, 1, 1, #FAFFFFFF)"};
+// The party is empty: the panel column shows no portrait.
+const Lines kCreationFrame = {"MakeColourRgb(50, 120, 50)", FrameImage("#FF327832"),
+                              "MakeColourRgb(100, 170, 100)"};
+
 INSTANTIATE_TEST_SUITE_P(
     Modes, FrameModeTest,
     ::testing::Values(
-        ModeCase{kModeSecondLogo, {kBlackScreen}}, ModeCase{kModeIntroDialogue, {kBlackScreen}},
-        ModeCase{kModeMainMenuFadeIn, {kBlackScreen}}, ModeCase{kModeLogo, {kBlackScreen}},
-        ModeCase{kModeCreationBackground, {"MakeColourRgb(50, 120, 50)", FrameImage("#FF327832")}},
-        ModeCase{kModeMainMenu, {"MakeColourRgb(100, 100, 255)", FrameImage("#FF6464FF")}},
+        ModeCase{kModeSecondLogo, kLogoFading}, ModeCase{kModeIntroDialogue, {kBlackScreen}},
+        ModeCase{kModeMainMenuFadeIn,
+                 {kBlackScreen, "MakeColourRgb(0, 0, 0)", FrameImage("#FF000000"), "MakeColourFromAlpha(0)",
+                  "DrawImage(gui-mainmenu.plx, 102, 32, 1, 1, #00FFFFFF)"}},
+        ModeCase{kModeLogo, kLogoFading}, ModeCase{kModeCreationBackground, kCreationFrame},
+        ModeCase{kModeMainMenu,
+                 {"MakeColourRgb(100, 100, 255)", FrameImage("#FF6464FF"),
+                  "DrawImage(gui-mainmenu.plx, 102, 32, 1, 1, #FFFFFFFF)"},
+                 true},
         ModeCase{kModeLoadList, {"MakeColourRgb(100, 100, 255)", FrameImage("#FF6464FF")}},
         ModeCase{kModeSaveList, {"MakeColourRgb(100, 100, 255)", FrameImage("#FF6464FF")}},
-        ModeCase{kModeCredits, {"MakeColourRgb(180, 100, 100)", FrameImage("#FFB46464")}},
+        ModeCase{kModeCredits,
+                 {"MakeColourRgb(180, 100, 100)", FrameImage("#FFB46464"),
+                  "DrawImage(gui-credits.plx, 102, 32, 1, 1, #FFFFFFFF)"},
+                 true},
         ModeCase{kModePlay, kPlay},
         ModeCase{kModeInventory, Join({kPlain}, kMoveButtons, kOutline, kCompass)},
         ModeCase{kModeMagicBook, Join({kPlain}, kMoveButtons, kOutline, kCompass)},
         ModeCase{kModeMap, Join({"DrawImage(gui-mapb.plx, 133, 61, 1, 1, #FFFFFFFF)", kPlain}, kOutline,
                                 kCompass, kMoveButtons)},
         ModeCase{kModeDiary, Join({kPlain}, kOutline, kCompass, kMoveButtons)},
-        ModeCase{kModeCreateLeader, {"MakeColourRgb(50, 120, 50)", FrameImage("#FF327832")}},
-        ModeCase{kModeCreateCompanions, {"MakeColourRgb(50, 120, 50)", FrameImage("#FF327832")}},
+        ModeCase{kModeCreateLeader,
+                 Join(kCreationFrame, {"DrawImage(gui-newch.plx, 102, 32, 1, 1, #FFFFFFFF)"}), true},
+        ModeCase{kModeCreateCompanions,
+                 Join(kCreationFrame, {"DrawImage(gui-newch.plx, 102, 32, 1, 1, #FFFFFFFF)"}), true},
         ModeCase{kModeDialogue, Join({"MakeColourRgb(10, 20, 30)", FrameImage("#FF0A141E")}, kOutline,
                                      kCompass, kAroundView)},
         ModeCase{kModeGameOver,

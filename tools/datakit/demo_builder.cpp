@@ -63,6 +63,15 @@ static PlaceholderSpec PictureEntry(const json& e) {
                              ParseColour(o.at(4).get<std::string>())});
   }
   spec.label = e.value("label", "");
+  // [x, y, width, height, text, colour (white when left out), "bold" (optional)]
+  for (const json& t : e.value("texts", json::array())) {
+    TextBox box;
+    box.box = {t.at(0).get<int>(), t.at(1).get<int>(), t.at(2).get<int>(), t.at(3).get<int>()};
+    box.text = t.at(4).get<std::string>();
+    if (t.size() > 5) box.argb = ParseColour(t.at(5).get<std::string>());
+    box.bold = t.size() > 6 && t.at(6).get<std::string>() == "bold";
+    spec.texts.push_back(box);
+  }
   spec.flipVertical = e.value("flip", "") == "vertical";
   return spec;
 }

@@ -14,13 +14,30 @@ namespace datakit {
 static constexpr int kLargestLabel = 18;
 static constexpr int kSmallestLabel = 6;
 
-// The largest label face whose text fits inside the margins, if any does.
-static std::optional<Typeface> LabelFace(const std::string& label, int width, int height) {
-  for (int maxHeight = std::min(kLargestLabel, height - 2); maxHeight >= kSmallestLabel; --maxHeight) {
-    Typeface face = Typeface::FittingHeight(kDejaVuSans, maxHeight);
-    if (face.Width(label) <= width - 4) return face;
+// The largest face of the font, at most `largest` pixels high, whose text fits the width, if any does.
+static std::optional<Typeface> FittingFace(const std::string& font, const std::string& text, int width,
+                                           int largest) {
+  for (int maxHeight = largest; maxHeight >= kSmallestLabel; --maxHeight) {
+    Typeface face = Typeface::FittingHeight(font, maxHeight);
+    if (face.Width(text) <= width) return face;
   }
   return std::nullopt;
+}
+
+// The largest label face whose text fits inside the margins, if any does.
+static std::optional<Typeface> LabelFace(const std::string& label, int width, int height) {
+  return FittingFace(kDejaVuSans, label, width - 4, std::min(kLargestLabel, height - 2));
+}
+
+// A text that fits nowhere in its box is left out, like a label.
+static void DrawTextBox(Picture& picture, const TextBox& t) {
+  const std::optional<Typeface> face =
+      FittingFace(t.bold ? kDejaVuSansBold : kDejaVuSans, t.text, t.box.width, t.box.height);
+  if (!face) return;
+  const Coverage text = face->Render(t.text);
+  const int x = t.box.x + Floor<int>((t.box.width - text.width) / 2.0);
+  const int y = t.box.y + Floor<int>((t.box.height - text.height) / 2.0);
+  picture.Blend(text, x, y, t.argb, t.box);
 }
 
 static void DrawLabel(Picture& picture, const PlaceholderSpec& spec) {
@@ -41,6 +58,7 @@ Picture DrawPlaceholder(const PlaceholderSpec& spec) {
   for (const ColouredRect& f : spec.fills) picture.FillRect(f.rect, f.argb);
   for (const ColouredEllipse& e : spec.ellipses) picture.FillEllipse(e.cx, e.cy, e.rx, e.ry, e.argb);
   DrawLabel(picture, spec);
+  for (const TextBox& t : spec.texts) DrawTextBox(picture, t);
   if (spec.key) {
     picture.Border(spec.border, *spec.key);
     for (const Rect& hole : spec.holes) picture.FillRect(hole, *spec.key);

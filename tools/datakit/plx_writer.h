@@ -28,6 +28,14 @@ struct Triangle {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
 };
 
+// A caption, name or title written into a box of the picture: what a menu or a sheet reads.
+struct TextBox {
+  Rect box;
+  std::string text;  // UTF-8
+  uint32_t argb = 0xFFFFFFFFu;
+  bool bold = false;
+};
+
 struct PlaceholderSpec {
   int width = 1, height = 1;
   uint32_t colour = 0xFFFFFFFFu;
@@ -45,6 +53,8 @@ struct PlaceholderSpec {
   std::vector<ColouredRect> fills;
   std::vector<ColouredEllipse> ellipses;
   std::string label;  // UTF-8, drawn centred when some size of it fits
+  // Texts drawn after the label, each centred in its box at the largest size that fits it.
+  std::vector<TextBox> texts;
   // Upside down at the end: a sheet the game draws with a negative vertical scale.
   bool flipVertical = false;
 };

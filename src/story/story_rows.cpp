@@ -387,6 +387,9 @@ void Perform(const Step& s, const RowContext& context, Answers& answers) {
     case Do::StateQuietly:
       if (WallObject* o = ObjectAt(n[0], n[1], n[2])) o->Frame = n[3];
       break;
+    case Do::SwapAlcove:
+      SwapItemWithAlcove(n[0]);
+      break;
   }
 }
 
@@ -612,6 +615,7 @@ Step FlipShown(int16_t cell, int16_t side, int16_t object) {
   return Make(Do::FlipShown, {cell, side, object});
 }
 Step EmptiedHand() { return Make(Do::EmptyHand, {}); }
+Step SwapAlcove(int16_t side) { return Make(Do::SwapAlcove, {side}); }
 
 namespace {
 
@@ -650,8 +654,8 @@ const char* StepName(Do op) {
                                        "Bespoke",        "WallFlag",
                                        "ClickedLever",   "EmptyHand",
                                        "State",          "StateQuietly",
-                                       "FlipShown"};
-  static_assert(std::size(kNames) == static_cast<size_t>(Do::FlipShown) + 1);
+                                       "FlipShown",      "SwapAlcove"};
+  static_assert(std::size(kNames) == static_cast<size_t>(Do::SwapAlcove) + 1);
   return kNames[static_cast<int>(op)];
 }
 

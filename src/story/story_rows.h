@@ -120,6 +120,7 @@ enum class Do : uint8_t {
   State,
   StateQuietly,
   FlipShown,
+  SwapAlcove,
 };
 // When a step runs: always, after a lever or lock answered on or off, or while the last gate held.
 enum class Only : uint8_t { Always, IfOn, IfOff, IfGate, IfNotGate };
@@ -197,6 +198,8 @@ Step StateQuietly(int16_t cell, int16_t side, int16_t object, int16_t state);
 Step EmptiedHand();
 // Shows a hidden object and hides a shown one.
 Step FlipShown(int16_t cell, int16_t side, int16_t object);
+// The alcove on Side of the clicked cell used as any alcove: the hand and the alcove swap.
+Step SwapAlcove(int16_t side);
 Step TryLock(int16_t key, int16_t pick, int16_t difficulty);
 Step UseUpKey();
 Step LockedDoor(int16_t cell, int16_t side, int16_t key, int16_t pick, int16_t difficulty);

@@ -1,5 +1,7 @@
 // The puzzles of the middle levels: levers that must be pulled together or in order, offerings,
 // a door with two locks, the alcove that must hold three stones, and the scene in which Korax comes.
+#include <algorithm>
+
 #include "story/cell_entry_events.h"
 #include "story/level_story_fixture.h"
 #include "story/wall_object_clicks.h"
@@ -198,6 +200,83 @@ TEST_F(PuzzleTest, OfTheTwoDoorsOfOneCellOnlyOneOpens) {
   Click(672, 2, 2);
   EXPECT_EQ(FrameOf(672, 2, 2), 0);
   EXPECT_EQ(Notice(), "text 151 ");
+}
+
+TEST_F(PuzzleTest, TheLeverPairFiresOnlyOnceTheThreeAlcovesAreClosedAndThenNeverAgain) {
+  Level("mapa23");
+  fake.random.Push(
+      {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});  // sounds, shots
+  Objects(1264, 1, 2);
+  Objects(1266, 1, 2);
+  MakeDoor(1385, 1, false);
+  SideOf(1344, 0).Kind = 1;  // one offering alcove still open
+  Object(1264, 1, 1).Frame = 1;
+  Click(1266, 1, 1);
+  ASSERT_EQ(g.story.TimedEventsUpper, 0);
+  EXPECT_EQ(g.story.TimedEvents[0].EventId, 8);
+  EXPECT_EQ(g.story.TimedEvents[0].KeepOnLevelChange, 0);
+  EXPECT_EQ(FrameOf(1385, 1, 2), 0);
+  EXPECT_EQ(g.story.StoryFlags[41], 0);
+
+  SideOf(1344, 0).Kind = 0;
+  Object(1266, 1, 1).Frame = 0;  // as the timed event leaves it
+  Click(1266, 1, 1);
+  EXPECT_EQ(FrameOf(1385, 1, 2), 1);
+  EXPECT_EQ(g.story.StoryFlags[41], 1);
+  EXPECT_EQ(g.story.TimedEventsUpper, 0);
+  const std::vector<std::string> sounds = Sounds();
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "spell23b"), sounds.end());
+
+  Object(1385, 1, 0).Frame = 3;  // the door stands open: the pair is dead
+  Click(1264, 1, 1);
+  EXPECT_EQ(FrameOf(1264, 1, 1), 1);
+}
+
+TEST_F(PuzzleTest, EachStoneIsTakenOnceByWhicheverOfTheThreeAlcovesItIsGiven) {
+  Level("mapa23");
+  fake.random.Push(
+      {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});  // sounds, shots
+  for (int16_t cell : {1344, 1345}) {
+    Objects(cell, 0, 1);
+    SideOf(cell, 0).Kind = 1;
+    SideOf(cell, 0).AlcoveItemLast = -1;
+  }
+  Hold(269);
+  Click(1345, 0, 0);
+  EXPECT_EQ(g.story.StoryFlags[33], 1);
+  EXPECT_EQ(SideOf(1345, 0).Kind, 0);
+  EXPECT_EQ(Object(1345, 0, 0).Visible, 0);
+  EXPECT_TRUE(HandIsEmpty());
+  Hold(269);  // a second copy is only stored, the alcove stays open
+  Click(1344, 0, 0);
+  EXPECT_EQ(SideOf(1344, 0).Kind, 1);
+  EXPECT_EQ(Object(1344, 0, 0).Visible, -1);
+  EXPECT_EQ(SideOf(1344, 0).AlcoveItemLast, 0);
+}
+
+TEST_F(PuzzleTest, TheThreeSocketsOpenTheirDoorsWhicheverIsSetLast) {
+  Level("mapa23");
+  for (int16_t cell : {1063, 1065, 1067}) {
+    Objects(cell, 0, 1, 4);
+    MakeDoor(cell, 1, false);
+  }
+  Click(1065, 0, 0);  // an empty hand on an unset socket
+  EXPECT_EQ(Notice(), "text 156 ");
+  Hold(265);
+  Click(1067, 0, 0);
+  EXPECT_EQ(FrameOf(1067, 0, 0), 3);
+  EXPECT_TRUE(HandIsEmpty());
+  Hold(264);
+  Click(1063, 0, 0);  // the wrong item changes nothing
+  EXPECT_EQ(FrameOf(1063, 0, 0), 0);
+  Hold(263);
+  Click(1063, 0, 0);
+  EXPECT_EQ(FrameOf(1063, 1, 2), 0);
+  Object(1065, 0, 0).Frame = 2;
+  Hold(99);  // a wrong item still checks the combination
+  Click(1065, 0, 0);
+  for (int16_t cell : {1063, 1065, 1067}) EXPECT_EQ(FrameOf(cell, 1, 2), 1) << cell;
+  EXPECT_FALSE(HandIsEmpty());
 }
 
 TEST_F(PuzzleTest, TheNorthLeverOfTheTwentyFifthLevelFlipsTheSouthOneBack) {

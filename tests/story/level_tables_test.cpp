@@ -530,7 +530,7 @@ TEST(LevelTablesTest, WallObjectRowsOfTheNinthToTheTwentyFirstLevel) {
   }
 }
 
-TEST(LevelTablesTest, WallObjectRowsOfTheTwentySecondTwentyFifthAndTwentySixthLevel) {
+TEST(LevelTablesTest, WallObjectRowsOfTheTwentySecondToTheTwentySixthLevel) {
   const std::map<std::string, Lines> clicks = {
       {"mapa22",
        {"1254/0/1 |  | Text(148,2000)",
@@ -581,6 +581,54 @@ TEST(LevelTablesTest, WallObjectRowsOfTheTwentySecondTwentyFifthAndTwentySixthLe
         "672/0/2 |  | Text(151,1000)",
         "672/2/2 | Frame(672,0,0)=0 | Door(672,2)",
         "672/2/2 |  | Text(151,1000)"}},
+      {"mapa23",
+       {"817/1/1 |  | Text(152,2000)",
+        "817/1/2 |  | Text(153,2000)",
+        "838/2/1 |  | Text(154,2000)",
+        "997/0/1 |  | Text(155,2000)",
+        "1048/2/0 |  | UnlockContainer(-1,-1,12)",
+        "969/3/0 |  | UnlockContainer(-1,-1,12)",
+        "307/3/0 |  | UnlockContainer(-1,-1,5)",
+        "626/1/0 |  | UnlockDoor(625,1,281,0,0)",
+        "1057/1/0 |  | UnlockDoor(1056,1,285,-1,8)",
+        "597/0/0 |  | UnlockDoor(598,0,-1,-1,11)",
+        "1115/0/0 |  | TakeOnce(270,25)",
+        "496/3/0 |  | TakeOnce(269,25)",
+        "104/2/0 |  | TakeOnce(269,25)",
+        "369/1/0 |  | TakeOnce(271,25)",
+        "325/1/0 |  | TakeOnce(269,25)",
+        "216/1/0 |  | TakeOnce(269,25)",
+        "997/2/0 |  | FloorSwitch(877,2,-1); Lever(997,2,0); on:FloorSwitch(877,0,0)",
+        "358/0/0 |  | WallSound(358); Hide(358,2,0); SideKind(358,2,0); Lever(358,0,0); on:Show(358,2,0); "
+        "on:SideKind(358,2,1)",
+        "1265/1/2 |  | TryUnlock(286,0,0); on:Show(1265,1,3); on:Show(1265,1,4); on:Show(1265,1,5); "
+        "on:Show(1265,1,6); on:State(1265,1,1,1); on:EmptyHand",
+        "1265/1/3 |  | Lever(1265,1,3); on:Show(1266,1,1); on:StateQuietly(1265,1,5,1); "
+        "on:State(1266,1,0,1); "
+        "off:Hide(1266,1,1); off:StateQuietly(1265,1,5,0); off:State(1266,1,0,0)",
+        "1265/1/4 |  | Lever(1265,1,4); on:Show(1264,1,1); on:StateQuietly(1265,1,6,1); "
+        "on:State(1264,1,0,1); "
+        "off:Hide(1264,1,1); off:StateQuietly(1265,1,6,0); off:State(1264,1,0,0)",
+        "1264/1/1,1266/1/1 | Frame(1385,1,0)>0 | ",
+        "1264/1/1,1266/1/1 |  | ClickedLever | goes on",
+        "1264/1/1,1266/1/1 | Frame(1266,1,1)=1 & Frame(1264,1,1)=1 & Kind(1344,0)=0 & Kind(1345,0)=0 & "
+        "Kind(1346,0)=0 | Shot(1,1146,3,5,6,30,100); Shot(1,1144,3,5,6,30,100); Shot(1,1141,3,5,6,30,100); "
+        "Shot(1,1149,3,5,6,30,100); Sound(spell23b); Door(1385,1); SetFlag(41,1); PutInAlcove(1183,1,266); "
+        "PutInAlcove(1187,1,267)",
+        "1264/1/1,1266/1/1 | Frame(1266,1,1)=1 & Frame(1264,1,1)=1 | TimedEvent(8,600,0)",
+        "1344/0/0,1345/0/0,1346/0/0 | Flag(33)=0 & Hand(269) | Offering(0)[Hand(269)]; SetFlag(33,1)",
+        "1344/0/0,1345/0/0,1346/0/0 | Flag(34)=0 & Hand(270) | Offering(0)[Hand(270)]; SetFlag(34,1)",
+        "1344/0/0,1345/0/0,1346/0/0 | Flag(35)=0 & Hand(271) | Offering(0)[Hand(271)]; SetFlag(35,1)",
+        "1344/0/0,1345/0/0,1346/0/0 |  | SwapAlcove(0)",
+        "1063/0/0,1065/0/0,1067/0/0 | Frame(1063,1,0)>0 | ",
+        "1063/0/0 | HandEmpty & Frame(1063,0,0)=0 | Text(156,2000)",
+        "1065/0/0 | HandEmpty & Frame(1065,0,0)=0 | Text(156,2000)",
+        "1067/0/0 | HandEmpty & Frame(1067,0,0)=0 | Text(156,2000)",
+        "1063/0/0 | Hand(263) | Sound(button5); StateQuietly(1063,0,0,1); EmptyHand | goes on",
+        "1065/0/0 | Hand(264) | Sound(button5); StateQuietly(1065,0,0,2); EmptyHand | goes on",
+        "1067/0/0 | Hand(265) | Sound(button5); StateQuietly(1067,0,0,3); EmptyHand | goes on",
+        "1063/0/0,1065/0/0,1067/0/0 | Frame(1063,0,0)=1 & Frame(1065,0,0)=2 & Frame(1067,0,0)=3 | "
+        "Door(1067,1); Door(1065,1); Door(1063,1)"}},
       {"mapa25",
        {"781/1/0 |  | UnlockContainer(-1,-1,11)", "693/3/0 |  | Lever(693,3,0); Door(733,3)",
         "740/0/0 |  | Lever(740,0,0); FlipShown(740,1,0)", "740/1/0 |  | Lever(740,1,0); FlipShown(740,0,1)",

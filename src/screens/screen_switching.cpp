@@ -2,8 +2,14 @@
 #include "screens/screen_switching.h"
 
 #include "core/numeric.h"
+#include "datafiles/string_table.h"
 #include "platform/platform.h"
+#include "rules/conditions.h"
+#include "screens/automap.h"
+#include "screens/button_widgets.h"
+#include "screens/notice_line.h"
 #include "shell/game_modes.h"
+#include "shell/music.h"
 #include "shell/sound_effects.h"
 #include "shell/world.h"
 #include "shell/world_clock.h"
@@ -55,4 +61,127 @@ void UpdateScreenShake() {
   }
   g.engine.ViewOffsetX = static_cast<int16_t>(Trunc<int16_t>(Rnd() * 20.0) - 10);
   g.engine.ViewOffsetY = static_cast<int16_t>(Trunc<int16_t>(Rnd() * 20.0) - 10);
+}
+
+namespace {
+
+// Leaving play stops the world clock; a screen opened from another sub-screen finds it stopped.
+void FreezeIfPlaying() {
+  if (g.shell.GameMode == kModePlay) FreezeGameClock();
+}
+
+void MakeGlowDots(float height) {
+  std::vector<GlowDot>& dots = g.screens.GlowDots;
+  dots.assign(50, GlowDot{});
+  for (GlowDot& dot : dots) {
+    dot.X = RoundHalfEven<int16_t>(Rnd() * 447.0 + 133);
+    dot.Y = RoundHalfEven<int16_t>(Rnd() * static_cast<double>(height) + 62);
+    dot.Phase = Rnd() * 20;
+  }
+}
+
+void OpenDiary() {
+  ScreenState& s = g.screens;
+  if (g.shell.GameMode == kModeDiary) return;
+  FreezeIfPlaying();
+  g.shell.GameMode = kModeDiary;
+  s.DiaryNewEntry = 0;
+  s.DiaryShown = s.DiaryLinesUpper;
+  MakeGlowDots(301);
+  PlaySound("gui_diary", 0);
+}
+
+void OpenAutomap() {
+  ScreenState& s = g.screens;
+  if (g.shell.GameMode == kModeMap) return;
+  FreezeIfPlaying();
+  g.shell.GameMode = kModeMap;
+  const int16_t cell = g.engine.PartyCell;
+  s.AutomapOffsetX = static_cast<int16_t>(349 - cell % 40 * 15);
+  s.AutomapOffsetY = static_cast<int16_t>(212 - cell / 40 * 15);
+  MakeGlowDots(316);
+  BuildAutomapMarkers();
+  s.MarkerScreenRects = s.MarkerRects;
+  for (RECT& r : s.MarkerScreenRects) {
+    r.left += s.AutomapOffsetX;
+    r.right += s.AutomapOffsetX;
+    r.top += s.AutomapOffsetY;
+    r.bottom += s.AutomapOffsetY;
+  }
+  PlaySound("gui_map", 0);
+}
+
+bool SomeoneNeedsRest() {
+  for (const PartyMember& m : g.rules.Party) {
+    if (m.Health > 0 && (m.Health < m.MaxHealth || m.Mana < m.MaxMana)) return true;
+  }
+  return false;
+}
+
+bool MonsterPreventsRest() {
+  const EngineState& e = g.engine;
+  for (const ViewList* list : {&e.ViewCells, &e.ViewCellsLeft, &e.ViewCellsRight, &e.ViewCellsBack}) {
+    for (int16_t cell : *list) {
+      if (cell < 0 || cell >= static_cast<int16_t>(g.shell.MapCells.size())) continue;
+      const int16_t index = g.shell.MapCells[static_cast<size_t>(cell)].MonsterIndex;
+      if (index < 0 || index > g.rules.MonstersUpper) continue;
+      const MonsterInstance& m = g.rules.Monsters[static_cast<size_t>(index)];
+      if (m.Aware == -1 && m.FrightenedTime == -1 && m.Active == -1) return true;
+    }
+  }
+  return false;
+}
+
+bool IsWoman(int16_t face) {
+  return face == 0 || face == 3 || face == 5 || face == 6 || face == 8 || face == 12;
+}
+
+// A voice yawns only when someone of that voice is in the party; only then is its number drawn.
+void Yawn(bool woman, const char* sound) {
+  bool present = false;
+  for (const PartyMember& m : g.rules.Party) present = present || (m.Face >= 0 && IsWoman(m.Face) == woman);
+  if (present && Rnd() > 0.5f) PlaySound(sound, -1);
+}
+
+void Rest() {
+  if (g.shell.GameMode != kModePlay) return;
+  const int32_t colour = g.shell.MemberColours[static_cast<size_t>(g.rules.ActiveMember) % 4];
+  if (!SomeoneNeedsRest()) return ShowNotice(GameText(37), colour, 800);
+  if (MonsterPreventsRest()) return ShowNotice(GameText(38), colour, 800);
+  for (int16_t m = 0; m < kPartySize; ++m) AddCondition(m, kConditionAsleep);
+  Yawn(false, "gui_male_yawn");
+  Yawn(true, "gui_female_yawn");
+  g.shell.Paused = -1;
+  StartScreenTransition(0, 0, 0, 0, 3, "", 0, 0, 0.0f, 0);
+}
+
+void OpenMainMenu() {
+  ClearButtonStates();
+  PlaySound("gui_menu", 0);
+  StopAmbientSounds();
+  PlayMusic(g.shell.AppPath + "\\data\\music\\mainmenu.mp3", -1);
+  FreezeIfPlaying();
+  g.shell.GameMode = kModeMainMenu;
+}
+
+}  // namespace
+
+void SwitchGameScreen(int16_t Which) {
+  switch (Which) {
+    case 0:
+      OpenDiary();
+      break;
+    case 1:
+      OpenAutomap();
+      break;
+    case 2:
+      Rest();
+      break;
+    case 3:
+      OpenMainMenu();
+      break;
+    default:
+      break;
+  }
+  g.screens.SideButtonHover = 0;
 }

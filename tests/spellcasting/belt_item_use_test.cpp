@@ -136,7 +136,8 @@ TEST_F(BeltTest, EveryItemByItsEffect) {
     User().StatusEffectCount = 0;
     fake.audio.Clear();
     for (float d : c.draws) fake.random.Push(d);
-    for (int i = 0; i < 10; ++i) fake.random.Push(0.5f);  // the rules' own draws (poison, drink)
+    // the rules' own draws (poison, drink) and the glow dots of the automap a map item opens
+    for (int i = 0; i < 160; ++i) fake.random.Push(0.5f);
     Use(c.item);
     EXPECT_EQ(Sounds().front(), c.sound);
     EXPECT_EQ(g.spells.ItemUsePending, 0);

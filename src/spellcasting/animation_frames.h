@@ -40,3 +40,7 @@ void TintView(float red, float green, float blue);
 inline void Add(float& field, double step) { field = static_cast<float>(field + step); }
 // Plays the stage sound once each time the stage changes.
 void PlayStageSound(int16_t stage, const char* sound);
+// The staging of the four-burst effects: a burst of ten particles joins at 250, 500 and 750 ms,
+// each with the stage sound, the view flashes in the colour while the newest burst is young, and the
+// effect ends after 2 s. The last particle in play, or -1 once the effect has ended.
+int16_t StepFourBursts(int64_t elapsed, const char* sound, uint8_t red, uint8_t green, uint8_t blue);

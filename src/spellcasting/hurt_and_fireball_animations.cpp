@@ -51,17 +51,7 @@ void GlowRed(float upper, float peak) {
 }
 
 void DrawFourBursts(int64_t elapsed) {
-  int16_t last = 9;
-  if (elapsed > 250) last = 19;
-  if (elapsed > 500) last = 29;
-  if (elapsed > 750) last = 39;
-  if (elapsed > 2000) {
-    EndSpellAnimation(-1);
-    return;
-  }
-  PlayStageSound(last, "spell8d");
-  const int16_t age = P(last).Alpha;
-  if (age < 155) FlashView(Gfx().MakeColourArgb(Byte(155 - age), 255, 180, 0));
+  const int16_t last = StepFourBursts(elapsed, "spell8d", 255, 180, 0);
   for (int i = 0; i <= last; ++i) {
     Particle& p = P(i);
     Add(p.X, p.SpeedX);

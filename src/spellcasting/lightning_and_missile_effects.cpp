@@ -35,18 +35,7 @@ void MoveAndDrawSpark(Particle& p) {
 }
 
 void DrawFourBursts() {
-  const int64_t elapsed = ElapsedSinceStart();
-  int16_t last = 9;
-  if (elapsed > 250) last = 19;
-  if (elapsed > 500) last = 29;
-  if (elapsed > 750) last = 39;
-  if (elapsed > 2000) {
-    EndSpellAnimation(-1);
-    return;
-  }
-  PlayStageSound(last, "spell20c");
-  const int16_t age = P(last).Alpha;
-  if (age < 155) FlashView(Gfx().MakeColourArgb(Byte(155 - age), 0, 20, 255));
+  const int16_t last = StepFourBursts(ElapsedSinceStart(), "spell20c", 0, 20, 255);
   for (int i = 0; i <= last; ++i) MoveAndDrawSpark(P(i));
 }
 

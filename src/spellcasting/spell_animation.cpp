@@ -231,6 +231,21 @@ void PlayStageSound(int16_t stage, const char* sound) {
   PlaySound(sound, 0);
 }
 
+int16_t StepFourBursts(int64_t elapsed, const char* sound, uint8_t red, uint8_t green, uint8_t blue) {
+  int16_t last = 9;
+  if (elapsed > 250) last = 19;
+  if (elapsed > 500) last = 29;
+  if (elapsed > 750) last = 39;
+  if (elapsed > 2000) {
+    EndSpellAnimation(-1);
+    return -1;
+  }
+  PlayStageSound(last, sound);
+  const int16_t age = EffectParticle(last).Alpha;
+  if (age < 155) FlashView(Gfx().MakeColourArgb(Byte(155 - age), red, green, blue));
+  return last;
+}
+
 void StartSpellAnimation(int16_t Kind, int16_t Variant) {
   SpellState& s = g.spells;
   s.SpellEffectStarted = -1;

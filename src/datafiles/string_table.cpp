@@ -7,6 +7,7 @@
 #include "core/files.h"
 #include "core/numeric.h"
 #include "platform/platform.h"
+#include "shell/missing_files.h"
 #include "shell/startup.h"
 #include "shell/world.h"
 #include "story/script_line.h"
@@ -60,6 +61,8 @@ void LoadStringTable() {
 
 const std::string& GameText(int n) {
   static const std::string none;
-  if (n < 0 || static_cast<size_t>(n) >= g.data.StringTable.size()) return none;
-  return g.data.StringTable[static_cast<size_t>(n)];
+  const bool listed = n >= 0 && static_cast<size_t>(n) < g.data.StringTable.size();
+  const std::string& text = listed ? g.data.StringTable[static_cast<size_t>(n)] : none;
+  if (text.empty()) NoteMissing("text", std::to_string(n));
+  return text;
 }

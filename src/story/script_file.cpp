@@ -5,6 +5,7 @@
 
 #include "core/binary_io.h"
 #include "core/files.h"
+#include "shell/missing_files.h"
 #include "shell/world.h"
 
 std::vector<std::string> SplitScriptLines(std::string_view text) {
@@ -26,7 +27,10 @@ std::vector<std::string> SplitScriptLines(std::string_view text) {
 bool OpenScriptFile(ScriptFile& File, const std::string& GamePathText) {
   CloseScriptFile(File);
   const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(GamePath(g.shell.AppPath + GamePathText));
-  if (!bytes) return false;
+  if (!bytes) {
+    NoteMissing("script", GamePathText);
+    return false;
+  }
   File.Lines =
       SplitScriptLines(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
   File.Open = true;

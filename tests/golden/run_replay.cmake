@@ -17,8 +17,11 @@ endif()
 if(NOT DEFINED SEED)
   set(SEED 1)
 endif()
+if(NOT DEFINED MISSING)
+  set(MISSING report)
+endif()
 execute_process(COMMAND ${REPLAY} --game ${WORK} --script ${SCRIPT} --frames ${WORK}/frames --dump ${WORK}/end.txt
-    --clock stepped --seed ${SEED}
+    --clock stepped --seed ${SEED} --missing ${MISSING}
   RESULT_VARIABLE replayed)
 if(NOT replayed EQUAL 0)
   message(FATAL_ERROR "replay failed: ${replayed}")

@@ -2,14 +2,17 @@
 // over, the intro's end, and the story consequences bound to dialogue names.
 #include "story/dialogues.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/byte_text.h"
+#include "datafiles/string_table.h"
 #include "datakit/shop_writer.h"
 #include "platform/profile_file.h"
 #include "rules/conditions.h"
 #include "shell/game_modes.h"
+#include "shell/missing_files.h"
 #include "shell/settings_file.h"
 #include "story/section_runner.h"
 #include "story_fixture.h"
@@ -304,3 +307,18 @@ TEST_F(ConsequenceTest, TheRowsWithoutConditions) {
 }
 
 }  // namespace
+
+// What the game asked for and did not find is listed once each, for the replay's report.
+TEST_F(DialoguesTest, AMissingScriptAndAMissingTextAreNotedOnce) {
+  ForgetMissing();
+  StartDialogue("nowhere", 0);
+  StartDialogue("nowhere", 0);
+  EXPECT_FALSE(DialogueRuns());
+  EXPECT_EQ(GameText(5), "text 5");
+  g.data.StringTable[7].clear();
+  EXPECT_EQ(GameText(7), "");
+  EXPECT_EQ(GameText(150), "");
+  EXPECT_EQ(MissingSoFar(),
+            (std::set<std::string>{"script \\data\\fablemill\\nowhere.dlg", "text 150", "text 7"}));
+  ForgetMissing();
+}

@@ -7,6 +7,36 @@
 #include "engine/party_movement.h"
 #include "replay_actions.h"
 #include "replay_party.h"
+#include "shell/missing_files.h"
+#include "shell/world.h"
+
+namespace {
+
+// A path the game named, from its data folder on, as the report shows it.
+std::string InGameFolder(const std::string& path) {
+  const std::string& folder = g.shell.AppPath;
+  return path.starts_with(folder) ? path.substr(folder.size()) : path;
+}
+
+}  // namespace
+
+int16_t ReplayGraphics::LoadImage(const std::string& path, int32_t colourKey) {
+  const int16_t image = real_.LoadImage(path, colourKey);
+  if (image < 0) NoteMissing("picture", InGameFolder(path));
+  return image;
+}
+
+int16_t ReplayAudio::LoadSound(const std::string& path, int16_t flag1, int16_t flag2, int16_t flag3) {
+  const int16_t sound = real_.LoadSound(path, flag1, flag2, flag3);
+  if (sound < 0) NoteMissing("sound", InGameFolder(path));
+  return sound;
+}
+
+bool ReplayMusic::StartTrack(const std::string& path, float volume, int16_t flag) {
+  const bool started = real_.StartTrack(path, volume, flag);
+  if (!started) NoteMissing("music", InGameFolder(path));
+  return started;
+}
 
 bool ReplayGraphics::EndFrame() {
   const bool ended = real_.EndFrame();

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/backends/sdl_graphics.h"
 #include "platform/devices.h"
@@ -35,9 +36,7 @@ class ReplayGraphics : public GraphicsDevice {
   bool BeginFrame() override { return real_.BeginFrame(); }
   bool EndFrame() override;
   int16_t IsDisplayAlive() override;
-  int16_t LoadImage(const std::string& path, int32_t colourKey) override {
-    return real_.LoadImage(path, colourKey);
-  }
+  int16_t LoadImage(const std::string& path, int32_t colourKey) override;
   bool FreeImage(int16_t image) override { return real_.FreeImage(image); }
   bool FreeAllImages() override { return real_.FreeAllImages(); }
   bool CloseDisplay() override { return real_.CloseDisplay(); }
@@ -100,6 +99,47 @@ class ReplayGraphics : public GraphicsDevice {
   int frames_ = 0;
   int capturesWritten_ = 0;
   std::chrono::steady_clock::time_point firstFrameShown_{};
+};
+
+// The real sound device, noting every sound that would not load.
+class ReplayAudio : public AudioDevice {
+ public:
+  explicit ReplayAudio(AudioDevice& real) : real_(real) {}
+
+  bool OpenAudio(int16_t device, int32_t window, int32_t sampleRate, uint8_t bits) override {
+    return real_.OpenAudio(device, window, sampleRate, bits);
+  }
+  bool CloseAudio() override { return real_.CloseAudio(); }
+  int16_t ListAudioDevices(std::vector<std::string>& names) override { return real_.ListAudioDevices(names); }
+  bool SetMasterVolume(float volume) override { return real_.SetMasterVolume(volume); }
+  int16_t LoadSound(const std::string& path, int16_t flag1, int16_t flag2, int16_t flag3) override;
+  bool SetSoundParam(int16_t sound, SoundParam parameter, float value) override {
+    return real_.SetSoundParam(sound, parameter, value);
+  }
+  bool StartSound(int16_t sound, int16_t looping, int16_t flag) override {
+    return real_.StartSound(sound, looping, flag);
+  }
+  bool StopSound(int16_t sound) override { return real_.StopSound(sound); }
+  bool StopAllSounds(int16_t flag) override { return real_.StopAllSounds(flag); }
+  bool FreeSound(int16_t sound) override { return real_.FreeSound(sound); }
+  bool UpdateAudio() override { return real_.UpdateAudio(); }
+
+ private:
+  AudioDevice& real_;
+};
+
+// The real music player, noting every track that would not start.
+class ReplayMusic : public MusicPlayer {
+ public:
+  explicit ReplayMusic(MusicPlayer& real) : real_(real) {}
+
+  bool StartTrack(const std::string& path, float volume, int16_t flag) override;
+  bool StopTrack() override { return real_.StopTrack(); }
+  bool SetTrackVolume(float volume) override { return real_.SetTrackVolume(volume); }
+  bool UpdateStream() override { return real_.UpdateStream(); }
+
+ private:
+  MusicPlayer& real_;
 };
 
 class ReplayWindow : public Window {

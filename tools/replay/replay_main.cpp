@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <string>
 #include <system_error>
 
@@ -16,6 +17,7 @@
 #include "repeatable_run.h"
 #include "replay_devices.h"
 #include "replay_script.h"
+#include "shell/missing_files.h"
 #include "shell/startup.h"
 #include "state_dump.h"
 
@@ -25,7 +27,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: replay [--game FOLDER] [--script FILE] [--frames DIR] [--dump FILE] [--seed N]\n"
-    "              [--clock real|stepped]\n"
+    "              [--clock real|stepped] [--missing report|fail]\n"
     "  --game    the folder holding data/ (default: the folder of this program)\n"
     "  --script  the input script (default: none, the game runs until it ends)\n"
     "  --frames  where captured frames go as frame-NNNN.png (default: the current folder)\n"
@@ -34,7 +36,8 @@ constexpr const char* kUsage =
     "  --clock   stepped: the game's time moves 1 ms per wait step of its frame loop, not with\n"
     "            the machine's speed, from a fixed tick, date and time; with --seed the same script\n"
     "            plays the same game every run\n"
-    "Exit status 0 when the game ended through its unload and every capture was written.\n";
+    "Exit status 0 when the game ended through its unload, every capture was written and, with\n"
+    "--missing fail, nothing was missing.\n";
 
 struct Options {
   fs::path game;
@@ -43,6 +46,7 @@ struct Options {
   fs::path dump;
   std::optional<uint32_t> seed;
   bool steppedClock = false;
+  bool failOnMissing = false;
 };
 
 fs::path ProgramFolder() {
@@ -71,6 +75,9 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     } else if (name == "--clock") {
       if (value != "real" && value != "stepped") return false;
       options.steppedClock = value == "stepped";
+    } else if (name == "--missing") {
+      if (value != "report" && value != "fail") return false;
+      options.failOnMissing = value == "fail";
     } else if (name == "--game") {
       options.game = value;
     } else if (name == "--script") {
@@ -102,6 +109,17 @@ int RunGame(const fs::path& game) {
   }
 }
 
+// Everything the game asked for and did not find, one line each, or a line that says none was.
+void ReportMissing() {
+  const std::set<std::string>& missing = MissingSoFar();
+  if (missing.empty()) {
+    std::fputs("replay: nothing the game asked for was missing\n", stderr);
+    return;
+  }
+  std::fprintf(stderr, "replay: the game asked for %zu things that it did not find:\n", missing.size());
+  for (const std::string& what : missing) std::fprintf(stderr, "replay: missing %s\n", what.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -120,11 +138,15 @@ int main(int argc, char** argv) {
     RealPlatform real;
     Platform devices = real.Devices();
     ReplayGraphics graphics(real.Graphics(), script, options.frames);
+    ReplayAudio audio(*devices.Audio);
+    ReplayMusic music(*devices.Music);
     SteppedClock clock;
     SeededRandom random(options.seed.value_or(0));
     ReplayWindow window(*devices.MainWindow, script, graphics, options.steppedClock ? &clock : nullptr);
     devices.Graphics = &graphics;
     devices.MainWindow = &window;
+    devices.Audio = &audio;
+    devices.Music = &music;
     if (options.steppedClock) devices.Time = &clock;
     if (options.seed) devices.Rng = &random;
     InstallPlatform(devices);
@@ -146,9 +168,11 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "replay: first frame shown %lld ms after the start\n",
                    static_cast<long long>(toFirst.count()));
     }
+    ReportMissing();
     const bool allCaptured = graphics.CapturesWritten() == static_cast<int>(script.captures.size());
     if (!allCaptured) std::fprintf(stderr, "replay: not every frame asked for was captured\n");
-    return exitCode == 0 && allCaptured ? 0 : 1;
+    const bool complete = !options.failOnMissing || MissingSoFar().empty();
+    return exitCode == 0 && allCaptured && complete ? 0 : 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "replay: %s\n", e.what());
     return 2;

@@ -48,6 +48,24 @@ TEST(PlaceholderShapes, FillsAndEllipsesLieOverThePatternAndCutsOverEverything) 
   EXPECT_EQ(p.At(20, 30), kStone);
 }
 
+TEST(PlaceholderShapes, OverlaysLieOverEllipsesAndTextsOverBoth) {
+  PlaceholderSpec spec;
+  spec.width = 60;
+  spec.height = 30;
+  spec.colour = kStone;
+  spec.ellipses = {{30, 15, 30, 15, 0xFFAABBCCu}};
+  spec.overlays = {{{0, 0, 10, 30}, 0xFF112233u}};
+  spec.texts = {{{12, 2, 30, 20}, "HH", 0xFFFFFFFFu, false}};
+  const Picture p = DrawPlaceholder(spec);
+  EXPECT_EQ(p.At(5, 15), 0xFF112233u);  // the overlay hides the ellipse
+  EXPECT_EQ(p.At(30, 28), 0xFFAABBCCu);
+  int lit = 0;
+  for (int y = 2; y < 22; ++y) {
+    for (int x = 12; x < 42; ++x) lit += p.At(x, y) == 0xFFFFFFFFu ? 1 : 0;
+  }
+  EXPECT_GT(lit, 20) << "the letters are drawn in their colour";
+}
+
 TEST(PlaceholderShapes, ASheetDrawnWithANegativeHeightIsStoredUpsideDown) {
   PlaceholderSpec spec;
   spec.width = 4;

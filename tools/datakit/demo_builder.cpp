@@ -62,6 +62,10 @@ static PlaceholderSpec PictureEntry(const json& e) {
     spec.ellipses.push_back({o.at(0).get<int>(), o.at(1).get<int>(), o.at(2).get<int>(), o.at(3).get<int>(),
                              ParseColour(o.at(4).get<std::string>())});
   }
+  for (const json& f : e.value("overlays", json::array())) {
+    spec.overlays.push_back({{f.at(0).get<int>(), f.at(1).get<int>(), f.at(2).get<int>(), f.at(3).get<int>()},
+                             ParseColour(f.at(4).get<std::string>())});
+  }
   spec.label = e.value("label", "");
   // [x, y, width, height, text, colour (white when left out), "bold" (optional)]
   for (const json& t : e.value("texts", json::array())) {

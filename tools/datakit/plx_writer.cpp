@@ -57,6 +57,7 @@ Picture DrawPlaceholder(const PlaceholderSpec& spec) {
   if (spec.pattern == Pattern::Bricks) picture.Bricks(spec.cell, spec.second);
   for (const ColouredRect& f : spec.fills) picture.FillRect(f.rect, f.argb);
   for (const ColouredEllipse& e : spec.ellipses) picture.FillEllipse(e.cx, e.cy, e.rx, e.ry, e.argb);
+  for (const ColouredRect& f : spec.overlays) picture.FillRect(f.rect, f.argb);
   DrawLabel(picture, spec);
   for (const TextBox& t : spec.texts) DrawTextBox(picture, t);
   if (spec.key) {

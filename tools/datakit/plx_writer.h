@@ -52,6 +52,8 @@ struct PlaceholderSpec {
   // Drawn over the pattern, before the label: rectangles, then ellipses.
   std::vector<ColouredRect> fills;
   std::vector<ColouredEllipse> ellipses;
+  // Then rectangles over the ellipses.
+  std::vector<ColouredRect> overlays;
   std::string label;  // UTF-8, drawn centred when some size of it fits
   // Texts drawn after the label, each centred in its box at the largest size that fits it.
   std::vector<TextBox> texts;

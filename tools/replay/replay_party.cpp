@@ -26,11 +26,12 @@ struct ReadyMember {
 };
 
 // The leader and the first three companions of the demo's character files: a long sword with
-// leather armour, a mace, a throwing knife and an axe.
+// leather armour, a mace, a throwing knife and an axe; a healing draught, bread and garlic in the
+// backpacks.
 constexpr ReadyMember kReadyParty[kPartySize] = {
-    {"Arden", 0, 0, 900, 14, 10, 12, 8, 3, 2, 54, 59, {2, 65}},
-    {"Tobin", 1, 0, 850, 13, 9, 11, 7, 2, 3, 51, -1, {65, -1}},
-    {"Mira", 3, 0, 750, 9, 12, 15, 5, 4, 9, 57, -1, {1, 65}},
+    {"Arden", 0, 0, 900, 14, 10, 12, 8, 3, 2, 54, 59, {172, 184}},
+    {"Tobin", 1, 0, 850, 13, 9, 11, 7, 2, 3, 51, -1, {184, -1}},
+    {"Mira", 3, 0, 750, 9, 12, 15, 5, 4, 9, 57, -1, {1, 183}},
     {"Hald", 10, 0, 950, 15, 8, 9, 9, 1, 1, 53, -1, {65, -1}},
 };
 

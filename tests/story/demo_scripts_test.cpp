@@ -186,15 +186,16 @@ TEST_F(DemoDialoguesTest, TheFirstScenePaysListensAndSendsThePartyBack) {
   EXPECT_EQ(g.story.StoryFlags[60], 1);
   EXPECT_EQ(g.story.DialogueCallDepth, 0);
   fake.random.Push(0.2f);
-  ChooseDialogueAnswer(3);
+  ChooseDialogueAnswer(0);
   EXPECT_EQ(g.story.DialogueText.rfind("Claws", 0), 0u) << g.story.DialogueText;
   ASSERT_EQ(g.story.TimedEventsUpper, 0);
   EXPECT_EQ(g.story.TimedEvents[0].EventId, 1);
-  ChooseDialogueAnswer(4);
-  EXPECT_TRUE(DialogueRuns());
-  EXPECT_EQ(g.story.SceneSound, -1);
-  ChooseDialogueAnswer(1);
+  // The fade back ignores clicks while it runs, so the scene ends with it rather than wait for one.
+  ChooseDialogueAnswer(5);
   EXPECT_FALSE(DialogueRuns());
+  EXPECT_EQ(g.story.SceneSound, -1);
+  EXPECT_EQ(g.screens.TransitionActive, -1);
+  EXPECT_EQ(g.screens.TransitionTargetCell, 1058);
   EXPECT_EQ(g.shell.GameMode, kModePlay);
 }
 

@@ -115,6 +115,8 @@ bool Holds(const Term& t, const RowContext& context) {
       return Holding() && (g.rules.HandItem == kItemLockPick || HeldClass() == kClassKey);
     case Test::HandClass:
       return Holding() && HeldClass() >= t.a && HeldClass() <= t.b;
+    case Test::HandItemRange:
+      return Holding() && g.rules.HandItem >= t.a && g.rules.HandItem <= t.b;
     case Test::HandEmpty:
       return g.rules.HandHoldsItem == 0;
     case Test::FacingKind: {
@@ -162,8 +164,11 @@ void SetSideKind(int16_t cell, int16_t side, int16_t kind) {
   if (CellSide* s = SideAt(cell, side)) s->Kind = kind;
 }
 
+// A side written kThisCell is the clicked side.
+int16_t SideOf(int16_t side, const RowContext& context) { return side == kThisCell ? context.side : side; }
+
 bool OfferingTaken(const Step& s, const RowContext& context) {
-  const int16_t side = s.n[0];
+  const int16_t side = SideOf(s.n[0], context);
   if (!AllHold(s.terms, context)) {
     SwapItemWithAlcove(side);
     return false;
@@ -173,6 +178,22 @@ bool OfferingTaken(const Step& s, const RowContext& context) {
   SetVisible(context.cell, side, 0, 0);
   SetSideKind(context.cell, side, kSidePlain);
   return true;
+}
+
+bool HolderMoved(int16_t item, const RowContext& c) {
+  const WallObject* o = ObjectAt(c.cell, c.side, c.object);
+  if (o == nullptr) return false;
+  if (Holding() && g.rules.HandItem == item && o->Frame == 0) {
+    SetWallObjectState(c.cell, c.side, c.object, 1);
+    EmptyHand();
+    return true;
+  }
+  if (g.rules.HandHoldsItem == 0 && o->Frame == 1) {
+    GiveItemToHand(item);
+    SetWallObjectState(c.cell, c.side, c.object, 0);
+    return true;
+  }
+  return false;
 }
 
 void OpenContainerClicked(const RowContext& c) {
@@ -388,7 +409,16 @@ void Perform(const Step& s, const RowContext& context, Answers& answers) {
       if (WallObject* o = ObjectAt(n[0], n[1], n[2])) o->Frame = n[3];
       break;
     case Do::SwapAlcove:
-      SwapItemWithAlcove(n[0]);
+      SwapItemWithAlcove(SideOf(n[0], context));
+      break;
+    case Do::CellKind:
+      if (MapCell* c = CellAt(n[0])) c->Kind = n[1];
+      break;
+    case Do::RaiseStateQuietly:
+      if (WallObject* o = ObjectAt(n[0], n[1], n[2])) ++o->Frame;
+      break;
+    case Do::ItemHolder:
+      answers.on = HolderMoved(n[0], context);
       break;
   }
 }
@@ -468,6 +498,9 @@ Term FrameAbove(int16_t cell, int16_t side, int16_t object, int16_t v) {
 Term VisibleIs(int16_t cell, int16_t side, int16_t object, int16_t v) {
   return MakeTerm(Test::ObjectVisible, cell, side, object, Cmp::Eq, v);
 }
+Term VisibleNot(int16_t cell, int16_t side, int16_t object, int16_t v) {
+  return MakeTerm(Test::ObjectVisible, cell, side, object, Cmp::Ne, v);
+}
 Term WallIs(int16_t cell, int16_t side, int16_t v) {
   return MakeTerm(Test::SideWall, cell, side, 0, Cmp::Eq, v);
 }
@@ -480,6 +513,9 @@ Term SideKindNot(int16_t cell, int16_t side, int16_t v) {
 Term HandHolds(int16_t item) { return MakeTerm(Test::HandItem, item, 0, 0, Cmp::Eq, 0); }
 Term HandPickOrKey() { return MakeTerm(Test::HandPickOrKey, 0, 0, 0, Cmp::Eq, 0); }
 Term HandClass(int16_t first, int16_t last) { return MakeTerm(Test::HandClass, first, last, 0, Cmp::Eq, 0); }
+Term HandHoldsOneOf(int16_t firstItem, int16_t lastItem) {
+  return MakeTerm(Test::HandItemRange, firstItem, lastItem, 0, Cmp::Eq, 0);
+}
 Term HandEmpty() { return MakeTerm(Test::HandEmpty, 0, 0, 0, Cmp::Eq, 0); }
 Term FacingKindNot(int16_t kind) { return MakeTerm(Test::FacingKind, 0, 0, 0, Cmp::Ne, kind); }
 Term NoMemberWithFace(int16_t face) { return MakeTerm(Test::MemberFace, face, 0, 0, Cmp::Eq, -1); }
@@ -616,13 +652,19 @@ Step FlipShown(int16_t cell, int16_t side, int16_t object) {
 }
 Step EmptiedHand() { return Make(Do::EmptyHand, {}); }
 Step SwapAlcove(int16_t side) { return Make(Do::SwapAlcove, {side}); }
+Step CellKind(int16_t cell, int16_t kind) { return Make(Do::CellKind, {cell, kind}); }
+Step RaiseStateQuietly(int16_t cell, int16_t side, int16_t object) {
+  return Make(Do::RaiseStateQuietly, {cell, side, object});
+}
+Step ItemHolder(int16_t item) { return Make(Do::ItemHolder, {item}); }
 
 namespace {
 
 const char* TestName(Test t) {
   static const char* const kNames[] = {
-      "Flag", "EitherFlag",    "Pit",       "Plate",     "Frame",      "Shown", "Wall",        "Kind",
-      "Hand", "HandPickOrKey", "HandClass", "HandEmpty", "FacingKind", "Face",  "AlcoveCount", "AlcoveAll"};
+      "Flag",      "EitherFlag", "Pit",  "Plate",         "Frame",     "Shown",
+      "Wall",      "Kind",       "Hand", "HandPickOrKey", "HandClass", "HandIn",
+      "HandEmpty", "FacingKind", "Face", "AlcoveCount",   "AlcoveAll"};
   static_assert(std::size(kNames) == static_cast<size_t>(Test::AlcoveAll) + 1);
   return kNames[static_cast<int>(t)];
 }
@@ -654,8 +696,10 @@ const char* StepName(Do op) {
                                        "Bespoke",        "WallFlag",
                                        "ClickedLever",   "EmptyHand",
                                        "State",          "StateQuietly",
-                                       "FlipShown",      "SwapAlcove"};
-  static_assert(std::size(kNames) == static_cast<size_t>(Do::SwapAlcove) + 1);
+                                       "FlipShown",      "SwapAlcove",
+                                       "CellKind",       "RaiseStateQuietly",
+                                       "ItemHolder"};
+  static_assert(std::size(kNames) == static_cast<size_t>(Do::ItemHolder) + 1);
   return kNames[static_cast<int>(op)];
 }
 
@@ -675,6 +719,7 @@ std::string Describe(const Term& t) {
     case Test::SideWall:
     case Test::SideKind:
     case Test::HandClass:
+    case Test::HandItemRange:
     case Test::AlcoveCount:
       args = Number(t.a) + "," + std::to_string(t.b);
       break;
@@ -690,7 +735,7 @@ std::string Describe(const Term& t) {
   }
   std::string out = std::string(TestName(t.test)) + (args.empty() ? "" : "(" + args + ")");
   if (t.test == Test::HandItem || t.test == Test::HandPickOrKey || t.test == Test::HandClass ||
-      t.test == Test::HandEmpty || t.test == Test::AlcoveAll)
+      t.test == Test::HandItemRange || t.test == Test::HandEmpty || t.test == Test::AlcoveAll)
     return out;
   static const char* const kCmp[] = {"=", "!=", ">"};
   return out + kCmp[static_cast<int>(t.cmp)] + std::to_string(t.v);

@@ -21,6 +21,7 @@ enum class Test : uint8_t {
   HandItem,       // the hand holds item a
   HandPickOrKey,  // the hand holds the lock pick or a key
   HandClass,      // the hand holds an item of class a to b
+  HandItemRange,  // the hand holds one of the items a to b
   HandEmpty,
   FacingKind,   // WallObject.Kind of object 0 the party faces cmp v
   MemberFace,   // FindPartyMember(a) cmp v
@@ -53,12 +54,14 @@ Term FrameIs(int16_t cell, int16_t side, int16_t object, int16_t v);
 Term FrameNot(int16_t cell, int16_t side, int16_t object, int16_t v);
 Term FrameAbove(int16_t cell, int16_t side, int16_t object, int16_t v);
 Term VisibleIs(int16_t cell, int16_t side, int16_t object, int16_t v);
+Term VisibleNot(int16_t cell, int16_t side, int16_t object, int16_t v);
 Term WallIs(int16_t cell, int16_t side, int16_t v);
 Term SideKindIs(int16_t cell, int16_t side, int16_t v);
 Term SideKindNot(int16_t cell, int16_t side, int16_t v);
 Term HandHolds(int16_t item);
 Term HandPickOrKey();
 Term HandClass(int16_t first, int16_t last);
+Term HandHoldsOneOf(int16_t firstItem, int16_t lastItem);
 Term HandEmpty();
 Term FacingKindNot(int16_t kind);
 Term NoMemberWithFace(int16_t face);
@@ -121,6 +124,9 @@ enum class Do : uint8_t {
   StateQuietly,
   FlipShown,
   SwapAlcove,
+  CellKind,
+  RaiseStateQuietly,
+  ItemHolder,
 };
 // When a step runs: always, after a lever or lock answered on or off, or while the last gate held.
 enum class Only : uint8_t { Always, IfOn, IfOff, IfGate, IfNotGate };
@@ -170,6 +176,8 @@ Step WallSide(int16_t cell, int16_t side, int16_t state);
 // Only the wall flag of a side; its objects keep their visibility.
 Step WallFlag(int16_t cell, int16_t side, int16_t wall);
 Step FloorSwitch(int16_t cell, int16_t kind, int16_t pitOpen);
+// Only the kind of a cell; its trigger scenery stays as it is.
+Step CellKind(int16_t cell, int16_t kind);
 Step OpenHole(int16_t cell);
 Step ShutHole(int16_t cell);
 Step ShowObject(int16_t cell, int16_t side, int16_t object);
@@ -185,9 +193,12 @@ Step TakeOnce(int16_t item, int16_t kind);
 Step TakeAndHide(int16_t item);
 Step TakeByFlag(int16_t flag, int16_t item, int16_t hide, int16_t show);
 Step KeySlot(int16_t flag);
-// Accepted items go into the alcove on Side of the clicked cell, which then closes; the answer is
-// on when it took one. Anything else uses the alcove as any alcove.
+// Accepted items go into the alcove on Side of the clicked cell (kThisCell: the clicked side), which
+// then closes; the answer is on when it took one. Anything else uses the alcove as any alcove.
 Step Offering(int16_t side, Terms accepted);
+// The clicked object holds one Item, its state 1 while it does: the item goes in from the hand while
+// it is empty and comes out into an empty hand while it is full; the answer is on when either happened.
+Step ItemHolder(int16_t item);
 // Levers and locks; each answers on or off for the steps marked IfOn / IfOff.
 Step Lever(int16_t cell, int16_t side, int16_t object);
 // The lever that was clicked, whichever of the row's keys it is.
@@ -195,10 +206,12 @@ Step ClickedLever();
 // A wall object's state with its sound, or written without one.
 Step State(int16_t cell, int16_t side, int16_t object, int16_t state);
 Step StateQuietly(int16_t cell, int16_t side, int16_t object, int16_t state);
+Step RaiseStateQuietly(int16_t cell, int16_t side, int16_t object);
 Step EmptiedHand();
 // Shows a hidden object and hides a shown one.
 Step FlipShown(int16_t cell, int16_t side, int16_t object);
-// The alcove on Side of the clicked cell used as any alcove: the hand and the alcove swap.
+// The alcove on Side of the clicked cell (kThisCell: the clicked side) used as any alcove: the hand
+// and the alcove swap.
 Step SwapAlcove(int16_t side);
 Step TryLock(int16_t key, int16_t pick, int16_t difficulty);
 Step UseUpKey();

@@ -1,6 +1,8 @@
 // The puzzles of the middle levels: levers that must be pulled together or in order, offerings,
 // a door with two locks, the alcove that must hold three stones, and the scene in which Korax comes.
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "story/cell_entry_events.h"
 #include "story/level_story_fixture.h"
@@ -287,6 +289,228 @@ TEST_F(PuzzleTest, TheNorthLeverOfTheTwentyFifthLevelFlipsTheSouthOneBack) {
   EXPECT_EQ(Object(740, 1, 0).Visible, 0);
   Click(740, 0, 0);
   EXPECT_EQ(Object(740, 1, 0).Visible, -1);
+}
+
+TEST_F(PuzzleTest, AnItemHolderTakesOnlyItsItemAndMovesItsDoorBothWays) {
+  Level("mapa30");
+  Objects(663, 3, 1);
+  MakeDoor(703, 3, false);
+  Click(663, 3, 0);  // empty hand, empty holder
+  Hold(294);
+  Click(663, 3, 0);  // the wrong item
+  EXPECT_EQ(FrameOf(663, 3, 0), 0);
+  EXPECT_EQ(FrameOf(703, 3, 2), 0);
+  Hold(293);
+  Click(663, 3, 0);
+  EXPECT_EQ(FrameOf(663, 3, 0), 1);
+  EXPECT_TRUE(HandIsEmpty());
+  EXPECT_EQ(FrameOf(703, 3, 2), 1);
+  Hold(293);
+  Click(663, 3, 0);  // a second copy at a full holder stays in the hand
+  EXPECT_EQ(g.rules.HandItem, 293);
+  EXPECT_EQ(FrameOf(703, 3, 2), 1);
+  g.rules.HandHoldsItem = 0;
+  Object(703, 3, 0).Frame = 3;
+  Click(663, 3, 0);  // taken out: the door moves again
+  EXPECT_EQ(g.rules.HandItem, 293);
+  EXPECT_EQ(g.rules.HandHoldsItem, -1);
+  EXPECT_EQ(FrameOf(663, 3, 0), 0);
+  EXPECT_EQ(FrameOf(703, 3, 2), 0);
+}
+
+TEST_F(PuzzleTest, ThreeSharedHoldersToggleTheirDoorOnEveryClickOnceFullAndShutItOnlyWhileThePlatesAreUp) {
+  Level("mapa31");
+  for (int16_t cell : {1297, 1300, 1303}) Objects(cell, 1, 1);
+  MakeDoor(1132, 3, false);
+  Hold(293);
+  Click(1297, 1, 0);
+  Hold(295);
+  Click(1303, 1, 0);
+  EXPECT_EQ(FrameOf(1132, 3, 2), 0);
+  Hold(294);
+  Click(1300, 1, 0);
+  EXPECT_EQ(FrameOf(1132, 3, 2), 1);
+  Hold(5);
+  Click(1297, 1, 0);  // a wrong item at a full set toggles the door again
+  EXPECT_EQ(FrameOf(1132, 3, 2), 0);
+  Click(1297, 1, 0);
+  Object(1132, 3, 0).Frame = 3;
+  g.story.StoryFlags[44] = 1;  // the plates hold the door
+  g.rules.HandHoldsItem = 0;
+  Click(1300, 1, 0);
+  EXPECT_EQ(g.rules.HandItem, 294);
+  EXPECT_EQ(FrameOf(1132, 3, 2), 1);
+  g.story.StoryFlags[44] = 0;
+  g.rules.HandHoldsItem = 0;
+  Click(1303, 1, 0);
+  EXPECT_EQ(g.rules.HandItem, 295);
+  EXPECT_EQ(FrameOf(1132, 3, 2), 0);
+}
+
+TEST_F(PuzzleTest, SharedHoldersMakeTheFloorATriggerOnlyWhileAllThreeAreFull) {
+  Level("mapa32");
+  Objects(684, 0, 1);
+  Objects(766, 2, 1);
+  Objects(762, 3, 1);
+  for (auto [cell, side, item] : {std::tuple{684, 0, 294}, {766, 2, 295}, {762, 3, 293}}) {
+    EXPECT_EQ(At(764).Kind, 0);
+    Hold(static_cast<int16_t>(item));
+    Click(static_cast<int16_t>(cell), static_cast<int16_t>(side), 0);
+  }
+  EXPECT_EQ(At(764).Kind, 5);
+  EXPECT_EQ(At(764).SceneryVisible, -1);
+  Click(766, 2, 0);
+  EXPECT_EQ(At(764).Kind, 0);
+  EXPECT_EQ(At(764).SceneryVisible, 0);
+}
+
+TEST_F(PuzzleTest, AnExclusiveLeverShutsTheOtherOpenDoorsAndTurnsTheirLeversOff) {
+  Level("mapa31");
+  Objects(1105, 3, 1);
+  Objects(1146, 1, 1);
+  Objects(1107, 2, 1);
+  for (int16_t cell : {670, 872, 1032}) MakeDoor(cell, 2, false);
+  auto open = [](int16_t cell) {
+    Object(cell, 2, 0).Frame = 3;
+    Object(cell, 2, 2).Frame = 1;
+  };
+  open(670);
+  Object(1105, 3, 0).Frame = 1;
+  open(1032);
+  Object(1107, 2, 0).Frame = 1;
+  Click(1146, 1, 0);
+  EXPECT_EQ(FrameOf(872, 2, 2), 1);
+  EXPECT_EQ(FrameOf(670, 2, 2), 0);
+  EXPECT_EQ(FrameOf(1105, 3, 0), 0);
+  EXPECT_EQ(FrameOf(1032, 2, 2), 0);
+  EXPECT_EQ(FrameOf(1107, 2, 0), 0);
+  open(670);
+  open(872);
+  Click(1146, 1, 0);  // switched off: only its own door moves
+  EXPECT_EQ(FrameOf(1146, 1, 0), 0);
+  EXPECT_EQ(FrameOf(872, 2, 2), 0);
+  EXPECT_EQ(FrameOf(670, 2, 2), 1);
+}
+
+TEST_F(PuzzleTest, TheFourSocketsTellTheOtherSocketsItemsFromAnythingElseAndOpenTheDoorWhenFull) {
+  Level("mapa35");
+  const int16_t cells[4] = {1164, 1192, 752, 724};
+  for (int16_t cell : cells) Objects(cell, 1, 1, 5);
+  MakeDoor(178, 0, false);
+  Hold(303);
+  Click(1164, 1, 0);
+  EXPECT_EQ(Notice(), "text 159 ");
+  EXPECT_EQ(g.rules.HandItem, 303);
+  Hold(5);
+  Click(1164, 1, 0);
+  EXPECT_EQ(Notice(), "text 160 ");
+  g.rules.HandHoldsItem = 0;
+  g.screens.NoticeText.clear();
+  Click(1164, 1, 0);
+  EXPECT_EQ(Notice(), "text 160 ");
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(FrameOf(178, 0, 2), 0);
+    Hold(static_cast<int16_t>(302 + i));
+    Click(cells[i], 1, 0);
+    EXPECT_EQ(FrameOf(cells[i], 1, 0), i + 1);
+  }
+  EXPECT_EQ(FrameOf(178, 0, 2), 1);
+}
+
+TEST_F(PuzzleTest, ALockedAlcoveOpensForAPickAndStaysShutWhenTheLockHolds) {
+  Level("mapa33");
+  Objects(856, 1, 2);
+  Object(856, 1, 1).Visible = 0;
+  Hold(229);  // a key opens nothing here
+  Click(856, 1, 0);
+  EXPECT_EQ(FrameOf(856, 1, 0), 0);
+  EXPECT_EQ(SideOf(856, 1).Kind, 0);
+  EXPECT_EQ(Object(856, 1, 1).Visible, 0);
+  g.rules.Party[0].Thievery = 16;
+  g.rules.Party[0].Dexterity = 16;
+  fake.random.Push({0.5f, 0.5f, 0.5f});
+  Hold(1);
+  Click(856, 1, 0);
+  EXPECT_EQ(FrameOf(856, 1, 0), 1);
+  EXPECT_EQ(SideOf(856, 1).Kind, 1);
+  EXPECT_EQ(Object(856, 1, 1).Visible, -1);
+}
+
+TEST_F(PuzzleTest, TheTeleportLeversOpenTheDoorBelowTheirTargetAndCarryThePartyThere) {
+  Level("mapa35");
+  Objects(738, 3, 1);
+  Objects(738, 1, 1);
+  MakeDoor(1058, 1, false);
+  MakeDoor(378, 0, false);
+  Click(738, 3, 0);
+  EXPECT_EQ(FrameOf(1058, 1, 2), 1);
+  EXPECT_EQ(g.screens.TransitionActive, -1);
+  EXPECT_EQ(g.screens.TransitionAction, 4);
+  EXPECT_EQ(g.screens.TransitionTargetCell, 1058);
+  EXPECT_EQ(g.screens.TransitionFacing, 1);
+  g.screens.TransitionActive = 0;
+  Click(738, 1, 0);  // the south lever only works its door
+  EXPECT_EQ(FrameOf(378, 0, 2), 1);
+  EXPECT_EQ(g.screens.TransitionActive, 0);
+}
+
+TEST_F(PuzzleTest, TheNorthSideOf871OpensTheAlcoveOnlyOnceEverythingIsPrepared) {
+  Level("mapa24");
+  Objects(871, 0, 4, 3);
+  Object(871, 0, 1).Visible = 0;
+  for (auto [cell, side] : {std::pair{871, 2}, {871, 3}, {911, 3}}) {
+    Objects(static_cast<int16_t>(cell), static_cast<int16_t>(side), 1);
+    SideOf(static_cast<int16_t>(cell), static_cast<int16_t>(side)).Kind = 1;
+  }
+  Objects(911, 1, 1);
+  Object(911, 1, 0).Visible = 0;
+  fake.random.Push({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
+  Click(871, 0, 2);
+  EXPECT_EQ(Notice(), "text 151 ");
+  Hold(266);
+  Click(871, 0, 0);
+  EXPECT_EQ(Object(871, 0, 1).Visible, -1);
+  for (int gem = 0; gem < 3; ++gem) {
+    Hold(284);
+    Click(871, 0, 3);
+  }
+  EXPECT_EQ(FrameOf(871, 0, 3), 2);
+  EXPECT_EQ(g.rules.HandItem, 284);  // the third gem is refused
+  const int16_t stones[3] = {270, 271, 269};
+  int i = 0;
+  for (auto [cell, side] : {std::pair{911, 3}, {871, 2}, {871, 3}}) {
+    Hold(stones[i++]);
+    PlaceParty(static_cast<int16_t>(cell), static_cast<int16_t>(side));
+    HandleWallObjectClick(static_cast<int16_t>(cell), static_cast<int16_t>(side), 0);
+    EXPECT_EQ(SideOf(static_cast<int16_t>(cell), static_cast<int16_t>(side)).Kind, 0) << cell << "/" << side;
+  }
+  EXPECT_EQ(g.story.StoryFlags[37] + g.story.StoryFlags[38] + g.story.StoryFlags[39], 3);
+  g.rules.HandHoldsItem = 0;
+  Click(871, 0, 2);
+  EXPECT_EQ(FrameOf(871, 0, 2), 1);
+  EXPECT_EQ(SideOf(911, 1).Kind, 1);
+  EXPECT_EQ(Object(911, 1, 0).Visible, -1);
+  g.screens.NoticeText.clear();
+  Click(871, 0, 2);
+  EXPECT_EQ(Notice(), "text 151 ");
+}
+
+TEST_F(PuzzleTest, TheQuakeLeverClearsTheRubbleOnEveryClickAndShootsOnlyWhenItGoesOn) {
+  Level("mapa24");
+  Objects(1113, 0, 1);
+  Objects(1033, 0, 1);
+  Objects(993, 0, 1);
+  At(993).Kind = 7;
+  fake.random.Push({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
+  Click(1113, 0, 0);
+  EXPECT_EQ(At(993).Kind, 0);
+  EXPECT_EQ(SideOf(993, 0).Wall, 0);
+  EXPECT_EQ(Object(1033, 0, 0).Visible, 0);
+  EXPECT_EQ(g.engine.ProjectilesUpper, 0);
+  At(993).Kind = 7;
+  Click(1113, 0, 0);  // off: no missile, the cell is cleared again
+  EXPECT_EQ(At(993).Kind, 0);
+  EXPECT_EQ(g.engine.ProjectilesUpper, 0);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -629,6 +631,34 @@ TEST(LevelTablesTest, WallObjectRowsOfTheTwentySecondToTheTwentySixthLevel) {
         "1067/0/0 | Hand(265) | Sound(button5); StateQuietly(1067,0,0,3); EmptyHand | goes on",
         "1063/0/0,1065/0/0,1067/0/0 | Frame(1063,0,0)=1 & Frame(1065,0,0)=2 & Frame(1067,0,0)=3 | "
         "Door(1067,1); Door(1065,1); Door(1063,1)"}},
+      {"mapa24",
+       {"1421/2/0 |  | UnlockDoor(1381,2,288,0,0)",
+        "740/1/0 |  | UnlockDoor(739,1,287,-1,13)",
+        "908/2/0 |  | UnlockContainer(-1,-1,8)",
+        "547/0/0 |  | UnlockContainer(-1,-1,10)",
+        "1469/1/0 |  | UnlockContainer(-1,-1,12)",
+        "1267/2/0 |  | WallSound(1267); Hide(1267,1,0); SideKind(1267,1,0); Lever(1267,2,0); "
+        "on:Show(1267,1,0); "
+        "on:SideKind(1267,1,1)",
+        "572/0/0 |  | Lever(572,0,0); on:WallSide(586,2,0); off:WallSide(586,2,-1)",
+        "791/1/0 | Frame(791,1,0)=1 | Text(157,2000)",
+        "791/1/0 |  | Lever(791,1,0); on:WallSide(587,0,0)",
+        "852/0/2,852/1/2,851/0/2,807/0/2,806/0/2,805/0/2,1086/1/2,1087/1/2,1090/1/2 |  | ClickedLever",
+        "1113/0/0 |  | Lever(1113,0,0); on:Shot(1,1141,3,5,6,30,100); Gate[Shown(1033,0,0)=-1]; "
+        "gate:Hide(1033,0,0); gate:SideKind(1033,0,0); Sound(spell20a); Sound(scene_quake); CellKind(993,0); "
+        "WallSide(993,0,0)",
+        "871/0/3 | Frame(871,0,3)=2 | ",
+        "871/0/3 | Hand(284) | RaiseStateQuietly(871,0,3); EmptyHand",
+        "871/0/0 | Shown(871,0,1)=-1 | ",
+        "871/0/0 | Hand(266) | Show(871,0,1); EmptyHand; Sound(spell8a)",
+        "871/0/2 | Shown(871,0,1)!=0 & Frame(871,0,3)>1 & Frame(871,0,2)!=1 & Shown(871,2,0)!=-1 & "
+        "Shown(871,3,0)!=-1 & Shown(911,3,0)!=-1 | Lever(871,0,2); WallSound(911); Sound(spell8c); "
+        "SideKind(911,1,1); Show(911,1,0)",
+        "871/0/2 |  | Text(151,2000)",
+        "871/2/0,871/3/0,911/3/0 | Flag(37)=0 & Hand(269) | Offering(this)[Hand(269)]; SetFlag(37,1)",
+        "871/2/0,871/3/0,911/3/0 | Flag(38)=0 & Hand(270) | Offering(this)[Hand(270)]; SetFlag(38,1)",
+        "871/2/0,871/3/0,911/3/0 | Flag(39)=0 & Hand(271) | Offering(this)[Hand(271)]; SetFlag(39,1)",
+        "871/2/0,871/3/0,911/3/0 |  | SwapAlcove(this)"}},
       {"mapa25",
        {"781/1/0 |  | UnlockContainer(-1,-1,11)", "693/3/0 |  | Lever(693,3,0); Door(733,3)",
         "740/0/0 |  | Lever(740,0,0); FlipShown(740,1,0)", "740/1/0 |  | Lever(740,1,0); FlipShown(740,0,1)",
@@ -643,6 +673,138 @@ TEST(LevelTablesTest, WallObjectRowsOfTheTwentySecondToTheTwentySixthLevel) {
     SCOPED_TRACE(level);
     ExpectRows(Tables(level).clickRows, rows);
   }
+}
+
+// The late levels' puzzles in the notation, as their pattern definitions spell them out.
+std::string Holder(const std::string& key, int item, const std::string& followUp = "") {
+  return key + " |  | ItemHolder(" + std::to_string(item) + ")" +
+         (followUp.empty() ? "" : "; on:" + followUp);
+}
+
+Lines SharedHolder(const std::string& key, int item, const std::string& partner1, const std::string& partner2,
+                   const std::string& takeOut, const std::string& full) {
+  auto frame = [](const std::string& k) {
+    std::string args = k;
+    std::replace(args.begin(), args.end(), '/', ',');
+    return "Frame(" + args + ")=1";
+  };
+  const std::string holder = "ItemHolder(" + std::to_string(item) + ")";
+  return {key + " | HandEmpty & " + frame(key) + " | " + holder + "; " + takeOut,
+          key + " |  | " + holder + "; Gate[" + frame(key) + " & " + frame(partner1) + " & " +
+              frame(partner2) + "]; gate:" + full};
+}
+
+std::string LockedAlcove(int cell, int side, int difficulty) {
+  const std::string at = std::to_string(cell) + "," + std::to_string(side);
+  return std::to_string(cell) + "/" + std::to_string(side) + "/0 |  | TryUnlock(-1,-1," +
+         std::to_string(difficulty) + "); on:State(" + at + ",0,1); on:SideKind(" + at + ",1); on:Show(" +
+         at + ",1)";
+}
+
+Lines Joined(std::initializer_list<Lines> parts) {
+  Lines all;
+  for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+TEST(LevelTablesTest, WallObjectRowsOfTheThirtiethToTheThirtyFifthLevel) {
+  const std::string mapa31TakeOut = "Gate[Flag(44)=0 & Frame(1132,3,0)>0]; gate:Door(1132,3)";
+  const std::string mapa32Alcove =
+      "on:Gate[Frame(824,2,1)=1 & Frame(822,3,1)=1]; gate:Show(296,0,0); gate:SideKind(296,0,1); "
+      "off:Hide(296,0,0); off:SideKind(296,0,0)";
+  const std::string allSockets =
+      "Gate[Frame(1164,1,0)>0 & Frame(1192,1,0)>0 & Frame(752,1,0)>0 & Frame(724,1,0)>0]; gate:Door(178,0)";
+  const std::map<std::string, Lines> clicks = {
+      {"mapa30",
+       {"413/0/0 |  | UnlockDoor(413,3,297,0,0)", "947/2/0 |  | UnlockDoor(947,1,298,0,0)",
+        "1133/2/0 |  | UnlockDoor(1133,1,296,0,0)", "690/0/0 |  | UnlockContainer(-1,-1,14)",
+        "770/1/0 |  | UnlockContainer(-1,-1,13)", "1064/0/0 |  | Lever(1064,0,0); Door(1063,0)",
+        "1104/2/0,1106/3/0 |  | ClickedLever; on:Gate[Frame(1104,2,0)=1 & Frame(1106,3,0)=1]; "
+        "gate:SideKind(409,3,1); gate:Show(409,3,0); off:SideKind(409,3,0); off:Hide(409,3,0)",
+        "660/0/1 |  | Lever(660,0,1); Door(454,1)", Holder("1253/1/0", 293),
+        Holder("663/3/0", 293, "Door(703,3)")}},
+      {"mapa31",
+       Joined(
+           {{"385/0/0 |  | UnlockContainer(-1,-1,14)",
+             "1174/0/0 |  | Lever(1174,0,0); on:WallSide(1174,3,0); on:WallSide(1173,2,0); "
+             "on:WallSound(1174); "
+             "on:RefreshView; off:WallSide(1174,3,-1); off:WallSide(1173,2,-1); off:WallSound(1174)",
+             "1190/0/2 |  | Door(1190,0); Gate[Frame(1190,0,2)=1]; gate:Hide(1269,1,0); "
+             "gate:SideKind(1269,1,0); "
+             "notgate:Show(1269,1,0); notgate:SideKind(1269,1,2)",
+             "1269/1/0 |  | WallSound(1271); Hide(1271,1,0); SideKind(1271,1,0); Lever(1269,1,0); "
+             "on:Show(1271,1,0); on:SideKind(1271,1,1)",
+             "902/3/0 |  | Lever(902,3,0); Door(503,0)", Holder("1136/0/0", 294), Holder("625/3/0", 295),
+             Holder("780/1/0", 293, "Door(780,2)"), Holder("507/0/0", 294, "Door(506,0)"),
+             Holder("733/1/0", 294, "Door(733,3)"), Holder("789/3/0", 294, "Door(749,3)"),
+             Holder("707/0/0", 293, "Door(706,0)")},
+            SharedHolder("1297/1/0", 293, "1300/1/0", "1303/1/0", mapa31TakeOut, "Door(1132,3)"),
+            SharedHolder("1300/1/0", 294, "1297/1/0", "1303/1/0", mapa31TakeOut, "Door(1132,3)"),
+            SharedHolder("1303/1/0", 295, "1300/1/0", "1297/1/0", mapa31TakeOut, "Door(1132,3)"),
+            {"1105/3/0 |  | Door(670,2); Lever(1105,3,0); on:Gate[Frame(872,2,0)>0]; gate:Door(872,2); "
+             "gate:State(1146,1,0,0); on:Gate[Frame(1032,2,0)>0]; gate:Door(1032,2); gate:State(1107,2,0,0)",
+             "1146/1/0 |  | Door(872,2); Lever(1146,1,0); on:Gate[Frame(670,2,0)>0]; gate:Door(670,2); "
+             "gate:State(1105,3,0,0); on:Gate[Frame(1032,2,0)>0]; gate:Door(1032,2); gate:State(1107,2,0,0)",
+             "1107/2/0 |  | Door(1032,2); Lever(1107,2,0); on:Gate[Frame(670,2,0)>0]; gate:Door(670,2); "
+             "gate:State(1105,3,0,0); on:Gate[Frame(872,2,0)>0]; gate:Door(872,2); "
+             "gate:State(1146,1,0,0)"}})},
+      {"mapa32",
+       Joined({{"744/3/0 |  | UnlockContainer(-1,-1,5)",
+                "1185/3/0 |  | Hide(824,2,1); Hide(822,3,1); Lever(1185,3,0); on:Show(824,2,1); "
+                "on:Show(822,3,1)",
+                "822/3/1 |  | Lever(822,3,1); " + mapa32Alcove,
+                "824/2/1 |  | Lever(824,2,1); " + mapa32Alcove, "369/3/0 |  | Lever(369,3,0); Door(731,0)",
+                "1263/2/0 |  | TryUnlock(300,0,0); on:SetFlag(45,1); on:EmptyHand; Gate[Flag(45)=1 & "
+                "Flag(46)=1]; "
+                "gate:Door(627,0)",
+                "571/3/0 |  | TryUnlock(301,0,0); on:SetFlag(46,1); on:EmptyHand; Gate[Flag(45)=1 & "
+                "Flag(46)=1]; "
+                "gate:Door(627,0)",
+                "467/0/0,467/2/0,467/3/0 |  | ClickedLever; on:Gate[Frame(467,0,0)=1 & Frame(467,2,0)=1 & "
+                "Frame(467,3,0)=1]; gate:FloorSwitch(1009,5,-1); off:FloorSwitch(1009,0,0)",
+                Holder("1214/0/0", 293, "Door(1213,0)"), Holder("974/0/0", 295, "Door(973,0)"),
+                Holder("1094/0/0", 294, "Door(1093,0)")},
+               SharedHolder("684/0/0", 294, "766/2/0", "762/3/0", "FloorSwitch(764,0,0)",
+                            "FloorSwitch(764,5,-1)"),
+               SharedHolder("766/2/0", 295, "684/0/0", "762/3/0", "FloorSwitch(764,0,0)",
+                            "FloorSwitch(764,5,-1)"),
+               SharedHolder("762/3/0", 293, "684/0/0", "766/2/0", "FloorSwitch(764,0,0)",
+                            "FloorSwitch(764,5,-1)")})},
+      {"mapa33",
+       {LockedAlcove(856, 1, 16), LockedAlcove(497, 2, 15),
+        "973/2/0,983/3/0 |  | ClickedLever; on:Gate[Frame(973,2,0)=1 & Frame(983,3,0)=1]; gate:Door(979,0); "
+        "off:Gate[Frame(979,0,0)>0]; gate:Door(979,0)",
+        "699/0/0 |  | Lever(699,0,0); Door(299,3)"}},
+      {"mapa34",
+       {"510/0/0 |  | Lever(510,0,0); on:Gate[Plate(511)=1 & Flag(49)=0]; gate:SetFlag(49,1); "
+        "gate:PutInAlcove(225,3,92); gate:PutInAlcove(695,0,92); gate:PutInAlcove(285,2,92); "
+        "gate:SideKind(510,0,2)",
+        LockedAlcove(454, 0, 14), LockedAlcove(456, 0, 14),
+        "540/2/0,620/2/0,700/2/0 |  | Offering(2)[Hand(92)]; on:Gate[Shown(540,2,0)=0 & Shown(620,2,0)=0 & "
+        "Shown(700,2,0)=0]; gate:Door(575,0)",
+        "333/1/0 |  | Lever(333,1,0); Door(303,1)", "482/0/0 |  | Lever(482,0,0); Door(583,2)",
+        "626/1/0 |  | Lever(626,1,0); Door(499,0)"}},
+      {"mapa35",
+       {LockedAlcove(1379, 2, 16), LockedAlcove(1418, 1, 17), LockedAlcove(1377, 3, 15),
+        "738/3/0 |  | Lever(738,3,0); Door(1058,1); Teleport(1058,1)",
+        "738/0/0 |  | Lever(738,0,0); Door(1138,1); Teleport(1138,1)",
+        "738/2/0 |  | Lever(738,2,0); Door(1218,1); Teleport(1218,1)",
+        "738/1/0 |  | Lever(738,1,0); Door(378,0)", "1131/1/0 |  | Lever(1131,1,0)",
+        "650/0/0 |  | Lever(650,0,0)", "666/0/0 |  | Lever(666,0,0)", "1145/1/0 |  | Lever(1145,1,0)",
+        "1164/1/0 | Hand(302) | State(1164,1,0,1); EmptyHand; " + allSockets,
+        "1192/1/0 | Hand(303) | State(1192,1,0,2); EmptyHand; " + allSockets,
+        "752/1/0 | Hand(304) | State(752,1,0,3); EmptyHand; " + allSockets,
+        "724/1/0 | Hand(305) | State(724,1,0,4); EmptyHand; " + allSockets,
+        "1164/1/0,1192/1/0,752/1/0,724/1/0 | HandIn(302,305) | Text(159,2000)",
+        "1164/1/0,1192/1/0,752/1/0,724/1/0 |  | Text(160,2000)",
+        "58/0/0 | Hand(91) | EmptyHand; TimedEvent(10,1000,0)"}},
+  };
+  for (const auto& [level, rows] : clicks) {
+    SCOPED_TRACE(level);
+    ExpectRows(Tables(level).clickRows, rows);
+  }
+  for (const char* level : {"mapa12", "mapa27", "mapa28", "mapa29", "mapa36"})
+    EXPECT_TRUE(Tables(level).clickRows.empty()) << level;
 }
 
 TEST(LevelTablesTest, LevelsAreFoundWhateverTheCaseOfTheirName) {

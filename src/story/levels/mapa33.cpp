@@ -1,5 +1,6 @@
 // The thirty-third level.
 #include "story/levels/level_tables.h"
+#include "story/levels/puzzle_rows.h"
 
 LevelTables Mapa33Tables() {
   LevelTables t;
@@ -20,6 +21,16 @@ LevelTables Mapa33Tables() {
       {{1419}, {}, {Exit("mapa32", 284, 1)}},
       {{1339, 1259, 1292, 582}, {}, {PressPlate()}},
       {{294}, {}, {Exit("mapa34", 98, 3)}},
+  };
+  t.clickRows = {
+      LockedAlcoveRow({856, 1, 0}, 16),
+      LockedAlcoveRow({497, 2, 0}, 15),
+      // Two levers open the door of 979 together; either one off shuts it.
+      {{{973, 2, 0}, {983, 3, 0}},
+       {},
+       {ClickedLever(), IfOn(Gate({FrameIs(973, 2, 0, 1), FrameIs(983, 3, 0, 1)})), IfGate(Door(979, 0)),
+        IfOff(Gate({DoorNotShut(979, 0)})), IfGate(Door(979, 0))}},
+      {{{699, 0, 0}}, {}, {Lever(699, 0, 0), Door(299, 3)}},
   };
   return t;
 }

@@ -1,5 +1,6 @@
 // The thirty-fourth level.
 #include "story/levels/level_tables.h"
+#include "story/levels/puzzle_rows.h"
 
 LevelTables Mapa34Tables() {
   LevelTables t;
@@ -25,6 +26,26 @@ LevelTables Mapa34Tables() {
       {{511}, {}, {PressPlate()}},
       {{418}, {}, {Exit("mapa35", 817, 0)}},
       {{420}, {}, {Exit("mapa35", 819, 0)}},
+  };
+  t.clickRows = {
+      // With the plate of 511 down, the lever fills the three far alcoves with the stones that the
+      // offering alcoves ask for, once; the plate does the same when the lever is on first.
+      {{{510, 0, 0}},
+       {},
+       {Lever(510, 0, 0), IfOn(Gate({Pressed(511), FlagIs(49, 0)})), IfGate(SetFlag(49, 1)),
+        IfGate(PutInAlcove(225, 3, 92)), IfGate(PutInAlcove(695, 0, 92)), IfGate(PutInAlcove(285, 2, 92)),
+        IfGate(SideKind(510, 0, 2))}},
+      LockedAlcoveRow({454, 0, 0}, 14),
+      LockedAlcoveRow({456, 0, 0}, 14),
+      // The door of 575 moves when the last of the three offerings is made.
+      {{{540, 2, 0}, {620, 2, 0}, {700, 2, 0}},
+       {},
+       {Offering(2, {HandHolds(92)}),
+        IfOn(Gate({VisibleIs(540, 2, 0, 0), VisibleIs(620, 2, 0, 0), VisibleIs(700, 2, 0, 0)})),
+        IfGate(Door(575, 0))}},
+      {{{333, 1, 0}}, {}, {Lever(333, 1, 0), Door(303, 1)}},
+      {{{482, 0, 0}}, {}, {Lever(482, 0, 0), Door(583, 2)}},
+      {{{626, 1, 0}}, {}, {Lever(626, 1, 0), Door(499, 0)}},
   };
   return t;
 }

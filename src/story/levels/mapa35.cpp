@@ -1,5 +1,40 @@
 // The thirty-fifth level.
 #include "story/levels/level_tables.h"
+#include "story/levels/puzzle_rows.h"
+
+namespace {
+
+// A lever of cell 738 that opens the door south of its target cell and carries the party there.
+StoryRow TeleportLeverRow(Key lever, int16_t target) {
+  return {{lever}, {}, {Lever(lever.cell, lever.side, lever.object), Door(target, 1), Teleport(target, 1)}};
+}
+
+// Four sockets each take their own item and set their value; filled together they toggle the door
+// of 178. The other sockets' items and anything else are refused with a text.
+struct Socket {
+  int16_t cell, item, value;
+};
+constexpr Socket kSockets[] = {{1164, 302, 1}, {1192, 303, 2}, {752, 304, 3}, {724, 305, 4}};
+
+StoryRows SocketRows() {
+  Terms allFilled;
+  std::vector<Key> sockets;
+  for (const Socket& s : kSockets) {
+    allFilled.push_back(FrameAbove(s.cell, 1, 0, 0));
+    sockets.push_back({s.cell, 1, 0});
+  }
+  StoryRows rows;
+  for (const Socket& s : kSockets) {
+    rows.push_back({{{s.cell, 1, 0}},
+                    {HandHolds(s.item)},
+                    {State(s.cell, 1, 0, s.value), EmptiedHand(), Gate(allFilled), IfGate(Door(178, 0))}});
+  }
+  rows.push_back({sockets, {HandHoldsOneOf(kSockets[0].item, kSockets[3].item)}, {Text(159, 2000)}});
+  rows.push_back({sockets, {}, {Text(160, 2000)}});
+  return rows;
+}
+
+}  // namespace
 
 LevelTables Mapa35Tables() {
   LevelTables t;
@@ -26,5 +61,21 @@ LevelTables Mapa35Tables() {
       {{708}, {}, {Teleport(666, 0)}},
       {{58}, {}, {EnterScene("dialog76", 98, 0)}},
   };
+  t.clickRows = {
+      LockedAlcoveRow({1379, 2, 0}, 16),
+      LockedAlcoveRow({1418, 1, 0}, 17),
+      LockedAlcoveRow({1377, 3, 0}, 15),
+      TeleportLeverRow({738, 3, 0}, 1058),
+      TeleportLeverRow({738, 0, 0}, 1138),
+      TeleportLeverRow({738, 2, 0}, 1218),
+      {{{738, 1, 0}}, {}, {Lever(738, 1, 0), Door(378, 0)}},
+      {{{1131, 1, 0}}, {}, {Lever(1131, 1, 0)}},
+      {{{650, 0, 0}}, {}, {Lever(650, 0, 0)}},
+      {{{666, 0, 0}}, {}, {Lever(666, 0, 0)}},
+      {{{1145, 1, 0}}, {}, {Lever(1145, 1, 0)}},
+  };
+  const StoryRows sockets = SocketRows();
+  t.clickRows.insert(t.clickRows.end(), sockets.begin(), sockets.end());
+  t.clickRows.push_back({{{58, 0, 0}}, {HandHolds(91)}, {EmptiedHand(), TimedStoryEvent(10, 1000, 0)}});
   return t;
 }

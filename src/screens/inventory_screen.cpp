@@ -246,7 +246,6 @@ void TurnBackpackWindow(int16_t Step) {
   scroll = static_cast<int16_t>(scroll + Step);
   if (scroll < 0) scroll = kBackpackSlots - 1;
   if (scroll > kBackpackSlots - 1) scroll = 0;
-  PlaySound("gui_sips", 0);
 }
 
 void InventoryFrame() {

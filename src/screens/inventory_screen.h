@@ -18,7 +18,8 @@ int16_t MemberUsesMagic(int16_t Member);
 // used.
 void CloseInventoryScreen();
 // Turns the active member's belt window one backpack slot back (Step -1) or forward (1), wrapping
-// round the 15 slots, with the page sound.
+// round the 15 slots; the arrow buttons of the inventory and the shop and the keys all turn it by
+// this, and only the buttons sound.
 void TurnBackpackWindow(int16_t Step);
 // One frame of the screen, drawn in its order.
 void InventoryFrame();

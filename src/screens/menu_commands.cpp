@@ -14,11 +14,11 @@
 #include "rules/creation_rolls.h"
 #include "rules/hand_and_backpack.h"
 #include "rules/live_monsters.h"
-#include "rules/shop_trade.h"
 #include "saves/save_game.h"
 #include "saves/save_list.h"
 #include "screens/button_widgets.h"
 #include "screens/credits_text.h"
+#include "screens/inventory_screen.h"
 #include "screens/logo_screens.h"
 #include "screens/save_name_input.h"
 #include "screens/screen_switching.h"
@@ -87,10 +87,7 @@ Ending ChooseAnswer(int16_t command) {
 }
 
 Ending TurnBelt(int16_t step) {
-  int16_t& scroll = ActiveMemberRecord().BackpackScroll;
-  scroll = static_cast<int16_t>(scroll + step);
-  if (scroll < 0) scroll = 14;
-  if (scroll > 14) scroll = 0;
+  TurnBackpackWindow(step);
   Tick();
   return Ending::Common;
 }
@@ -307,46 +304,30 @@ Ending OpenMagicBook() {
 }
 
 Ending LeaveInventory() {
-  if (g.spells.ItemUsePending == -1) return Ending::Common;
-  PlaySound("gui_invback", 0);
-  Mode() = kModePlay;
-  ResumeGameClock();
+  CloseInventoryScreen();
   return Ending::Common;
 }
 
+// A try that fails keeps the shopkeeper's words on the notice line.
 Ending Steal() {
-  const int16_t selection = g.data.ShopSelection;
-  if (ActiveMemberRecord().Thievery == 0 || g.rules.TradePrice == -1 || selection == -1 || selection < 15) {
-    return Ending::KeepNotice;
-  }
-  TryStealFromShop();
-  Click();
+  StealSelectedShopItem();
   return Ending::KeepNotice;
 }
 
-// Buying needs a free backpack place and the money; selling always goes ahead.
+// Without a price nothing is selected, and the press leaves the notice and the buttons as they are.
 Ending Trade() {
   if (g.rules.TradePrice == -1) return Ending::None;
-  const int16_t member = g.rules.ActiveMember;
-  const bool canBuy = IsBackpackFull(member) != -1 && g.rules.TradePrice <= g.rules.PartyGold;
-  if (canBuy || g.data.ShopSelection <= 14) {
-    ShopTransferItem();
-    PlaySound("gui_money", 0);
-    CompactBackpack(member);
-  }
+  TradeSelectedShopItem();
   return Ending::Common;
 }
 
-Ending LeaveShop() {
-  CloseShop();
-  Click();
+Ending CloseShopByButton() {
+  LeaveShop();
   return Ending::Common;
 }
 
 Ending ScrollShop(int16_t step) {
-  DataState& d = g.data;
-  if (step < 0 && d.ShopScroll > 0) d.ShopScroll -= 1;
-  if (step > 0 && d.ShopScroll + 3 < d.ShopStockUpper) d.ShopScroll += 1;
+  ScrollShopList(step);
   Tick();
   return Ending::Common;
 }
@@ -435,7 +416,7 @@ Ending Perform(int16_t command) {
     case kButtonTrade:
       return Trade();
     case kButtonLeaveShop:
-      return LeaveShop();
+      return CloseShopByButton();
     case kButtonShopListUp:
       return ScrollShop(-1);
     case kButtonShopListDown:

@@ -235,7 +235,6 @@ void ScrollShopList(int16_t Step) {
   DataState& d = g.data;
   if (Step < 0 && d.ShopScroll > 0) --d.ShopScroll;
   if (Step > 0 && d.ShopScroll + 3 < d.ShopStockUpper) ++d.ShopScroll;
-  PlaySound("gui_sips", 0);
 }
 
 void ShopFrame() {

@@ -21,11 +21,12 @@ int16_t ShopStealUsable();
 // only into a backpack with room and for gold the party has. Else 0.
 int16_t ShopTradeUsable();
 
-// The shop's buttons: steal or trade the selection (when usable), leave with the button sound, and
-// scroll the stock list one row (Step -1 up, 1 down) with the page sound whether it moved or not.
+// The shop's buttons: steal or trade the selection (when usable), and leave with the button sound.
 void StealSelectedShopItem();
 void TradeSelectedShopItem();
 void LeaveShop();
+// Scrolls the stock list one row (Step -1 up, 1 down) while rows are hidden that way; the list's
+// arrow buttons and the keys both scroll by it, and only the buttons sound.
 void ScrollShopList(int16_t Step);
 // One frame of the screen, drawn in its order.
 void ShopFrame();

@@ -12,10 +12,12 @@
 #include "rules/member_actions.h"
 #include "saves/save_game.h"
 #include "saves/save_list.h"
+#include "screens/inventory_screen.h"
 #include "screens/logo_screens.h"
 #include "screens/map_screen.h"
 #include "screens/save_name_input.h"
 #include "screens/screen_switching.h"
+#include "screens/shop_screen.h"
 #include "shell/game_modes.h"
 #include "shell/hotspot_rects.h"
 #include "shell/screen_modes.h"
@@ -72,7 +74,6 @@ enum Key : int16_t {
 constexpr int16_t kCtrlAlone = 2;
 constexpr int16_t kCtrlAltAlone = 6;
 
-constexpr int16_t kLastBackpackScroll = 14;
 constexpr double kVolumeStep = 0.01;
 constexpr int16_t kAutomapStep = 15;
 const std::string kQuickSaveTitle = "* Quicksave *";
@@ -83,13 +84,6 @@ int16_t& Mode() { return g.shell.GameMode; }
 void PressButton(int16_t id) {
   g.screens.ButtonClickState[id] = 1;
   g.screens.ButtonHover[id] = -1;
-}
-
-void ScrollBackpack(int16_t step) {
-  int16_t& scroll = g.rules.Party[g.rules.ActiveMember].BackpackScroll;
-  scroll = static_cast<int16_t>(scroll + step);
-  if (scroll < 0) scroll = kLastBackpackScroll;
-  if (scroll > kLastBackpackScroll) scroll = 0;
 }
 
 // The offsets have no bound of their own; they stop at the ends of their 16-bit range.
@@ -239,10 +233,10 @@ void InventoryKey(int16_t KeyCode, int16_t /*Shift*/) {
       return PressButton(kButtonMagicBook);
     case kLeft:
     case kNum4:
-      return ScrollBackpack(-1);
+      return TurnBackpackWindow(-1);
     case kRight:
     case kNum6:
-      return ScrollBackpack(1);
+      return TurnBackpackWindow(1);
     default:
       return;
   }
@@ -277,10 +271,8 @@ namespace {
 
 // Over the shop's list the arrows scroll the stock; elsewhere the member's backpack window.
 void ShopScrollKey(int16_t step) {
-  DataState& d = g.data;
-  if (g.screens.ShopListHover == 0) return ScrollBackpack(step);
-  if (step < 0 && d.ShopScroll > 0) --d.ShopScroll;
-  if (step > 0 && d.ShopScroll + 3 < d.ShopStockUpper) ++d.ShopScroll;
+  if (g.screens.ShopListHover == 0) return TurnBackpackWindow(step);
+  ScrollShopList(step);
 }
 
 }  // namespace

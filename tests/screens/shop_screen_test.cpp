@@ -174,17 +174,14 @@ TEST_F(ShopScreenTest, StockListScrollsOnlyWhileRowsAreHidden) {
     int16_t upper, from, step, to;
   };
   const std::vector<Case> cases = {
-      {3, 0, 1, 0},  // four rows fit: no scrolling, but the tick sounds
+      {3, 0, 1, 0},  // four rows fit: no scrolling
       {5, 0, 1, 1}, {5, 2, 1, 2}, {5, 2, -1, 1}, {5, 0, -1, 0},
   };
-  g.shell.SoundOn = -1;
   for (const Case& c : cases) {
     g.data.ShopStockUpper = c.upper;
     g.data.ShopScroll = c.from;
-    fake.audio.Clear();
     ScrollShopList(c.step);
     EXPECT_EQ(g.data.ShopScroll, c.to) << c.upper << " " << c.from << " " << c.step;
-    EXPECT_EQ(fake.audio.Calls("LoadSound").size(), 1u);
   }
 }
 

@@ -260,7 +260,8 @@ TEST_F(KeyboardTest, BackpackWindowWrapsBothWays) {
   EXPECT_EQ(member.BackpackScroll, 14);
 }
 
-TEST_F(KeyboardTest, ShopArrowsScrollTheListOrTheBackpack) {
+TEST_F(KeyboardTest, ShopArrowsScrollTheListOrTheBackpackWithoutASound) {
+  g.shell.SoundOn = -1;
   g.shell.GameMode = kModeShop;
   g.data.ShopStockUpper = 4;  // five rows
   g.screens.ShopListHover = 1;
@@ -276,6 +277,7 @@ TEST_F(KeyboardTest, ShopArrowsScrollTheListOrTheBackpack) {
   Key(kUp);
   EXPECT_EQ(g.rules.Party[0].BackpackScroll, 14);
   EXPECT_EQ(g.data.ShopScroll, 0);
+  EXPECT_TRUE(fake.audio.Calls("LoadSound").empty()) << "only the arrow buttons tick";
 }
 
 TEST_F(KeyboardTest, AutomapArrowsMoveTheMapByFifteen) {

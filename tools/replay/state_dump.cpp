@@ -2,9 +2,14 @@
 #include "state_dump.h"
 
 #include <string>
+#include <utility>
 
+#include "core/binary_io.h"
+#include "core/files.h"
 #include "core/numeric.h"
+#include "datafiles/shops.h"
 #include "platform/platform.h"
+#include "shell/game_modes.h"
 #include "shell/world.h"
 
 namespace {
@@ -23,6 +28,33 @@ void WriteStory(std::ostream& out) {
     const TimedEvent& e = st.TimedEvents[static_cast<size_t>(i)];
     out << "TimedEvent" << i << " Id " << e.EventId << " Delay " << e.Delay << " Elapsed "
         << TickDiff(now, e.StartTick) << " Keep " << e.KeepOnLevelChange << "\n";
+  }
+}
+
+// The shop visited last, nothing before one opens: its stock as the open shop holds it or as its
+// closing saved it, and the backpacks that it trades with.
+void WriteShop(std::ostream& out) {
+  const DataState& d = g.data;
+  if (d.ShopName.empty()) return;
+  ShopValues shop{"", d.ShopMarkup, d.ShopAlertness, d.ShopStock};
+  if (g.shell.GameMode != kModeShop) {
+    auto bytes = ReadWholeFile(GamePath(g.shell.AppPath + "\\data\\temp\\" + d.ShopName + ".tmp"));
+    if (!bytes) {
+      out << "Shop " << d.ShopName << " not saved\n";
+      return;
+    }
+    BinaryReader in(std::move(*bytes));
+    shop = ReadShopStateFile(in, d.ShopName, d.Items.size());
+  }
+  out << "Shop " << d.ShopName << " Markup " << shop.Markup << " Alertness " << shop.Alertness << " Stock";
+  for (const ShopStockEntry& entry : shop.Stock) out << " " << entry.Item << "x" << entry.Count;
+  out << "\n";
+  for (size_t m = 0; m < g.rules.Party.size(); ++m) {
+    out << "Backpack" << m;
+    for (const int16_t item : g.rules.Party[m].Backpack) {
+      if (item >= 0) out << " " << item;
+    }
+    out << "\n";
   }
 }
 
@@ -56,6 +88,7 @@ void WriteStateDump(std::ostream& out) {
     out << "\n";
   }
   WriteStory(out);
+  WriteShop(out);
   const RulesState& r = g.rules;
   out << "Monsters " << r.MonstersUpper + 1 << "\n";
   for (int16_t i = 0; i <= r.MonstersUpper; ++i) {

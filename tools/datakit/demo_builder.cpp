@@ -18,6 +18,7 @@
 #include "datakit/monster_database_writer.h"
 #include "datakit/output_path.h"
 #include "datakit/plx_writer.h"
+#include "datakit/save_writer.h"
 #include "datakit/script_archive_writer.h"
 #include "datakit/shop_writer.h"
 #include "datakit/spell_database_writer.h"
@@ -131,6 +132,7 @@ static const Manifest kManifests[] = {
     {"shop_states.json", GameFile(BuildShopStateFile)},
     {"string_tables.json", GameFile(BuildStringTablePlain)},
     {"script_archives.json", GameFile(BuildScriptArchivePlain)},
+    {"saves.json", GameFile([](const json& e) { return BuildSaveFile(e); })},
 };
 
 // An entry may keep its body in a file of its own beside the manifest ("source"); the entry's

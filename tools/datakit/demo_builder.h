@@ -13,7 +13,8 @@ namespace datakit {
 //   sounds.json    {path, frequency, milliseconds}
 //   music.json     {path, seconds, notes [Hz, ...], note_milliseconds}
 //   item_databases.json, monster_databases.json, spell_databases.json, levels.json,
-//   level_states.json, shops.json, shop_states.json, string_tables.json, script_archives.json
+//   level_states.json, shops.json, shop_states.json, string_tables.json, script_archives.json,
+//   saves.json
 //                  {path, ...the keys of that format's writer}; a path ending in ".jov" is packed
 // Any entry may name a JSON file of the source folder ("source") that holds the rest of its keys.
 // Paths are relative to the output folder. Throws on the first error, naming the manifest.

@@ -16,6 +16,7 @@
 #include "engine/projectiles.h"
 #include "engine/view.h"
 #include "engine/visible_cells.h"
+#include "null_graphics.h"
 #include "platform/backends/sdl_graphics.h"
 #include "platform/backends/sdl_session.h"
 #include "platform/backends/sdl_window.h"
@@ -26,63 +27,6 @@
 #include "shell/world.h"
 
 namespace {
-
-// Draws nothing and counts the drawing calls, so only the game's own work is measured.
-class NullGraphics : public GraphicsDevice {
- public:
-  long draws = 0;
-
-  bool OpenDisplay(int32_t, int16_t, int16_t, int16_t, int32_t, int16_t, int32_t) override { return true; }
-  bool BeginFrame() override { return true; }
-  bool EndFrame() override { return true; }
-  int16_t IsDisplayAlive() override { return -1; }
-  int16_t LoadImage(const std::string&, int32_t) override { return next_++; }
-  bool FreeImage(int16_t) override { return true; }
-  bool FreeAllImages() override { return true; }
-  bool CloseDisplay() override { return true; }
-  bool DrawImage(int16_t, int16_t, int16_t, float, float, int32_t) override { return Count(); }
-  bool DrawImageF(int16_t, float, float, float, float, int32_t) override { return Count(); }
-  bool DrawImageCell(int16_t, int16_t, int16_t, float, float, int16_t, int16_t, int16_t, int16_t,
-                     int32_t) override {
-    return Count();
-  }
-  bool DrawImageCellF(int16_t, float, float, float, float, int16_t, int16_t, int16_t, int16_t,
-                      int32_t) override {
-    return Count();
-  }
-  bool DrawImageCellSized(int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t,
-                          int32_t) override {
-    return Count();
-  }
-  bool DrawImageRotated(int16_t, int16_t, int16_t, float, float, int16_t, int16_t, float, int32_t) override {
-    return Count();
-  }
-  bool DrawImageRotatedF(int16_t, float, float, float, float, int16_t, int16_t, float, int32_t) override {
-    return Count();
-  }
-  bool DrawImageCellRotated(int16_t, int16_t, int16_t, float, float, int16_t, int16_t, int16_t, int16_t,
-                            int16_t, int16_t, float, int32_t) override {
-    return Count();
-  }
-  bool DrawImageCellRotatedF(int16_t, float, float, float, float, int16_t, int16_t, int16_t, int16_t, int16_t,
-                             int16_t, float, int32_t) override {
-    return Count();
-  }
-  int32_t MakeColourRgb(uint8_t, uint8_t, uint8_t) override { return 0; }
-  int32_t MakeColourArgb(uint8_t, uint8_t, uint8_t, uint8_t) override { return 0; }
-  int32_t MakeColourFromAlpha(uint8_t) override { return 0; }
-  bool PresentRegion(int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t) override {
-    return true;
-  }
-  std::string GetInfoText(const std::string&) override { return {}; }
-
- private:
-  bool Count() {
-    ++draws;
-    return true;
-  }
-  int16_t next_ = 0;
-};
 
 // One opaque picture of the size the view's tables expect, written once for the run.
 std::string PicturePath(const char* name, int width, int height, uint32_t argb) {

@@ -6,14 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "settings_fixture.h"
 #include "window_driver.h"
 
 namespace {
 
-const std::filesystem::path kScreenshots =
-    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "docs" / "screenshots";
+// The pictures of both pages go to the build folder; scripts/screenshots copies them into the README's.
+const std::filesystem::path kScreenshots = std::filesystem::path(VELMORATH_BUILD_DIR) / "screenshots";
 
 class SettingsWindowTest : public SettingsTest {
  protected:
@@ -66,6 +67,7 @@ TEST_F(SettingsWindowTest, BothPagesShowAndSavingFromTheWindowWritesTheFile) {
   RunEvents(1.0);  // the text scrolls in from the right
   EXPECT_LT(model.Ticker.TickerX, 240);
   const Screenshot systemPage = CaptureWindow(*window->Form1.Window);
+  std::filesystem::create_directories(kScreenshots);
   ASSERT_EQ(systemPage.rgb.size(), 282u * 375u * 3u);
   EXPECT_EQ(systemPage.Pixel(8, 140), (std::vector<int>{128, 128, 128})) << "the page's grey surface";
   EXPECT_TRUE(SavePng(systemPage, kScreenshots / "setup-page1.png"));

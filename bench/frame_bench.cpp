@@ -1,0 +1,150 @@
+// Cost of whole frames of the game on the demo data, as the frame loop builds them: the play screen
+// (the view of a hall with monsters, the frame, the panel with four members, the compass, a notice
+// and the cursor) and the automap of a level explored to its last cell. Each is measured through
+// the real graphics device on the software renderer, frame begun and ended, and again against a
+// device that draws nothing, for the game's own share of the frame.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <unistd.h>
+
+#include "datafiles/databases.h"
+#include "datafiles/script_archive.h"
+#include "datafiles/string_table.h"
+#include "datakit/demo_builder.h"
+#include "null_graphics.h"
+#include "platform/backends/real_platform.h"
+#include "replay_actions.h"
+#include "replay_party.h"
+#include "screens/notice_line.h"
+#include "screens/screen_switching.h"
+#include "shell/frame_loop.h"
+#include "shell/hotspot_rects.h"
+#include "shell/level_model.h"
+#include "shell/party_member.h"
+#include "shell/random_helpers.h"
+#include "shell/screen_images.h"
+#include "shell/working_folders.h"
+#include "shell/world.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path BenchFolder() {
+  return fs::temp_directory_path() / ("velmorath_frame_bench_" + std::to_string(getpid()));
+}
+
+// The demo data set, built once for the whole run as datakit builds it for the game.
+const fs::path& DemoGame() {
+  static const fs::path folder = [] {
+    const fs::path game = BenchFolder();
+    fs::remove_all(game);
+    datakit::BuildDemo(VELMORATH_DEMO_SOURCE, game);
+    return game;
+  }();
+  return folder;
+}
+
+// What start-up loads before the first frame, without music and sound.
+void LoadGame(const fs::path& game) {
+  g = World{};
+  g.shell.AppPath = game.string();
+  BuildColourTable();
+  LoadImages();
+  InitHotspotRects();
+  LoadFontMetrics();
+  InitMapCells();
+  LoadStringTable();
+  LoadItemDatabase();
+  LoadMonsterDatabase();
+  PrepareSaveFolder();
+  UnpackScripts();
+  InitRandomTable();
+  for (int16_t slot = 0; slot < kPartySize; ++slot) ResetPartyMember(slot);
+  g.rules.HandItem = g.shell.GuiImages[13];
+}
+
+// The ready-made party in the proving vault facing a cellar brute, a pale wisp and two more behind
+// it, the pointer on the view and a notice on its line. The world's clock stands still, so every
+// frame draws the same scene and no monster moves or strikes.
+void ToThePlayScreen() {
+  FillReadyParty();
+  EnterPlay("mapa2", 860, 0);
+  g.shell.MouseX = 355;
+  g.shell.MouseY = 230;
+  ShowNotice("The brute raises its club.", g.shell.TooltipColour, 0);
+  g.shell.TimeFrozenSince = platform().Time->GetTickCount();
+}
+
+// The automap of the fifth level with every one of its 1600 cells explored and walled on all sides.
+void ToTheExploredAutomap() {
+  FillReadyParty();
+  EnterPlay("mapa5", 1058, 0);
+  for (MapCell& cell : g.shell.MapCells) {
+    cell.Exists = -1;
+    cell.Explored = -1;
+    for (CellSide& side : cell.Sides) side.Wall = -1;
+  }
+  SwitchGameScreen(1);
+}
+
+// Runs frames of the scene on the real devices, or with NullGraphics in place of the drawing device.
+void MeasureFrames(benchmark::State& state, const std::function<void()>& scene, bool drawing) {
+  RealPlatform real;
+  Platform devices = real.Devices();
+  InstallPlatform(devices);
+  if (!devices.MainWindow->Create("bench", 0, 0, 800, 600) ||
+      !devices.Graphics->OpenDisplay(devices.MainWindow->Handle(), -1, 800, 600, 4, 0, 0) ||
+      !devices.Decoder->OpenDecoder(9)) {
+    state.SkipWithError("no display or no decoder");
+    return;
+  }
+  NullGraphics nothing;
+  if (!drawing) {
+    devices.Graphics = &nothing;
+    InstallPlatform(devices);
+  }
+  LoadGame(DemoGame());
+  scene();
+  RunFrame();
+  nothing.draws = 0;
+  for (auto _ : state) RunFrame();
+  if (!drawing) {
+    state.counters["draws per frame"] =
+        static_cast<double>(nothing.draws) / static_cast<double>(state.iterations());
+  }
+  InstallPlatform(Platform{});
+}
+
+void PlayFrameThroughSoftwareRenderer(benchmark::State& state) {
+  MeasureFrames(state, ToThePlayScreen, true);
+}
+void PlayFrameGameWorkOnly(benchmark::State& state) { MeasureFrames(state, ToThePlayScreen, false); }
+void AutomapFrameThroughSoftwareRenderer(benchmark::State& state) {
+  MeasureFrames(state, ToTheExploredAutomap, true);
+}
+void AutomapFrameGameWorkOnly(benchmark::State& state) { MeasureFrames(state, ToTheExploredAutomap, false); }
+
+}  // namespace
+
+BENCHMARK(PlayFrameThroughSoftwareRenderer)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlayFrameGameWorkOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AutomapFrameThroughSoftwareRenderer)->Unit(benchmark::kMillisecond);
+BENCHMARK(AutomapFrameGameWorkOnly)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("ALSOFT_DRIVERS", "null", 0);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  fs::remove_all(BenchFolder());
+  return 0;
+}

@@ -30,13 +30,36 @@ uint32_t Marked(int x, int y) {
          static_cast<uint32_t>((x * 37 + y * 71) % 256);
 }
 
-Picture MarkedPicture() {
-  std::vector<uint32_t> argb(kPictureWidth * kPictureHeight);
-  for (int y = 0; y < kPictureHeight; ++y) {
-    for (int x = 0; x < kPictureWidth; ++x) argb[y * kPictureWidth + x] = Marked(x, y);
-  }
-  return MakePicture(kPictureWidth, kPictureHeight, argb.data(), kPictureWidth, false, 0);
+// A frame picture: wide opaque borders round a wide transparent window, a soft edge of partly
+// transparent pixels inside the window and a few scattered holes in the borders, so that rows hold
+// several opaque and blended spans.
+uint32_t Framed(int x, int y) {
+  const bool window = x >= 10 && x < 30 && y >= 3 && y < 9;
+  const bool edge = (x == 10 || x == 29) && y >= 3 && y < 9;
+  if (edge) return static_cast<uint32_t>(40 + 30 * y) << 24 | static_cast<uint32_t>(x * 6) << 16 | 0x80F0;
+  if (window || (x * 5 + y) % 23 == 0) return 0x00FF00FF;
+  return 0xFF000000u | static_cast<uint32_t>(x * 6 + 9) << 16 | static_cast<uint32_t>(y * 20 + 10) << 8 |
+         static_cast<uint32_t>((x * 37 + y * 71) % 256);
 }
+
+struct TestPicture {
+  const char* Name;
+  int Width, Height;
+  uint32_t (*Pixel)(int x, int y);
+};
+
+constexpr TestPicture kMarked{"marked", kPictureWidth, kPictureHeight, Marked};
+constexpr TestPicture kFramed{"framed", 40, 12, Framed};
+
+Picture Make(const TestPicture& t) {
+  std::vector<uint32_t> argb(static_cast<size_t>(t.Width * t.Height));
+  for (int y = 0; y < t.Height; ++y) {
+    for (int x = 0; x < t.Width; ++x) argb[static_cast<size_t>(y * t.Width + x)] = t.Pixel(x, y);
+  }
+  return MakePicture(t.Width, t.Height, argb.data(), t.Width, false, 0);
+}
+
+Picture MarkedPicture() { return Make(kMarked); }
 
 Picture Plain(uint32_t argb) { return MakePicture(1, 1, &argb, 1, false, 0); }
 
@@ -55,7 +78,7 @@ int Channel(uint32_t argb, int shift) { return static_cast<int>((argb >> shift) 
 
 // The placement's meaning, pixel by pixel in doubles: the pixel's centre turned back about the
 // pivot and unscaled from the anchor gives the picture point; a pixel of the cell there shows.
-bool ModelSource(const Placement& p, int i, int j, int& u, int& v) {
+bool ModelSource(const Placement& p, int i, int j, int& u, int& v, const TestPicture& t = kMarked) {
   const double px = p.X + p.PivotX, py = p.Y + p.PivotY;
   const double dx = i + 0.5 - px, dy = j + 0.5 - py;
   const double c = std::cos(p.Angle), s = std::sin(p.Angle);
@@ -63,8 +86,8 @@ bool ModelSource(const Placement& p, int i, int j, int& u, int& v) {
   const double qy = p.Angle == 0 ? j + 0.5 : py - dx * s + dy * c;
   u = Floor<int>(p.Cell.X + (qx - p.X) / p.ScaleX);
   v = Floor<int>(p.Cell.Y + (qy - p.Y) / p.ScaleY);
-  return u >= std::max(p.Cell.X, 0) && u < std::min(p.Cell.X + p.Cell.Width, kPictureWidth) &&
-         v >= std::max(p.Cell.Y, 0) && v < std::min(p.Cell.Y + p.Cell.Height, kPictureHeight);
+  return u >= std::max(p.Cell.X, 0) && u < std::min(p.Cell.X + p.Cell.Width, t.Width) &&
+         v >= std::max(p.Cell.Y, 0) && v < std::min(p.Cell.Y + p.Cell.Height, t.Height);
 }
 
 std::string Describe(const Placement& p) {
@@ -75,7 +98,7 @@ std::string Describe(const Placement& p) {
   return text;
 }
 
-Placement RandomPlacement(std::mt19937& random) {
+Placement RandomPlacement(std::mt19937& random, const TestPicture& t = kMarked) {
   auto real = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
   auto whole = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
   Placement p;
@@ -92,7 +115,7 @@ Placement RandomPlacement(std::mt19937& random) {
     p.ScaleX = real(0.3, 4) * (whole(0, 1) == 0 ? 1 : -1);
     p.ScaleY = real(0.3, 4) * (whole(0, 1) == 0 ? 1 : -1);
   }
-  p.Cell = {whole(-4, 14), whole(-4, 10), whole(1, 20), whole(1, 16)};
+  p.Cell = {whole(-4, t.Width - 2), whole(-4, t.Height - 2), whole(1, t.Width + 4), whole(1, t.Height + 4)};
   if (whole(0, 1) == 0) {
     p.PivotX = real(-20, 20);
     p.PivotY = real(-20, 20);
@@ -141,16 +164,18 @@ struct BlendCase {
 };
 
 // The straight-alpha meaning of the colour and of "over", in doubles.
-uint32_t ModelBlend(const BlendCase& c) {
-  const double alpha = Channel(c.Source, 24) / 255.0 * Channel(c.Colour, 24) / 255.0;
+uint32_t ModelOver(uint32_t sourcePixel, uint32_t colour, uint32_t under) {
+  const double alpha = Channel(sourcePixel, 24) / 255.0 * Channel(colour, 24) / 255.0;
   uint32_t out = 0xFF000000u;
   for (int shift : {0, 8, 16}) {
-    const double source = Channel(c.Source, shift) * Channel(c.Colour, shift) / 255.0;
-    const double value = source * alpha + Channel(c.Under, shift) * (1 - alpha);
+    const double source = Channel(sourcePixel, shift) * Channel(colour, shift) / 255.0;
+    const double value = source * alpha + Channel(under, shift) * (1 - alpha);
     out |= static_cast<uint32_t>(RoundHalfEven<int>(value)) << shift;
   }
   return out;
 }
+
+uint32_t ModelBlend(const BlendCase& c) { return ModelOver(c.Source, c.Colour, c.Under); }
 
 TEST(SoftwareCanvas, ColourAndAlphaBlendOverTheFrame) {
   const BlendCase cases[] = {
@@ -194,6 +219,46 @@ TEST(SoftwareCanvas, ColourAndAlphaBlendOverTheFrame) {
       }
     }
     EXPECT_EQ(canvas.Pixels()[11], c.Under);
+  }
+}
+
+// Rows of several opaque and blended spans, pictures with partly transparent pixels, turned
+// placements and tints that are themselves partly transparent, against the model blended "over".
+TEST(SoftwareCanvas, SpansTurnsAndTranslucentTintsShowWhatTheModelShows) {
+  const uint32_t colours[] = {0xFFFFFFFF, 0xFFD0F0E0, 0xC0FFFFFF, 0x90A0FF60};
+  for (const TestPicture& t : {kMarked, kFramed}) {
+    SCOPED_TRACE(t.Name);
+    const Picture picture = Make(t);
+    std::mt19937 random(20261217);
+    for (int round = 0; round < 800; ++round) {
+      Placement p = RandomPlacement(random, t);
+      p.Colour = colours[round % 4];
+      // Half turned: nearly quarter and half turns the way the automap and spells turn, and angles between.
+      const double turns[] = {1.57, -1.57, 3.14, 0.37 * round};
+      if (round % 2 == 1 && p.Angle == 0) p.Angle = turns[round / 2 % 4];
+      Canvas canvas = Ground();
+      canvas.Draw(picture, p);
+      int wrong = 0;
+      for (int j = 0; j < kFrameHeight && wrong < 3; ++j) {
+        for (int i = 0; i < kFrameWidth && wrong < 3; ++i) {
+          int u = 0, v = 0;
+          uint32_t expected = kGround;
+          if (ModelSource(p, i, j, u, v, t) && (t.Pixel(u, v) >> 24) != 0) {
+            expected = ModelOver(t.Pixel(u, v), p.Colour, kGround);
+          }
+          const uint32_t actual = canvas.Pixels()[static_cast<size_t>(j * kFrameWidth + i)];
+          for (int shift : {0, 8, 16, 24}) {
+            if (std::abs(Channel(actual, shift) - Channel(expected, shift)) > 1) {
+              ADD_FAILURE() << Describe(p) << ", colour " << std::hex << p.Colour << ": pixel " << std::dec
+                            << i << "," << j << " is " << std::hex << actual << ", expected " << expected;
+              ++wrong;
+              break;
+            }
+          }
+        }
+      }
+      if (wrong > 0) return;
+    }
   }
 }
 

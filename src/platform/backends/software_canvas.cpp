@@ -340,34 +340,46 @@ struct Target {
   int Width;
 };
 
-// Each frame row reads one picture row; only the part of it that is not transparent is visited.
+// Where one span of a source row lands on a frame row, the same for every row sharing the span.
+struct FrameRun {
+  int First = 0;
+  int Last = 0;
+  bool Opaque = false;
+};
+
+// Each frame row reads one picture row; only its spans are visited, each copied or blended alone.
 void DrawAxisAligned(Target frame, const Picture& picture, const Mapping& m, const Shading& shading) {
   const Line across = MakeLine(m.U0, m.UPerColumn, m.ULo, m.UHi, m.Left, m.Right);
   const Line down = MakeLine(m.V0, m.VPerRow, m.VLo, m.VHi, m.Top, m.Bottom);
   int top = m.Top, bottom = m.Bottom;
   if (!Narrow(down, m.VLo, m.VHi, top, bottom)) return;
-  // Rows of a picture often share their span; their run is then the same.
-  int lastLo = -1, lastHi = -1, first = 0, last = 0;
+  // Rows of a picture often share their spans; their runs are then the same.
+  thread_local std::vector<FrameRun> runs;
+  Picture::RowSpans last{-1, -1};
   for (int j = top; j < bottom; ++j) {
     const int sourceRow = Whole(down.At(j));
-    const Picture::RowSpan& span = picture.Rows[static_cast<size_t>(sourceRow)];
-    const int lo = std::max(m.ULo, span.First), hi = std::min(m.UHi, span.End);
-    if (lo >= hi) continue;
-    if (lo != lastLo || hi != lastHi) {
-      first = m.Left;
-      last = m.Right;
-      Narrow(across, lo, hi, first, last);
-      lastLo = lo;
-      lastHi = hi;
+    const Picture::RowSpans& range = picture.Rows[static_cast<size_t>(sourceRow)];
+    if (range.Begin != last.Begin || range.End != last.End) {
+      last = range;
+      runs.clear();
+      for (int k = range.Begin; k < range.End; ++k) {
+        const Picture::Span& span = picture.Spans[static_cast<size_t>(k)];
+        int first = m.Left, last = m.Right;
+        const int lo = std::max(m.ULo, span.First), hi = std::min(m.UHi, span.End);
+        if (lo < hi && Narrow(across, lo, hi, first, last)) runs.push_back({first, last, span.Opaque});
+      }
     }
-    if (first >= last) continue;
+    if (runs.empty()) continue;
     const uint32_t* row = picture.Pixels.data() + static_cast<size_t>(sourceRow) * picture.Width;
     if (j + 1 < bottom) {
       PrefetchRun(picture.Pixels.data() + static_cast<size_t>(Whole(down.At(j + 1))) * picture.Width,
-                  Whole(across.At(first)), Whole(across.At(last - 1)));
+                  Whole(across.At(runs.front().First)), Whole(across.At(runs.back().Last - 1)));
     }
-    AxisRun(frame.Pixels + static_cast<size_t>(j) * frame.Width + first, last - first,
-            RowWalk{row, across.At(first), across.Step}, shading, span.Opaque);
+    uint32_t* out = frame.Pixels + static_cast<size_t>(j) * frame.Width;
+    for (const FrameRun& run : runs) {
+      AxisRun(out + run.First, run.Last - run.First, RowWalk{row, across.At(run.First), across.Step}, shading,
+              run.Opaque);
+    }
   }
 }
 
@@ -384,12 +396,60 @@ void DrawTurned(Target frame, const Picture& picture, const Mapping& m, const Sh
   }
 }
 
-Picture::RowSpan SpanOf(const uint32_t* row, int width) {
-  int first = 0, end = width;
-  while (first < end && row[first] == 0) ++first;
-  while (end > first && row[end - 1] == 0) --end;
-  const bool opaque = std::all_of(row + first, row + end, [](uint32_t p) { return (p >> 24) == 255; });
-  return {first, end, opaque};
+// Transparent holes and opaque stretches at least this wide get spans of their own: narrower ones
+// cost less to blend through than to start a run for.
+constexpr int kWideStretch = 8;
+
+bool SameSpan(const Picture::Span& a, const Picture::Span& b) {
+  return a.First == b.First && a.End == b.End && a.Opaque == b.Opaque;
+}
+
+bool IsOpaque(uint32_t pixel) { return (pixel >> 24) == 255; }
+
+// The end of the stretch of pixels from `at` that are alike in `alike`.
+template <class Alike>
+int StretchEnd(const uint32_t* row, int at, int end, Alike alike) {
+  while (at < end && alike(row[at])) ++at;
+  return at;
+}
+
+// Whether the row ends at `at` or a wide transparent hole starts there.
+bool WideHoleAt(const uint32_t* row, int at, int end) {
+  int holeEnd = at;
+  while (holeEnd < end && holeEnd - at < kWideStretch && row[holeEnd] == 0) ++holeEnd;
+  return at == end || holeEnd - at == kWideStretch;
+}
+
+// Adds the spans of one row: wide transparent holes split it, wide opaque stretches are opaque
+// spans, and whatever lies between them is blended. An opaque stretch that stands alone between
+// holes is an opaque span however narrow.
+void AppendSpans(const uint32_t* row, int width, std::vector<Picture::Span>& spans) {
+  const auto clear = [](uint32_t p) { return p == 0; };
+  const auto opaque = [](uint32_t p) { return IsOpaque(p); };
+  int blendFrom = -1;  // where the blended span being gathered starts, or -1
+  int at = StretchEnd(row, 0, width, clear);
+  int end = width;
+  while (end > at && row[end - 1] == 0) --end;
+  const auto closeBlend = [&](int upTo) {
+    if (blendFrom >= 0) spans.push_back({blendFrom, upTo, false});
+    blendFrom = -1;
+  };
+  while (at < end) {
+    if (row[at] == 0) {
+      const int holeEnd = StretchEnd(row, at, end, clear);
+      if (holeEnd - at >= kWideStretch) closeBlend(at);
+      at = holeEnd;
+    } else if (const int solidEnd = StretchEnd(row, at, end, opaque);
+               solidEnd - at >= kWideStretch || (blendFrom < 0 && WideHoleAt(row, solidEnd, end))) {
+      closeBlend(at);
+      spans.push_back({at, solidEnd, true});
+      at = solidEnd;
+    } else {
+      if (blendFrom < 0) blendFrom = at;
+      at = std::max(solidEnd, at + 1);
+    }
+  }
+  closeBlend(end);
 }
 
 }  // namespace
@@ -404,7 +464,19 @@ Picture MakePicture(int width, int height, const uint32_t* argb, int pitch, bool
     const uint32_t* in = argb + static_cast<ptrdiff_t>(y) * pitch;
     uint32_t* out = picture.Pixels.data() + static_cast<size_t>(y) * width;
     for (int x = 0; x < width; ++x) out[x] = (keyed && in[x] == key) ? 0 : Premultiply(in[x]);
-    picture.Rows[static_cast<size_t>(y)] = SpanOf(out, width);
+    const auto begin = static_cast<int>(picture.Spans.size());
+    AppendSpans(out, width, picture.Spans);
+    Picture::RowSpans range{begin, static_cast<int>(picture.Spans.size())};
+    if (y > 0) {
+      const Picture::RowSpans& above = picture.Rows[static_cast<size_t>(y - 1)];
+      const auto spans = picture.Spans.begin();
+      if (std::equal(spans + above.Begin, spans + above.End, spans + range.Begin, spans + range.End,
+                     SameSpan)) {
+        picture.Spans.resize(static_cast<size_t>(begin));
+        range = above;
+      }
+    }
+    picture.Rows[static_cast<size_t>(y)] = range;
   }
   return picture;
 }

@@ -11,18 +11,26 @@
 // sampling never mixes neighbours, so premultiplying loses nothing but colour precision in pixels
 // so transparent that they hardly change the frame anyway.
 struct Picture {
-  // Where a row's pixels that are not fully transparent lie, so a blit skips the empty margins of
-  // a sprite, and whether all of them are opaque, so it can copy them instead of blending.
-  struct RowSpan {
+  // A stretch of a row that holds every pixel of it that is not fully transparent between First and
+  // End, and whether all of them are opaque, so that a blit can copy them instead of blending. A row
+  // keeps several: its margins and any wide transparent hole (a colour-keyed window) lie in none,
+  // and its wide opaque stretches are spans of their own, so only the edges around them blend.
+  struct Span {
     int First = 0;
     int End = 0;
     bool Opaque = false;
+  };
+  // A row's spans, [Begin, End) of Spans; neighbouring rows alike share one range.
+  struct RowSpans {
+    int Begin = 0;
+    int End = 0;
   };
 
   int Width = 0;
   int Height = 0;
   std::vector<uint32_t> Pixels;  // row by row
-  std::vector<RowSpan> Rows;
+  std::vector<Span> Spans;
+  std::vector<RowSpans> Rows;
 };
 
 // A picture from straight (not premultiplied) ARGB pixels, `pitch` pixels apart row to row.

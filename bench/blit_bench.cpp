@@ -2,9 +2,9 @@
 // ratios at the end: a frame picture with a colour-keyed window against the same pixels drawn as
 // opaque pieces; the top tier of Fireball (31 turned, tinted pictures) against as many opaque
 // pictures of their size copied plainly; a fully explored automap with the pictures round it
-// against those pictures alone. Every frame is begun and ended on the real graphics device, so the
-// empty frame is the common anchor. Run with --benchmark_repetitions=N to have the ratios taken
-// from the medians.
+// against those pictures alone. The two pairs that draw the same pixels two ways are timed drawing
+// alone; the automap is timed in whole frames, begun and ended on the real graphics device. Run with
+// --benchmark_repetitions=N to have the ratios taken from the medians.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -84,6 +84,7 @@ struct Display {
       window.Create("bench", 0, 0, 800, 600) && graphics.OpenDisplay(window.Handle(), -1, 800, 600, 4, 0, 0);
 };
 
+// Whole frames, begun, drawn and ended.
 template <class Draw>
 void Frames(benchmark::State& state, Display& display, Draw draw) {
   if (!display.open) {
@@ -97,6 +98,19 @@ void Frames(benchmark::State& state, Display& display, Draw draw) {
   }
 }
 
+// The drawing alone, over and over on one frame: the frame's own cost would drown the difference
+// between two ways of drawing the same pixels.
+template <class Draw>
+void DrawingOnly(benchmark::State& state, Display& display, Draw draw) {
+  if (!display.open) {
+    state.SkipWithError("no display");
+    return;
+  }
+  display.graphics.BeginFrame();
+  for (auto _ : state) draw();
+  display.graphics.EndFrame();
+}
+
 void EmptyFrame(benchmark::State& state) {
   Display display;
   Frames(state, display, [] {});
@@ -105,7 +119,7 @@ void EmptyFrame(benchmark::State& state) {
 void KeyedOverlay(benchmark::State& state) {
   Display display;
   const int16_t frame = display.graphics.LoadImage(FramePicture(), static_cast<int32_t>(kKey));
-  Frames(state, display, [&] { display.graphics.DrawImage(frame, 0, 0, 1, 1, -1); });
+  DrawingOnly(state, display, [&] { display.graphics.DrawImage(frame, 0, 0, 1, 1, -1); });
 }
 
 // The same pixels as the keyed overlay: the unkeyed picture in the four pieces round the window.
@@ -113,7 +127,7 @@ void KeyedOverlayAsOpaquePieces(benchmark::State& state) {
   Display display;
   GraphicsDevice& gfx = display.graphics;
   const int16_t frame = gfx.LoadImage(FramePicture(), 0);
-  Frames(state, display, [&] {
+  DrawingOnly(state, display, [&] {
     gfx.DrawImageCell(frame, 0, 0, 1, 1, 0, 0, 800, 32, -1);
     gfx.DrawImageCell(frame, 0, 32, 1, 1, 0, 32, 102, 387, -1);
     gfx.DrawImageCell(frame, 608, 32, 1, 1, 608, 32, 192, 387, -1);
@@ -135,11 +149,24 @@ void FireballTopTier(benchmark::State& state) {
   Display display;
   GraphicsDevice& gfx = display.graphics;
   const int16_t sheet = gfx.LoadImage(FireballSheet(), 0);
-  Frames(state, display, [&] {
+  DrawingOnly(state, display, [&] {
     for (int i = 0; i < 31; ++i) {
       const Spin s = FireballAt(i);
       const int32_t colour = i == 30 ? -1 : gfx.MakeColourFromAlpha(static_cast<uint8_t>(120 + 4 * i));
       gfx.DrawImageCellRotatedF(sheet, s.X, s.Y, 1, 1, 0, 300, 140, 60, 70, 30, s.Angle, colour);
+    }
+  });
+}
+
+// The same pictures at the same places, neither turned nor tinted.
+void FireballUnturned(benchmark::State& state) {
+  Display display;
+  GraphicsDevice& gfx = display.graphics;
+  const int16_t sheet = gfx.LoadImage(FireballSheet(), 0);
+  DrawingOnly(state, display, [&] {
+    for (int i = 0; i < 31; ++i) {
+      const Spin s = FireballAt(i);
+      gfx.DrawImageCellF(sheet, s.X, s.Y, 1, 1, 0, 300, 140, 60, -1);
     }
   });
 }
@@ -150,7 +177,7 @@ void FireballAsPlainCopies(benchmark::State& state) {
   GraphicsDevice& gfx = display.graphics;
   static const std::string path = WritePicture("plain", 140, 60, [](int x, int) { return 0xFF804000u | x; });
   const int16_t plain = gfx.LoadImage(path, 0);
-  Frames(state, display, [&] {
+  DrawingOnly(state, display, [&] {
     for (int i = 0; i < 31; ++i) {
       const Spin s = FireballAt(i);
       gfx.DrawImageF(plain, s.X, s.Y, 1, 1, -1);
@@ -263,10 +290,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
     const double empty = at("EmptyFrame");
     std::printf("\nratios (%s CPU time per frame, empty frame %.3f ms):\n",
                 medians_.empty() ? "single" : "median", empty / 1000);
-    std::printf("  keyed overlay / the same pixels as opaque pieces, empty frame taken off: %.2f\n",
-                (at("KeyedOverlay") - empty) / (at("KeyedOverlayAsOpaquePieces") - empty));
+    std::printf("  keyed overlay / the same pixels as opaque pieces, drawing alone: %.2f\n",
+                at("KeyedOverlay") / at("KeyedOverlayAsOpaquePieces"));
+    std::printf("  Fireball top tier / the same pictures neither turned nor tinted: %.2f\n",
+                at("FireballTopTier") / at("FireballUnturned"));
     std::printf("  Fireball top tier / as many opaque pictures copied plainly, per pixel: %.2f\n",
-                (at("FireballTopTier") - empty) / (at("FireballAsPlainCopies") - empty));
+                at("FireballTopTier") / at("FireballAsPlainCopies"));
     std::printf("  automap frame / the empty frame with the map's pictures alone: %.2f\n",
                 at("AutomapFrame") / at("MapPicturesWithoutPlan"));
   }
@@ -279,6 +308,7 @@ BENCHMARK(EmptyFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(KeyedOverlay)->Unit(benchmark::kMicrosecond);
 BENCHMARK(KeyedOverlayAsOpaquePieces)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FireballTopTier)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FireballUnturned)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FireballAsPlainCopies)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AutomapFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MapPicturesWithoutPlan)->Unit(benchmark::kMicrosecond);

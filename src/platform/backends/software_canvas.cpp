@@ -7,6 +7,10 @@
 #include <cmath>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "core/numeric.h"
 
 namespace {
@@ -67,10 +71,15 @@ Quad Pack(Lanes low, Lanes high) {
       __builtin_shufflevector(l, h, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
 }
 
-// Each lane / 255 rounded, for lanes up to 255 * 255.
+// Each lane / 255 rounded, for lanes up to 255 * 255: (t + t / 256) / 256 with t = x + 128, which
+// is the high half of t * 257, one multiply where the machine has it.
 Lanes Div255(Lanes x) {
   x += 128;
+#ifdef __SSE2__
+  return std::bit_cast<Lanes>(_mm_mulhi_epu16(std::bit_cast<__m128i>(x), _mm_set1_epi16(257)));
+#else
   return (x + (x >> 8)) >> 8;
+#endif
 }
 
 Quad LoadQuad(const uint32_t* p) {
@@ -121,26 +130,42 @@ constexpr int64_t kFixedOne = int64_t{1} << kFractionBits;
 int64_t ToFixed(double v) { return Floor<int64_t>(v * static_cast<double>(kFixedOne)); }
 int Whole(int64_t fixed) { return static_cast<int>(fixed >> kFractionBits); }
 
+// How a source coordinate moves from one frame pixel to the next along a row (or a column), with
+// the inverses that turn distances into pixel counts by multiplying: a turned picture needs new
+// lines on every row, and they cost no division.
+struct Slope {
+  double PerPixel = 0;
+  double Inverse = 0;  // 0 when the coordinate does not move
+  int64_t Fixed = 0;
+  double InverseFixed = 0;
+
+  explicit Slope(double perPixel) : PerPixel(perPixel), Fixed(ToFixed(perPixel)) {
+    if (perPixel != 0) Inverse = 1 / perPixel;
+    if (Fixed != 0) InverseFixed = 1 / static_cast<double>(Fixed);
+  }
+};
+
 // A source coordinate along a row (or a column) of frame pixels.
 struct Line {
   int64_t Base = 0;  // at BaseIndex
   int BaseIndex = 0;
   int64_t Step = 0;
+  double InverseStep = 0;
 
   int64_t At(int index) const { return Base + (index - BaseIndex) * Step; }
 };
 
 // The line `at0 + index * slope` over [first, last), based where it enters [lo, hi) or at the end
 // nearest to that, so that its fixed-point values stay small wherever they are read.
-Line MakeLine(double at0, double slope, int lo, int hi, int first, int last) {
+Line MakeLine(double at0, const Slope& slope, int lo, int hi, int first, int last) {
   int base = first;
-  if (slope != 0) {
-    const double entry = std::min((lo - at0) / slope, (hi - at0) / slope);
+  if (slope.PerPixel != 0) {
+    const double entry = std::min((lo - at0) * slope.Inverse, (hi - at0) * slope.Inverse);
     base = Floor<int>(std::clamp(entry, static_cast<double>(first), static_cast<double>(last - 1)));
   }
   // Far from the cell only the side matters: the line moves further away over the whole range.
-  const double value = std::clamp(at0 + base * slope, lo - kFarFromCell, hi + kFarFromCell);
-  return Line{ToFixed(value), base, ToFixed(slope)};
+  const double value = std::clamp(at0 + base * slope.PerPixel, lo - kFarFromCell, hi + kFarFromCell);
+  return Line{ToFixed(value), base, slope.Fixed, slope.InverseFixed};
 }
 
 // Narrows [first, last) to the indexes whose whole source coordinate lies in [lo, hi): one run,
@@ -157,9 +182,8 @@ bool Narrow(const Line& line, int lo, int hi, int& first, int& last) {
     if (!inside(first)) last = first;
     return first < last;
   }
-  const double step = static_cast<double>(line.Step);
-  const double a = line.BaseIndex + static_cast<double>(low - line.Base) / step;
-  const double b = line.BaseIndex + static_cast<double>(high - line.Base) / step;
+  const double a = line.BaseIndex + static_cast<double>(low - line.Base) * line.InverseStep;
+  const double b = line.BaseIndex + static_cast<double>(high - line.Base) * line.InverseStep;
   const double below = first - 2.0, above = last + 2.0;
   const int from = Floor<int>(std::clamp(std::min(a, b), below, above)) - 1;
   const int to = Floor<int>(std::clamp(std::max(a, b), below, above)) + 2;
@@ -273,13 +297,29 @@ void CopyRun(uint32_t* out, int count, Walk walk) {
   for (int i = 0; i < count; ++i) out[i] = walk.Next();
 }
 
-// A run in fours; a blended four that is wholly transparent leaves the frame alone.
+// How a run is drawn: copied when nothing can show through it, else tinted and blended as needed.
+struct Shading {
+  bool Tinted;
+  bool Opaque;  // the tint is opaque too
+  Lanes Tint;
+};
+
+// A run in fours. A blended four that is wholly transparent leaves the frame alone, and one that
+// is wholly opaque under an opaque tint is only tinted: turned pictures, whose runs are never
+// known to be opaque, then copy their solid middles too.
 template <bool kTinted, bool kBlended, class Walk>
-void ShadeRun(uint32_t* out, int count, Walk walk, const Lanes& tint) {
+void ShadeRun(uint32_t* out, int count, Walk walk, const Shading& shading) {
+  const Lanes& tint = shading.Tint;
   int i = 0;
   for (; i + 4 <= count; i += 4) {
     const Quad src{walk.Next(), walk.Next(), walk.Next(), walk.Next()};
-    if (kBlended && (src[0] | src[1] | src[2] | src[3]) == 0) continue;
+    if constexpr (kBlended) {
+      if ((src[0] | src[1] | src[2] | src[3]) == 0) continue;
+      if (shading.Opaque && (src[0] & src[1] & src[2] & src[3]) >= 0xFF000000u) {
+        StoreQuad(out + i, kTinted ? Shade<true, false>(src, out + i, tint) : src);
+        continue;
+      }
+    }
     StoreQuad(out + i, Shade<kTinted, kBlended>(src, out + i, tint));
   }
   if (i == count) return;
@@ -293,13 +333,6 @@ void ShadeRun(uint32_t* out, int count, Walk walk, const Lanes& tint) {
   for (int k = 0; k < rest; ++k) out[i + k] = shaded[k];
 }
 
-// How a run is drawn: copied when nothing can show through it, else tinted and blended as needed.
-struct Shading {
-  bool Tinted;
-  bool Opaque;  // the tint is opaque too
-  Lanes Tint;
-};
-
 template <class Walk>
 void DrawRun(uint32_t* out, int count, Walk walk, const Shading& shading, bool opaqueSource) {
   const bool opaque = opaqueSource && shading.Opaque;
@@ -307,12 +340,12 @@ void DrawRun(uint32_t* out, int count, Walk walk, const Shading& shading, bool o
     if (opaque) {
       CopyRun(out, count, walk);
     } else {
-      ShadeRun<false, true>(out, count, walk, shading.Tint);
+      ShadeRun<false, true>(out, count, walk, shading);
     }
   } else if (opaque) {
-    ShadeRun<true, false>(out, count, walk, shading.Tint);
+    ShadeRun<true, false>(out, count, walk, shading);
   } else {
-    ShadeRun<true, true>(out, count, walk, shading.Tint);
+    ShadeRun<true, true>(out, count, walk, shading);
   }
 }
 
@@ -349,8 +382,8 @@ struct FrameRun {
 
 // Each frame row reads one picture row; only its spans are visited, each copied or blended alone.
 void DrawAxisAligned(Target frame, const Picture& picture, const Mapping& m, const Shading& shading) {
-  const Line across = MakeLine(m.U0, m.UPerColumn, m.ULo, m.UHi, m.Left, m.Right);
-  const Line down = MakeLine(m.V0, m.VPerRow, m.VLo, m.VHi, m.Top, m.Bottom);
+  const Line across = MakeLine(m.U0, Slope(m.UPerColumn), m.ULo, m.UHi, m.Left, m.Right);
+  const Line down = MakeLine(m.V0, Slope(m.VPerRow), m.VLo, m.VHi, m.Top, m.Bottom);
   int top = m.Top, bottom = m.Bottom;
   if (!Narrow(down, m.VLo, m.VHi, top, bottom)) return;
   // Rows of a picture often share their spans; their runs are then the same.
@@ -383,13 +416,45 @@ void DrawAxisAligned(Target frame, const Picture& picture, const Mapping& m, con
   }
 }
 
+// Narrows the columns [from, to) of a frame row to those where `at0 + column * slope` may lie in
+// [lo, hi): a cheap estimate on doubles, two columns wide on each side, that the exact fixed-point
+// values then settle.
+void Estimate(double at0, const Slope& slope, int lo, int hi, double& from, double& to) {
+  if (slope.PerPixel == 0) {
+    if (at0 < lo || at0 >= hi) to = from;
+    return;
+  }
+  const double a = (lo - at0) * slope.Inverse, b = (hi - at0) * slope.Inverse;
+  from = std::max(from, std::min(a, b) - 2);
+  to = std::min(to, std::max(a, b) + 2);
+}
+
+// Each frame row crosses the picture along a slanted line; its run on the cell is estimated from
+// where the row starts on the picture, which moves by a fixed step from row to row, and settled on
+// the exact lines of the row.
 void DrawTurned(Target frame, const Picture& picture, const Mapping& m, const Shading& shading) {
+  const Slope alongU(m.UPerColumn), alongV(m.VPerColumn);
+  const int64_t uLo = int64_t{m.ULo} << kFractionBits, uHi = int64_t{m.UHi} << kFractionBits;
+  const int64_t vLo = int64_t{m.VLo} << kFractionBits, vHi = int64_t{m.VHi} << kFractionBits;
   for (int j = m.Top; j < m.Bottom; ++j) {
-    int first = m.Left, last = m.Right;
-    const Line across = MakeLine(m.U0 + j * m.UPerRow, m.UPerColumn, m.ULo, m.UHi, first, last);
-    if (!Narrow(across, m.ULo, m.UHi, first, last)) continue;
-    const Line down = MakeLine(m.V0 + j * m.VPerRow, m.VPerColumn, m.VLo, m.VHi, first, last);
-    if (!Narrow(down, m.VLo, m.VHi, first, last)) continue;
+    const double u = m.U0 + j * m.UPerRow, v = m.V0 + j * m.VPerRow;
+    double from = m.Left, to = m.Right;
+    Estimate(u, alongU, m.ULo, m.UHi, from, to);
+    Estimate(v, alongV, m.VLo, m.VHi, from, to);
+    if (from >= to) continue;
+    int first = Floor<int>(from), last = std::min(Floor<int>(to) + 1, m.Right);
+    const auto fixedAt = [&](double at0, const Slope& slope, int lo, int hi) {
+      return ToFixed(std::clamp(at0 + first * slope.PerPixel, lo - kFarFromCell, hi + kFarFromCell));
+    };
+    const Line across{fixedAt(u, alongU, m.ULo, m.UHi), first, alongU.Fixed};
+    const Line down{fixedAt(v, alongV, m.VLo, m.VHi), first, alongV.Fixed};
+    const auto inside = [&](int i) {
+      const int64_t a = across.At(i), b = down.At(i);
+      return a >= uLo && a < uHi && b >= vLo && b < vHi;
+    };
+    while (first < last && !inside(first)) ++first;
+    while (last > first && !inside(last - 1)) --last;
+    if (first >= last) continue;
     const TurnedWalk walk{picture.Pixels.data(), picture.Width, across.At(first),
                           down.At(first),        across.Step,   down.Step};
     DrawRun(frame.Pixels + static_cast<size_t>(j) * frame.Width + first, last - first, walk, shading, false);

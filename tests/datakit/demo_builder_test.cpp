@@ -56,6 +56,9 @@ TEST(DemoBuilder, NamesTheManifestAndEntryOfAFault) {
            Case{"sounds.json", R"({"path": "x.wav"})", "sounds.json, entry 0: the manifest is not a list"},
            Case{"pictures.json", R"([{"path": "c.plx", "width": 0, "height": 2, "colour": "#000000"}])",
                 "pictures.json, entry 0"},
+           Case{"pictures.json", R"([{"path": "d.plx", "width": 2, "height": 2, "colour": "#000000",
+                                      "shapes": [["rect", 0, 0, 1, 1, "#FFFFFF"], ["star", 1, 1, "#FFFFFF"]]}])",
+                "pictures.json, entry 0: unknown shape \"star\""},
        }) {
     DemoFolders d;
     d.source.WriteText(c.manifest, c.text);

@@ -83,14 +83,23 @@ TEST(FontMetrics, AreTheCellsAsFourLittleEndianInt16PerCodeInOrder) {
   EXPECT_THROW(EncodeFontMetrics(few), std::invalid_argument);
 }
 
-TEST(DigitSheet, HoldsTheTenDigitsInCellsOfNineByFourteen) {
+TEST(DigitSheet, HoldsTheTenDigitsAndTheSlashInCellsOfNineByFourteen) {
   const Picture digits = DrawDigitSheet();
-  ASSERT_EQ(digits.Width(), 90);
+  // The diary's page count draws the slash from the cell after the nine.
+  ASSERT_EQ(digits.Width(), 11 * kDigitWidth);
   ASSERT_EQ(digits.Height(), 14);
-  for (int d = 0; d < 10; ++d) EXPECT_GT(LitPixels(digits, {d * kDigitWidth, 0, kDigitWidth, 14}), 0) << d;
+  for (int d = 0; d < 11; ++d) EXPECT_GT(LitPixels(digits, {d * kDigitWidth, 0, kDigitWidth, 14}), 0) << d;
   // "1" is narrower than "8", so the sheet really holds different glyphs in order.
   EXPECT_LT(LitPixels(digits, {1 * kDigitWidth, 0, kDigitWidth, 14}),
             LitPixels(digits, {8 * kDigitWidth, 0, kDigitWidth, 14}));
+  // The slash leans: its top is lit further right than its foot.
+  const auto litColumn = [&](int y) {
+    for (int x = 10 * kDigitWidth; x < 11 * kDigitWidth; ++x) {
+      if (digits.At(x, y) != 0xFF000000u) return x;
+    }
+    return -1;
+  };
+  EXPECT_GT(litColumn(3), litColumn(11));
 }
 
 TEST(FontFiles, AreWrittenAsTheGameLoadsThem) {
@@ -107,5 +116,5 @@ TEST(FontFiles, AreWrittenAsTheGameLoadsThem) {
     EXPECT_LE(srcX + 1 + w, static_cast<int>(width)) << code;
     EXPECT_LE(srcY + h, static_cast<int>(height)) << code;
   }
-  EXPECT_EQ(PngSize(app.Read("data\\font\\numbers.plx")), std::make_pair(90u, 14u));
+  EXPECT_EQ(PngSize(app.Read("data\\font\\numbers.plx")), std::make_pair(99u, 14u));
 }

@@ -1,5 +1,6 @@
-// The shapes of the view's placeholder art: brick courses, filled rectangles and ellipses, key-coloured
-// cuts for walls seen from the side, and sheets stored upside down.
+// The shapes of the placeholder art: brick courses, filled rectangles and ellipses, key-coloured cuts
+// for walls seen from the side, polygons and gradients laid in their listed order, and sheets stored
+// upside down.
 #include <gtest/gtest.h>
 
 #include "datakit/plx_writer.h"
@@ -64,6 +65,44 @@ TEST(PlaceholderShapes, OverlaysLieOverEllipsesAndTextsOverBoth) {
     for (int x = 12; x < 42; ++x) lit += p.At(x, y) == 0xFFFFFFFFu ? 1 : 0;
   }
   EXPECT_GT(lit, 20) << "the letters are drawn in their colour";
+}
+
+TEST(PlaceholderShapes, ShapesLieInTheirListedOrderOverTheFillsAndUnderTheTexts) {
+  PlaceholderSpec spec;
+  spec.width = 40;
+  spec.height = 40;
+  spec.colour = kStone;
+  spec.overlays = {{{0, 0, 40, 40}, kJoint}};
+  // A concave arrow pointing up (its notch beside the shaft stays out), a gradient band, and a
+  // square over the band's right end.
+  spec.shapes = {ColouredPolygon{{20, 2, 34, 16, 24, 16, 24, 30, 16, 30, 16, 16, 6, 16}, 0xFF0000FFu},
+                 Gradient{{0, 32, 30, 8}, 0xFF000000u, 0xFFFFFFFFu}, ColouredRect{{26, 30, 10, 10}, kKey}};
+  spec.texts = {{{0, 32, 4, 8}, "|", 0xFFFF0000u, false}};
+  const Picture p = DrawPlaceholder(spec);
+  EXPECT_EQ(p.At(20, 4), 0xFF0000FFu);   // the head's point
+  EXPECT_EQ(p.At(8, 15), 0xFF0000FFu);   // a barb
+  EXPECT_EQ(p.At(20, 28), 0xFF0000FFu);  // the shaft
+  EXPECT_EQ(p.At(10, 20), kJoint) << "beside the shaft, under a barb, is outside the arrow";
+  EXPECT_EQ(p.At(30, 20), kJoint);
+  EXPECT_EQ(p.At(10, 32), 0xFF000000u);  // the gradient's first row
+  EXPECT_EQ(p.At(10, 39), 0xFFFFFFFFu);  // and its last
+  const uint32_t middle = p.At(10, 36);
+  EXPECT_GT(middle & 0xFF, 0x60u);
+  EXPECT_LT(middle & 0xFF, 0xC0u);
+  EXPECT_EQ(p.At(28, 36), kKey) << "a later shape lies over an earlier one";
+  int red = 0;
+  for (int y = 32; y < 40; ++y) {
+    for (int x = 0; x < 4; ++x)
+      red += ((p.At(x, y) >> 16) & 0xFF) > ((p.At(x, y) >> 8) & 0xFF) + 0x40 ? 1 : 0;
+  }
+  EXPECT_GT(red, 0) << "texts lie over the shapes";
+}
+
+TEST(PlaceholderShapes, APolygonOfFewerThanThreeCornersIsRefused) {
+  PlaceholderSpec spec;
+  spec.width = spec.height = 8;
+  spec.shapes = {ColouredPolygon{{0, 0, 7, 7}, kKey}};
+  EXPECT_THROW(DrawPlaceholder(spec), std::invalid_argument);
 }
 
 TEST(PlaceholderShapes, ASheetDrawnWithANegativeHeightIsStoredUpsideDown) {

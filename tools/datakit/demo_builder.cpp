@@ -37,6 +37,32 @@ static Pattern PatternNamed(const std::string& name) {
   throw std::invalid_argument("unknown pattern \"" + name + "\"");
 }
 
+static Rect RectAt(const json& j, size_t first) {
+  return {j.at(first).get<int>(), j.at(first + 1).get<int>(), j.at(first + 2).get<int>(),
+          j.at(first + 3).get<int>()};
+}
+
+// ["rect", x, y, width, height, colour], ["ellipse", cx, cy, rx, ry, colour],
+// ["polygon", colour, x1, y1, x2, y2, ...] or ["gradient", x, y, width, height, top, bottom].
+static Shape ShapeEntry(const json& s) {
+  const std::string kind = s.at(0).get<std::string>();
+  if (kind == "rect") return ColouredRect{RectAt(s, 1), ParseColour(s.at(5).get<std::string>())};
+  if (kind == "ellipse") {
+    const Rect r = RectAt(s, 1);
+    return ColouredEllipse{r.x, r.y, r.width, r.height, ParseColour(s.at(5).get<std::string>())};
+  }
+  if (kind == "polygon") {
+    ColouredPolygon p{{}, ParseColour(s.at(1).get<std::string>())};
+    for (size_t i = 2; i < s.size(); ++i) p.corners.push_back(s.at(i).get<int>());
+    return p;
+  }
+  if (kind == "gradient") {
+    return Gradient{RectAt(s, 1), ParseColour(s.at(5).get<std::string>()),
+                    ParseColour(s.at(6).get<std::string>())};
+  }
+  throw std::invalid_argument("unknown shape \"" + kind + "\"");
+}
+
 static PlaceholderSpec PictureEntry(const json& e) {
   PlaceholderSpec spec;
   spec.width = e.at("width").get<int>();
@@ -67,6 +93,7 @@ static PlaceholderSpec PictureEntry(const json& e) {
     spec.overlays.push_back({{f.at(0).get<int>(), f.at(1).get<int>(), f.at(2).get<int>(), f.at(3).get<int>()},
                              ParseColour(f.at(4).get<std::string>())});
   }
+  for (const json& s : e.value("shapes", json::array())) spec.shapes.push_back(ShapeEntry(s));
   spec.label = e.value("label", "");
   // [x, y, width, height, text, colour (white when left out), "bold" (optional)]
   for (const json& t : e.value("texts", json::array())) {

@@ -63,10 +63,11 @@ std::vector<uint8_t> EncodeFontMetrics(const std::vector<FontGlyph>& glyphs) {
 
 Picture DrawDigitSheet() {
   const Typeface face = Typeface::FittingHeight(kDejaVuSansBold, kDigitHeight);
-  Picture sheet(10 * kDigitWidth, kDigitHeight, kBlack);
-  for (int digit = 0; digit < 10; ++digit) {
-    const Coverage glyph = face.Render(std::string(1, static_cast<char>('0' + digit)));
-    const Rect cell{digit * kDigitWidth, 0, kDigitWidth, kDigitHeight};
+  const std::string glyphs = kDigitSheetGlyphs;
+  Picture sheet(static_cast<int>(glyphs.size()) * kDigitWidth, kDigitHeight, kBlack);
+  for (size_t i = 0; i < glyphs.size(); ++i) {
+    const Coverage glyph = face.Render(glyphs.substr(i, 1));
+    const Rect cell{static_cast<int>(i) * kDigitWidth, 0, kDigitWidth, kDigitHeight};
     const int x = cell.x + Floor<int>((kDigitWidth - glyph.width) / 2.0);
     const int y = Floor<int>((kDigitHeight - glyph.height) / 2.0);
     sheet.Blend(glyph, x, y, kWhite, cell);

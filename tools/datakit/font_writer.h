@@ -32,7 +32,9 @@ struct FontSheet {
 FontSheet DrawFontSheet();
 // 224 records of four little-endian int16 in code order: 1792 bytes.
 std::vector<uint8_t> EncodeFontMetrics(const std::vector<FontGlyph>& glyphs);
-// The digits 0 to 9 in cells of kDigitWidth by kDigitHeight, left to right.
+// The digits 0 to 9 and then the slash that parts two counts ("3/7"), in cells of kDigitWidth by
+// kDigitHeight, left to right.
+inline constexpr char kDigitSheetGlyphs[] = "0123456789/";
 Picture DrawDigitSheet();
 
 // Writes fontmap.plx, fontm.bin and numbers.plx into the folder, which must exist; throws on failure.

@@ -77,6 +77,34 @@ void Picture::FillTriangle(int x1, int y1, int x2, int y2, int x3, int y3, uint3
   }
 }
 
+void Picture::FillPolygon(const std::vector<int>& corners, uint32_t argb) {
+  if (corners.size() < 6 || corners.size() % 2 != 0) {
+    throw std::invalid_argument("a polygon needs three or more x, y corners");
+  }
+  const size_t n = corners.size() / 2;
+  const auto cx = [&](size_t i) { return static_cast<double>(corners[2 * (i % n)]); };
+  const auto cy = [&](size_t i) { return static_cast<double>(corners[2 * (i % n) + 1]); };
+  int x0 = width_, y0 = height_, x1 = 0, y1 = 0;
+  for (size_t i = 0; i < n; ++i) {
+    x0 = std::min(x0, corners[2 * i]);
+    x1 = std::max(x1, corners[2 * i]);
+    y0 = std::min(y0, corners[2 * i + 1]);
+    y1 = std::max(y1, corners[2 * i + 1]);
+  }
+  for (int y = std::max(y0, 0); y < std::min(y1, height_); ++y) {
+    const double py = y + 0.5;
+    for (int x = std::max(x0, 0); x < std::min(x1, width_); ++x) {
+      const double px = x + 0.5;
+      bool inside = false;
+      for (size_t i = 0; i < n; ++i) {
+        const double ax = cx(i), ay = cy(i), bx = cx(i + 1), by = cy(i + 1);
+        if ((ay > py) != (by > py) && px < ax + (py - ay) * (bx - ax) / (by - ay)) inside = !inside;
+      }
+      if (inside) pixels_[Index(x, y)] = argb;
+    }
+  }
+}
+
 void Picture::FlipVertical() {
   for (int y = 0; y < height_ / 2; ++y) {
     std::swap_ranges(pixels_.begin() + static_cast<std::ptrdiff_t>(Index(0, y)),
@@ -92,6 +120,13 @@ static uint32_t Mix(uint32_t under, uint32_t over, unsigned coverage) {
     out |= ((a * (255 - coverage) + b * coverage + 127) / 255) << shift;
   }
   return out;
+}
+
+void Picture::FillGradient(Rect r, uint32_t top, uint32_t bottom) {
+  for (int row = 0; row < r.height; ++row) {
+    const unsigned share = r.height > 1 ? static_cast<unsigned>(255 * row / (r.height - 1)) : 0;
+    FillRect({r.x, r.y + row, r.width, 1}, Mix(top, bottom, share));
+  }
 }
 
 void Picture::Blend(const Coverage& text, int x, int y, uint32_t argb, Rect clip) {

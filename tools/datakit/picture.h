@@ -41,6 +41,11 @@ class Picture {
   void FillEllipse(int cx, int cy, int rx, int ry, uint32_t argb);
   // Fills the triangle of the three corners (pixels whose centre lies inside).
   void FillTriangle(int x1, int y1, int x2, int y2, int x3, int y3, uint32_t argb);
+  // Fills the polygon through the corners (x, y pairs) by the even-odd rule, pixels whose centre
+  // lies inside: arrows, blades, shields and other outlines of any shape.
+  void FillPolygon(const std::vector<int>& corners, uint32_t argb);
+  // Fills the rectangle with colours running from `top` on its first row to `bottom` on its last.
+  void FillGradient(Rect r, uint32_t top, uint32_t bottom);
   // Turns the picture upside down.
   void FlipVertical();
   // Lays the covered pixels onto the picture at (x, y) in the given colour, mixed by coverage;

@@ -50,6 +50,14 @@ static void DrawLabel(Picture& picture, const PlaceholderSpec& spec) {
   picture.Blend(text, x, y, ContrastingColour(spec.colour), {0, 0, picture.Width(), picture.Height()});
 }
 
+static void DrawShape(Picture& picture, const Shape& shape) {
+  if (const auto* r = std::get_if<ColouredRect>(&shape)) picture.FillRect(r->rect, r->argb);
+  if (const auto* e = std::get_if<ColouredEllipse>(&shape))
+    picture.FillEllipse(e->cx, e->cy, e->rx, e->ry, e->argb);
+  if (const auto* p = std::get_if<ColouredPolygon>(&shape)) picture.FillPolygon(p->corners, p->argb);
+  if (const auto* gr = std::get_if<Gradient>(&shape)) picture.FillGradient(gr->rect, gr->top, gr->bottom);
+}
+
 Picture DrawPlaceholder(const PlaceholderSpec& spec) {
   Picture picture(spec.width, spec.height, spec.colour);
   if (spec.pattern == Pattern::Checker) picture.Checker(spec.cell, spec.second);
@@ -58,6 +66,7 @@ Picture DrawPlaceholder(const PlaceholderSpec& spec) {
   for (const ColouredRect& f : spec.fills) picture.FillRect(f.rect, f.argb);
   for (const ColouredEllipse& e : spec.ellipses) picture.FillEllipse(e.cx, e.cy, e.rx, e.ry, e.argb);
   for (const ColouredRect& f : spec.overlays) picture.FillRect(f.rect, f.argb);
+  for (const Shape& shape : spec.shapes) DrawShape(picture, shape);
   DrawLabel(picture, spec);
   for (const TextBox& t : spec.texts) DrawTextBox(picture, t);
   if (spec.key) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "datakit/picture.h"
@@ -27,6 +28,20 @@ struct ColouredEllipse {
 struct Triangle {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
 };
+
+struct ColouredPolygon {
+  std::vector<int> corners;  // x, y pairs
+  uint32_t argb = 0;
+};
+
+struct Gradient {
+  Rect rect;
+  uint32_t top = 0, bottom = 0;
+};
+
+// One step of a drawing made in the order the steps are listed, so that parts lie over each other
+// as the artist means: a lit edge over a blade, a letter over a shield.
+using Shape = std::variant<ColouredRect, ColouredEllipse, ColouredPolygon, Gradient>;
 
 // A caption, name or title written into a box of the picture: what a menu or a sheet reads.
 struct TextBox {
@@ -54,6 +69,8 @@ struct PlaceholderSpec {
   std::vector<ColouredEllipse> ellipses;
   // Then rectangles over the ellipses.
   std::vector<ColouredRect> overlays;
+  // Then the shapes, each over the ones before it.
+  std::vector<Shape> shapes;
   std::string label;  // UTF-8, drawn centred when some size of it fits
   // Texts drawn after the label, each centred in its box at the largest size that fits it.
   std::vector<TextBox> texts;

@@ -71,7 +71,8 @@ TEST(DemoScriptsTest, EverythingTheScriptsNameExists) {
   const json texts = DemoSource("strings.json").at("texts");
   std::set<std::string> dialogues;
   for (const DemoScript& s : DemoScripts(".dlg")) dialogues.insert(s.name);
-  const std::map<int, std::string> eventDialogues = {{1, "dialog02"}, {2, "start3"}, {4, "dialog15"}};
+  const std::map<int, std::string> eventDialogues = {
+      {1, "dialog02"}, {2, "start3"}, {4, "dialog15"}, {11, "dialog78"}};
 
   for (const DemoScript& script : DemoScripts(".dlg")) {
     SCOPED_TRACE(script.name);
@@ -197,6 +198,50 @@ TEST_F(DemoDialoguesTest, TheFirstScenePaysListensAndSendsThePartyBack) {
   EXPECT_EQ(g.screens.TransitionActive, -1);
   EXPECT_EQ(g.screens.TransitionTargetCell, 1058);
   EXPECT_EQ(g.shell.GameMode, kModePlay);
+}
+
+// The way through the demo game: the bone passage's scene teaches the spells and gives the storm
+// scroll only once, and its stair leads to the proving vault; the vault's scene sends the party down
+// to the fourth level with the ending kept as a timed event; the ending's answer rolls the credits.
+TEST_F(DemoDialoguesTest, TheBonePassageGivesThePackOnceAndLeadsToTheVault) {
+  StartDialogue("dialog04", 0);
+  ASSERT_TRUE(DialogueRuns());
+  ChooseDialogueAnswer(2);
+  EXPECT_EQ(g.data.Spells[18].Known, -1);
+  EXPECT_EQ(g.data.Spells[18].Level, 1);
+  EXPECT_EQ(g.rules.HandItem, 213);
+  EXPECT_EQ(g.screens.DiaryLinesUpper, 0);
+  ChooseDialogueAnswer(1);
+  EXPECT_FALSE(DialogueRuns());
+
+  // A second visit offers the stair but not the pack, so the spells are not raised again.
+  StartDialogue("dialog04", 0);
+  EXPECT_EQ(g.story.DialogueButtonOrder[2], 0);
+  ChooseDialogueAnswer(0);
+  ChooseDialogueAnswer(0);
+  EXPECT_FALSE(DialogueRuns());
+  EXPECT_EQ(g.data.Spells[18].Level, 1);
+  EXPECT_EQ(g.screens.TransitionActive, -1);
+  EXPECT_EQ(g.screens.TransitionText, "mapa2");
+  EXPECT_EQ(g.screens.TransitionTargetCell, 860);
+}
+
+TEST_F(DemoDialoguesTest, TheVaultSchedulesTheEndingAndTheEndingRollsTheCredits) {
+  StartDialogue("dialog13", 0);
+  ChooseDialogueAnswer(0);
+  EXPECT_FALSE(DialogueRuns());
+  ASSERT_EQ(g.story.TimedEventsUpper, 0);
+  EXPECT_EQ(g.story.TimedEvents[0].EventId, 11);
+  EXPECT_EQ(g.story.TimedEvents[0].KeepOnLevelChange, 1);
+  EXPECT_EQ(g.screens.TransitionText, "mapa4");
+  EXPECT_EQ(g.screens.TransitionTargetCell, 901);
+
+  g.shell.GameMode = kModeDialogue;
+  StartDialogue("dialog78", 0);
+  ASSERT_TRUE(DialogueRuns());
+  ChooseDialogueAnswer(1);
+  EXPECT_EQ(g.shell.GameMode, kModeCredits);
+  EXPECT_EQ(g.shell.GameRunning, 0);
 }
 
 }  // namespace

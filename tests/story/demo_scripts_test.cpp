@@ -1,6 +1,6 @@
 // The demo's dialogue scripts and character files as the game reads them: every section a button
-// or jump names exists, every picture, sound, track and text a command names is in the demo data,
-// the intro can end, and the character files offer their characters round and round.
+// or jump names exists, every picture, sound, track, text and level cell a command names is in the
+// demo data, the intro can end, and the character files offer their characters round and round.
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -64,6 +64,20 @@ std::vector<std::string> Words(const std::string& line) {
   return words;
 }
 
+// Whether the demo level's layout has floor at the cell (cells count 40 a row).
+bool OpenDemoCell(const std::string& level, int cell) {
+  for (const json& e : DemoSource("levels.json")) {
+    if (e.at("path").get<std::string>() != "data/maps/" + level + ".qxe") continue;
+    const json layout = DemoSource(e.at("source").get<std::string>()).at("layout");
+    const size_t row = static_cast<size_t>(cell / 40);
+    const size_t column = static_cast<size_t>(cell % 40);
+    if (row >= layout.size()) return false;
+    const std::string line = layout[row].get<std::string>();
+    return column < line.size() && line[column] != ' ';
+  }
+  return false;
+}
+
 TEST(DemoScriptsTest, EverythingTheScriptsNameExists) {
   const std::set<std::string> pictures = DemoFiles("pictures.json", "data/obr/scenes/");
   const std::set<std::string> sounds = DemoFiles("sounds.json", "data/sound/");
@@ -99,6 +113,9 @@ TEST(DemoScriptsTest, EverythingTheScriptsNameExists) {
       }
       if ((w[0] == "dprint" || w[0] == "dadddiary") && w.size() == 2 && std::isdigit(w[1][0])) {
         EXPECT_TRUE(texts.contains(w[1])) << line;
+      }
+      if (w[0] == "dchmap") {
+        EXPECT_TRUE(OpenDemoCell(w[1], std::stoi(w[2]))) << line;
       }
       if (w[0] == "drunscript") {
         const auto opens = eventDialogues.find(std::stoi(w[1]));

@@ -350,6 +350,44 @@ INSTANTIATE_TEST_SUITE_P(
          {"dplaymusic theme 1"},
          [](StoryTest&) {},
          [](StoryTest&) { EXPECT_EQ(g.shell.CurrentMusic, ""); }},
+        {"dstopmusic at once",
+         {"dstopmusic 0"},
+         [](StoryTest&) {
+           g.shell.MusicOn = -1;
+           g.shell.CurrentMusic = "theme.mp3";
+         },
+         [](StoryTest&) {
+           EXPECT_EQ(g.shell.CurrentMusic, "");
+           EXPECT_TRUE(WentOn());
+         }},
+        {"dstopmusic with a fade",
+         {"dstopmusic 1"},
+         [](StoryTest&) {
+           g.shell.MusicOn = -1;
+           g.shell.CurrentMusic = "theme.mp3";
+         },
+         [](StoryTest&) {
+           // The track plays on while it fades out.
+           EXPECT_EQ(g.shell.CurrentMusic, "theme.mp3");
+           EXPECT_EQ(g.shell.MusicFadeState, 2);
+         }},
+        {"dactivemons wakes the level's first monster",
+         {"dactivemons"},
+         [](StoryTest&) {
+           g.rules.Monsters.resize(2);
+           g.rules.MonstersUpper = 1;
+           for (MonsterInstance& m : g.rules.Monsters) m.FrightenedTime = -1;
+         },
+         [](StoryTest&) {
+           EXPECT_EQ(g.rules.Monsters[0].Active, -1);
+           EXPECT_EQ(g.rules.Monsters[0].Aware, -1);
+           EXPECT_EQ(g.rules.Monsters[1].Active, 0);
+           EXPECT_TRUE(WentOn());
+         }},
+        {"dactivemons on a level without monsters",
+         {"dactivemons"},
+         [](StoryTest&) {},
+         [](StoryTest&) { EXPECT_TRUE(WentOn()); }},
         {"djump", {"djump 2"}, [](StoryTest&) {}, [](StoryTest&) { EXPECT_TRUE(Jumped()); }},
         {"drnd at one half or more takes the first",
          {"drnd 2 3"},

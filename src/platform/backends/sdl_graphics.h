@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/backends/sdl_session.h"
-#include "platform/backends/software_canvas.h"
 #include "platform/devices.h"
+#include "platform/software_canvas.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

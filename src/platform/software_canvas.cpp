@@ -1,6 +1,6 @@
 // Drawing on the CPU into an opaque ARGB frame: preparing pictures, mapping frame pixels back onto a
 // cell, and the tight loops that copy or blend one run of a row.
-#include "platform/backends/software_canvas.h"
+#include "platform/software_canvas.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,10 +1,11 @@
 // The CPU rasteriser: which frame pixels a placement covers and which picture pixel each shows,
 // against a plain per-pixel model of the placement; the blending arithmetic; placements that
 // reach far outside the frame or the picture.
-#include "platform/backends/software_canvas.h"
+#include "platform/software_canvas.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -64,11 +65,11 @@ Picture MarkedPicture() { return Make(kMarked); }
 Picture Plain(uint32_t argb) { return MakePicture(1, 1, &argb, 1, false, 0); }
 
 // A canvas covered with the opaque ground, so that what shows through can be seen.
-Canvas Ground() {
-  Canvas canvas(kFrameWidth, kFrameHeight);
+Canvas Ground(int width = kFrameWidth, int height = kFrameHeight) {
+  Canvas canvas(width, height);
   Placement all;
-  all.ScaleX = kFrameWidth;
-  all.ScaleY = kFrameHeight;
+  all.ScaleX = width;
+  all.ScaleY = height;
   all.Cell = {0, 0, 1, 1};
   canvas.Draw(Plain(kGround), all);
   return canvas;
@@ -222,6 +223,32 @@ TEST(SoftwareCanvas, ColourAndAlphaBlendOverTheFrame) {
   }
 }
 
+// Frame pixels in [left, right) by [top, bottom) that differ from the model blended "over" the
+// ground by more than one step in a channel; the first few are reported.
+int WrongPixels(const Canvas& canvas, const TestPicture& t, const Placement& p, int left, int top, int right,
+                int bottom) {
+  int wrong = 0;
+  for (int j = std::max(top, 0); j < std::min(bottom, canvas.Height()) && wrong < 3; ++j) {
+    for (int i = std::max(left, 0); i < std::min(right, canvas.Width()) && wrong < 3; ++i) {
+      int u = 0, v = 0;
+      uint32_t expected = kGround;
+      if (ModelSource(p, i, j, u, v, t) && (t.Pixel(u, v) >> 24) != 0) {
+        expected = ModelOver(t.Pixel(u, v), p.Colour, kGround);
+      }
+      const uint32_t actual = canvas.Pixels()[static_cast<size_t>(j * canvas.Width() + i)];
+      for (int shift : {0, 8, 16, 24}) {
+        if (std::abs(Channel(actual, shift) - Channel(expected, shift)) > 1) {
+          ADD_FAILURE() << Describe(p) << ", colour " << std::hex << p.Colour << ": pixel " << std::dec << i
+                        << "," << j << " is " << std::hex << actual << ", expected " << expected;
+          ++wrong;
+          break;
+        }
+      }
+    }
+  }
+  return wrong;
+}
+
 // Rows of several opaque and blended spans, pictures with partly transparent pixels, turned
 // placements and tints that are themselves partly transparent, against the model blended "over".
 TEST(SoftwareCanvas, SpansTurnsAndTranslucentTintsShowWhatTheModelShows) {
@@ -238,27 +265,55 @@ TEST(SoftwareCanvas, SpansTurnsAndTranslucentTintsShowWhatTheModelShows) {
       if (round % 2 == 1 && p.Angle == 0) p.Angle = turns[round / 2 % 4];
       Canvas canvas = Ground();
       canvas.Draw(picture, p);
-      int wrong = 0;
-      for (int j = 0; j < kFrameHeight && wrong < 3; ++j) {
-        for (int i = 0; i < kFrameWidth && wrong < 3; ++i) {
-          int u = 0, v = 0;
-          uint32_t expected = kGround;
-          if (ModelSource(p, i, j, u, v, t) && (t.Pixel(u, v) >> 24) != 0) {
-            expected = ModelOver(t.Pixel(u, v), p.Colour, kGround);
-          }
-          const uint32_t actual = canvas.Pixels()[static_cast<size_t>(j * kFrameWidth + i)];
-          for (int shift : {0, 8, 16, 24}) {
-            if (std::abs(Channel(actual, shift) - Channel(expected, shift)) > 1) {
-              ADD_FAILURE() << Describe(p) << ", colour " << std::hex << p.Colour << ": pixel " << std::dec
-                            << i << "," << j << " is " << std::hex << actual << ", expected " << expected;
-              ++wrong;
-              break;
-            }
-          }
-        }
-      }
-      if (wrong > 0) return;
+      if (WrongPixels(canvas, t, p, 0, 0, kFrameWidth, kFrameHeight) > 0) return;
     }
+  }
+}
+
+// A spinning ball as the top tier of a fire spell draws it: an opaque core fading out to a soft
+// rim, so that turned rows hold runs of wholly opaque fours between blended edges.
+uint32_t Ball(int x, int y) {
+  const double dx = (x - 70 + 0.5) / 70, dy = (y - 30 + 0.5) / 30;
+  const double d = std::sqrt(dx * dx + dy * dy);
+  if (d >= 1) return 0x00000000;
+  const int alpha = d < 0.7 ? 255 : Floor<int>(255 * (1 - d) / 0.3);
+  return static_cast<uint32_t>(alpha) << 24 | 0x00FF8000u | static_cast<uint32_t>(x * 3 % 256) << 8 |
+         static_cast<uint32_t>(y * 4);
+}
+
+// Turned and tinted pictures of a spell's size anywhere on a whole frame, far from the frame's
+// corner where the source lines start, at every angle of a turn, plain, under opaque tints and
+// under the fading alphas of the spell.
+TEST(SoftwareCanvas, TurnedAndTintedPicturesAcrossAWholeFrameShowWhatTheModelShows) {
+  constexpr TestPicture kBall{"ball", 140, 60, Ball};
+  const Picture picture = Make(kBall);
+  const uint32_t colours[] = {0xFFFFFFFF, 0xFFE0C0A0, 0x78FFFFFF, 0xF4FFFFFF, 0xA0C0FFC0};
+  for (int i = 0; i < 31; ++i) {
+    Placement p;
+    p.X = 102 + (i * 97) % 400 + 0.37 * (i % 3);
+    p.Y = 40 + (i * 61) % 320 + 0.61 * (i % 2);
+    p.ScaleX = i % 4 == 3 ? 1.5 : 1;
+    p.ScaleY = i % 5 == 4 ? 0.75 : 1;
+    p.Cell = {0, 0, 140, 60};
+    p.PivotX = 70;
+    p.PivotY = 30;
+    p.Angle = 0.21 * i - 3;
+    p.Colour = colours[i % 5];
+    Canvas canvas = Ground(800, 600);
+    canvas.Draw(picture, p);
+    // The turned ball stays within reach of its pivot: its furthest corner, 140 by 30 pixels away
+    // when it is widened, is under 144 pixels from it.
+    const int reach = 150;
+    const int cx = Floor<int>(p.X + p.PivotX), cy = Floor<int>(p.Y + p.PivotY);
+    if (WrongPixels(canvas, kBall, p, cx - reach, cy - reach, cx + reach, cy + reach) > 0) return;
+    int changedOutside = 0;
+    for (int j = 0; j < 600; ++j) {
+      for (int x = 0; x < 800; ++x) {
+        const bool inside = x >= cx - reach && x < cx + reach && j >= cy - reach && j < cy + reach;
+        changedOutside += !inside && canvas.Pixels()[static_cast<size_t>(j * 800 + x)] != kGround;
+      }
+    }
+    ASSERT_EQ(changedOutside, 0) << Describe(p);
   }
 }
 

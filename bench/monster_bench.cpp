@@ -33,6 +33,7 @@ class StepClock : public Clock {
   bool QueryPerformanceFrequency(int64_t&) override { return false; }
   bool QueryPerformanceCounter(int64_t&) override { return false; }
   void Sleep(int32_t) override {}
+  void SleepMicroseconds(int32_t) override {}
   float SecondsSinceMidnight() override { return 0; }
   LocalDateTime Now() override { return {}; }
   void Advance(int32_t ms) { tick_ += ms; }

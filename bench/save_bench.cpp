@@ -30,6 +30,7 @@ class FixedClock : public Clock {
   bool QueryPerformanceFrequency(int64_t&) override { return false; }
   bool QueryPerformanceCounter(int64_t&) override { return false; }
   void Sleep(int32_t) override {}
+  void SleepMicroseconds(int32_t) override {}
   float SecondsSinceMidnight() override { return 0; }
   LocalDateTime Now() override { return {}; }
 };

@@ -48,6 +48,8 @@ class Clock {
   virtual bool QueryPerformanceFrequency(int64_t& countsPerSecond) = 0;
   virtual bool QueryPerformanceCounter(int64_t& count) = 0;
   virtual void Sleep(int32_t milliseconds) = 0;
+  // A rest shorter than a millisecond, for a wait that must end within one.
+  virtual void SleepMicroseconds(int32_t microseconds) = 0;
   // Seconds since local midnight, with fraction.
   virtual float SecondsSinceMidnight() = 0;
   virtual LocalDateTime Now() = 0;

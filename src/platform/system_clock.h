@@ -14,6 +14,7 @@ class SystemClock : public Clock {
   bool QueryPerformanceFrequency(int64_t& countsPerSecond) override;
   bool QueryPerformanceCounter(int64_t& count) override;
   void Sleep(int32_t milliseconds) override;
+  void SleepMicroseconds(int32_t microseconds) override;
   float SecondsSinceMidnight() override;
   LocalDateTime Now() override;
 

@@ -59,17 +59,25 @@ double CounterMillisecondsSince(int64_t then) {
   return RoundHalfEven<int64_t>(seconds * 10000) / 10.0;
 }
 
+// A short rest in the last millisecond: the counter's resolution, a tenth of a millisecond.
+constexpr int32_t kShortRestMicroseconds = 100;
+
 // Pumps first, so that every frame handles its events whatever Tick is (0, negative, or shorter
-// than the frame's own work), then rests in one-millisecond sleeps, pumping after each, until more
-// than Tick milliseconds have passed. The last millisecond is pumped through rather than slept: a
-// sleep may overshoot, and the frame must start when it is due, not later.
+// than the frame's own work), then rests, pumping after each rest, until more than Tick
+// milliseconds have passed: whole milliseconds while one or more remain, then the part of a
+// millisecond left and a short rest more, so that the frame starts within a fraction of a
+// millisecond of when it is due and the wait never holds the processor by spinning.
 template <class Elapsed>
 void PumpAndRestUntilDue(Elapsed elapsedMilliseconds) {
   for (;;) {
     PumpEvents();
-    const double elapsed = elapsedMilliseconds();
-    if (elapsed > g.shell.Tick) return;
-    if (g.shell.Tick - elapsed >= 1) platform().Time->Sleep(1);
+    const double remaining = g.shell.Tick - elapsedMilliseconds();
+    if (remaining < 0) return;
+    if (remaining >= 1) {
+      platform().Time->Sleep(1);
+    } else {
+      platform().Time->SleepMicroseconds(RoundHalfEven<int32_t>(remaining * 1000) + kShortRestMicroseconds);
+    }
   }
 }
 

@@ -357,15 +357,19 @@ class FrameWaitTest : public ShellTest {
     int pumps = 0;
     int32_t elapsed = 0;
     int32_t slept = 0;
+    int rests = 0;  // sleeps of whole milliseconds and shorter ones
   };
   Wait WaitFor(int16_t tick) {
     g.shell.Tick = tick;
     const int pumps = fake.window.Pumps();
     const int32_t start = fake.clock.GetTickCount();
     const size_t sleeps = fake.clock.Sleeps().size();
+    const size_t shortSleeps = fake.clock.ShortSleeps().size();
     WaitForFrame();
     Wait wait{fake.window.Pumps() - pumps, static_cast<int32_t>(TickDiff(fake.clock.GetTickCount(), start)),
-              0};
+              0,
+              static_cast<int>(fake.clock.Sleeps().size() - sleeps + fake.clock.ShortSleeps().size() -
+                               shortSleeps)};
     for (size_t i = sleeps; i < fake.clock.Sleeps().size(); ++i) wait.slept += fake.clock.Sleeps()[i];
     return wait;
   }
@@ -381,6 +385,8 @@ TEST_F(FrameWaitTest, AFrameStartsMoreThanTickMillisecondsAfterTheLastMostlyAsle
       EXPECT_EQ(wait.elapsed, tick + 1);
       EXPECT_EQ(wait.slept + wait.pumps, wait.elapsed);
       EXPECT_GE(wait.slept, (tick - 1) / 2) << "a wait that spins sleeps never";
+      EXPECT_EQ(wait.rests, wait.pumps - 1)
+          << "every pump but the last is followed by a rest, the last millisecond's too";
     }
   }
 }

@@ -25,6 +25,8 @@ class SettableClock : public Clock {
   bool QueryPerformanceFrequency(int64_t& countsPerSecond) override;
   bool QueryPerformanceCounter(int64_t& count) override;
   void Sleep(int32_t milliseconds) override;
+  // Recorded; the fake's time moves in whole milliseconds, so a shorter rest moves none.
+  void SleepMicroseconds(int32_t microseconds) override { shortSleeps_.push_back(microseconds); }
   float SecondsSinceMidnight() override;
   LocalDateTime Now() override { return now_; }
 
@@ -36,6 +38,7 @@ class SettableClock : public Clock {
   void SetPerformanceCounterAvailable(bool available) { counterAvailable_ = available; }
   // Every Sleep the game asked for, in order.
   const std::vector<int32_t>& Sleeps() const { return sleeps_; }
+  const std::vector<int32_t>& ShortSleeps() const { return shortSleeps_; }
 
  private:
   int32_t tick_ = kStartTick;
@@ -44,6 +47,7 @@ class SettableClock : public Clock {
   int32_t midnightSetAt_ = kStartTick;
   LocalDateTime now_{2024, 3, 15, 12, 0, 0};
   std::vector<int32_t> sleeps_;
+  std::vector<int32_t> shortSleeps_;
 };
 
 // Answers Rnd from a queue the test fills; a draw from an empty queue fails the test, because the

@@ -9,7 +9,8 @@
 
 // Time stands still while the game works and moves only while it waits: one millisecond for each
 // pump of the window's events (the frame loop pumps while it waits for the next frame) and the
-// full span of each sleep. A frame then lasts the same on a busy machine as on an idle one, so
+// full span of each sleep of whole milliseconds; a shorter rest moves none, the next pump's
+// millisecond covering it. A frame then lasts the same on a busy machine as on an idle one, so
 // monsters, animations and notices see the same ticks at the same frames. The tick count starts at
 // the same even value on every run (what happens on even ticks only, such as the main menu's
 // fade-in, happens at the same frames), and the date and time of day start at midnight of a fixed
@@ -26,6 +27,7 @@ class SteppedClock : public Clock {
   bool QueryPerformanceFrequency(int64_t& countsPerSecond) override;
   bool QueryPerformanceCounter(int64_t& count) override;
   void Sleep(int32_t milliseconds) override;
+  void SleepMicroseconds(int32_t) override {}
   float SecondsSinceMidnight() override;
   LocalDateTime Now() override;
 

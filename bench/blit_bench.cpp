@@ -233,8 +233,9 @@ MapPictures LoadMapPictures(GraphicsDevice& gfx) {
   static const std::string backdrop = WritePicture("mapb", 506, 387, [](int x, int y) {
     return ((x / 20 + y / 20) % 2 == 0) ? 0xFFC0B080u : 0xFFB0A070u;
   });
+  // The map picture's window, as the demo's: the plan shows through it alone.
   static const std::string mapFrame =
-      WritePicture("map", 506, 387, [](int x, int y) { return Bricks(x, y, 20, 20, 466, 347); });
+      WritePicture("map", 506, 387, [](int x, int y) { return Bricks(x, y, 31, 30, 447, 316); });
   g.shell.GuiImages[38] = gfx.LoadImage(sheet, static_cast<int32_t>(kKey));
   g.shell.GuiImages[11] = gfx.LoadImage(dot, 0);
   g.shell.NeutralTint = gfx.MakeColourFromAlpha(255);

@@ -36,6 +36,21 @@ uint8_t Pulse(double t, double scale) { return RoundHalfEven<uint8_t>(std::fabs(
 
 bool Shown(const MapCell& c) { return c.Exists == -1 && (c.Explored == -1 || g.rules.MapRevealTime >= 0); }
 
+// The plan shows only through the window of the map picture, the dust's area with a pixel to
+// spare: beyond it the frame picture and the map picture, both drawn after the plan, cover it
+// opaquely. A cell drawn wholly beyond it would only be covered, so it is skipped; every other
+// draw keeps its place in the order, and the screen's pixels are the same.
+constexpr int kWindowLeft = 133, kWindowTop = 61, kWindowRight = 581, kWindowBottom = 379;
+// All that a cell draws, its tile, strokes, symbols and arrows, covers pixels from 3 before its
+// corner to 18 after it, each way (the arrow turned east reaches furthest right, the one mirrored
+// south furthest down).
+constexpr int kReachBefore = 3, kReachAfter = 19;
+
+bool ReachesWindow(int x, int y) {
+  return x + kReachAfter > kWindowLeft && x - kReachBefore < kWindowRight && y + kReachAfter > kWindowTop &&
+         y - kReachBefore < kWindowBottom;
+}
+
 // The strokes of a cell's four sides: north and south along the top and bottom edge, east and west
 // along the right and left edge.
 void DrawSideStroke(int16_t side, int16_t x, int16_t y, int32_t colour) {
@@ -107,7 +122,10 @@ void DrawPartyArrow() {
 void DrawAutomap() {
   const LevelColours colours = MakeLevelColours();
   for (int16_t cell = 0; cell < kMapCellCount; ++cell) {
-    if (Shown(g.shell.MapCells[cell])) DrawCell(cell, colours);
+    const MapCell& c = g.shell.MapCells[cell];
+    if (Shown(c) && ReachesWindow(c.X + g.screens.AutomapOffsetX, c.Y + g.screens.AutomapOffsetY)) {
+      DrawCell(cell, colours);
+    }
   }
   DrawPartyArrow();
 }

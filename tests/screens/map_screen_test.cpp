@@ -100,6 +100,40 @@ TEST_F(MapScreenTest, MonstersShowOnlyWhileSensed) {
             (Lines{kTile, "DrawImageCell(marksg.plx, 142, 212, 1, 1, 180, 0, 20, 20, #FF000032)"}));
 }
 
+// The map picture and the frame cover the plan beyond the map's window (133, 61) to (581, 379);
+// a cell's drawing covers pixels from 3 before its corner to 18 after it. A cell whose drawing
+// reaches into the window by a single pixel is drawn whole; one that stops at the window's edge
+// draws nothing.
+TEST_F(MapScreenTest, CellsWhollyUnderTheMapPictureAreSkippedAndTheRestDrawnWhole) {
+  At(kCell).Exists = At(kCell).Explored = -1;
+  for (int16_t side = 0; side < 4; ++side) At(kCell).Sides[side].Wall = -1;
+  At(kCell).Sides[2].Kind = 1;
+  struct Case {
+    const char* name;
+    int16_t x, y;  // the cell's corner on screen
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"left of the window", 114, 200, false},
+      {"reaching one pixel in from the left", 115, 200, true},
+      {"right of the window", 584, 200, false},
+      {"reaching one pixel in from the right", 583, 200, true},
+      {"above the window", 300, 42, false},
+      {"reaching one pixel in from above", 300, 43, true},
+      {"below the window", 300, 382, false},
+      {"reaching one pixel in from below", 300, 381, true},
+      {"off the frame altogether", -400, 900, false},
+      {"in the middle", 349, 212, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    g.screens.AutomapOffsetX = static_cast<int16_t>(c.x - 45);
+    g.screens.AutomapOffsetY = static_cast<int16_t>(c.y - 15);
+    // Tile, four walls and the side mark.
+    EXPECT_EQ(PlanDraws().size(), c.drawn ? 6u : 0u);
+  }
+}
+
 TEST_F(MapScreenTest, PartyArrowPointsTheWayThePartyFacesOnAnyCell) {
   const int16_t party = 41;  // corner (15, 15): on screen (115, 215)
   g.engine.PartyCell = party;

@@ -14,6 +14,7 @@
 #include "platform/backends/sdl_graphics.h"
 #include "platform/backends/sdl_session.h"
 #include "platform/backends/sdl_window.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -36,10 +37,11 @@ Placement Place(int i) {
                    static_cast<uint8_t>(200)};
 }
 
-// A 64 by 64 picture with a soft alpha ramp, written once for the run.
+// A 64 by 64 picture with a soft alpha ramp, written once into this run's own folder.
 std::string PicturePath() {
+  static const ScratchFolder folder("velmorath_draw_bench");
   static const std::string path = [] {
-    const auto file = std::filesystem::temp_directory_path() / "velmorath_draw_bench.png";
+    const auto file = folder.Path() / "ramp.png";
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
     for (int y = 0; y < kSize; ++y) {
       auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);

@@ -12,61 +12,12 @@
 #include "datafiles/keyed_text.h"
 #include "datafiles/level_check_value.h"
 #include "datafiles/level_file.h"
+#include "null_graphics.h"
 #include "platform/platform.h"
+#include "scratch_folder.h"
 #include "shell/world.h"
 
 namespace {
-
-// Pictures are only counted: the benchmark measures the reader, not picture decoding.
-class CountingGraphics : public GraphicsDevice {
- public:
-  bool OpenDisplay(int32_t, int16_t, int16_t, int16_t, int32_t, int16_t, int32_t) override { return true; }
-  bool BeginFrame() override { return true; }
-  bool EndFrame() override { return true; }
-  int16_t IsDisplayAlive() override { return -1; }
-  int16_t LoadImage(const std::string&, int32_t) override { return next_++; }
-  bool FreeImage(int16_t) override { return true; }
-  bool FreeAllImages() override { return true; }
-  bool CloseDisplay() override { return true; }
-  bool DrawImage(int16_t, int16_t, int16_t, float, float, int32_t) override { return true; }
-  bool DrawImageF(int16_t, float, float, float, float, int32_t) override { return true; }
-  bool DrawImageCell(int16_t, int16_t, int16_t, float, float, int16_t, int16_t, int16_t, int16_t,
-                     int32_t) override {
-    return true;
-  }
-  bool DrawImageCellF(int16_t, float, float, float, float, int16_t, int16_t, int16_t, int16_t,
-                      int32_t) override {
-    return true;
-  }
-  bool DrawImageCellSized(int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t,
-                          int32_t) override {
-    return true;
-  }
-  bool DrawImageRotated(int16_t, int16_t, int16_t, float, float, int16_t, int16_t, float, int32_t) override {
-    return true;
-  }
-  bool DrawImageRotatedF(int16_t, float, float, float, float, int16_t, int16_t, float, int32_t) override {
-    return true;
-  }
-  bool DrawImageCellRotated(int16_t, int16_t, int16_t, float, float, int16_t, int16_t, int16_t, int16_t,
-                            int16_t, int16_t, float, int32_t) override {
-    return true;
-  }
-  bool DrawImageCellRotatedF(int16_t, float, float, float, float, int16_t, int16_t, int16_t, int16_t, int16_t,
-                             int16_t, float, int32_t) override {
-    return true;
-  }
-  int32_t MakeColourRgb(uint8_t, uint8_t, uint8_t) override { return 0; }
-  int32_t MakeColourArgb(uint8_t, uint8_t, uint8_t, uint8_t) override { return 0; }
-  int32_t MakeColourFromAlpha(uint8_t) override { return 0; }
-  bool PresentRegion(int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t) override {
-    return true;
-  }
-  std::string GetInfoText(const std::string&) override { return {}; }
-
- private:
-  int16_t next_ = 0;
-};
 
 class SteadyRandom : public Random {
  public:
@@ -164,7 +115,8 @@ std::vector<uint8_t> FullLevel() {
 }
 
 void ReadFullLevel(benchmark::State& state) {
-  CountingGraphics graphics;
+  // Pictures are only counted: the benchmark measures the reader, not picture decoding.
+  NullGraphics graphics;
   SteadyRandom random;
   FixedClock clock;
   Platform p;
@@ -173,7 +125,8 @@ void ReadFullLevel(benchmark::State& state) {
   p.Time = &clock;
   InstallPlatform(p);
   g = World{};
-  const auto folder = std::filesystem::temp_directory_path() / "velmorath_level_bench";
+  const ScratchFolder scratch("velmorath_level_bench");
+  const std::filesystem::path& folder = scratch.Path();
   std::filesystem::create_directories(folder / "data" / "maps");
   g.shell.AppPath = folder.string();
   const std::vector<uint8_t> bytes = FullLevel();
@@ -191,7 +144,6 @@ void ReadFullLevel(benchmark::State& state) {
     benchmark::DoNotOptimize(g.shell.MapCells.data());
   }
   state.counters["file_bytes"] = static_cast<double>(bytes.size());
-  std::filesystem::remove_all(folder);
   InstallPlatform(Platform{});
 }
 BENCHMARK(ReadFullLevel)->Unit(benchmark::kMillisecond);

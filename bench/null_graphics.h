@@ -15,7 +15,13 @@ class NullGraphics : public GraphicsDevice {
   bool BeginFrame() override { return true; }
   bool EndFrame() override { return true; }
   int16_t IsDisplayAlive() override { return -1; }
-  int16_t LoadImage(const std::string&, int32_t) override { return next_++; }
+  // Handles go round within 0 to 32767: a long run loads pictures far more often than that, and a
+  // handle of -1 would be a failed load, which the game reports as a damaged file.
+  int16_t LoadImage(const std::string&, int32_t) override {
+    const int16_t handle = next_;
+    next_ = next_ == INT16_MAX ? int16_t{0} : static_cast<int16_t>(next_ + 1);
+    return handle;
+  }
   bool FreeImage(int16_t) override { return true; }
   bool FreeAllImages() override { return true; }
   bool CloseDisplay() override { return true; }

@@ -14,6 +14,7 @@
 #include "datafiles/level_state_file.h"
 #include "platform/platform.h"
 #include "saves/save_file.h"
+#include "scratch_folder.h"
 #include "shell/world.h"
 
 namespace {
@@ -105,18 +106,14 @@ struct Fixture {
     p.Rng = &random;
     p.Time = &clock;
     InstallPlatform(p);
-    std::filesystem::create_directories(folder);
     game = FullGame();
   }
-  ~Fixture() {
-    std::filesystem::remove_all(folder);
-    InstallPlatform(Platform{});
-  }
+  ~Fixture() { InstallPlatform(Platform{}); }
   SteadyRandom random;
   FixedClock clock;
   Platform p;
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / "velmorath_save_bench";
-  std::filesystem::path file = folder / "save001.qxs";
+  ScratchFolder folder{"velmorath_save_bench"};
+  std::filesystem::path file = folder.Path() / "save001.qxs";
   SaveSnapshot game;
 };
 

@@ -22,16 +22,17 @@
 #include "platform/backends/sdl_window.h"
 #include "platform/platform.h"
 #include "platform/system_clock.h"
+#include "scratch_folder.h"
 #include "shell/level_model.h"
 #include "shell/screen_images.h"
 #include "shell/world.h"
 
 namespace {
 
-// One opaque picture of the size the view's tables expect, written once for the run.
+// One opaque picture of the size the view's tables expect, written into this run's own folder.
 std::string PicturePath(const char* name, int width, int height, uint32_t argb) {
-  const auto file =
-      std::filesystem::temp_directory_path() / (std::string("velmorath_view_bench_") + name + ".png");
+  static const ScratchFolder folder("velmorath_view_bench");
+  const auto file = folder.Path() / (std::string(name) + ".png");
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_FillRect(surface, nullptr, argb);
   IMG_SavePNG(surface, file.c_str());

@@ -240,7 +240,7 @@ void MapBack(const Placement& p, Mapping& m) {
 // The frame pixels around the placed (and turned) visible part of the cell, one wider on each side
 // so that rounding never loses one; the runs settle the exact edges.
 void Bound(const Placement& p, int frameWidth, int frameHeight, Mapping& m) {
-  const double c = std::cos(p.Angle), s = std::sin(p.Angle);
+  const double c = m.Turned ? std::cos(p.Angle) : 1, s = m.Turned ? std::sin(p.Angle) : 0;
   const double px = p.X + p.PivotX, py = p.Y + p.PivotY;
   double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
   for (int u : {m.ULo, m.UHi}) {
@@ -276,6 +276,13 @@ struct RowWalk {
     U += Step;
     return p;
   }
+};
+
+// Reads a picture row pixel by pixel, unscaled and unmirrored: four reads make one load.
+struct ContiguousWalk {
+  const uint32_t* At;
+
+  uint32_t Next() { return *At++; }
 };
 
 // Reads across the picture along a turned line.
@@ -349,12 +356,15 @@ void DrawRun(uint32_t* out, int count, Walk walk, const Shading& shading, bool o
   }
 }
 
-// One run of an unturned row; unscaled rows of opaque pixels are copied in one block.
+// One run of an unturned row; unscaled rows of opaque pixels are copied in one block, and other
+// unscaled rows read their pixels in fours.
 void AxisRun(uint32_t* out, int count, RowWalk walk, const Shading& shading, bool opaqueSource) {
-  if (!shading.Tinted && opaqueSource && walk.Step == kFixedOne) {
+  if (walk.Step != kFixedOne) {
+    DrawRun(out, count, walk, shading, opaqueSource);
+  } else if (!shading.Tinted && opaqueSource) {
     std::memcpy(out, walk.Row + Whole(walk.U), static_cast<size_t>(count) * sizeof(uint32_t));
   } else {
-    DrawRun(out, count, walk, shading, opaqueSource);
+    DrawRun(out, count, ContiguousWalk{walk.Row + Whole(walk.U)}, shading, opaqueSource);
   }
 }
 

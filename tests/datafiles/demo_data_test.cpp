@@ -1,6 +1,8 @@
 // The demo data's sources: the databases, the string table, the first level and the script
 // archive that the datakit builds from demo/ read back through the game's own loaders.
+#include <array>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "core/whole_file_writer.h"
@@ -16,6 +18,7 @@
 #include "datakit/spell_database_writer.h"
 #include "datakit/string_table_writer.h"
 #include "shell/level_kinds.h"
+#include "story/levels/level_tables.h"
 
 namespace {
 
@@ -117,6 +120,80 @@ TEST_F(DemoDataTest, TheArchiveHoldsTheIntroTheNewGameAndTheCharacters) {
     EXPECT_TRUE(app.Exists(std::string("data/fablemill/") + name)) << name;
   }
   EXPECT_NE(app.ReadText("data/fablemill/start1.dlg").find("dshownewchar 0"), std::string::npos);
+}
+
+// Calls f(row, step) for every step of every table of a level.
+template <typename F>
+void ForEachStep(const LevelTables& tables, F f) {
+  for (const StoryRows* rows :
+       {&tables.entryRows, &tables.clickRows, &tables.pressRows, &tables.releaseRows}) {
+    for (const StoryRow& row : *rows) {
+      for (const Step& step : row.then) f(row, step);
+    }
+  }
+}
+
+// What a demo level offers a way out from: the cells that exist and the wall objects of each side.
+struct DemoLevel {
+  std::array<bool, 1600> exists{};
+  std::array<std::array<int16_t, 4>, 1600> lastObject{};
+};
+
+TEST_F(DemoDataTest, EveryWayOutOfADemoLevelLeadsToACellOfADemoLevel) {
+  std::map<std::string, DemoLevel> levels;
+  for (const json& entry : DemoSource("levels.json")) {
+    const json source = DemoSource(entry.at("source").get<std::string>());
+    const std::string name = source.at("name").get<std::string>();
+    app.Write("data/maps/" + name + ".qxe", datakit::BuildLevelFile(source));
+    for (int i = 0; i < 64; ++i) fake.random.Push(0.37f);
+    LoadMap(name, -1);
+    DemoLevel& level = levels[name];
+    for (size_t c = 0; c < 1600; ++c) {
+      level.exists[c] = Cell(static_cast<int>(c)).Exists == -1;
+      for (size_t s = 0; s < 4; ++s)
+        level.lastObject[c][s] = Cell(static_cast<int>(c)).Sides[s].WallObjectLast;
+    }
+  }
+  ASSERT_TRUE(levels.count("mapa21") && levels.count("mapa26"));
+  // A row can fire only where its cell (and, for a click, its wall object) is in the level.
+  auto reachable = [](const DemoLevel& level, const Key& key) {
+    if (!level.exists[static_cast<size_t>(key.cell)]) return false;
+    return key.side < 0 ||
+           key.object <= level.lastObject[static_cast<size_t>(key.cell)][static_cast<size_t>(key.side)];
+  };
+  int exits = 0;
+  for (const auto& entry : levels) {
+    const std::string& name = entry.first;
+    const DemoLevel& level = entry.second;
+    const LevelTables* tables = FindLevelTables(name);
+    if (tables == nullptr) continue;
+    ForEachStep(*tables, [&](const StoryRow& row, const Step& step) {
+      if (step.op != Do::Exit && step.op != Do::ExitTeleporting && step.op != Do::Fall) return;
+      for (const Key& key : row.keys) {
+        if (!reachable(level, key)) continue;
+        ++exits;
+        const auto target = levels.find(step.text);
+        ASSERT_NE(target, levels.end()) << name << " cell " << key.cell << " leads to " << step.text;
+        EXPECT_TRUE(target->second.exists[static_cast<size_t>(step.n.at(0))])
+            << name << " cell " << key.cell << " leads to " << step.text << " cell " << step.n[0];
+      }
+    });
+  }
+  EXPECT_GE(exits, 4) << "the twenty-first level's hole and the star chamber's portal at least";
+}
+
+TEST_F(DemoDataTest, TheDemoHasEverySoundTheLevelsStoryPlays) {
+  std::set<std::string> made;
+  for (const json& sound : DemoSource("sounds.json"))
+    made.insert(FileNameOf(sound.at("path").get<std::string>()));
+  for (int n = 1; n <= 36; ++n) {
+    const LevelTables* tables = FindLevelTables("mapa" + std::to_string(n));
+    if (tables == nullptr) continue;
+    ForEachStep(*tables, [&](const StoryRow&, const Step& step) {
+      if (step.op != Do::Sound) return;
+      EXPECT_TRUE(made.count(step.text + ".wav")) << tables->name << ": " << step.text;
+    });
+  }
 }
 
 }  // namespace

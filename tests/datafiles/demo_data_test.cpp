@@ -62,7 +62,7 @@ TEST_F(DemoDataTest, TheStringTableHasAWordingForEveryTextTheGameShows) {
     return std::string(plain.begin(), plain.end());
   }());
   std::vector<int> used = {0, 2, 3, 4, 5, 16, 24, 25, 26, 162, 163, 165, 166, 167, 168};
-  for (int n = 6; n <= 12; ++n) used.push_back(n);
+  for (int n = 6; n <= 15; ++n) used.push_back(n);
   for (int n = 20; n <= 23; ++n) used.push_back(n);
   for (int n = 27; n <= 160; ++n) used.push_back(n);
   for (const int n : used) {

@@ -42,6 +42,17 @@ TEST(DemoBuilder, KeepsAnExistingSettingsFile) {
   EXPECT_EQ(d.output.ReadText("data\\velmorath.ini"), "[System]\nSound=0\n");
 }
 
+// A player who saved over a demo save's slot keeps that game through a rebuild of the demo data.
+TEST(DemoBuilder, WritesADemoSaveOnlyWhereNoSaveIsYet) {
+  DemoFolders d;
+  d.source.WriteText("saves.json", R"([{"path": "data/save/save000.qxs", "title": "demo", "level": "mapa1"},
+                                       {"path": "data/save/save001.qxs", "title": "demo", "level": "mapa1"}])");
+  d.output.WriteText("data\\save\\save000.qxs", "the player's own game");
+  BuildDemo(d.source.Path(), d.output.Path());
+  EXPECT_EQ(d.output.ReadText("data\\save\\save000.qxs"), "the player's own game");
+  EXPECT_GT(d.output.Read("data\\save\\save001.qxs").size(), 1000u);
+}
+
 TEST(DemoBuilder, NamesTheManifestAndEntryOfAFault) {
   struct Case {
     const char* manifest;

@@ -138,6 +138,15 @@ static std::function<void(const json&, const fs::path&)> GameFile(
   };
 }
 
+// The save folder holds the player's games: a rebuild writes a demo save only where no file is, so
+// a game the player saved over a demo save's slot is never replaced.
+static std::function<void(const json&, const fs::path&)> KeptFile(
+    std::function<void(const json&, const fs::path&)> write) {
+  return [write](const json& e, const fs::path& output) {
+    if (!fs::exists(OutputFile(output, e.at("path").get<std::string>()))) write(e, output);
+  };
+}
+
 struct Manifest {
   const char* name;
   std::function<void(const json&, const fs::path&)> writeEntry;
@@ -159,7 +168,7 @@ static const Manifest kManifests[] = {
     {"shop_states.json", GameFile(BuildShopStateFile)},
     {"string_tables.json", GameFile(BuildStringTablePlain)},
     {"script_archives.json", GameFile(BuildScriptArchivePlain)},
-    {"saves.json", GameFile([](const json& e) { return BuildSaveFile(e); })},
+    {"saves.json", KeptFile(GameFile([](const json& e) { return BuildSaveFile(e); }))},
 };
 
 // An entry may keep its body in a file of its own beside the manifest ("source"); the entry's

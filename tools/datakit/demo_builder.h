@@ -17,7 +17,8 @@ namespace datakit {
 //   saves.json
 //                  {path, ...the keys of that format's writer}; a path ending in ".jov" is packed
 // Any entry may name a JSON file of the source folder ("source") that holds the rest of its keys.
-// Paths are relative to the output folder. Throws on the first error, naming the manifest.
+// A saved game (saves.json) is written only where its file does not exist yet: the save folder is the
+// player's. Paths are relative to the output folder. Throws on the first error, naming the manifest.
 void BuildDemo(const std::filesystem::path& source, const std::filesystem::path& output);
 
 }  // namespace datakit

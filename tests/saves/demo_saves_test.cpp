@@ -1,0 +1,72 @@
+// The demo's saved games, built by the datakit from demo/saves.json: each reads back whole through
+// the game's reader against the demo's items and monsters, stands on open cells of a demo level, and
+// there are more of them than the save list shows at once, one of them of another version.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "datakit/demo_builder.h"
+#include "saves/save_file.h"
+#include "support/fake_platform.h"
+
+namespace {
+
+using nlohmann::json;
+
+const std::filesystem::path kDemo = std::filesystem::path(VELMORATH_SOURCE_DIR) / "demo";
+
+json DemoSource(const std::string& name) {
+  std::ifstream in(kDemo / name);
+  EXPECT_TRUE(in) << name;
+  return json::parse(in);
+}
+
+// The cells a level's layout leaves open, as the datakit reads them: '.' is a floor.
+bool OpenCell(const std::string& level, int16_t cell) {
+  const json layout = DemoSource("levels/" + level + ".json").at("layout");
+  const size_t row = static_cast<size_t>(cell / 40);
+  const size_t column = static_cast<size_t>(cell % 40);
+  if (row >= layout.size()) return false;
+  const std::string line = layout[row].get<std::string>();
+  return column < line.size() && line[column] == '.';
+}
+
+TEST(DemoSaves, EverySaveReadsBackOnAnOpenCellAndTheListHasMoreThanOnePage) {
+  TempAppPath source, output;
+  std::filesystem::copy(kDemo / "saves.json", source.Native("saves.json"));
+  std::filesystem::copy(kDemo / "saves", source.Native("saves"));
+  datakit::BuildDemo(source.Path(), output.Path());
+  const SaveTables tables{DemoSource("items.json").at("items").size(),
+                          DemoSource("monsters.json").at("types").size()};
+  int readable = 0;
+  int otherVersion = 0;
+  for (const auto& file : std::filesystem::directory_iterator(output.Native("data/save"))) {
+    SCOPED_TRACE(file.path().filename().string());
+    std::ifstream in(file.path(), std::ios::binary);
+    BinaryReader reader(std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}));
+    try {
+      const SaveSnapshot game = ReadSaveFile(reader, 1'000'000'000, tables);
+      ++readable;
+      EXPECT_TRUE(std::filesystem::exists(kDemo / "levels" / (game.LevelName + ".json"))) << game.LevelName;
+      EXPECT_TRUE(OpenCell(game.LevelName, game.PartyCell)) << "the party's cell " << game.PartyCell;
+      EXPECT_EQ(game.PartyPosX, game.PartyCell % 40 * 15);
+      EXPECT_EQ(game.PartyPosY, game.PartyCell / 40 * 15);
+      for (const MonsterInstance& m : game.Monsters) {
+        EXPECT_TRUE(OpenCell(game.LevelName, m.Cell)) << "a monster's cell " << m.Cell;
+        EXPECT_NE(m.Cell, game.PartyCell);
+      }
+    } catch (const SaveVersionError& e) {
+      ++otherVersion;
+      EXPECT_NE(e.Found, 9);
+    } catch (const ReadError& e) {
+      ADD_FAILURE() << "damaged: " << e.what();
+    }
+  }
+  EXPECT_GT(readable, 8) << "the save list shows eight rows; the demo's saves should scroll it";
+  EXPECT_EQ(otherVersion, 1);
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include "rules/live_monsters.h"
 #include "rules/member_damage.h"
 #include "saves/load_game.h"
+#include "saves/save_list.h"
 #include "screens/save_name_input.h"
 #include "screens/screen_switching.h"
 #include "shell/game_modes.h"
@@ -141,6 +142,8 @@ void MoveWithinLevel() {
 void LoadSavedGame() {
   LoadGame(g.screens.SaveNameText);
   ResetSaveListState();
+  // A save that could not be loaded leaves the load screen up: it lists the saves again.
+  if (g.shell.GameMode == kModeLoadList) ListSaveGames();
   BuildWallHotspots();
 }
 

@@ -9,6 +9,8 @@
 #include "saves/load_game.h"
 #include "saves/save_file.h"
 #include "saves/save_list.h"
+#include "screens/screen_switching.h"
+#include "screens/screen_transitions.h"
 #include "shell/game_modes.h"
 #include "support/write_faults.h"
 
@@ -217,6 +219,24 @@ TEST_F(SaveGameTest, ADamagedOrForeignSaveIsShownWithItsMessageAndTheGameGoesOn)
               datakit::BuildLevelFile(
                   {{"name", "mapa1"}, {"backdrop", "b.plx"}, {"layout", {"....", "....", "...."}}}));
   }
+}
+
+// The load screen's fade ends in the load; when the file cannot be loaded the screen stays, and its
+// list must show the saves again rather than the empty list the load's reset leaves.
+TEST_F(SaveGameTest, ASaveThatCannotBeLoadedLeavesTheLoadScreenWithItsList) {
+  Save("good");
+  const std::vector<uint8_t> good = app.Read("data/save/save000.qxs");
+  app.Write("data/save/save000.qxs", {good.begin(), good.end() - 3});
+  g.shell.GameMode = kModeLoadList;
+  ListSaveGames();
+  g.screens.SaveNameText = "good";
+  StartScreenTransition(0, 0, 0, 0, 5, "", 0, 0, 0, 0);
+  for (int frame = 0; frame < 100 && g.screens.TransitionActive != 0; ++frame) RunScreenTransition();
+  EXPECT_EQ(fake.messages.Shown().back().text, kDamagedText);
+  EXPECT_EQ(g.shell.GameMode, kModeLoadList);
+  ASSERT_EQ(g.saves.SaveListUpper, 0);
+  EXPECT_EQ(g.saves.SaveList[0].Title, "good");
+  EXPECT_TRUE(g.screens.SaveNameText.empty());
 }
 
 }  // namespace

@@ -20,8 +20,11 @@ endif()
 if(NOT DEFINED MISSING)
   set(MISSING report)
 endif()
+if(NOT DEFINED SAVES)
+  set(SAVES no)
+endif()
 execute_process(COMMAND ${REPLAY} --game ${WORK} --script ${SCRIPT} --frames ${WORK}/frames --dump ${WORK}/end.txt
-    --clock stepped --seed ${SEED} --missing ${MISSING}
+    --clock stepped --seed ${SEED} --missing ${MISSING} --dump-saves ${SAVES}
   RESULT_VARIABLE replayed)
 if(NOT replayed EQUAL 0)
   message(FATAL_ERROR "replay failed: ${replayed}")

@@ -27,11 +27,12 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: replay [--game FOLDER] [--script FILE] [--frames DIR] [--dump FILE] [--seed N]\n"
-    "              [--clock real|stepped] [--missing report|fail]\n"
+    "              [--clock real|stepped] [--missing report|fail] [--dump-saves yes|no]\n"
     "  --game    the folder holding data/ (default: the folder of this program)\n"
     "  --script  the input script (default: none, the game runs until it ends)\n"
     "  --frames  where captured frames go as frame-NNNN.png (default: the current folder)\n"
     "  --dump    writes the end state as text\n"
+    "  --dump-saves yes: the dump ends with the save list as the load screen would show it\n"
     "  --seed    starts the random generator from N (0 to 4294967295) instead of the clock\n"
     "  --clock   stepped: the game's time moves 1 ms per wait step of its frame loop, not with\n"
     "            the machine's speed, from a fixed tick, date and time; with --seed the same script\n"
@@ -44,6 +45,7 @@ struct Options {
   fs::path script;
   fs::path frames = ".";
   fs::path dump;
+  bool dumpSaves = false;
   std::optional<uint32_t> seed;
   bool steppedClock = false;
   bool failOnMissing = false;
@@ -86,6 +88,9 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       options.frames = value;
     } else if (name == "--dump") {
       options.dump = value;
+    } else if (name == "--dump-saves") {
+      if (value != "yes" && value != "no") return false;
+      options.dumpSaves = value == "yes";
     } else {
       return false;
     }
@@ -156,6 +161,7 @@ int main(int argc, char** argv) {
       if (options.dump.empty() || dumped) return;
       std::ofstream out(options.dump);
       WriteStateDump(out);
+      if (options.dumpSaves) WriteSaveListDump(out);
       dumped = true;
     };
     graphics.OnScriptEnd(dump);

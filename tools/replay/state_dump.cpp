@@ -9,6 +9,7 @@
 #include "core/numeric.h"
 #include "datafiles/shops.h"
 #include "platform/platform.h"
+#include "saves/save_list.h"
 #include "shell/game_modes.h"
 #include "shell/world.h"
 
@@ -96,4 +97,16 @@ void WriteStateDump(std::ostream& out) {
     out << "Monster" << i << " Type " << monster.Type << " Cell " << monster.Cell << " Health "
         << monster.Health << " MaxHealth " << monster.MaxHealth << "\n";
   }
+}
+
+void WriteSaveListDump(std::ostream& out) {
+  const SaveState kept = g.saves;
+  ListSaveGames();
+  out << "Saves " << g.saves.SaveListUpper + 1 << "\n";
+  for (int16_t i = 0; i <= g.saves.SaveListUpper; ++i) {
+    const SaveListEntry& e = g.saves.SaveList[static_cast<size_t>(i)];
+    out << "Save" << i << " Slot " << e.Slot << " \"" << e.Title << "\" Date " << e.SaveDate << " Time "
+        << e.SaveTime << "\n";
+  }
+  g.saves = kept;
 }

@@ -1,11 +1,15 @@
 // Listing, saving and loading whole games in a throw-away program folder: slots, order, the notice,
-// failures at every write step, and loads that keep the game in play when the file is bad.
+// failures at every write step, a whole game saved, loaded and saved again unchanged, and loads
+// that keep the game in play when the file is bad.
 #include "saves/save_game.h"
 
 #include "datafiles/datafiles_fixture.h"
 #include "datafiles/level_change.h"
 #include "datakit/level_writer.h"
 #include "datakit/spell_database_writer.h"
+#include "engine/directions.h"
+#include "engine/visible_cells.h"
+#include "rules/live_monsters.h"
 #include "saves/load_game.h"
 #include "saves/save_file.h"
 #include "saves/save_list.h"
@@ -219,6 +223,111 @@ TEST_F(SaveGameTest, ADamagedOrForeignSaveIsShownWithItsMessageAndTheGameGoesOn)
               datakit::BuildLevelFile(
                   {{"name", "mapa1"}, {"backdrop", "b.plx"}, {"layout", {"....", "....", "...."}}}));
   }
+}
+
+// A game in play with every saved list filled, saved, loaded and saved again at the same moment
+// gives the same file: every field the file holds went into the running game and came back out,
+// the level states and shop stocks of the temp folder included.
+TEST_F(SaveGameTest, SavingTheLoadedGameAgainGivesTheSameFile) {
+  // A door between cells 42 and 43 whose closing is pending.
+  const nlohmann::json door = {
+      {"wall", false}, {"kind", 5}, {"objects", {{{"kind", 1}, {"picture", "door.plx"}}}}};
+  app.Write("data/maps/mapa1.qxe",
+            datakit::BuildLevelFile({{"name", "mapa1"},
+                                     {"backdrop", "b.plx"},
+                                     {"layout", {"....", "....", "...."}},
+                                     {"cells",
+                                      {{{"at", {2, 1}}, {"sides", {{"east", door}}}},
+                                       {{"at", {3, 1}}, {"sides", {{"west", door}}}}}}}));
+  Draws(200);
+  LoadMap("mapa1", -1);
+  // As in play: the cells in sight are marked seen, which loading does again.
+  RefreshViewLists();
+  const int32_t now = fake.clock.GetTickCount();
+  RulesState& r = g.rules;
+  PartyMember& ilse = r.Party[0];
+  ilse.Health = 12.5f;
+  ilse.MaxHealth = 20;
+  ilse.Experience = 345;
+  ilse.Backpack[2] = 17;
+  ilse.Weapon = 3;
+  ilse.BlessTime = 40'000;
+  ilse.BlessStart = now - 7'000;
+  ilse.PoisonStrength = 0.5f;
+  ilse.PoisonTime = 9'000;
+  ilse.PoisonStart = now - 1'000;
+  ilse.PoisonLastTick = now - 500;
+  ilse.StatusEffects[0] = 4;
+  ilse.StatusEffectCount = 1;
+  r.HandHoldsItem = -1;
+  r.HandItem = 21;
+  r.ActiveMember = 0;
+  r.MapRevealTime = 60'000;
+  r.MapRevealStart = now - 2'000;
+  g.data.Spells[3].Known = -1;
+  g.data.Spells[3].Level = 2;
+  MonsterInstance m;
+  m.Cell = 42;
+  m.Type = 1;
+  m.Facing = 2;
+  m.Health = 7.5f;
+  m.MaxHealth = 11;
+  m.Loot = {5, 6};
+  m.LootUpper = 1;
+  m.ActionTick = now - 300;
+  m.RegenTick = now - 4'000;
+  m.FrightenedTime = -1;
+  m.ParalysisTime = 3'000;
+  m.ParalysisStart = now - 1'500;
+  MonsterInstance m2 = m;
+  m2.Cell = 81;
+  m2.Type = 2;
+  m2.Loot.clear();
+  m2.LootUpper = -1;
+  r.Monsters = {m, m2};
+  r.MonstersUpper = 1;
+  g.shell.MapCells[42].MonsterIndex = 0;
+  g.shell.MapCells[81].MonsterIndex = 1;
+  // What a level load gives a monster of this run: its type's picture and the facing it shows.
+  for (int16_t i = 0; i <= r.MonstersUpper; ++i) {
+    r.Monsters[i].PictureHandle = g.data.MonsterTypes[r.Monsters[i].Type].PictureHandle;
+    UpdateMonsterViewFacing(i);
+  }
+  g.data.SpawnPoints = {{1, 83}};
+  g.data.SpawnPointsUpper = 0;
+  g.data.LevelEntryTick = now - 90'000;
+  Projectile p;
+  p.Owner = 1;
+  p.Item = 5;
+  p.Cell = 43;
+  p.Kind = 2;
+  p.LastStep = now - 100;
+  p.Direction = 2;
+  p.Power = 1.5f;
+  g.engine.Projectiles = {p};
+  g.engine.ProjectilesUpper = 0;
+  g.engine.Animations = {{40, 1, 0, now - 50, 1, 1, -1}};
+  g.engine.AnimationsUpper = 0;
+  g.story.PendingDoorCloses = {{41, 42, kEast, 0, 43, kWest, 0}};
+  g.story.PendingDoorClosesUpper = 0;
+  g.story.TimedEvents = {{7, 20'000, now - 5'000, -1}};
+  g.story.TimedEventsUpper = 0;
+  g.data.FallenItems = {{9, 55, 2, "mapa6"}};
+  g.data.FallenItemsUpper = 0;
+  g.story.StoryFlags[200] = -3;
+  g.screens.DiaryLines = {"met the smith", "the gate is shut"};
+  g.screens.DiaryLinesUpper = 1;
+  app.Write("data/temp/_mapa6.qxm", {3, 1, 4, 1, 5});  // a level visited before
+  app.Write("data/temp/smith.tmp", {9, 2, 6});         // a shop's stock
+  Save("round");
+  const std::vector<uint8_t> first = app.Read("data/save/save000.qxs");
+  Draws(400);
+  ListSaveGames();
+  LoadGame("round");
+  ASSERT_EQ(g.shell.GameMode, kModePlay);
+  Save("round");
+  EXPECT_EQ(SaveFiles(), std::vector<std::string>{"save000.qxs"});
+  EXPECT_EQ(app.Read("data/save/save000.qxs"), first);
 }
 
 // The load screen's fade ends in the load; when the file cannot be loaded the screen stays, and its

@@ -102,6 +102,7 @@ TEST_F(BeltTest, EveryItemByItsEffect) {
     const char* sound;
     std::vector<float> draws;
     std::function<void()> check;
+    std::function<void()> before = [] {};  // what the case needs running before the use
   };
   const auto health = [](float h) { return [h] { EXPECT_FLOAT_EQ(User().Health, h); }; };
   for (const Case& c :
@@ -111,8 +112,23 @@ TEST_F(BeltTest, EveryItemByItsEffect) {
                          {174, "gui_drink", {}, [] { EXPECT_LE(User().Health, 0); }},
                          {175, "gui_drink", {}, [] { EXPECT_EQ(User().BlessTime, 30000); }},
                          {176, "gui_drink", {}, [] { EXPECT_GE(User().PoisonTime, 0); }},
+                         {177, "gui_drink", {}, [] { EXPECT_EQ(User().PoisonTime, -1); }},
                          {178, "gui_drink", {0.5f}, [] { EXPECT_FLOAT_EQ(User().Mana, 82.5f); }},
                          {179, "gui_drink", {}, [] { EXPECT_EQ(g.rules.LightEffectTime, 50000); }},
+                         {180,
+                          "gui_drink",
+                          {},
+                          [] {
+                            EXPECT_EQ(User().HasteTime, -1);
+                            EXPECT_EQ(g.rules.MonsterSenseTime, -1);
+                            EXPECT_GE(User().PoisonTime, 0);  // a clearing draught is no antidote
+                          },
+                          [] {
+                            User().HasteTime = 40000;
+                            User().HasteStart = platform().Time->GetTickCount();
+                            g.rules.MonsterSenseTime = 30000;
+                            g.rules.MonsterSenseStart = platform().Time->GetTickCount();
+                          }},
                          {181, "gui_drink", {}, [] { EXPECT_EQ(User().HasteTime, 40000); }},
                          {182, "gui_drink", {}, [] { EXPECT_EQ(User().SlowTime, 60000); }},
                          {183, "gui_eat", {}, health(64)},
@@ -135,6 +151,7 @@ TEST_F(BeltTest, EveryItemByItsEffect) {
     User().PoisonStrength = 2;
     User().StatusEffectCount = 0;
     fake.audio.Clear();
+    c.before();
     for (float d : c.draws) fake.random.Push(d);
     // the rules' own draws (poison, drink) and the glow dots of the automap a map item opens
     for (int i = 0; i < 160; ++i) fake.random.Push(0.5f);

@@ -37,7 +37,9 @@ class GraphicsDevice {
   virtual bool DrawImageCellSized(int16_t image, int16_t x, int16_t y, int16_t width, int16_t height,
                                   int16_t srcX, int16_t srcY, int16_t srcWidth, int16_t srcHeight,
                                   int32_t colour) = 0;
-  // Turned by angle (radians) about the pivot, a point of the scaled picture relative to (x, y).
+  // Turned by angle (radians) about the pivot, a point of the scaled picture relative to (x, y); a
+  // positive angle turns counterclockwise on the screen, so the automap's arrow for east and the
+  // shop's up arrows are turned by minus a quarter turn.
   virtual bool DrawImageRotated(int16_t image, int16_t x, int16_t y, float scaleX, float scaleY,
                                 int16_t pivotX, int16_t pivotY, float angle, int32_t colour) = 0;
   virtual bool DrawImageRotatedF(int16_t image, float x, float y, float scaleX, float scaleY, int16_t pivotX,

@@ -96,9 +96,14 @@ TEST_F(GraphicsTest, PlacesScalesMirrorsAndTurnsPictures) {
          return g.DrawImageCellSized(i, 300, 300, 40, 20, 0, 10, 20, 10, c);
        },
        {{310, 310, kBlue}, {330, 310, kWhite}, {341, 310, kBlack}, {310, 321, kBlack}}},
-      {"quarter turn about the top-left corner is clockwise",
+      {"quarter turn about the top-left corner is counterclockwise",
        [](auto& g, int16_t i, int32_t c) {
          return g.DrawImageRotated(i, 100, 100, 1, 1, 0, 0, kQuarterTurn, c);
+       },
+       {{105, 95, kRed}, {105, 85, kGreen}, {115, 95, kBlue}, {115, 85, kWhite}, {95, 95, kBlack}}},
+      {"minus a quarter turn is clockwise",
+       [](auto& g, int16_t i, int32_t c) {
+         return g.DrawImageRotated(i, 100, 100, 1, 1, 0, 0, -kQuarterTurn, c);
        },
        {{95, 105, kRed}, {95, 115, kGreen}, {85, 105, kBlue}, {85, 115, kWhite}, {105, 105, kBlack}}},
       {"half turn about the centre",
@@ -110,17 +115,17 @@ TEST_F(GraphicsTest, PlacesScalesMirrorsAndTurnsPictures) {
        [](auto& g, int16_t i, int32_t c) {
          return g.DrawImageRotatedF(i, 100.0f, 100.0f, 2, 2, 20, 20, kQuarterTurn, c);
        },
-       {{130, 110, kRed}, {130, 130, kGreen}, {110, 110, kBlue}, {110, 130, kWhite}}},
+       {{110, 130, kRed}, {110, 110, kGreen}, {130, 130, kBlue}, {130, 110, kWhite}}},
       {"mirrored picture turns about the given point",
        [](auto& g, int16_t i, int32_t c) {
          return g.DrawImageRotated(i, 100, 100, -1, 1, 0, 0, kQuarterTurn, c);
        },
-       {{95, 95, kRed}, {95, 85, kGreen}, {85, 95, kBlue}, {85, 85, kWhite}, {105, 95, kBlack}}},
+       {{105, 105, kRed}, {105, 115, kGreen}, {115, 105, kBlue}, {115, 115, kWhite}, {95, 95, kBlack}}},
       {"cell turned",
        [](auto& g, int16_t i, int32_t c) {
          return g.DrawImageCellRotated(i, 200, 300, 2, 2, 0, 0, 20, 10, 0, 0, kQuarterTurn, c);
        },
-       {{190, 310, kRed}, {190, 330, kGreen}, {205, 310, kBlack}}},
+       {{210, 290, kRed}, {210, 270, kGreen}, {190, 310, kBlack}}},
       {"cell turned, float form",
        [](auto& g, int16_t i, int32_t c) {
          return g.DrawImageCellRotatedF(i, 200.0f, 300.0f, 1, 1, 0, 10, 20, 10, 10, 5,

@@ -219,7 +219,8 @@ bool SdlGraphicsDevice::DrawCell(int16_t image, float x, float y, float width, f
     // The pivot stays where the caller put it, whatever the snapping moved.
     placement.PivotX = x + turn->PivotX - placement.X;
     placement.PivotY = y + turn->PivotY - placement.Y;
-    placement.Angle = turn->Angle;
+    // The game turns counterclockwise on the screen, the canvas clockwise.
+    placement.Angle = -turn->Angle;
   }
   placement.Colour = static_cast<uint32_t>(colour);
   drawing_.Draw(*picture, placement);

@@ -28,7 +28,7 @@ struct CreditSource {
   const char* text;
 };
 
-// This game's own credits; the names are the makers' pen names.
+// This game's own credits: every name is made up and belongs to no real person.
 constexpr std::array<CreditSource, 21> kCredits = {{
     {230, 350, 0, "Story, pictures and program"},
     {287, 390, 1, "Orrin Velk"},

@@ -5,6 +5,7 @@
 #include <FL/Fl_Input_Choice.H>
 #include <FL/fl_draw.H>
 
+#include <csignal>
 #include <optional>
 
 #include "core/byte_text.h"
@@ -17,6 +18,12 @@ constexpr int kFormWidth = 282;
 constexpr int kFormHeight = 375;
 constexpr int kPageHeight = 300;
 constexpr double kTickerPeriod = 0.015;  // seconds; a millisecond timer would race the text across
+
+// Set by SIGTERM or SIGINT, which may do no more than that; the ticker's next step closes the
+// window as its close button does. Left to the rendering library's start-up, both signals would
+// become an event of its own that this window never reads, and the program would not end.
+volatile std::sig_atomic_t endRequested = 0;
+void RequestEnd(int) { endRequested = 1; }
 
 bool Checked(Fl_Widget& w) { return static_cast<Fl_Button&>(w).value() != 0; }
 int16_t ScrollValue(Fl_Widget& w) { return static_cast<int16_t>(static_cast<Fl_Scrollbar&>(w).value()); }
@@ -172,6 +179,8 @@ SettingsWindow::SettingsWindow(SettingsModel& model) : model_(model) {
 }
 
 SettingsWindow::~SettingsWindow() {
+  std::signal(SIGTERM, SIG_DFL);
+  std::signal(SIGINT, SIG_DFL);
   Fl::remove_timeout(OnTimer, this);
   Fl::remove_timeout(FocusSystemStrip, this);
   Fl::remove_timeout(FocusGameStrip, this);
@@ -299,6 +308,10 @@ void SettingsWindow::BuildGamePage() {
 }
 
 void SettingsWindow::Show() {
+  // After the start-up, whose registration of the rendering library installs handlers of its own.
+  endRequested = 0;
+  std::signal(SIGTERM, RequestEnd);
+  std::signal(SIGINT, RequestEnd);
   window_->position((Fl::w() - kFormWidth) / 2, (Fl::h() - kFormHeight) / 2);
   window_->show();
   Form1.Command1->take_focus();
@@ -423,6 +436,10 @@ void SettingsWindow::TickerStep() {
 }
 
 void SettingsWindow::OnTimer(void* data) {
+  if (endRequested != 0) {
+    static_cast<SettingsWindow*>(data)->Unload();
+    return;
+  }
   static_cast<SettingsWindow*>(data)->TickerStep();
   Fl::repeat_timeout(kTickerPeriod, OnTimer, data);
 }

@@ -79,6 +79,7 @@ class SettingsWindow {
   SettingsWindow& operator=(const SettingsWindow&) = delete;
 
   // Shows the main window centred on the screen with its visible page; the Exit button has the focus.
+  // From now on SIGTERM and SIGINT close the window as its close button does.
   void Show();
   // Brings every control into line with the model.
   void Refresh();

@@ -5,6 +5,7 @@
 #include <FL/Fl.H>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
@@ -106,6 +107,23 @@ TEST_F(SettingsWindowTest, TheDeviceBoxListsTheDevicesAndTypingIntoItCountsAsACh
   TypeInto(box, "2");
   EXPECT_EQ(model.Form2.Combo1.Text, "2");
   EXPECT_EQ(model.SettingsChanged, -1);
+}
+
+// SIGTERM and SIGINT end the program as the close button does: the window goes, nothing is saved
+// and nothing is asked, even with a change unsaved.
+TEST_F(SettingsWindowTest, TerminateAndInterruptCloseTheWindowAsItsCloseButtonDoes) {
+  WriteSettings("[General]\nTick=20\n");
+  for (const int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal);
+    Open({"Built-in Audio"});
+    TypeInto(*window->Form2.Combo1, "1");
+    std::raise(signal);
+    RunEvents(0.1);
+    EXPECT_FALSE(window->Form1.Window->shown());
+    EXPECT_TRUE(MessageTexts().empty());
+    EXPECT_EQ(Settings(), "[General]\nTick=20\n");
+    window.reset();
+  }
 }
 
 }  // namespace

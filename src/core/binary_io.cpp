@@ -37,7 +37,7 @@ void BinaryWriter::F64(double v) { Store(bytes_, v); }
 void BinaryWriter::Text(std::string_view b) { bytes_.insert(bytes_.end(), b.begin(), b.end()); }
 void BinaryWriter::Bytes(const std::vector<uint8_t>& b) { bytes_.insert(bytes_.end(), b.begin(), b.end()); }
 
-std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path) {
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path, size_t maxBytes) {
   if (FileFault(FileOp::Read, path)) return std::nullopt;
   // A folder opens as a stream whose end lies at the largest offset there is.
   std::error_code ec;
@@ -46,7 +46,7 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& p
   if (!in) return std::nullopt;
   // One read of the whole size: a level file is read at every level change.
   const std::streamoff size = in.tellg();
-  if (size < 0) return std::nullopt;
+  if (size < 0 || static_cast<uintmax_t>(size) > maxBytes) return std::nullopt;
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
   in.seekg(0);
   if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;

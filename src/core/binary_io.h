@@ -94,5 +94,6 @@ class BinaryWriter {
   std::vector<uint8_t> bytes_;
 };
 
-// Reads a whole file; nothing when it cannot be opened or read.
-std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path);
+// Reads a whole file; nothing when it cannot be opened or read, or when it is longer than maxBytes,
+// which is checked before anything is allocated for it.
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path, size_t maxBytes);

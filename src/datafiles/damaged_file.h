@@ -2,6 +2,7 @@
 // the orderly end of the program through the window's unload.
 #pragma once
 
+#include <new>
 #include <string_view>
 
 #include "core/binary_io.h"
@@ -13,12 +14,13 @@
 // The same end for a file that cannot be written: the message names the file and the likely cause.
 [[noreturn]] void EndWithUnwritableFile(const std::filesystem::path& file);
 
-// The whole file at AppPath + gamePath; throws ReadError when it is missing or unreadable.
-BinaryReader OpenDataFile(std::string_view gamePath);
+// The whole file at AppPath + gamePath; throws ReadError when it is missing, unreadable or larger
+// than maxBytes (the cap of its kind in core/file_size_caps.h).
+BinaryReader OpenDataFile(std::string_view gamePath, size_t maxBytes);
 
-// Runs a loader or writer; a short file, a value out of its range or a value that does not fit
-// the width it is written in ends the program by the damaged-file rule; a file that cannot be
-// written ends it with its own message.
+// Runs a loader or writer; a short file, a value out of its range, a value that does not fit the
+// width it is written in or a size that the memory cannot hold ends the program by the
+// damaged-file rule; a file that cannot be written ends it with its own message.
 template <class Body>
 void UnderDamagedFileRule(Body&& body) {
   try {
@@ -26,6 +28,8 @@ void UnderDamagedFileRule(Body&& body) {
   } catch (const ReadError&) {
     EndWithDamagedFile();
   } catch (const OverflowError&) {
+    EndWithDamagedFile();
+  } catch (const std::bad_alloc&) {
     EndWithDamagedFile();
   } catch (const WriteError& e) {
     EndWithUnwritableFile(e.File);

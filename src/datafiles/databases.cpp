@@ -1,6 +1,7 @@
 // Readers of the item, monster and spell databases.
 #include "datafiles/databases.h"
 
+#include "core/file_size_caps.h"
 #include "datafiles/damaged_file.h"
 #include "datafiles/keyed_text.h"
 #include "datafiles/read_checks.h"
@@ -116,14 +117,14 @@ std::array<SpellRecord, kSpellCount> ReadSpellDatabase(BinaryReader& in) {
 
 void LoadItemDatabase() {
   UnderDamagedFileRule([] {
-    BinaryReader in = OpenDataFile("\\data\\xdat\\items.dat");
+    BinaryReader in = OpenDataFile("\\data\\xdat\\items.dat", kDatabaseCap);
     g.data.Items = ReadItemDatabase(in);
   });
 }
 
 void LoadMonsterDatabase() {
   UnderDamagedFileRule([] {
-    BinaryReader in = OpenDataFile("\\data\\xdat\\monsters.dat");
+    BinaryReader in = OpenDataFile("\\data\\xdat\\monsters.dat", kDatabaseCap);
     g.data.MonsterTypes = ReadMonsterDatabase(in, g.data.Items.size());
     g.data.MonsterTypesUpper = static_cast<int16_t>(g.data.MonsterTypes.size() - 1);
   });
@@ -131,7 +132,7 @@ void LoadMonsterDatabase() {
 
 void LoadSpellDatabase() {
   UnderDamagedFileRule([] {
-    BinaryReader in = OpenDataFile("\\data\\xdat\\spells.dat");
+    BinaryReader in = OpenDataFile("\\data\\xdat\\spells.dat", kDatabaseCap);
     g.data.Spells = ReadSpellDatabase(in);
   });
 }

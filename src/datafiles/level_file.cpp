@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "core/file_size_caps.h"
 #include "core/files.h"
 #include "core/numeric.h"
 #include "datafiles/damaged_file.h"
@@ -399,7 +400,7 @@ LevelFile ParseLevelFile(BinaryReader& in, const std::string& name, const LevelT
 void ReadLevelFile(const std::string& name) {
   UnderDamagedFileRule([&name] {
     if (!IsPlainName(name)) throw ReadError("a level name with a folder in it");
-    BinaryReader in = OpenDataFile("\\data\\maps\\" + name + ".qxe");
+    BinaryReader in = OpenDataFile("\\data\\maps\\" + name + ".qxe", kLevelFileCap);
     LevelFile level = ParseLevelFile(in, name, {g.data.Items.size(), g.data.MonsterTypes.size()});
     ApplyHeader(level);
     auto pictures = std::as_const(level.ObjectPictures).begin();

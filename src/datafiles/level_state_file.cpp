@@ -1,5 +1,6 @@
 // Writing and reading the level state file.
 #include "datafiles/level_state_file.h"
+#include "core/file_size_caps.h"
 #include "core/whole_file_writer.h"
 
 #include <algorithm>
@@ -337,7 +338,7 @@ void LoadMapState() {
     const std::string fileName = StateFileName(g.data.CurrentMapName);
     const std::vector<std::string> files = ListFiles(TempFolder());
     if (std::find(files.begin(), files.end(), fileName) == files.end()) return;
-    auto bytes = ReadWholeFile(TempFolder() / fileName);
+    auto bytes = ReadWholeFile(TempFolder() / fileName, kLevelFileCap);
     if (!bytes) throw ReadError("the level state cannot be read");
     BinaryReader in(std::move(*bytes));
     const LevelStateTables tables{g.data.Items.size(), g.data.MonsterTypes.size()};

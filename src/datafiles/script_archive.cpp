@@ -1,5 +1,6 @@
 // Unpacking of the script archive into the script folder.
 #include "datafiles/script_archive.h"
+#include "core/file_size_caps.h"
 #include "core/whole_file_writer.h"
 
 #include <set>
@@ -35,7 +36,7 @@ void UnpackScripts() {
   UnderDamagedFileRule([] {
     const std::string plainPath = g.shell.AppPath + kPlainPath;
     const bool decoded = platform().Decoder->DecodeFile(g.shell.AppPath + kPackedPath, plainPath);
-    auto plain = decoded ? ReadWholeFile(GamePath(plainPath)) : std::nullopt;
+    auto plain = decoded ? ReadWholeFile(GamePath(plainPath), kPackedFileCap) : std::nullopt;
     DeleteFile(GamePath(plainPath));
     if (!plain) throw ReadError("the script archive cannot be decoded");
     BinaryReader in(std::move(*plain));

@@ -1,5 +1,6 @@
 // Reading a shop and its saved state, and saving the state when the shop closes.
 #include "datafiles/shops.h"
+#include "core/file_size_caps.h"
 #include "core/whole_file_writer.h"
 
 #include <algorithm>
@@ -71,7 +72,7 @@ void LoadShop(const std::string& Name) {
   g.data.ShopName = TrimBlanks(Name);
   UnderDamagedFileRule([] {
     const std::string name = CheckedShopName(g.data.ShopName);
-    BinaryReader in = OpenDataFile("\\data\\xdat\\" + name + ".shp");
+    BinaryReader in = OpenDataFile("\\data\\xdat\\" + name + ".shp", kShopFileCap);
     ShopValues values = ReadShopFile(in, name, g.data.Items.size());
     g.data.ShopImage =
         platform().Graphics->LoadImage(g.shell.AppPath + "\\data\\obr\\scenes\\" + values.Picture, 0);
@@ -88,7 +89,7 @@ void LoadShopState(const std::string& Name) {
     const std::string fileName = name + ".tmp";
     const std::vector<std::string> files = ListFiles(TempFolder());
     if (std::find(files.begin(), files.end(), fileName) == files.end()) return;
-    auto bytes = ReadWholeFile(TempFolder() / fileName);
+    auto bytes = ReadWholeFile(TempFolder() / fileName, kShopFileCap);
     if (!bytes) throw ReadError("the shop state cannot be read");
     BinaryReader in(std::move(*bytes));
     ApplyShopNumbers(ReadShopStateFile(in, name, g.data.Items.size()));

@@ -4,8 +4,11 @@
 #include <cstdint>
 
 #include "core/binary_io.h"
+#include "core/file_size_caps.h"
 #include "core/files.h"
 #include "core/numeric.h"
+#include "core/whole_file_writer.h"
+#include "datafiles/damaged_file.h"
 #include "platform/platform.h"
 #include "shell/missing_files.h"
 #include "shell/startup.h"
@@ -50,8 +53,13 @@ std::vector<std::string> ParseStringTable(std::string_view plain) {
 
 void LoadStringTable() {
   const std::string plainPath = g.shell.AppPath + kPlainPath;
-  const bool decoded = platform().Decoder->DecodeFile(g.shell.AppPath + kPackedPath, plainPath);
-  const auto plain = decoded ? ReadWholeFile(GamePath(plainPath)) : std::nullopt;
+  bool decoded = false;
+  try {
+    decoded = platform().Decoder->DecodeFile(g.shell.AppPath + kPackedPath, plainPath);
+  } catch (const WriteError& e) {
+    EndWithUnwritableFile(e.File);
+  }
+  const auto plain = decoded ? ReadWholeFile(GamePath(plainPath), kPackedFileCap) : std::nullopt;
   DeleteFile(GamePath(plainPath));
   // Without the table there is no text 0 to show, so this message has its own words.
   if (!plain) EndWithMessage("The game's texts cannot be read: the data folder is damaged.");

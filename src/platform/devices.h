@@ -99,7 +99,8 @@ class FileDecoder {
   virtual bool OpenDecoder(uint8_t mode) = 0;
   virtual bool CloseDecoder() = 0;
   // Writes the plain form of a packed file; false (and no destination file) when the source is
-  // missing or damaged.
+  // missing or damaged. A sound source whose plain form cannot be written (a read-only folder, a
+  // full disk) throws WriteError instead, so that nobody is told the data are damaged.
   virtual bool DecodeFile(const std::string& packedPath, const std::string& plainPath) = 0;
 };
 

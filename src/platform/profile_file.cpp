@@ -1,10 +1,12 @@
 // Profile files on the standard library.
 #include "platform/profile_file.h"
+#include "core/file_size_caps.h"
 #include "core/whole_file_writer.h"
 
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <system_error>
 #include <vector>
 
 #include "core/binary_io.h"
@@ -15,10 +17,16 @@ namespace {
 
 constexpr size_t kMaxValue = 254;
 
-std::vector<std::string> ReadLines(const std::filesystem::path& file) {
+// The file's lines, none for a missing file; nothing when the file is there but cannot be read
+// (no permission, a folder, past its cap), so that no rewrite replaces keys it could not see.
+std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& file) {
   std::vector<std::string> lines;
-  auto bytes = ReadWholeFile(file);
-  if (!bytes) return lines;
+  auto bytes = ReadWholeFile(file, kSettingsFileCap);
+  if (!bytes) {
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec) || ec) return std::nullopt;
+    return lines;
+  }
   std::string text(bytes->begin(), bytes->end());
   std::istringstream in(text);
   std::string line;
@@ -57,7 +65,7 @@ std::string Unquote(std::string v) {
 std::string GetPrivateProfileString(const std::string& section, const std::string& key,
                                     const std::string& fallback, const std::filesystem::path& file) {
   bool inSection = false;
-  for (const std::string& line : ReadLines(file)) {
+  for (const std::string& line : ReadLines(file).value_or(std::vector<std::string>{})) {
     if (auto s = SectionOf(line)) {
       inSection = EqualsNoCase(*s, section);
       continue;
@@ -107,10 +115,11 @@ void SetKey(std::vector<std::string>& lines, const ProfileKey& key) {
 }  // namespace
 
 bool WritePrivateProfileStrings(const std::vector<ProfileKey>& keys, const std::filesystem::path& file) {
-  std::vector<std::string> lines = ReadLines(file);
-  for (const ProfileKey& key : keys) SetKey(lines, key);
+  std::optional<std::vector<std::string>> lines = ReadLines(file);
+  if (!lines) return false;
+  for (const ProfileKey& key : keys) SetKey(*lines, key);
   std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
+  for (const std::string& line : *lines) text += line + "\r\n";
   return WriteWholeFile(file, std::vector<uint8_t>(text.begin(), text.end()));
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/byte_text.h"
+#include "core/file_size_caps.h"
 #include "core/files.h"
 #include "core/whole_file_writer.h"
 #include "datafiles/damaged_file.h"
@@ -43,7 +44,8 @@ std::optional<SaveSnapshot> ReadListedSave(int listed) {
   try {
     if (listed < 0) throw ReadError("no such save");
     const int16_t slot = g.saves.SaveList[static_cast<size_t>(listed)].Slot;
-    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(SaveFolder() / SaveFileName(slot, ".qxs"));
+    std::optional<std::vector<uint8_t>> bytes =
+        ReadWholeFile(SaveFolder() / SaveFileName(slot, ".qxs"), kSaveFileCap);
     if (!bytes) throw ReadError("save missing");
     BinaryReader in(std::move(*bytes));
     const SaveTables tables{g.data.Items.size(), g.data.MonsterTypes.size()};

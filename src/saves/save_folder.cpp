@@ -3,6 +3,7 @@
 
 #include "core/binary_io.h"
 #include "core/byte_text.h"
+#include "core/file_size_caps.h"
 #include "core/files.h"
 #include "shell/world.h"
 
@@ -27,7 +28,7 @@ std::vector<EmbeddedFile> CollectTempFiles(std::string_view ending) {
   std::vector<EmbeddedFile> files;
   for (const std::string& name : ListFiles(folder)) {
     if (name.size() < 3 || AsciiLower(name.substr(name.size() - 3)) != ending) continue;
-    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(folder / name);
+    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(folder / name, kLevelFileCap);
     if (!bytes) throw ReadError("temp file unreadable");
     files.push_back({name, std::move(*bytes)});
   }

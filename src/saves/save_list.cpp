@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "core/file_size_caps.h"
 #include "core/files.h"
 #include "core/upper_list.h"
 #include "saves/save_file.h"
@@ -38,7 +39,7 @@ void ListSaveGames() {
   const std::filesystem::path folder = SaveFolder();
   for (const std::string& name : ListFiles(folder)) {
     if (!IsSaveName(name, "qxs")) continue;
-    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(folder / name);
+    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(folder / name, kSaveFileCap);
     if (!bytes) continue;
     SaveListEntry entry;
     try {

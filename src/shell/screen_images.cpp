@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/binary_io.h"
+#include "core/file_size_caps.h"
 #include "core/files.h"
 #include "core/numeric.h"
 #include "engine/shade_colours.h"
@@ -186,19 +187,37 @@ void LoadImages() {
   }
 }
 
+namespace {
+
+// A glyph lies inside a font sheet of at most kMaxFontSheetSide pixels a side and is at most
+// kMaxGlyphSide wide and high: a negative size or a source past the sheet would have the text
+// drawing read outside its picture or run its positions past their 16 bits.
+bool GlyphFits(const FontGlyph& glyph) {
+  constexpr int kMaxFontSheetSide = 4096;
+  constexpr int kMaxGlyphSide = 255;
+  const auto fits = [](int16_t start, int16_t size) {
+    return start >= 0 && size >= 0 && size <= kMaxGlyphSide && start + size <= kMaxFontSheetSide;
+  };
+  return fits(glyph.SrcX, glyph.Width) && fits(glyph.SrcY, glyph.Height);
+}
+
+}  // namespace
+
 void LoadFontMetrics() {
   const std::string file = "\\data\\font\\fontm.bin";
-  const auto bytes = ReadWholeFile(GamePath(g.shell.AppPath + file));
-  if (!bytes || bytes->size() < g.shell.FontGlyphs.size() * 8) {
-    EndWithMessage("The glyph metrics " + file.substr(1) + " are missing or damaged.");
+  const auto bytes = ReadWholeFile(GamePath(g.shell.AppPath + file), kGlyphMetricsCap);
+  bool whole = bytes && bytes->size() >= g.shell.FontGlyphs.size() * 8;
+  if (whole) {
+    BinaryReader reader(*bytes);
+    for (FontGlyph& glyph : g.shell.FontGlyphs) {
+      glyph.SrcX = reader.I16();
+      glyph.SrcY = reader.I16();
+      glyph.Width = reader.I16();
+      glyph.Height = reader.I16();
+      whole = whole && GlyphFits(glyph);
+    }
   }
-  BinaryReader reader(*bytes);
-  for (FontGlyph& glyph : g.shell.FontGlyphs) {
-    glyph.SrcX = reader.I16();
-    glyph.SrcY = reader.I16();
-    glyph.Width = reader.I16();
-    glyph.Height = reader.I16();
-  }
+  if (!whole) EndWithMessage("The glyph metrics " + file.substr(1) + " are missing or damaged.");
 }
 
 void FreeLevelImages() {

@@ -8,6 +8,7 @@
 
 #include "core/binary_io.h"
 #include "core/byte_text.h"
+#include "core/file_size_caps.h"
 #include "core/files.h"
 #include "core/numeric.h"
 #include "platform/platform.h"
@@ -20,7 +21,7 @@ namespace {
 
 std::vector<std::string> FileLines(const std::filesystem::path& path) {
   std::vector<std::string> lines;
-  const std::vector<uint8_t> bytes = ReadWholeFile(path).value_or(std::vector<uint8_t>{});
+  const std::vector<uint8_t> bytes = ReadWholeFile(path, kSettingsFileCap).value_or(std::vector<uint8_t>{});
   std::string line;
   for (uint8_t b : bytes) {
     if (b == '\n') {

@@ -22,13 +22,15 @@
 
 namespace {
 
-constexpr int kRegistrationFailed = 1;
+// The exit status of every end that a message explains: a library that cannot be registered, a
+// device that cannot be opened, a damaged or unwritable file.
+constexpr int kEndedByFault = 1;
 
 void Register(OutsideLibrary library) {
   if (platform().Libraries->RegisterServer(library) == 0) return;
   ShowMessage("Loading DLL error");
   // Nothing is open yet, so there is nothing for the unload to close.
-  throw ProgramEnd{kRegistrationFailed};
+  throw ProgramEnd{kEndedByFault};
 }
 
 void Unregister(OutsideLibrary library) {
@@ -95,6 +97,31 @@ void StartFirstMusic() {
   if (g.shell.GameMode == kModeMainMenu) PlayMusic(g.shell.AppPath + "\\data\\music\\mainmenu.mp3", 0);
 }
 
+// The unload's steps, then the end with the status given.
+[[noreturn]] void UnloadAndEnd(int exitCode) {
+  ShellState& s = g.shell;
+  Platform& p = platform();
+  // Each step runs whatever the one before it reported: the program ends in any case.
+  p.Graphics->FreeAllImages();
+  p.Graphics->CloseDisplay();
+  p.Decoder->CloseDecoder();
+  if (s.SoundOn != 0) {
+    WriteBackVolume("Volume", s.Volume);
+    p.Audio->CloseAudio();
+  }
+  if (s.MusicOn != 0) {
+    WriteBackVolume("MusVolume", s.MusVolume);
+    p.Music->StopTrack();
+  }
+  ClearTempFolder();
+  ClearScriptFolder();
+  UnregisterPlanekit();
+  UnregisterPlanestream();
+  p.MainWindow->ShowCursor(true);
+  p.MainWindow->Destroy();
+  throw ProgramEnd{exitCode};
+}
+
 }  // namespace
 
 void ShowMessage(const std::string& text) {
@@ -103,7 +130,7 @@ void ShowMessage(const std::string& text) {
 
 void EndWithMessage(const std::string& text) {
   ShowMessage(text);
-  Form1_Unload();
+  UnloadAndEnd(kEndedByFault);
 }
 
 int16_t FileExists(const std::string& Path) { return FileReadable(GamePath(Path)) ? -1 : 0; }
@@ -132,26 +159,4 @@ void Main(const std::string& programFolder) {
   Jadro();
 }
 
-void Form1_Unload(int16_t) {
-  ShellState& s = g.shell;
-  Platform& p = platform();
-  // Each step runs whatever the one before it reported: the program ends in any case.
-  p.Graphics->FreeAllImages();
-  p.Graphics->CloseDisplay();
-  p.Decoder->CloseDecoder();
-  if (s.SoundOn != 0) {
-    WriteBackVolume("Volume", s.Volume);
-    p.Audio->CloseAudio();
-  }
-  if (s.MusicOn != 0) {
-    WriteBackVolume("MusVolume", s.MusVolume);
-    p.Music->StopTrack();
-  }
-  ClearTempFolder();
-  ClearScriptFolder();
-  UnregisterPlanekit();
-  UnregisterPlanestream();
-  p.MainWindow->ShowCursor(true);
-  p.MainWindow->Destroy();
-  throw ProgramEnd{0};
-}
+void Form1_Unload(int16_t) { UnloadAndEnd(0); }

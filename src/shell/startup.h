@@ -14,12 +14,14 @@ inline constexpr const char* kProgramTitle = "J.O.V Velmorath";
 [[noreturn]] void Main(const std::string& programFolder);
 
 // The window's unload: closes the devices, writes the volumes back, removes the working folders,
-// unregisters the libraries and ends the program (throws ProgramEnd). Cancel is ignored.
+// unregisters the libraries and ends the program with status 0 (throws ProgramEnd). Cancel is
+// ignored.
 [[noreturn]] void Form1_Unload(int16_t Cancel = 0);
 
 // Shows a message box with the program's title and an OK button.
 void ShowMessage(const std::string& text);
-// Shows the message, then ends the game through the window's unload.
+// Shows the message, then runs the window's unload steps and ends the game with a non-zero exit
+// status: the end was a fault, not the player's choice.
 [[noreturn]] void EndWithMessage(const std::string& text);
 
 // -1 when the file can be opened for reading, else 0.

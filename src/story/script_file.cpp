@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/binary_io.h"
+#include "core/file_size_caps.h"
 #include "core/files.h"
 #include "shell/missing_files.h"
 #include "shell/world.h"
@@ -26,7 +27,8 @@ std::vector<std::string> SplitScriptLines(std::string_view text) {
 
 bool OpenScriptFile(ScriptFile& File, const std::string& GamePathText) {
   CloseScriptFile(File);
-  const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(GamePath(g.shell.AppPath + GamePathText));
+  const std::optional<std::vector<uint8_t>> bytes =
+      ReadWholeFile(GamePath(g.shell.AppPath + GamePathText), kScriptFileCap);
   if (!bytes) {
     NoteMissing("script", GamePathText);
     return false;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "core/files.h"
 #include "core/whole_file_writer.h"
@@ -52,14 +53,29 @@ TEST(BinaryIo, WholeFilesAndInjectedFaults) {
   std::filesystem::create_directories(dir);
   const auto file = dir / "f.bin";
   ASSERT_TRUE(WriteWholeFile(file, {9, 8, 7}));
-  EXPECT_EQ(ReadWholeFile(file), (std::vector<uint8_t>{9, 8, 7}));
-  EXPECT_FALSE(ReadWholeFile(dir / "missing.bin").has_value());
-  EXPECT_FALSE(ReadWholeFile(dir).has_value()) << "a folder is not a file";
+  EXPECT_EQ(ReadWholeFile(file, 3), (std::vector<uint8_t>{9, 8, 7}));
+  EXPECT_FALSE(ReadWholeFile(dir / "missing.bin", 3).has_value());
+  EXPECT_FALSE(ReadWholeFile(dir, 3).has_value()) << "a folder is not a file";
   ASSERT_TRUE(WriteWholeFile(dir / "empty.bin", {}));
-  EXPECT_EQ(ReadWholeFile(dir / "empty.bin"), std::vector<uint8_t>{});
+  EXPECT_EQ(ReadWholeFile(dir / "empty.bin", 0), std::vector<uint8_t>{});
 
   SetFileFaultHook([](FileOp op, const std::filesystem::path&) { return op == FileOp::Read; });
-  EXPECT_FALSE(ReadWholeFile(file).has_value());
+  EXPECT_FALSE(ReadWholeFile(file, 3).has_value());
   SetFileFaultHook({});
+  std::filesystem::remove_all(dir);
+}
+
+// A file past its kind's cap is refused by its size alone: a 3 GiB file (sparse, so it costs no
+// disk) must not be allocated, or a data file could end the program without a word.
+TEST(BinaryIo, AFileLongerThanItsCapIsRefusedBeforeAnythingIsAllocated) {
+  const auto dir = std::filesystem::temp_directory_path() / "velmorath-binary-io-cap-test";
+  std::filesystem::create_directories(dir);
+  const auto file = dir / "huge.bin";
+  { std::ofstream(file, std::ios::binary).put('\0'); }
+  std::filesystem::resize_file(file, uintmax_t{3} << 30);
+  EXPECT_FALSE(ReadWholeFile(file, size_t{2} << 30).has_value());
+  ASSERT_TRUE(WriteWholeFile(file, {1, 2, 3, 4}));
+  EXPECT_FALSE(ReadWholeFile(file, 3).has_value()) << "one byte past the cap";
+  EXPECT_EQ(ReadWholeFile(file, 4), (std::vector<uint8_t>{1, 2, 3, 4})) << "exactly the cap";
   std::filesystem::remove_all(dir);
 }

@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "core/binary_io.h"
+#include "core/file_size_caps.h"
 #include "core/files.h"
 #include "support/write_faults.h"
 
@@ -44,12 +45,12 @@ TEST_F(WholeFileWriterTest, EveryFailedStepLeavesTheOldFileAndNoTemporaryFile) {
                                             [&](const std::string& step) {
                                               SCOPED_TRACE(step);
                                               EXPECT_FALSE(written);
-                                              EXPECT_EQ(ReadWholeFile(file), oldBytes);
+                                              EXPECT_EQ(ReadWholeFile(file, kMebibyte), oldBytes);
                                               EXPECT_EQ(Names(), std::vector<std::string>{"velmorath.ini"});
                                             });
   EXPECT_TRUE(written);
   EXPECT_EQ(steps, 3) << "make and fill, flush, rename";
-  EXPECT_EQ(ReadWholeFile(file), newBytes);
+  EXPECT_EQ(ReadWholeFile(file, kMebibyte), newBytes);
 
   fs::remove(file);
   FailEachWriteStepInTurn([&] { WriteWholeFile(file, newBytes); },
@@ -69,7 +70,7 @@ TEST_F(WholeFileWriterTest, AFullDiskLeavesTheOldFile) {
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, oldHandler);
   EXPECT_FALSE(written);
-  EXPECT_EQ(ReadWholeFile(file), oldBytes);
+  EXPECT_EQ(ReadWholeFile(file, kMebibyte), oldBytes);
   EXPECT_EQ(Names(), std::vector<std::string>{"velmorath.ini"});
 }
 
@@ -77,7 +78,7 @@ TEST_F(WholeFileWriterTest, ReplacesWithTheSamePermissionsAndWritesEmptyFiles) {
   ASSERT_TRUE(WriteWholeFile(file, oldBytes));
   fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   ASSERT_TRUE(WriteWholeFile(file, {}));
-  EXPECT_EQ(ReadWholeFile(file), std::vector<uint8_t>{});
+  EXPECT_EQ(ReadWholeFile(file, kMebibyte), std::vector<uint8_t>{});
   EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_FALSE(WriteWholeFile(dir / "no-folder" / "f.bin", {1}));

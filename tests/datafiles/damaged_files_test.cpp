@@ -1,8 +1,14 @@
 // Damaged data files: each reader, given a file cut short anywhere, a wrong name or header, an
 // out-of-range count, index or cell, a name that would leave the data folder or a negative size,
 // shows text 0 and ends the program through the unload, and writes nothing outside data.
+#include <filesystem>
 #include <functional>
+#include <new>
+#include <string_view>
 
+#include "core/file_size_caps.h"
+
+#include "datafiles/damaged_file.h"
 #include "datafiles/databases.h"
 #include "datafiles/level_change.h"
 #include "datafiles/level_file.h"
@@ -79,7 +85,49 @@ void ReadLevelAndState() {
 
 const json kShop = {{"name", "smithy"}, {"picture", "smith.plx"}, {"stock", {{1, 1}}}};
 
+// Lengthens a valid file past its kind's cap; the bytes added are a hole in the file, which costs
+// no disk.
+void GrowPast(const TempAppPath& app, std::string_view file, size_t cap) {
+  std::filesystem::resize_file(app.Native(file), cap + 1);
+}
+
 const DamagedCase kCases[] = {
+    {"item file past its cap",
+     [](const TempAppPath& a) {
+       ItemsFile(a, {{"items", json::array()}});
+       GrowPast(a, "data/xdat/items.dat", kDatabaseCap);
+     },
+     LoadItemDatabase},
+    {"monster file past its cap",
+     [](const TempAppPath& a) {
+       MonstersFile(a, {{"types", json::array()}});
+       GrowPast(a, "data/xdat/monsters.dat", kDatabaseCap);
+     },
+     LoadMonsterDatabase},
+    {"spell file past its cap",
+     [](const TempAppPath& a) {
+       a.Write("data/xdat/spells.dat", datakit::BuildSpellDatabase(Spells24()));
+       GrowPast(a, "data/xdat/spells.dat", kDatabaseCap);
+     },
+     LoadSpellDatabase},
+    {"level past its cap",
+     [](const TempAppPath& a) {
+       LevelFile(a, Level({}));
+       GrowPast(a, "data/maps/mapa1.qxe", kLevelFileCap);
+     },
+     ReadLevel},
+    {"level state past its cap",
+     [](const TempAppPath& a) {
+       LevelStateFile(a, LevelState({}));
+       GrowPast(a, "data/temp/_mapa1.qxm", kLevelFileCap);
+     },
+     ReadLevelAndState},
+    {"shop past its cap",
+     [](const TempAppPath& a) {
+       a.Write("data/xdat/smithy.shp", datakit::BuildShopFile(kShop));
+       GrowPast(a, "data/xdat/smithy.shp", kShopFileCap);
+     },
+     [] { LoadShop("smithy"); }},
     {"missing item file", [](const TempAppPath&) {}, LoadItemDatabase},
     {"item file of another name",
      [](const TempAppPath& a) {
@@ -417,6 +465,12 @@ INSTANTIATE_TEST_SUITE_P(EveryReader, DamagedFilesTest, ::testing::ValuesIn(kCas
                            }
                            return name;
                          });
+
+// Memory that runs out while a file is read ends the game as a damaged file does, with its
+// message and a status that tells a fault, never with an abort and no word.
+TEST_F(DataFilesTest, MemoryRunningOutWhileReadingEndsAsADamagedFile) {
+  ExpectDamaged([] { UnderDamagedFileRule([] { throw std::bad_alloc(); }); });
+}
 
 // Cut anywhere, every file a reader parses is damaged; the parsers are what the loaders run, so
 // this walks the prefixes without the cost of an unload each time. In a level's long run of

@@ -33,10 +33,15 @@ class DataFilesTest : public ::testing::Test {
   ~DataFilesTest() override { SetFileFaultHook({}); }
 
   // Runs body and expects the damaged-file rule: text 0 in a message box, then the program's end
-  // through the unload.
+  // through the unload with a status that tells a fault.
   void ExpectDamaged(const std::function<void()>& body) {
     const size_t shownBefore = fake.messages.Shown().size();
-    EXPECT_THROW(body(), ProgramEnd);
+    try {
+      body();
+      ADD_FAILURE() << "the program went on";
+    } catch (const ProgramEnd& end) {
+      EXPECT_NE(end.exitCode, 0);
+    }
     ASSERT_EQ(fake.messages.Shown().size(), shownBefore + 1);
     EXPECT_EQ(fake.messages.Shown().back().text, kDamagedText);
   }

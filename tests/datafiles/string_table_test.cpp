@@ -1,6 +1,8 @@
 // The string table: the corner cases of its plain form, and its life as a temporary file.
 #include "datafiles/string_table.h"
+#include "core/files.h"
 #include "core/whole_file_writer.h"
+#include "datafiles/script_archive.h"
 
 #include "datafiles_fixture.h"
 #include "datakit/string_table_writer.h"
@@ -95,6 +97,27 @@ TEST_F(StringTableTest, AFailingDecoderEndsStartUpWithAMessageOfItsOwn) {
   ASSERT_EQ(fake.messages.Shown().size(), 1u);
   EXPECT_NE(fake.messages.Shown()[0].text, kDamagedText);
   EXPECT_FALSE(fake.messages.Shown()[0].text.empty());
+}
+
+// A read-only data folder or a full disk is not damaged data: the message names the file that
+// could not be written, and the status tells a fault. The script archive's unpacking says the same.
+TEST_F(StringTableTest, APlainFormThatCannotBeWrittenIsToldAsSuch) {
+  fake.decoder.SetDecode([](const std::string&, const std::string& plainPath) -> bool {
+    throw WriteError(GamePath(plainPath));
+  });
+  for (const auto& load : {LoadStringTable, UnpackScripts}) {
+    const size_t shown = fake.messages.Shown().size();
+    try {
+      load();
+      ADD_FAILURE() << "the program went on";
+    } catch (const ProgramEnd& end) {
+      EXPECT_NE(end.exitCode, 0);
+    }
+    ASSERT_EQ(fake.messages.Shown().size(), shown + 1);
+    const std::string& text = fake.messages.Shown().back().text;
+    EXPECT_NE(text.find("cannot be written"), std::string::npos) << text;
+    EXPECT_EQ(text.find("damaged"), std::string::npos) << text;
+  }
 }
 
 }  // namespace

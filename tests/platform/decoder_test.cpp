@@ -6,7 +6,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/file_size_caps.h"
 #include "core/files.h"
+#include "core/whole_file_writer.h"
 #include "platform/audio_fixtures.h"
 #include "platform/backends/zlib_decoder.h"
 
@@ -111,15 +113,32 @@ TEST_F(DecoderTest, RefusesDamagedFilesAndLeavesNoPlainFile) {
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"strings.jov"});
 }
 
-TEST_F(DecoderTest, AFailedWriteLeavesNoFileBehind) {
+// A whole, sound stream that inflates to more than any packed file may hold is refused all the
+// same: its stated size alone decides, so a packed file cannot make the game hold gigabytes.
+TEST_F(DecoderTest, AStatedSizePastTheCapIsRefused) {
+  const std::string plain(kPackedFileCap + 1, 'a');
+  ASSERT_TRUE(WriteBytes(folder / "strings.jov", Packed(plain)));
+  EXPECT_FALSE(decoder.DecodeFile(Path("strings.jov"), Path("_str.dat")));
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"strings.jov"});
+}
+
+// A sound packed file whose plain form cannot be written (a full disk, a read-only or missing
+// folder) is told apart from a damaged one: the failure names the file that could not be written.
+TEST_F(DecoderTest, AFailedWriteLeavesNoFileBehindAndIsToldAsOne) {
   ASSERT_TRUE(WriteBytes(folder / "strings.jov", Packed("1 Hello\r\n")));
-  for (FileOp failing : {FileOp::Write, FileOp::Rename}) {
+  for (FileOp failing : {FileOp::Write, FileOp::Flush, FileOp::Rename}) {
+    ASSERT_TRUE(WriteBytes(folder / "_str.dat", "left from an earlier run"));
     SetFileFaultHook([failing](FileOp op, const std::filesystem::path&) { return op == failing; });
-    EXPECT_FALSE(decoder.DecodeFile(Path("strings.jov"), Path("_str.dat")));
+    EXPECT_THROW(decoder.DecodeFile(Path("strings.jov"), Path("_str.dat")), WriteError);
+    SetFileFaultHook(nullptr);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"strings.jov"});
   }
-  SetFileFaultHook(nullptr);
-  EXPECT_FALSE(decoder.DecodeFile(Path("strings.jov"), Path("no_such_folder/_str.dat")));
+  try {
+    decoder.DecodeFile(Path("strings.jov"), Path("no_such_folder/_str.dat"));
+    ADD_FAILURE() << "no folder to write into";
+  } catch (const WriteError& e) {
+    EXPECT_EQ(e.File.filename(), "_str.dat");
+  }
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"strings.jov"});
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/file_size_caps.h"
 #include "support/write_faults.h"
 
 namespace fs = std::filesystem;
@@ -111,6 +112,27 @@ TEST_F(ProfileFileTest, AFailedRewriteLeavesTheFileAsItWas) {
         EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1) << step;
       });
   EXPECT_EQ(Contents(), "[General]\r\nTick=5\r\nIntro=False\r\n[System]\r\nSound=True\r\n");
+}
+
+// A file that is there but cannot be read (no permission, a folder, past the settings file's
+// cap) is never rewritten from nothing: that would keep the one key written and lose the rest.
+TEST_F(ProfileFileTest, AFileThatCannotBeReadIsNotRewritten) {
+  const std::string kept = "[General]\r\nTick=20\r\nIntro=False\r\n";
+  Put(kept);
+  SetFileFaultHook([](FileOp op, const fs::path&) { return op == FileOp::Read; });
+  EXPECT_FALSE(WritePrivateProfileString("General", "Logo", "True", file_));
+  SetFileFaultHook({});
+  EXPECT_EQ(Contents(), kept);
+
+  fs::resize_file(file_, kSettingsFileCap + 1);
+  EXPECT_FALSE(WritePrivateProfileString("General", "Logo", "True", file_));
+  EXPECT_EQ(fs::file_size(file_), kSettingsFileCap + 1);
+  EXPECT_EQ(Contents().substr(0, kept.size()), kept);
+
+  fs::remove(file_);
+  fs::create_directory(file_);
+  EXPECT_FALSE(WritePrivateProfileString("General", "Logo", "True", file_));
+  EXPECT_TRUE(fs::is_directory(file_));
 }
 
 TEST_F(ProfileFileTest, WriteIntoAMissingFolderFails) {

@@ -281,9 +281,15 @@ TEST_F(MenuCommandsTest, IntroReplayShowsTheLogoAgainAndAsksForTheIntro) {
   EXPECT_TRUE(NoticeCleared());
 }
 
+// The player's own end is no fault: status 0, unlike an end through a damaged file.
 TEST_F(MenuCommandsTest, QuitEndsTheProgram) {
   InMode(kModeMainMenu);
-  EXPECT_THROW(ExecuteMenuCommand(kButtonQuit), ProgramEnd);
+  try {
+    ExecuteMenuCommand(kButtonQuit);
+    ADD_FAILURE() << "the program went on";
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.exitCode, 0);
+  }
 }
 
 // A new game reads the spell database; its last step loads the first level.

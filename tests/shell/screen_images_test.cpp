@@ -1,6 +1,9 @@
 // Colours, the screen images' order and keys, glyph metrics and the release of level pictures.
 #include "shell/screen_images.h"
 
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -162,13 +165,14 @@ TEST_F(ScreenImagesTest, MissingPictureEndsTheGameWithItsName) {
   EXPECT_EQ(fake.graphics.Lines("CloseDisplay").size(), 1u);
 }
 
-std::vector<uint8_t> Metrics(size_t records) {
+// The records of the glyphs from code 32 on; the four values of one glyph may be set apart.
+std::vector<uint8_t> Metrics(size_t records, size_t oddGlyph = SIZE_MAX, std::array<int16_t, 4> odd = {}) {
   BinaryWriter w;
   for (size_t c = 0; c < records; ++c) {
-    w.I16(static_cast<int16_t>(c * 10 - 1));
-    w.I16(static_cast<int16_t>(c / 16 * 20));
-    w.I16(static_cast<int16_t>(c % 9 + 3));
-    w.I16(-17);
+    std::array<int16_t, 4> v{static_cast<int16_t>(c * 10), static_cast<int16_t>(c / 16 * 20),
+                             static_cast<int16_t>(c % 9 + 3), 17};
+    if (c == oddGlyph) v = odd;
+    for (const int16_t value : v) w.I16(value);
   }
   return w.Data();
 }
@@ -176,20 +180,51 @@ std::vector<uint8_t> Metrics(size_t records) {
 TEST_F(ScreenImagesTest, GlyphMetricsInCharacterOrder) {
   app.Write("data\\font\\fontm.bin", Metrics(224));
   LoadFontMetrics();
-  EXPECT_EQ(g.shell.FontGlyphs[0].SrcX, -1);
-  EXPECT_EQ(g.shell.FontGlyphs[223].SrcX, 2229);
+  EXPECT_EQ(g.shell.FontGlyphs[0].SrcX, 0);
+  EXPECT_EQ(g.shell.FontGlyphs[223].SrcX, 2230);
   EXPECT_EQ(g.shell.FontGlyphs[223].SrcY, 260);
   EXPECT_EQ(g.shell.FontGlyphs[223].Width, 223 % 9 + 3);
-  EXPECT_EQ(g.shell.FontGlyphs[223].Height, -17);
+  EXPECT_EQ(g.shell.FontGlyphs[223].Height, 17);
 }
 
-TEST_F(ScreenImagesTest, ShortOrMissingGlyphMetricsEndTheGame) {
-  for (bool present : {false, true}) {
-    if (present) app.Write("data\\font\\fontm.bin", Metrics(223));
-    EXPECT_THROW(LoadFontMetrics(), ProgramEnd);
+// Values that would have the text drawing read outside the font sheet or run its positions past
+// their 16 bits end the game like a missing file, with a status that tells a fault; the largest
+// values a glyph may have are read.
+TEST_F(ScreenImagesTest, GlyphMetricsOutOfRangeShortOrMissingEndTheGame) {
+  struct Case {
+    const char* name;
+    std::optional<std::vector<uint8_t>> file;
+    bool read;
+  };
+  const Case cases[] = {
+      {"missing", std::nullopt, false},
+      {"one record short", Metrics(223), false},
+      {"negative source x", Metrics(224, 5, {-1, 0, 8, 17}), false},
+      {"negative source y", Metrics(224, 5, {0, -1, 8, 17}), false},
+      {"negative width", Metrics(224, 5, {0, 0, -3, 17}), false},
+      {"negative height", Metrics(224, 5, {0, 0, 8, -17}), false},
+      {"wider than any glyph", Metrics(224, 5, {0, 0, 256, 17}), false},
+      {"taller than any glyph", Metrics(224, 5, {0, 0, 8, 256}), false},
+      {"past the sheet's right edge", Metrics(224, 223, {4090, 0, 7, 17}), false},
+      {"past the sheet's bottom", Metrics(224, 223, {0, 32767, 8, 17}), false},
+      {"longer than any metrics file", std::vector<uint8_t>(64 * 1024 + 1), false},
+      {"the largest glyph at the sheet's corner", Metrics(224, 223, {3841, 3841, 255, 255}), true},
+      {"an empty glyph", Metrics(224, 0, {0, 0, 0, 0}), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.file) app.Write("data\\font\\fontm.bin", *c.file);
+    const size_t shown = fake.messages.Shown().size();
+    try {
+      LoadFontMetrics();
+      EXPECT_TRUE(c.read);
+    } catch (const ProgramEnd& end) {
+      EXPECT_FALSE(c.read);
+      EXPECT_NE(end.exitCode, 0);
+      ASSERT_EQ(fake.messages.Shown().size(), shown + 1);
+      EXPECT_NE(fake.messages.Shown().back().text.find("fontm.bin"), std::string::npos);
+    }
   }
-  ASSERT_EQ(fake.messages.Shown().size(), 2u);
-  EXPECT_NE(fake.messages.Shown()[1].text.find("fontm.bin"), std::string::npos);
 }
 
 TEST_F(ScreenImagesTest, LevelImagesFreedAndCachesLeftWithOneSpare) {

@@ -63,7 +63,7 @@ TEST_F(StartupTest, MissingSecondLibraryLeavesTheFirstRegistered) {
 }
 
 TEST_F(StartupTest, MissingGlyphMetricsEndThroughTheUnloadWithFoldersCleaned) {
-  EXPECT_EQ(RunMain(), 0);
+  EXPECT_NE(RunMain(), 0);
   ASSERT_EQ(fake.messages.Shown().size(), 1u);
   EXPECT_NE(Messages()[0].find("fontm.bin"), std::string::npos);
 
@@ -177,7 +177,7 @@ TEST_F(StartupTest, CounterFrequencyKeptForTheNewTimer) {
 
 TEST_F(StartupTest, DisplayThatCannotOpenEndsInOrder) {
   fake.graphics.FailCalls("OpenDisplay");
-  EXPECT_EQ(RunMain(), 0);
+  EXPECT_NE(RunMain(), 0);
   ASSERT_EQ(fake.messages.Shown().size(), 1u);
   EXPECT_TRUE(fake.graphics.Lines("LoadImage").empty());
   EXPECT_TRUE(fake.window.Destroyed());
@@ -185,19 +185,20 @@ TEST_F(StartupTest, DisplayThatCannotOpenEndsInOrder) {
 
 TEST_F(StartupTest, FailedUnregistrationIsReportedAndTheEndGoesOn) {
   fake.libraries.SetUnregisterResult(OutsideLibrary::Planekit, 5);
-  EXPECT_EQ(RunMain(), 0);
+  EXPECT_NE(RunMain(), 0) << "the glyph metrics are missing";
   EXPECT_EQ(Messages().back(), "Unloading DLL error");
   EXPECT_EQ(fake.libraries.Calls().back(), "UnregisterServer(Planestream)");
   EXPECT_TRUE(fake.window.Destroyed());
 }
 
 // With the glyph metrics present, start-up goes on to the data files; a missing string table ends
-// the game with its loader's message, through the same unload.
+// the game with its loader's message, through the same unload, and with a status that tells a
+// fault to whatever started the game.
 TEST_F(StartupTest, MissingDataFileEndsThroughTheUnload) {
   BinaryWriter metrics;
   for (int i = 0; i < 224 * 4; ++i) metrics.I16(1);
   app.Write("data\\font\\fontm.bin", metrics.Data());
-  EXPECT_EQ(RunMain(), 0);
+  EXPECT_NE(RunMain(), 0);
   EXPECT_EQ(fake.messages.Shown().size(), 1u);
   EXPECT_EQ(fake.graphics.Lines("CloseDisplay").size(), 1u);
   EXPECT_FALSE(app.Exists("data\\temp"));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/binary_io.h"
+#include "core/file_size_caps.h"
 #include "datakit/audio_writer.h"
 #include "datakit/demo_builder.h"
 #include "datakit/font_writer.h"
@@ -58,7 +59,7 @@ void Picture(const Args& a) {
 }
 
 void Pack(const Args& a) {
-  const auto plain = ReadWholeFile(a[0]);
+  const auto plain = ReadWholeFile(a[0], kPackedFileCap);
   if (!plain) throw std::runtime_error("cannot read " + a[0]);
   datakit::WriteJov(a[1], *plain);
 }

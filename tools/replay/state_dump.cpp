@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/binary_io.h"
+#include "core/file_size_caps.h"
 #include "core/files.h"
 #include "core/numeric.h"
 #include "datafiles/shops.h"
@@ -39,7 +40,8 @@ void WriteShop(std::ostream& out) {
   if (d.ShopName.empty()) return;
   ShopValues shop{"", d.ShopMarkup, d.ShopAlertness, d.ShopStock};
   if (g.shell.GameMode != kModeShop) {
-    auto bytes = ReadWholeFile(GamePath(g.shell.AppPath + "\\data\\temp\\" + d.ShopName + ".tmp"));
+    auto bytes =
+        ReadWholeFile(GamePath(g.shell.AppPath + "\\data\\temp\\" + d.ShopName + ".tmp"), kShopFileCap);
     if (!bytes) {
       out << "Shop " << d.ShopName << " not saved\n";
       return;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/binary_io.h"
+#include "core/file_size_caps.h"
 #include "platform/backends/real_platform.h"
 #include "platform/platform.h"
 #include "saves/save_file.h"
@@ -67,7 +68,7 @@ int Check() {
     return 1;
   }
   const auto file = SaveFolder() / SaveFileName(g.saves.SaveList[0].Slot, ".qxs");
-  std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(file);
+  std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(file, kSaveFileCap);
   try {
     if (!bytes) throw ReadError("cannot be read");
     BinaryReader in(std::move(*bytes));

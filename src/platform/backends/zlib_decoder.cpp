@@ -1,5 +1,6 @@
 // Packed-file decoding with zlib, written under a temporary name and renamed when complete.
 #include "platform/backends/zlib_decoder.h"
+#include "core/file_size_caps.h"
 #include "core/whole_file_writer.h"
 
 #define ZLIB_CONST
@@ -49,17 +50,19 @@ std::optional<std::vector<uint8_t>> Inflate(const uint8_t* stream, size_t length
   return plain;
 }
 
+// A stated size past the cap is refused before inflating: a damaged size field must not make the
+// decoder produce, and hold, up to 4 GiB.
 std::optional<std::vector<uint8_t>> Unpack(const std::vector<uint8_t>& packed) {
   if (packed.size() < kHeaderSize || std::memcmp(packed.data(), "JOV1", 4) != 0) return std::nullopt;
-  return Inflate(packed.data() + kHeaderSize, packed.size() - kHeaderSize, LittleEndian32(packed.data() + 4));
+  const uint32_t plainSize = LittleEndian32(packed.data() + 4);
+  if (plainSize > kPackedFileCap) return std::nullopt;
+  return Inflate(packed.data() + kHeaderSize, packed.size() - kHeaderSize, plainSize);
 }
 
-// The plain file never exists half written: the whole-file writer renames it into place.
-bool Decode(const std::filesystem::path& source, const std::filesystem::path& destination) {
-  const std::optional<std::vector<uint8_t>> packed = ReadWholeFile(source);
-  if (!packed) return false;
-  const std::optional<std::vector<uint8_t>> plain = Unpack(*packed);
-  return plain && WriteWholeFile(destination, *plain);
+std::optional<std::vector<uint8_t>> Decode(const std::filesystem::path& source) {
+  const std::optional<std::vector<uint8_t>> packed = ReadWholeFile(source, kPackedFileCap);
+  if (!packed) return std::nullopt;
+  return Unpack(*packed);
 }
 
 }  // namespace
@@ -74,10 +77,13 @@ bool ZlibFileDecoder::CloseDecoder() {
   return true;
 }
 
+// The plain file never exists half written: the whole-file writer renames it into place.
 bool ZlibFileDecoder::DecodeFile(const std::string& packedPath, const std::string& plainPath) {
   const std::filesystem::path destination = GamePath(plainPath);
-  if (open_ && Decode(GamePath(packedPath), destination)) return true;
+  const std::optional<std::vector<uint8_t>> plain = open_ ? Decode(GamePath(packedPath)) : std::nullopt;
+  if (plain && WriteWholeFile(destination, *plain)) return true;
   // A plain file left by an earlier run must not pass for this one's.
   DeleteFile(destination);
+  if (plain) throw WriteError(destination);
   return false;
 }

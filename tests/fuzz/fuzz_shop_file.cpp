@@ -3,5 +3,5 @@
 #include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  return ParseOrReport(data, size, [](BinaryReader& in) { ReadShopFile(in, "smithy", 300); });
+  return ParseOrReport(data, size, [](BinaryReader& in) { ReadShopFile(in, "pedlar", 300); });
 }

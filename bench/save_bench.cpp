@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/binary_io.h"
+#include "core/file_size_caps.h"
 #include "core/whole_file_writer.h"
 #include "datafiles/level_state_file.h"
 #include "platform/platform.h"
@@ -133,7 +134,7 @@ void LoadFullGame(benchmark::State& state) {
   Fixture f;
   WriteWholeFile(f.file, WriteSaveFile(f.game, {5'000'000, 0}));
   for (auto _ : state) {
-    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(f.file);
+    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(f.file, kSaveFileCap);
     if (!bytes) state.SkipWithError("the save cannot be read");
     BinaryReader in(std::move(*bytes));
     SaveSnapshot game = ReadSaveFile(in, 5'100'000, SaveTables{200, 10});

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/binary_io.h"
+#include "core/upper_list.h"
 #include "core/whole_file_writer.h"
 #include "datafiles/keyed_text.h"
 #include "datafiles/level_check_value.h"
@@ -132,7 +133,7 @@ void ReadFullLevel(benchmark::State& state) {
   const std::vector<uint8_t> bytes = FullLevel();
   WriteWholeFile(folder / "data" / "maps" / "full.qxe", bytes);
   g.data.Items.resize(10);
-  g.data.MonsterTypes.resize(1);
+  ResizeUpperList(g.data.MonsterTypes, g.data.MonsterTypesUpper, 1);
   g.data.MonsterTypes[0].PictureName = "orc.plx";
   for (auto _ : state) {
     // As a level change does before reading: the pictures and the level's lists start afresh.

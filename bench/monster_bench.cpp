@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <random>
 
+#include "core/upper_list.h"
+#include "engine/directions.h"
 #include "engine/party_movement.h"
 #include "engine/visible_cells.h"
 #include "platform/platform.h"
@@ -56,7 +58,7 @@ void BuildLevel() {
     if (c % 11 == 0) cell.Sides[1].Wall = -1;
   }
   g.data.Items.resize(200);
-  g.data.MonsterTypes.resize(4);
+  ResizeUpperList(g.data.MonsterTypes, g.data.MonsterTypesUpper, 4);
   for (int16_t t = 0; t < 4; ++t) {
     MonsterType& type = g.data.MonsterTypes[t];
     type.HealthMin = type.HealthMax = 50;
@@ -78,10 +80,7 @@ void BuildLevel() {
     m.Health = m.MaxHealth = 1e9f;
     m.ArmourClass = 10;
   }
-  g.engine.PartyCell = kPartyCell;
-  g.engine.PartyPosX = g.shell.MapCells[kPartyCell].X;
-  g.engine.PartyPosY = g.shell.MapCells[kPartyCell].Y;
-  SetPartyFacing(0);
+  PlacePartyAt(kPartyCell, kNorth);
   RefreshViewLists();
 }
 
@@ -94,17 +93,15 @@ void PlaceMonsters() {
     m.Type = static_cast<int16_t>(i % 4);
     m.Facing = static_cast<int16_t>(i % 4);
     m.Health = m.MaxHealth = 50;
-    m.LootUpper = -1;
     m.CameFrom = m.PendingDir = -1;
     m.FrightenedTime = m.ParalysisTime = -1;
     m.Active = -1;
     m.Aware = i % 2 == 0 ? -1 : 0;
     m.Ammo = 30000;
-    g.rules.Monsters.push_back(m);
+    AppendToUpperList(g.rules.Monsters, g.rules.MonstersUpper, m);
     g.shell.MapCells[cell].MonsterIndex = static_cast<int16_t>(i);
     cell = static_cast<int16_t>(cell + 6);
   }
-  g.rules.MonstersUpper = kMonsters - 1;
 }
 
 void MonsterTickOfAFullLevel(benchmark::State& state) {
@@ -122,8 +119,7 @@ void MonsterTickOfAFullLevel(benchmark::State& state) {
     UpdateMonsters();
     // Shots pile up; the projectile list is the engine's to fly, not this tick's to measure.
     state.PauseTiming();
-    g.engine.Projectiles.clear();
-    g.engine.ProjectilesUpper = -1;
+    ClearUpperList(g.engine.Projectiles, g.engine.ProjectilesUpper);
     state.ResumeTiming();
     benchmark::DoNotOptimize(g.rules.Monsters.data());
   }

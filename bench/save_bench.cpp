@@ -11,6 +11,7 @@
 
 #include "core/binary_io.h"
 #include "core/file_size_caps.h"
+#include "core/upper_list.h"
 #include "core/whole_file_writer.h"
 #include "datafiles/level_state_file.h"
 #include "platform/platform.h"
@@ -45,8 +46,7 @@ MonsterInstance FullMonster(int i) {
   m.Type = static_cast<int16_t>(i % 10);
   m.Health = 40.0f;
   m.ActionTick = 4'999'000;
-  m.Loot.assign(8, static_cast<int16_t>(i % 100));
-  m.LootUpper = 7;
+  AssignUpperList(m.Loot, m.LootUpper, std::vector<int16_t>(8, static_cast<int16_t>(i % 100)));
   return m;
 }
 
@@ -67,9 +67,9 @@ std::vector<uint8_t> FullLevelState() {
     }
   }
   g.shell.MarkerCells.assign(1, 0);
-  g.data.MonsterTypes.resize(10);
-  for (int i = 0; i < kListSize; ++i) g.rules.Monsters.push_back(FullMonster(i));
-  g.rules.MonstersUpper = kListSize - 1;
+  ResizeUpperList(g.data.MonsterTypes, g.data.MonsterTypesUpper, 10);
+  for (int i = 0; i < kListSize; ++i)
+    AppendToUpperList(g.rules.Monsters, g.rules.MonstersUpper, FullMonster(i));
   return BuildLevelStateFile();
 }
 

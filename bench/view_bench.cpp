@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <string>
 
+#include "core/upper_list.h"
+#include "engine/directions.h"
 #include "engine/party_movement.h"
 #include "engine/projectiles.h"
 #include "engine/view.h"
@@ -119,15 +121,12 @@ void BuildBusyPlace(const Pictures& p) {
     g.data.Items[i].ViewSpriteX = static_cast<int16_t>(140 * (i % 2));
     g.data.Items[i].ViewSpriteY = static_cast<int16_t>(60 * (i % 4));
   }
-  g.data.MonsterTypes.resize(1);
+  ResizeUpperList(g.data.MonsterTypes, g.data.MonsterTypesUpper, 1);
   g.data.MonsterTypes[0].FrameWidth = 160;
   g.data.MonsterTypes[0].FrameHeight = 220;
 
   const int16_t party = 410;
-  g.engine.PartyCell = party;
-  g.engine.PartyPosX = g.shell.MapCells[party].X;
-  g.engine.PartyPosY = g.shell.MapCells[party].Y;
-  SetPartyFacing(0);
+  PlacePartyAt(party, kNorth);
   g.engine.ViewCells = {328, 332, 329, 331, 330, 369, 371, 370, 409, 411};
   for (int16_t cell : g.engine.ViewCells) BusyCell(cell, p);
   BusyCell(party, p);
@@ -139,10 +138,9 @@ void BuildBusyPlace(const Pictures& p) {
     m.HurtFlashTick = slot % 2;
     m.HurtTick = slot % 2;
     m.SplashScale = 0.5f;
-    g.rules.Monsters.push_back(m);
+    AppendToUpperList(g.rules.Monsters, g.rules.MonstersUpper, m);
     g.shell.MapCells[m.Cell].MonsterIndex = static_cast<int16_t>(slot);
   }
-  g.rules.MonstersUpper = 7;
   for (int i = 0; i < 4; ++i) {
     Projectile pr;
     pr.Cell = g.engine.ViewCells[4 + i];
@@ -152,9 +150,8 @@ void BuildBusyPlace(const Pictures& p) {
     pr.Scale = 0.725f;
     pr.ScreenX = 304;
     pr.ScreenY = 158;
-    g.engine.Projectiles.push_back(pr);
+    AppendToUpperList(g.engine.Projectiles, g.engine.ProjectilesUpper, pr);
   }
-  g.engine.ProjectilesUpper = 3;
 }
 
 void ViewThroughSoftwareRenderer(benchmark::State& state) {

@@ -2,6 +2,7 @@
 #include "datafiles/databases.h"
 
 #include "core/file_size_caps.h"
+#include "core/upper_list.h"
 #include "datafiles/damaged_file.h"
 #include "datafiles/keyed_text.h"
 #include "datafiles/read_checks.h"
@@ -78,8 +79,7 @@ MonsterType ReadMonster(BinaryReader& in, size_t itemCount) {
     *f = in.I16();
   }
   m.Experience = in.I32();
-  m.CarriedItemsUpper = CheckedUpper(in.I16());
-  m.CarriedItems.resize(static_cast<size_t>(m.CarriedItemsUpper + 1));
+  ResizeUpperList(m.CarriedItems, m.CarriedItemsUpper, static_cast<size_t>(CheckedUpper(in.I16()) + 1));
   for (int16_t& item : m.CarriedItems) item = CheckedItem(in.I16(), itemCount);
   for (int16_t* f : {&m.HasHitSound, &m.HasMissSound, &m.HasHurtSound, &m.RandomSoundCount}) *f = in.I16();
   return m;
@@ -125,8 +125,8 @@ void LoadItemDatabase() {
 void LoadMonsterDatabase() {
   UnderDamagedFileRule([] {
     BinaryReader in = OpenDataFile("\\data\\xdat\\monsters.dat", kDatabaseCap);
-    g.data.MonsterTypes = ReadMonsterDatabase(in, g.data.Items.size());
-    g.data.MonsterTypesUpper = static_cast<int16_t>(g.data.MonsterTypes.size() - 1);
+    AssignUpperList(g.data.MonsterTypes, g.data.MonsterTypesUpper,
+                    ReadMonsterDatabase(in, g.data.Items.size()));
   });
 }
 

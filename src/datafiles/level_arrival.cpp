@@ -2,6 +2,7 @@
 #include "datafiles/level_arrival.h"
 
 #include "core/numeric.h"
+#include "core/upper_list.h"
 #include "datafiles/read_checks.h"
 #include "rules/floor_items.h"
 #include "shell/world.h"
@@ -19,13 +20,7 @@ void DeliverFallenItems() {
       FallenItem fallen = d.FallenItems[static_cast<size_t>(i)];
       ++deliveries;
       DropItemOnFloor(fallen.TargetCell, fallen.Spot, fallen.Item, 0);
-      --d.FallenItemsUpper;
-      if (d.FallenItemsUpper == -1) {
-        d.FallenItems.clear();
-      } else {
-        d.FallenItems[static_cast<size_t>(i)] = d.FallenItems.back();
-        d.FallenItems.pop_back();
-      }
+      RemoveFromUpperList(d.FallenItems, d.FallenItemsUpper, static_cast<int16_t>(i));
       --i;
     }
     if (i >= d.FallenItemsUpper) break;
@@ -36,6 +31,5 @@ void AddSpawnPoint(int16_t cell) {
   const double number = LeadingNumber(g.shell.MapCells[static_cast<size_t>(cell)].Label);
   const int16_t type =
       CheckedIndex(static_cast<int>(g.data.MonsterTypes.size()), RoundHalfEven<int16_t>(number));
-  g.data.SpawnPoints.push_back(SpawnPoint{type, cell});
-  g.data.SpawnPointsUpper = static_cast<int16_t>(g.data.SpawnPoints.size()) - 1;
+  AppendToUpperList(g.data.SpawnPoints, g.data.SpawnPointsUpper, SpawnPoint{type, cell});
 }

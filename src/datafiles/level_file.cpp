@@ -7,6 +7,7 @@
 #include "core/file_size_caps.h"
 #include "core/files.h"
 #include "core/numeric.h"
+#include "core/upper_list.h"
 #include "datafiles/damaged_file.h"
 #include "datafiles/keyed_text.h"
 #include "datafiles/level_arrival.h"
@@ -193,8 +194,8 @@ int16_t ResolveGroups(int16_t item) {
 // Floor and alcove items take a variant for numbers 26 to 31, carried items for 32 to 37.
 int16_t ResolveItem(int16_t item, int16_t firstVariant) {
   item = ResolveGroups(item);
-  if (item >= firstVariant && item <= firstVariant + 5 &&
-      g.data.Items[static_cast<size_t>(item)].Class == 21) {
+  if (item >= firstVariant && item < firstVariant + kVariantsPerWindow &&
+      g.data.Items[static_cast<size_t>(item)].Class == kClassVariant) {
     item = CheckedItem(PickItemVariant(item), g.data.Items.size());
   }
   return item;
@@ -222,8 +223,7 @@ void ApplyHeader(const LevelFile& level) {
     g.data.LevelMusic = level.Music;
     if (!level.Music.empty()) PlayMusic(g.shell.AppPath + "\\data\\music\\" + level.Music, -1);
   }
-  g.shell.AmbientSounds = level.AmbientSounds;
-  g.shell.AmbientSoundsUpper = static_cast<int16_t>(level.AmbientSounds.size()) - 1;
+  AssignUpperList(g.shell.AmbientSounds, g.shell.AmbientSoundsUpper, level.AmbientSounds);
   g.engine.BackdropImage = LoadLevelPicture(kWallPictureFolder, level.Backdrop, 0);
   g.data.MapColourRed = level.ColourRed;
   g.data.MapColourGreen = level.ColourGreen;
@@ -247,7 +247,7 @@ void ApplyScenery(int16_t c, const LevelScenery& s) {
   cell.SceneryHeight = s.Height;
   cell.SceneryFrame = s.Frame;
   cell.SceneryNearOffsetY = s.NearOffsetY;
-  if (s.Animated == -1) StartAnimation(c, 1, 0, 0, 0, 0);
+  if (s.Animated == -1) StartAnimation(c, kAnimateScenery, 0, 0, kAnimationLoop, 0);
   MapCell& same = g.shell.MapCells[static_cast<size_t>(c)];
   same.SceneryVisible = s.Visible;
   same.SceneryMirrors = s.Mirrors;
@@ -260,7 +260,7 @@ void ApplyFloorItems(int16_t c, std::vector<FloorItem>& items) {
   cell.FloorItemLast = static_cast<int16_t>(items.size()) - 1;
   cell.FloorItems = std::move(items);
   for (FloorItem& item : cell.FloorItems) {
-    item.Item = ResolveItem(item.Item, 26);
+    item.Item = ResolveItem(item.Item, kFirstPlacedVariant);
     item.OffsetX = RoundedOffset(20, 10);
     item.OffsetY = RoundedOffset(10, 5);
   }
@@ -288,7 +288,7 @@ void ApplyWallObject(int16_t c, int16_t s, int16_t k, const LevelObjectPictures&
     const int16_t visible = object().Visible;
     object().Visible = 0;
     object().FrameTexts.assign(texts.size(), std::string());
-    StartAnimation(c, 0, s, k, 0, 0);
+    StartAnimation(c, kAnimateWallObject, s, k, kAnimationLoop, 0);
     object().Visible = visible;
     object().FrameTexts = std::move(texts);
   }
@@ -312,7 +312,7 @@ void ApplySide(int16_t c, int16_t s, LevelSide& rec,
   side().AlcoveItemLast = static_cast<int16_t>(rec.AlcoveItems.size()) - 1;
   side().AlcoveItems = std::move(rec.AlcoveItems);
   for (AlcoveItem& item : side().AlcoveItems) {
-    item.Item = ResolveItem(item.Item, 26);
+    item.Item = ResolveItem(item.Item, kFirstPlacedVariant);
     item.OffsetX = RoundedOffset(16, 8);
   }
   PurgeRemovedItems(0, c, s);
@@ -331,8 +331,8 @@ void ApplyCellHead(int16_t c, LevelCell& rec) {
   cell.MarkerBlue = rec.MarkerBlue;
   cell.Label = std::move(rec.Label);
   if (!rec.SoundName.empty()) {
-    g.shell.CellSounds.push_back(LevelSound{std::move(rec.SoundName), rec.SoundMode, c, -1});
-    g.shell.CellSoundsUpper = static_cast<int16_t>(g.shell.CellSounds.size()) - 1;
+    AppendToUpperList(g.shell.CellSounds, g.shell.CellSoundsUpper,
+                      LevelSound{std::move(rec.SoundName), rec.SoundMode, c, -1});
   }
   if (rec.Kind == kCellSpawnPoint) AddSpawnPoint(c);
 }
@@ -357,9 +357,8 @@ void ApplyMonster(int16_t index, LevelMonster& rec) {
   monster().CameFrom = -1;
   monster().PendingDir = -1;
   monster().Ammo = rec.RangedShots;
-  monster().LootUpper = static_cast<int16_t>(rec.CarriedItems.size()) - 1;
-  monster().Loot = std::move(rec.CarriedItems);
-  for (int16_t& item : monster().Loot) item = ResolveItem(item, 32);
+  AssignUpperList(monster().Loot, monster().LootUpper, std::move(rec.CarriedItems));
+  for (int16_t& item : monster().Loot) item = ResolveItem(item, kFirstCarriedVariant);
   PurgeRemovedItems(2, index, 0);
   MonsterType& type = g.data.MonsterTypes[rec.Type];
   if (LoadMonsterTypePicture(type)) monster().PictureHandle = type.PictureHandle;
@@ -372,8 +371,7 @@ void ApplyMonster(int16_t index, LevelMonster& rec) {
 }
 
 void ApplyMonsters(std::vector<LevelMonster>& monsters) {
-  g.rules.MonstersUpper = static_cast<int16_t>(monsters.size()) - 1;
-  g.rules.Monsters.assign(monsters.size(), MonsterInstance{});
+  AssignUpperList(g.rules.Monsters, g.rules.MonstersUpper, std::vector<MonsterInstance>(monsters.size()));
   for (size_t m = 0; m < monsters.size(); ++m) ApplyMonster(static_cast<int16_t>(m), monsters[m]);
 }
 

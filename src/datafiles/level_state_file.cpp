@@ -1,6 +1,7 @@
 // Writing and reading the level state file.
 #include "datafiles/level_state_file.h"
 #include "core/file_size_caps.h"
+#include "core/upper_list.h"
 #include "core/whole_file_writer.h"
 
 #include <algorithm>
@@ -166,7 +167,7 @@ Animation ReadAnimation(BinaryReader& in, const std::vector<MapCell>& cells) {
   a.Mode = in.I16();
   a.Kind = in.I16();
   a.Tag = in.I16();
-  if (a.Kind == 0) CheckedIndex(CountOfObjects(cells, a.Cell, a.Side), a.ObjectIndex);
+  if (a.Kind == kAnimateWallObject) CheckedIndex(CountOfObjects(cells, a.Cell, a.Side), a.ObjectIndex);
   return a;
 }
 
@@ -254,23 +255,21 @@ MonsterInstance MonsterFromEntry(const LevelStateMonster& rec, int32_t now) {
   m.Mirrored = rec.Mirrored;
   m.Active = rec.Active;
   m.Spellbound = rec.Spellbound;
-  m.LootUpper = static_cast<int16_t>(rec.Loot.size()) - 1;
-  m.Loot = rec.Loot;
+  AssignUpperList(m.Loot, m.LootUpper, rec.Loot);
   m.PictureHandle = g.data.MonsterTypes[rec.Type].PictureHandle;
   return m;
 }
 
 void ApplyLevelState(const LevelStateFile& state) {
   for (size_t c = 0; c < state.Cells.size(); ++c) ApplyCell(g.shell.MapCells[c], state.Cells[c]);
-  g.engine.Animations = state.Animations;
-  g.engine.AnimationsUpper = static_cast<int16_t>(state.Animations.size()) - 1;
-  g.story.PendingDoorCloses = state.PendingDoorCloses;
-  g.story.PendingDoorClosesUpper = static_cast<int16_t>(state.PendingDoorCloses.size()) - 1;
+  AssignUpperList(g.engine.Animations, g.engine.AnimationsUpper, state.Animations);
+  AssignUpperList(g.story.PendingDoorCloses, g.story.PendingDoorClosesUpper, state.PendingDoorCloses);
   if (state.MarkerBound > 0) g.shell.MarkerCells = state.MarkerCells;
   const int32_t now = platform().Time->GetTickCount();
-  g.rules.Monsters.clear();
-  for (const LevelStateMonster& rec : state.Monsters) g.rules.Monsters.push_back(MonsterFromEntry(rec, now));
-  g.rules.MonstersUpper = static_cast<int16_t>(g.rules.Monsters.size()) - 1;
+  ClearUpperList(g.rules.Monsters, g.rules.MonstersUpper);
+  for (const LevelStateMonster& rec : state.Monsters) {
+    AppendToUpperList(g.rules.Monsters, g.rules.MonstersUpper, MonsterFromEntry(rec, now));
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Reading a shop and its saved state, and saving the state when the shop closes.
 #include "datafiles/shops.h"
 #include "core/file_size_caps.h"
+#include "core/upper_list.h"
 #include "core/whole_file_writer.h"
 
 #include <algorithm>
@@ -36,8 +37,7 @@ void ReadShopNumbers(BinaryReader& in, size_t itemCount, ShopValues& values) {
 void ApplyShopNumbers(ShopValues&& values) {
   g.data.ShopMarkup = values.Markup;
   g.data.ShopAlertness = values.Alertness;
-  g.data.ShopStockUpper = static_cast<int16_t>(values.Stock.size() - 1);
-  g.data.ShopStock = std::move(values.Stock);
+  AssignUpperList(g.data.ShopStock, g.data.ShopStockUpper, std::move(values.Stock));
 }
 
 std::filesystem::path TempFolder() { return GamePath(g.shell.AppPath + "\\data\\temp"); }

@@ -2,15 +2,10 @@
 #include "datafiles/state.h"
 
 #include "core/numeric.h"
+#include "core/upper_list.h"
 
-void DataState::ResetForNewGame() {
-  FallenItems.clear();
-  FallenItemsUpper = -1;
-}
+void DataState::ResetForNewGame() { ClearUpperList(FallenItems, FallenItemsUpper); }
 
-void DataState::ClearLevel() {
-  SpawnPoints.clear();
-  SpawnPointsUpper = -1;
-}
+void DataState::ClearLevel() { ClearUpperList(SpawnPoints, SpawnPointsUpper); }
 
 void DataState::ShiftTicks(int32_t span) { ShiftTick(LevelEntryTick, span); }

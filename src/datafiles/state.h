@@ -13,13 +13,19 @@
 #include "datafiles/shop_stock.h"
 #include "datafiles/spell_record.h"
 
-struct DataState {
+// The databases and the texts that start-up loads once and every game keeps.
+struct DataResources {
   std::vector<ItemType> Items;
   std::vector<MonsterType> MonsterTypes;
-  int16_t MonsterTypesUpper = 0;
-  std::array<SpellRecord, kSpellCount> Spells{};
+  int16_t MonsterTypesUpper = -1;
   // Text n of the game; entry 0 is the damaged-file message.
   std::vector<std::string> StringTable;
+};
+
+// The data files' game state, beside their resources. The spell database is read anew for each
+// new game.
+struct DataState : DataResources {
+  std::array<SpellRecord, kSpellCount> Spells{};
 
   // The level in play and the values of its file header.
   std::string CurrentMapName;

@@ -3,6 +3,11 @@
 
 #include <cstdint>
 
+// Animation.Kind: what moves. Any kind but the wall object's moves the cell's scenery.
+enum AnimationKind : int16_t { kAnimateWallObject = 0, kAnimateScenery = 1 };
+// Animation.Mode: how its frames run; a door's leaf opens forward and closes backward.
+enum AnimationMode : int16_t { kAnimationLoop = 0, kAnimationOnceForward = 1, kAnimationOnceBackward = 2 };
+
 struct Animation {
   int16_t Cell = 0;
   int16_t Side = 0;         // 0 for a scenery object

@@ -14,9 +14,7 @@ constexpr uint32_t kStepMilliseconds = 120;
 // The list is stored with a one-byte count.
 constexpr int kMostAnimations = 255;
 
-enum Mode : int16_t { kLoop = 0, kOnceForward = 1, kOnceBackward = 2 };
-
-bool Forward(int16_t mode) { return mode == kLoop || mode == kOnceForward; }
+bool Forward(int16_t mode) { return mode == kAnimationLoop || mode == kAnimationOnceForward; }
 
 bool ObjectExists(const Animation& a) {
   if (a.Cell < 0 || a.Cell >= kMapCellCount || a.Side < 0 || a.Side > 3) return false;
@@ -43,15 +41,15 @@ bool StepWallObject(const Animation& a) {
   }
   if (f <= frames - 1 && f >= 0) return false;
   switch (a.Mode) {
-    case kLoop:
+    case kAnimationLoop:
       object().Frame = 0;
       return false;
-    case kOnceForward:
+    case kAnimationOnceForward:
       // The last frame stays shown.
       object().Frame = static_cast<int16_t>(f - 1);
       FinishWallAnimation(a.Cell, a.Side, a.ObjectIndex, 1, 0, a.Tag);
       return true;
-    case kOnceBackward:
+    case kAnimationOnceBackward:
       object().Frame = 0;
       return true;
     default:
@@ -67,14 +65,14 @@ bool StepScenery(const Animation& a) {
   bool ended = false;
   if (s > frames - 1 || s < 0) {
     switch (a.Mode) {
-      case kLoop:
+      case kAnimationLoop:
         s = 0;
         break;
-      case kOnceForward:
+      case kAnimationOnceForward:
         s = s - 1;
         ended = true;
         break;
-      case kOnceBackward:
+      case kAnimationOnceBackward:
         s = 0;
         ended = true;
         break;
@@ -112,7 +110,7 @@ void TickAnimations() {
     if (TickDiff(now, a.LastStepTick) <= kStepMilliseconds) continue;
     a.LastStepTick = now;
     const Animation step = a;
-    const bool ended = step.Kind == 0 ? StepWallObject(step) : StepScenery(step);
+    const bool ended = step.Kind == kAnimateWallObject ? StepWallObject(step) : StepScenery(step);
     if (ended) {
       RemoveAnimation(static_cast<int16_t>(i));
       --i;

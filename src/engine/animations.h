@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "engine/animation.h"
+
 // Appends an animation of wall object ObjectIndex on side Side of Cell (Kind 0), or of the cell's
 // scenery (Kind 1, side and object 0); Mode 0 loops, 1 runs once forward, 2 once back. Nothing
 // when one for the same cell, side and object runs already. Steps every due animation at once.

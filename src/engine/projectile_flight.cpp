@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/numeric.h"
+#include "core/upper_list.h"
 #include "engine/directions.h"
 #include "engine/projectiles.h"
 #include "engine/record_lookup.h"
@@ -97,15 +98,15 @@ void HitWholeParty(const Projectile& p) {
   for (int16_t m = 0; m < kPartySize; ++m) {
     if (g.rules.PartyDead == -1) return;
     const int16_t weapon = g.rules.Party[m].Weapon;
-    if (weapon == 160 || weapon == 162) continue;
+    if (weapon == kItemBurstWardA || weapon == kItemBurstWardB) continue;
     DamagePartyMember(m, p.Power, -1, p.DamageType, -1);
   }
 }
 
 // A member's thrown weapon with a side effect, on whoever it hits.
 void ThrownWeaponEffectOnMember(const Projectile& p, int16_t m) {
-  if (p.Item == 125) DamagePartyMember(m, RandomRange(1, 5), -1, 5, -1);
-  if (p.Item == 127) {
+  if (p.Item == kItemChaosDart) DamagePartyMember(m, RandomRange(1, 5), -1, 5, -1);
+  if (p.Item == kItemStunningDart) {
     g.rules.Party[m].ParalysisDelay = 5000;
     g.rules.Party[m].ActionStartTick = Now();
   }
@@ -151,11 +152,11 @@ void HitParty(int i, bool landed) {
   if (g.shell.GameMode == kModeRest) WakeParty(-1);
 }
 
-// The monster's share of a thrown object: item 175 burns creatures of class 4 and is used up,
+// The monster's share of a thrown object: the draught of blessing burns creatures of class 4 and is used up,
 // anything else falls to the floor.
 float ThrownObjectOnMonster(int i, int16_t monster, const MonsterType& type, bool landed) {
   const Projectile& p = At(i);
-  if (p.Item == 175 && type.CreatureClass == 4) {
+  if (p.Item == kItemDraughtOfBlessing && type.CreatureClass == 4) {
     return DamageMonster(monster, RandomRange(50, 120), p.Owner, 3, -1, -1);
   }
   if (!landed) DropItemOnFloor(p.Cell, ChooseLandingSpot(static_cast<int16_t>(i), 0), p.Item, 0);
@@ -165,9 +166,7 @@ float ThrownObjectOnMonster(int i, int16_t monster, const MonsterType& type, boo
 void MonsterTakesItem(int16_t monster, int16_t item) {
   MonsterInstance* m = FindMonster(monster);
   if (m == nullptr) return;
-  ++m->LootUpper;
-  m->Loot.resize(m->LootUpper + 1);
-  m->Loot[m->LootUpper] = item;
+  AppendToUpperList(m->Loot, m->LootUpper, item);
 }
 
 void ParalysingMissileOnMonster(const Projectile& p, int16_t monster, const MonsterType& type) {
@@ -178,8 +177,8 @@ void ParalysingMissileOnMonster(const Projectile& p, int16_t monster, const Mons
 
 float ThrownWeaponEffectOnMonster(const Projectile& p, int16_t monster) {
   float dealt = 0;
-  if (p.Item == 125) dealt = DamageMonster(monster, RandomRange(1, 5), p.Owner, 5, -1, -1);
-  if (p.Item == 127) {
+  if (p.Item == kItemChaosDart) dealt = DamageMonster(monster, RandomRange(1, 5), p.Owner, 5, -1, -1);
+  if (p.Item == kItemStunningDart) {
     if (MonsterInstance* m = FindMonster(monster)) m->LostAttacks = 1;
   }
   return dealt;

@@ -2,13 +2,11 @@
 #include "engine/state.h"
 
 #include "core/numeric.h"
+#include "core/upper_list.h"
 
 void EngineState::ResetForNewGame() { ViewOffsetY = 0; }
 
-void EngineState::ClearLevel() {
-  Animations.clear();
-  AnimationsUpper = -1;
-}
+void EngineState::ClearLevel() { ClearUpperList(Animations, AnimationsUpper); }
 
 void EngineState::ShiftTicks(int32_t span) {
   for (int i = 0; i <= ProjectilesUpper; ++i) ShiftTick(Projectiles[i].LastStep, span);

@@ -6,6 +6,7 @@
 
 #include "core/byte_text.h"
 #include "core/numeric.h"
+#include "core/upper_list.h"
 #include "datafiles/string_table.h"
 #include "engine/directions.h"
 #include "engine/projectiles.h"
@@ -39,26 +40,12 @@ int16_t LabelNumber(const std::string& label) {
   return TryRoundHalfEven<int16_t>(LeadingNumber(label), number) ? number : 0;
 }
 
-template <class Entry>
-void Append(std::vector<Entry>& list, int16_t& last, const Entry& entry) {
-  list.resize(last + 1);
-  list.push_back(entry);
-  last += 1;
-}
-
-template <class Entry>
-void RemoveAt(std::vector<Entry>& list, int16_t& last, int index) {
-  list.resize(last + 1);
-  list.erase(list.begin() + index);
-  last -= 1;
-}
-
 // Walks the list from the start; a removed entry's place is looked at again.
 template <class Entry, class ItemOfEntry>
 void PurgeList(std::vector<Entry>& list, int16_t& last, ItemOfEntry itemOf) {
   for (int i = 0; i <= last;) {
     if (itemOf(list[i]) == -1) {
-      RemoveAt(list, last, i);
+      EraseFromUpperList(list, last, static_cast<int16_t>(i));
     } else {
       ++i;
     }
@@ -90,7 +77,7 @@ void Throw() {
   const int16_t item = g.rules.HandItem;
   const int16_t itemClass = ItemOf(item).Class;
   const EngineState& e = g.engine;
-  if (item == 128) {
+  if (item == kItemSpellThrower) {
     const int16_t thievery = g.rules.Party[member].Thievery;
     const float power = RandomRange(static_cast<int16_t>(thievery * 8), static_cast<int16_t>(thievery * 16));
     LaunchProjectile(e.PartyFacing, e.PartyCell, 0, member, 0, kPartyMissile, 0, 4, power);
@@ -205,7 +192,7 @@ void LandInFlightItem(const Projectile& p) {
 
 void ClickViewSpot(int16_t Spot) {
   RulesState& r = g.rules;
-  if (r.HandHoldsItem == -1 && (r.HandItem == 78 || r.HandItem == 91)) {
+  if (r.HandHoldsItem == -1 && (r.HandItem == kItemAnvil || r.HandItem == kItemMillstone)) {
     ShowNotice(GameText(48), ActiveColour(), 950);
     return;
   }
@@ -237,7 +224,7 @@ int16_t DropItemOnFloor(int16_t Cell, int16_t Spot, int16_t Item, int16_t AllowK
   FloorItem entry{Item, Spot, 0, 0};
   entry.OffsetX = RoundHalfEven<int16_t>(Rnd() * 20.0f - 10.0f);
   entry.OffsetY = RoundHalfEven<int16_t>(Rnd() * 10.0f - 5.0f);
-  Append(cell.FloorItems, cell.FloorItemLast, entry);
+  AppendToUpperList(cell.FloorItems, cell.FloorItemLast, entry);
   if (Cell != g.engine.PartyCell && cell.Kind == kCellPressurePlate) UpdatePlate(Cell);
   return -1;
 }
@@ -253,9 +240,9 @@ void PickUpFloorItem(int16_t Cell, int16_t Spot) {
   if (found < 0) return;
   const int16_t item = cell.FloorItems[found].Item;
   TakeIntoHand(item);
-  RemoveAt(cell.FloorItems, cell.FloorItemLast, found);
+  EraseFromUpperList(cell.FloorItems, cell.FloorItemLast, found);
   if (Cell != g.engine.PartyCell && cell.Kind == kCellPressurePlate) UpdatePlate(Cell);
-  if (item == 119 && g.rules.HandHoldsItem == -1 && g.story.StoryFlags[23] == 0) {
+  if (item == kItemStoryHalberd && g.rules.HandHoldsItem == -1 && g.story.StoryFlags[23] == 0) {
     g.story.StoryFlags[23] = 1;
     ScheduleTimedEvent(6, 700, 1);
   }
@@ -266,7 +253,7 @@ void PutItemInAlcove(int16_t Cell, int16_t Side, int16_t Item) {
   // A longer list could not be saved with the level.
   if (side.AlcoveItemLast + 1 >= kMostListItems) return;
   const AlcoveItem entry{Item, 0, RoundHalfEven<int16_t>(Rnd() * 16.0f - 8.0f), 0};
-  Append(side.AlcoveItems, side.AlcoveItemLast, entry);
+  AppendToUpperList(side.AlcoveItems, side.AlcoveItemLast, entry);
   if (Cell == g.engine.PartyCell) PlaySound("gui_taked", 0);
 }
 
@@ -275,14 +262,14 @@ void TakeItemFromAlcove(int16_t Side) {
   if (side.AlcoveItemLast < 0) return;
   const int16_t item = side.AlcoveItems[side.AlcoveItemLast].Item;
   TakeIntoHand(item);
-  RemoveAt(side.AlcoveItems, side.AlcoveItemLast, side.AlcoveItemLast);
+  EraseFromUpperList(side.AlcoveItems, side.AlcoveItemLast, side.AlcoveItemLast);
 }
 
 int16_t QueueFallingItem(int16_t Cell, int16_t Spot, int16_t Item) {
   std::string level;
   int16_t target = 0;
   if (!PitTarget(g.shell.MapCells[Cell].Label, level, target)) return 0;
-  Append(g.data.FallenItems, g.data.FallenItemsUpper, FallenItem{Item, target, Spot, level});
+  AppendToUpperList(g.data.FallenItems, g.data.FallenItemsUpper, FallenItem{Item, target, Spot, level});
   return -1;
 }
 
@@ -315,8 +302,7 @@ void LandFlyingItems() {
     const Projectile p = e.Projectiles[i];
     if (IsItemInFlight(p.Kind)) LandInFlightItem(p);
   }
-  e.Projectiles.clear();
-  e.ProjectilesUpper = -1;
+  ClearUpperList(e.Projectiles, e.ProjectilesUpper);
 }
 
 int16_t LandFlyingObject(int16_t Object) {

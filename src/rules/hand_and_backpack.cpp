@@ -94,15 +94,15 @@ std::optional<std::string> CharacterRefusal(int16_t slot, int16_t item, const Pa
       return std::nullopt;
     case 5:
       if (m.Face == 5) return Worded("Mono ", 44);
-      if (item == 141 && m.Wisdom < 15) return GameText(45);
+      if (item == kItemSagesAmulet && m.Wisdom < 15) return GameText(45);
       return std::nullopt;
     case 6:
       if (c == 12 && m.Face == 2) return Worded("Linx ", 43);
       return std::nullopt;
     case 7:
       if (c == 30 && m.Face == 4) return Worded("Sha-Do-Buota ", 43);
-      if ((item == 93 && m.Magic < 10) || (item == 119 && m.Combat < 10) || (item == 85 && m.Combat < 11) ||
-          (item == 84 && m.Combat < 10)) {
+      if ((item == kItemStaffOfSparks && m.Magic < 10) || (item == kItemStoryHalberd && m.Combat < 10) ||
+          (item == kItemBlessedSword && m.Combat < 11) || (item == kItemHeavyWarHammer && m.Combat < 10)) {
         return GameText(45);
       }
       if ((c == 6 || c == 7) && m.Face == 9) return Worded("Badsales ", 43);
@@ -292,7 +292,8 @@ void GiveItemToHand(int16_t Item) {
       return;
     }
   }
-  if (item >= 32 && item <= 37) item = PickItemVariant(item);
+  if (item >= kFirstCarriedVariant && item < kFirstCarriedVariant + kVariantsPerWindow)
+    item = PickItemVariant(item);
   const ItemType& type = ItemOf(item);
   if (type.Class == kClassCoins) {
     FindCoins(type.Param[0], type.Param[1], ActiveColour());

@@ -118,7 +118,7 @@ void AddFourMagicResistances(PartyMember& m, int16_t amount) {
 float Times(float value, double factor) { return static_cast<float>(value * factor); }
 float Over(float value, double divisor) { return static_cast<float>(value / divisor); }
 
-void ApplyItem93(bool adding, PartyMember& m) {
+void ApplyStaffOfSparks(bool adding, PartyMember& m) {
   if (adding) {
     m.MaxMana = Times(m.MaxMana, 1.2);
     m.Magic += 2;
@@ -162,37 +162,37 @@ void SetLightTint(float green, float blue) {
 bool ApplySpecial(int16_t item, bool adding, int16_t member) {
   PartyMember& m = g.rules.Party[member];
   switch (item) {
-    case 93:
-      ApplyItem93(adding, m);
+    case kItemStaffOfSparks:
+      ApplyStaffOfSparks(adding, m);
       return true;
     case kItemResistanceBreaker:
     case kItemPoisonHelm:
-    case 153:
+    case kItemHelmOfVigour:
       ApplyHealthScale(item, adding, m);
       return true;
     case kItemChaosAmulet:
       m.ResistChaos = RoundHalfEven<int16_t>(adding ? m.ResistChaos * 1.18 : m.ResistChaos / 1.18);
       return true;
-    case 135:
+    case kItemAmuletOfLife:
       m.ResistNature = RoundHalfEven<int16_t>(adding ? m.ResistNature / 1.33 : m.ResistNature * 1.33);
       m.ResistLife += adding ? 50 : -50;
       return true;
-    case 101:
+    case kItemBarsChaosProtection:
       if (adding) EndChaosProtection(member);
       return true;
-    case 102:
+    case kItemBloodBlade:
       // The weapon turns the view red, unless the helm that clears the sight is worn.
       if (!adding) {
         g.shell.LightTintRed = 1;
         SetLightTint(1, 1);
-      } else if (m.Helm != 147) {
+      } else if (m.Helm != kItemClearSightHelm) {
         SetLightTint(0, 0);
       }
       return true;
-    case 147:
+    case kItemClearSightHelm:
       if (adding) {
         SetLightTint(1, 1);
-      } else if (m.Weapon == 102) {
+      } else if (m.Weapon == kItemBloodBlade) {
         SetLightTint(0, 0);
       }
       return true;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/numeric.h"
+#include "core/upper_list.h"
 #include "engine/directions.h"
 #include "rules/floor_items.h"
 #include "rules/hand_and_backpack.h"
@@ -40,21 +41,24 @@ void RollHealth(MonsterInstance& m) {
 }
 
 // Random groups are resolved until they give an item or nothing; monsters made during play take
-// their variants from items 26 to 31 (the level file's monsters use another window).
+// their variants from the first window (the level file's monsters use the second).
 int16_t ResolveLootItem(int16_t item) {
   while (ItemClass(item) == kClassRandomGroup) {
     item = PickFromItemGroup(item);
     if (item == -1) break;
   }
-  if (item >= 26 && item <= 31 && ItemClass(item) == kClassVariant) item = PickItemVariant(item);
+  if (item >= kFirstPlacedVariant && item < kFirstPlacedVariant + kVariantsPerWindow &&
+      ItemClass(item) == kClassVariant) {
+    item = PickItemVariant(item);
+  }
   return item;
 }
 
 void GiveLoot(int16_t index) {
   MonsterInstance& m = MonsterAt(index);
   const MonsterType& type = TypeOf(m);
-  m.LootUpper = type.CarriedItemsUpper;
-  if (m.LootUpper >= 0) m.Loot.assign(static_cast<size_t>(m.LootUpper) + 1, -1);
+  AssignUpperList(m.Loot, m.LootUpper,
+                  std::vector<int16_t>(static_cast<size_t>(type.CarriedItemsUpper + 1), -1));
   for (int16_t i = 0; i <= m.LootUpper; ++i) {
     m.Loot[static_cast<size_t>(i)] = ResolveLootItem(type.CarriedItems[static_cast<size_t>(i)]);
   }
@@ -80,8 +84,7 @@ int16_t AbsoluteDirection(int16_t relative) {
 }  // namespace
 
 void SpawnMonster(int16_t Cell, int16_t Type, int16_t Facing) {
-  g.rules.Monsters.emplace_back();
-  g.rules.MonstersUpper = static_cast<int16_t>(g.rules.Monsters.size() - 1);
+  AppendToUpperList(g.rules.Monsters, g.rules.MonstersUpper, MonsterInstance{});
   const int16_t index = g.rules.MonstersUpper;
   MonsterInstance& m = MonsterAt(index);
   m.Facing = Facing;
@@ -108,16 +111,13 @@ void RemoveMonster(int16_t Monster) {
   const int16_t last = g.rules.MonstersUpper;
   if (last <= 0) {
     CellAt(MonsterAt(Monster).Cell).MonsterIndex = -1;
-    g.rules.MonstersUpper = -1;
-    g.rules.Monsters.clear();
+    ClearUpperList(g.rules.Monsters, g.rules.MonstersUpper);
     return;
   }
   // In this order, so that removing the last monster leaves its cell empty.
   CellAt(MonsterAt(last).Cell).MonsterIndex = Monster;
   CellAt(MonsterAt(Monster).Cell).MonsterIndex = -1;
-  if (Monster != last) MonsterAt(Monster) = std::move(MonsterAt(last));
-  g.rules.MonstersUpper = static_cast<int16_t>(last - 1);
-  g.rules.Monsters.resize(static_cast<size_t>(last));
+  RemoveFromUpperList(g.rules.Monsters, g.rules.MonstersUpper, Monster);
 }
 
 void RemoveMonsterOnPartyCell() {

@@ -24,7 +24,7 @@ struct MonsterInstance {
   int16_t Type = 0;
   float Health = 0;
   float MaxHealth = 0;
-  int16_t LootUpper = 0;
+  int16_t LootUpper = -1;
   std::vector<int16_t> Loot;
   int16_t Ammo = 0;
   int16_t HasStolen = 0;

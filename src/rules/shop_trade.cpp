@@ -32,8 +32,7 @@ int16_t TakeFromStock(int16_t row) {
   const int16_t item = entry.Item;
   entry.Count -= 1;
   if (entry.Count <= 0) {
-    d.ShopStock.erase(d.ShopStock.begin() + row);
-    d.ShopStockUpper -= 1;
+    EraseFromUpperList(d.ShopStock, d.ShopStockUpper, row);
   }
   return item;
 }

@@ -2,6 +2,7 @@
 #include "rules/state.h"
 
 #include "core/numeric.h"
+#include "core/upper_list.h"
 
 namespace {
 
@@ -49,10 +50,7 @@ void RulesState::ResetForNewGame(int16_t cursorPicture) {
   HandItem = cursorPicture;
 }
 
-void RulesState::ClearLevel() {
-  Monsters.clear();
-  MonstersUpper = -1;
-}
+void RulesState::ClearLevel() { ClearUpperList(Monsters, MonstersUpper); }
 
 void RulesState::ShiftTicks(int32_t span) {
   ShiftPartyEffects(*this, span);

@@ -67,20 +67,20 @@ PartyMember& MemberAt(int16_t slot) { return g.rules.Party[static_cast<size_t>(s
 
 void BeforeRolls(int16_t item, int16_t member, int16_t monster) {
   switch (item) {
-    case 102:
-      // Its wielder pays with his own life unless he wears helm 147.
-      if (MemberAt(member).Helm != 147) DamagePartyMember(member, 50, -1, kDeath, 0);
+    case kItemBloodBlade:
+      // Its wielder pays with his own life unless he wears the clear-sight helm.
+      if (MemberAt(member).Helm != kItemClearSightHelm) DamagePartyMember(member, 50, -1, kDeath, 0);
       break;
-    case 108:
+    case kItemDazzlingMace:
     case kItemGhostBane:
       MonsterAt(monster).LostAttacks = 1;
       break;
-    case 109:
+    case kItemParalysingBlade:
       if (Draw() <= 0.2f && Draw() * 100 > static_cast<float>(TypeOf(MonsterAt(monster)).ResistChaos)) {
         ParalyseMonster(monster, 3);
       }
       break;
-    case 118:
+    case kItemHurtingWeapon:
       if (Draw() <= 0.8f) CastSpell(-1, 0);
       break;
     default:
@@ -88,22 +88,22 @@ void BeforeRolls(int16_t item, int16_t member, int16_t monster) {
   }
 }
 
-// Returns damage rolled after the table's rolls (only item 85 has any).
+// Returns damage rolled after the table's rolls (only the blessed sword has any).
 float AfterRolls(int16_t item, int16_t member, int16_t monster) {
   PartyMember& m = MemberAt(member);
   float extra = 0;
   switch (item) {
-    case 85:
+    case kItemBlessedSword:
       // Against creatures of class 4 the blow adds damage that no resistance lessens.
       if (TypeOf(MonsterAt(monster)).CreatureClass == 4) extra = RandomRange(20, 50);
       if (m.Health < m.MaxHealth) m.Health += 1;
       m.Health = std::min(m.Health, m.MaxHealth);
       break;
-    case 111:
+    case kItemManaDrinker:
       if (m.Mana < m.MaxMana) m.Mana += 1;
       m.Mana = std::min(m.Mana, m.MaxMana);
       break;
-    case 118:
+    case kItemHurtingWeapon:
       DamagePartyMember(member, 10, -1, kDeath, -1);
       if (MemberAt(member).MaxHealth > 5) MemberAt(member).MaxHealth -= 1;
       break;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/upper_list.h"
 #include "shell/world.h"
 
 namespace {
@@ -12,12 +13,6 @@ template <class T>
 std::vector<T> Live(const std::vector<T>& list, int16_t upper) {
   const size_t n = std::min(list.size(), static_cast<size_t>(upper + 1));
   return std::vector<T>(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(n));
-}
-
-template <class T>
-void Replace(std::vector<T>& list, int16_t& upper, const std::vector<T>& from) {
-  list = from;
-  upper = static_cast<int16_t>(static_cast<int16_t>(from.size()) - 1);
 }
 
 }  // namespace
@@ -115,7 +110,7 @@ void RestoreLevelLists(const SaveSnapshot& s, int32_t now) {
   // The monsters the level load placed give way to the saved ones.
   for (const MonsterInstance& m : Live(r.Monsters, r.MonstersUpper))
     g.shell.MapCells[m.Cell].MonsterIndex = -1;
-  Replace(r.Monsters, r.MonstersUpper, s.Monsters);
+  AssignUpperList(r.Monsters, r.MonstersUpper, s.Monsters);
   for (int16_t i = 0; i <= r.MonstersUpper; ++i) {
     MonsterInstance& m = r.Monsters[i];
     m.PictureHandle = g.data.MonsterTypes[m.Type].PictureHandle;
@@ -123,19 +118,19 @@ void RestoreLevelLists(const SaveSnapshot& s, int32_t now) {
     if (m.RegenTick > now) m.RegenTick = now;
     g.shell.MapCells[m.Cell].MonsterIndex = i;
   }
-  Replace(g.data.SpawnPoints, g.data.SpawnPointsUpper, s.SpawnPoints);
+  AssignUpperList(g.data.SpawnPoints, g.data.SpawnPointsUpper, s.SpawnPoints);
   g.data.MapMonsterInterval = s.MapMonsterInterval;
   g.data.LevelEntryTick = s.LevelEntryTick;
-  Replace(g.engine.Projectiles, g.engine.ProjectilesUpper, s.Projectiles);
-  Replace(g.engine.Animations, g.engine.AnimationsUpper, s.Animations);
-  Replace(g.story.PendingDoorCloses, g.story.PendingDoorClosesUpper, s.PendingDoorCloses);
-  Replace(g.story.TimedEvents, g.story.TimedEventsUpper, s.TimedEvents);
-  Replace(g.data.FallenItems, g.data.FallenItemsUpper, s.FallenItems);
+  AssignUpperList(g.engine.Projectiles, g.engine.ProjectilesUpper, s.Projectiles);
+  AssignUpperList(g.engine.Animations, g.engine.AnimationsUpper, s.Animations);
+  AssignUpperList(g.story.PendingDoorCloses, g.story.PendingDoorClosesUpper, s.PendingDoorCloses);
+  AssignUpperList(g.story.TimedEvents, g.story.TimedEventsUpper, s.TimedEvents);
+  AssignUpperList(g.data.FallenItems, g.data.FallenItemsUpper, s.FallenItems);
 }
 
 void RestoreStory(const SaveSnapshot& s) {
   g.story.StoryFlags = s.StoryFlags;
-  Replace(g.screens.DiaryLines, g.screens.DiaryLinesUpper, s.DiaryLines);
+  AssignUpperList(g.screens.DiaryLines, g.screens.DiaryLinesUpper, s.DiaryLines);
   g.screens.DiaryNewEntry = s.DiaryNewEntry;
   g.screens.DiaryShown = g.screens.DiaryLinesUpper;
 }

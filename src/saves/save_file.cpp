@@ -6,6 +6,7 @@
 #include "core/byte_text.h"
 #include "core/files.h"
 #include "core/numeric.h"
+#include "core/upper_list.h"
 #include "saves/save_text_forms.h"
 #include "shell/level_model.h"
 
@@ -248,7 +249,7 @@ void MonsterBlock(IO& io, M& m) {
   io.Long(m.ParalysisTime);
   io.Time(m.ParalysisStart, TimeRule::WhenPositive);
   const size_t n = io.ByteCount(m.Loot);
-  if constexpr (IO::kReading) m.LootUpper = static_cast<int16_t>(static_cast<int16_t>(n) - 1);
+  if constexpr (IO::kReading) ResizeUpperList(m.Loot, m.LootUpper, n);
   for (auto& item : m.Loot) io.Integer(item);
 }
 

@@ -34,8 +34,7 @@ void SortNewestFirst(std::vector<SaveListEntry>& list) {
 
 void ListSaveGames() {
   std::vector<SaveListEntry>& list = g.saves.SaveList;
-  list.clear();
-  g.saves.SaveListUpper = -1;
+  ClearUpperList(list, g.saves.SaveListUpper);
   const std::filesystem::path folder = SaveFolder();
   for (const std::string& name : ListFiles(folder)) {
     if (!IsSaveName(name, "qxs")) continue;

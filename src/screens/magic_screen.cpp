@@ -220,8 +220,7 @@ void SpawnRuneSparks(int16_t Entry) {
 void OpenMagicScreen() {
   if (MemberUsesMagic(g.rules.ActiveMember) != -1 || g.spells.ItemUsePending == -1) return;
   ScreenState& s = g.screens;
-  s.MagicScreenSparks.clear();
-  s.MagicScreenSparksUpper = -1;
+  ClearUpperList(s.MagicScreenSparks, s.MagicScreenSparksUpper);
   s.SpellZoom = -1;
   g.shell.GameMode = kModeMagicBook;
   PlaySound("gui_butt", 0);

@@ -6,7 +6,10 @@
 #include <string>
 
 #include "core/numeric.h"
+#include "core/upper_list.h"
 #include "datafiles/level_change.h"
+#include "engine/directions.h"
+#include "engine/party_movement.h"
 #include "engine/visible_cells.h"
 #include "platform/platform.h"
 #include "rules/character_rules.h"
@@ -38,6 +41,9 @@
 #include "story/timed_events.h"
 
 namespace {
+
+// Where a new game puts the party on the first level.
+constexpr int16_t kNewGameCell = 1058;
 
 int16_t& Mode() { return g.shell.GameMode; }
 PartyMember& ActiveMemberRecord() { return g.rules.Party[g.rules.ActiveMember]; }
@@ -226,24 +232,13 @@ void BlessFirstFaceEight() {
   }
 }
 
-void PlacePartyAtStart() {
-  EngineState& e = g.engine;
-  e.PartyPosX = 270;
-  e.PartyPosY = 390;
-  e.PartyFacing = 0;
-  e.PartyRightDirection = 2;
-  e.PartyLeftDirection = 3;
-  e.QuadrantMap = {0, 1, 2, 3};
-  e.PartyCell = 1058;
-}
-
 void StartNewGame() {
   InitMemberExperience();
   RollPartyHealthAndMana();
   RollStartingGold();
   ClearTempFolder();
   BlessFirstFaceEight();
-  PlacePartyAtStart();
+  PlacePartyAt(kNewGameCell, kNorth);
   LoadMap("mapa1", -1);
   RefreshViewLists();
   for (int16_t m = 0; m <= g.rules.MonstersUpper; ++m) UpdateMonsterViewFacing(m);
@@ -295,8 +290,7 @@ Ending OpenMagicBook() {
   const PartyMember& m = ActiveMemberRecord();
   if (m.Face == 4 || m.Magic == 0 || g.spells.ItemUsePending == -1) return Ending::Common;
   ScreenState& s = g.screens;
-  s.MagicScreenSparks.clear();
-  s.MagicScreenSparksUpper = -1;
+  ClearUpperList(s.MagicScreenSparks, s.MagicScreenSparksUpper);
   s.SpellZoom = -1;
   Mode() = kModeMagicBook;
   Click();

@@ -5,6 +5,7 @@
 
 #include "core/files.h"
 #include "core/numeric.h"
+#include "core/upper_list.h"
 #include "datafiles/string_table.h"
 #include "platform/platform.h"
 #include "saves/date_time_values.h"
@@ -148,6 +149,5 @@ void ResetSaveListState() {
   s.TypingSaveName = 0;
   s.SaveNameFull = 0;
   s.SaveNameEntered = 0;
-  g.saves.SaveList.clear();
-  g.saves.SaveListUpper = -1;
+  ClearUpperList(g.saves.SaveList, g.saves.SaveListUpper);
 }

@@ -62,12 +62,9 @@ bool TargetOnGrid() {
 void PlacePartyOnTarget(bool recordPrevious) {
   EngineState& e = g.engine;
   const ScreenState& s = g.screens;
-  if (s.TransitionFacing >= 0 && s.TransitionFacing <= 3) SetPartyFacing(s.TransitionFacing);
+  const bool turns = s.TransitionFacing >= 0 && s.TransitionFacing <= 3;
   if (recordPrevious) e.PreviousPartyCell = e.PartyCell;
-  const MapCell& cell = g.shell.MapCells[static_cast<size_t>(s.TransitionTargetCell)];
-  e.PartyPosX = cell.X;
-  e.PartyPosY = cell.Y;
-  e.PartyCell = s.TransitionTargetCell;
+  PlacePartyAt(s.TransitionTargetCell, turns ? s.TransitionFacing : e.PartyFacing);
 }
 
 void UpdateEveryMonsterViewFacing() {

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "core/upper_list.h"
 #include "datafiles/shops.h"
 #include "datafiles/string_table.h"
 #include "platform/platform.h"
@@ -130,8 +131,7 @@ void CloseShop() {
   DataState& d = g.data;
   SaveShopState(d.ShopName);
   if (d.ShopImage >= 0) platform().Graphics->FreeImage(d.ShopImage);
-  d.ShopStock.clear();
-  d.ShopStockUpper = -1;
+  ClearUpperList(d.ShopStock, d.ShopStockUpper);
   d.ShopImage = -1;
   d.ShopAlertness = 0;
   d.ShopSelection = -1;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/upper_list.h"
 #include "engine/level_sounds.h"
 #include "platform/platform.h"
 #include "shell/world.h"
@@ -129,12 +130,10 @@ void ClearAmbientSounds(int16_t KeepLevelList) {
     Audio().StopAllSounds(0);
     FreeLoaded(s.CellSounds, s.CellSoundsUpper);
   }
-  s.CellSounds.clear();
-  s.CellSoundsUpper = -1;
+  ClearUpperList(s.CellSounds, s.CellSoundsUpper);
   if (KeepLevelList == -1) return;
   if (!SoundOff()) FreeLoaded(s.AmbientSounds, s.AmbientSoundsUpper);
-  s.AmbientSounds.clear();
-  s.AmbientSoundsUpper = -1;
+  ClearUpperList(s.AmbientSounds, s.AmbientSoundsUpper);
 }
 
 void RestartAmbientSounds() {

@@ -12,7 +12,9 @@
 #include "shell/level_model.h"
 #include "shell/screen_records.h"
 
-struct ShellState {
+// What start-up reads, loads and measures once and every game keeps: the program folder, the
+// settings, the hot-spot rectangles, the screen pictures, the device's colours and the font.
+struct ShellResources {
   // The program folder without a trailing backslash; every game path is AppPath + "\...".
   std::string AppPath;
 
@@ -33,6 +35,46 @@ struct ShellState {
   int16_t QuickDeath = 0;
 
   int64_t CounterFrequency = 0;
+
+  // The hot-spot rectangles of the frame, all empty until start-up fills them. Only the thumb
+  // moves later, with the save list's scroll position.
+  std::array<RECT, kButtonCount> ButtonRects{};
+  RECT SaveNameRect{};
+  std::array<RECT, 8> SaveLineRects{};
+  RECT ScrollThumbRect{};
+  std::array<RECT, 8> HandRects{};
+  std::array<RECT, 4> PortraitBarRects{};
+  std::array<RECT, 4> PortraitRects{};
+  std::array<RECT, 7> MoveArrowRects{};
+  std::array<RECT, 4> SideTabRects{};
+  RECT ViewRect{};
+  std::array<RECT, 12> EquipmentRects{};
+  std::array<RECT, 3> SmallButtonRects{};
+  std::array<RECT, 5> ViewZoneRects{};
+  std::array<RECT, 8> SlotColumnRects{};
+  std::array<RECT, 28> SpellScreenRects{};
+
+  // Screen images, loaded once at start-up.
+  std::array<int16_t, 52> GuiImages{};
+  std::array<int16_t, 16> FaceImages{};
+  std::array<int16_t, 9> MagicImages{};
+  std::array<int16_t, 8> ItemPackageImages{};
+  int16_t ProjectileImage = 0;
+  int16_t ItemSpriteImage = 0;
+  int16_t StatusIconsImage = 0;
+
+  // Colours are the graphics device's own values.
+  int32_t ColourBlack = 0;
+  int32_t ColourMagenta = 0;
+  int32_t TooltipColour = 0;
+  int32_t NeutralTint = 0;
+  std::array<int32_t, 4> MemberColours{};
+
+  std::array<FontGlyph, 224> FontGlyphs{};
+};
+
+// The shell's game state, beside its resources: what a new game and a level change reset.
+struct ShellState : ShellResources {
   int16_t GameMode = kModeMainMenu;
   int16_t GameRunning = 0;
   int16_t Paused = 0;
@@ -59,24 +101,6 @@ struct ShellState {
   int16_t MapDragAnchorY = 0;
   int16_t MapDragging = 0;
 
-  // The hot-spot rectangles of the frame, all empty until start-up fills them. Only the thumb
-  // moves later, with the save list's scroll position.
-  std::array<RECT, kButtonCount> ButtonRects{};
-  RECT SaveNameRect{};
-  std::array<RECT, 8> SaveLineRects{};
-  RECT ScrollThumbRect{};
-  std::array<RECT, 8> HandRects{};
-  std::array<RECT, 4> PortraitBarRects{};
-  std::array<RECT, 4> PortraitRects{};
-  std::array<RECT, 7> MoveArrowRects{};
-  std::array<RECT, 4> SideTabRects{};
-  RECT ViewRect{};
-  std::array<RECT, 12> EquipmentRects{};
-  std::array<RECT, 3> SmallButtonRects{};
-  std::array<RECT, 5> ViewZoneRects{};
-  std::array<RECT, 8> SlotColumnRects{};
-  std::array<RECT, 28> SpellScreenRects{};
-
   std::string CurrentMusic;
   std::string NextMusic;
   uint8_t MusicFadeState = 0;  // 0 none, 1 fading in, 2 fading out
@@ -93,26 +117,10 @@ struct ShellState {
   std::vector<ImageCacheEntry> SceneryImageCache = std::vector<ImageCacheEntry>(1);
   std::vector<ImageCacheEntry> MonsterImageCache = std::vector<ImageCacheEntry>(1);
 
-  // Screen images, loaded once at start-up.
-  std::array<int16_t, 52> GuiImages{};
-  std::array<int16_t, 16> FaceImages{};
-  std::array<int16_t, 9> MagicImages{};
-  std::array<int16_t, 8> ItemPackageImages{};
-  int16_t ProjectileImage = 0;
-  int16_t ItemSpriteImage = 0;
-  int16_t StatusIconsImage = 0;
-
-  // Colours are the graphics device's own values.
-  int32_t ColourBlack = 0;
-  int32_t ColourMagenta = 0;
-  int32_t TooltipColour = 0;
-  int32_t NeutralTint = 0;
-  std::array<int32_t, 4> MemberColours{};
+  // The view's light tint, by which the device's colours are multiplied.
   float LightTintRed = 1.0f;
   float LightTintGreen = 1.0f;
   float LightTintBlue = 1.0f;
-
-  std::array<FontGlyph, 224> FontGlyphs{};
 
   // Back to the values a new game starts from; the level change empties the level's lists.
   void ResetForNewGame();

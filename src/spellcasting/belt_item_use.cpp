@@ -55,35 +55,35 @@ const BeltUse* BeltUseOf(int16_t item) {
   static constexpr BeltUse kFoodForAnyone{"gui_eat", AliveTest::None, false};
   if (item >= kFirstSpellBook && item <= kLastSpellBook) return &kBook;
   switch (item) {
-    case 83:
-    case 172:
-    case 174:
-    case 175:
-    case 176:
-    case 177:
-    case 178:
-    case 179:
-    case 180:
-    case 181:
-    case 182:
+    case kItemSmallHealingDraught:
+    case kItemHealingDraught:
+    case kItemBlackDraught:
+    case kItemDraughtOfBlessing:
+    case kItemFoulDraught:
+    case kItemAntidote:
+    case kItemManaDraught:
+    case kItemGlowDraught:
+    case kItemClearingDraught:
+    case kItemDraughtOfHaste:
+    case kItemDraughtOfSloth:
       return &kDrink;
-    case 173:
+    case kItemElixirOfLife:
       return &kDrinkForAnyone;
-    case 169:
-    case 170:
+    case kItemScrollOfFarSight:
+    case kItemScrollOfBeastSense:
     case kItemScrollOfHurt:
       return &kSpellItem;
-    case 183:
-    case 185:
-    case 186:
-    case 187:
-    case 188:
-    case 189:
-    case 190:
-    case 191:
-    case 192:
+    case kItemGarlicBulb:
+    case kItemHoneyCake:
+    case kItemFlaskOfAle:
+    case kItemSpoiledMeat:
+    case kItemBundleOfHerbs:
+    case kItemMoonBerries:
+    case kItemDriedFish:
+    case kItemTrailRation:
+    case kItemHeartyStew:
       return &kFood;
-    case 184:
+    case kItemCrustOfBread:
       return &kFoodForAnyone;
     case kItemScrollOfFireball:
     case kItemScrollOfStorm:
@@ -223,72 +223,72 @@ void Apply(int16_t item, float potency) {
   PartyMember& member = UserMember();
   if (item >= kFirstSpellBook && item <= kLastSpellBook) return ReadSpellBook(g.data.Items[item]);
   switch (item) {
-    case 83:
+    case kItemSmallHealingDraught:
       return HealUnlessWhole(potency, 28, 50);
-    case 169:
+    case kItemScrollOfFarSight:
       g.rules.MapRevealTime = 30000;
       g.rules.MapRevealStart = Now();
       return SwitchGameScreen(kShowAutomap);
-    case 170:
+    case kItemScrollOfBeastSense:
       g.rules.MonsterSenseTime = 30000;
       g.rules.MonsterSenseStart = Now();
       return SwitchGameScreen(kShowAutomap);
-    case 172:
+    case kItemHealingDraught:
       return HealUnlessWhole(potency, 80, 200);
-    case 173:
+    case kItemElixirOfLife:
       member.Health = member.MaxHealth;
       return;
-    case 174:
+    case kItemBlackDraught:
       return DamagePartyMember(m, member.Health, 0, 4, 0);
-    case 175:
+    case kItemDraughtOfBlessing:
       return BlessMember(m, RoundHalfEven<int16_t>(30 * potency));
-    case 176:
+    case kItemFoulDraught:
       return PoisonMember(m, 8 * potency);
-    case 177:
+    case kItemAntidote:
       return TickMemberPoison(m, -1);
-    case 178:
+    case kItemManaDraught:
       return AddMana(ScaledDraw(potency, 30, 75));
-    case 179:
+    case kItemGlowDraught:
       g.rules.LightEffectTime = RoundHalfEven<int32_t>(50 * potency) * 1000;
       g.rules.LightEffectStart = Now();
       return BuildColourTable();
-    case 180:
+    case kItemClearingDraught:
       TickMemberEffectTimers(m, -1);
       return TickPartySpellTimers(-1);
-    case 181:
+    case kItemDraughtOfHaste:
       return Haste(potency);
-    case 182:
+    case kItemDraughtOfSloth:
       return Slow(potency);
-    case 183:
+    case kItemGarlicBulb:
       if (member.PoisonTime > -1) {
         member.PoisonTime = RoundHalfEven<int32_t>(member.PoisonTime / 2.0);
         member.PoisonStrength /= 2;
       }
       return AddHealth(4);
-    case 184:
+    case kItemCrustOfBread:
       return AddHealth(RandomRange(1, 5));
-    case 185:
+    case kItemHoneyCake:
       return StartFurtherEffect(3, 120);
-    case 186:
+    case kItemFlaskOfAle:
       MakeMemberDrunk(m, 160);
       return AddHealth(RandomRange(1, 25));
-    case 187:
+    case kItemSpoiledMeat:
       return PoisonMember(m, 15);
-    case 188:
+    case kItemBundleOfHerbs:
       TickMemberPoison(m, -1);
       return StartFurtherEffect(0, 38);
-    case 189:
+    case kItemMoonBerries:
       member.Mana = member.MaxMana;
       return;
-    case 190:
+    case kItemDriedFish:
       return StartFurtherEffect(1, 60);
-    case 191:
+    case kItemTrailRation:
       return StartFurtherEffect(2, 360);
-    case 192:
+    case kItemHeartyStew:
       member.MaxHealth += 5;
       return;
     default:
-      return CastFromBelt(item);  // the spell items: 171 and the scrolls
+      return CastFromBelt(item);  // the spell items: the scroll of hurt and the scrolls
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/numeric.h"
+#include "core/upper_list.h"
 #include "platform/devices.h"
 #include "shell/sound_effects.h"
 #include "shell/world.h"
@@ -72,8 +73,7 @@ void Land(const Particle& icon) {
   SpellState& s = g.spells;
   PlaySound("spell8d", 0);
   const int first = s.EffectSparksUpper + 1;
-  s.EffectSparksUpper = static_cast<int16_t>(s.EffectSparksUpper + kPiecesPerLanding);
-  s.EffectSparks.resize(static_cast<size_t>(s.EffectSparksUpper + 1));
+  ResizeUpperList(s.EffectSparks, s.EffectSparksUpper, static_cast<size_t>(first + kPiecesPerLanding));
   for (int j = first; j <= s.EffectSparksUpper; ++j) {
     Particle& piece = EffectSpark(j);
     piece.X = icon.X + 17;

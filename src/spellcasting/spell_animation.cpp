@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/numeric.h"
+#include "core/upper_list.h"
 #include "engine/shade_colours.h"
 #include "platform/platform.h"
 #include "shell/game_modes.h"
@@ -144,8 +145,7 @@ void InitSparks(int16_t kind, int16_t variant) {
     default:
       break;
   }
-  s.EffectSparks.assign(static_cast<size_t>(count), Particle{});
-  s.EffectSparksUpper = static_cast<int16_t>(count - 1);
+  AssignUpperList(s.EffectSparks, s.EffectSparksUpper, std::vector<Particle>(static_cast<size_t>(count)));
   for (int j = 0; j < count; ++j) {
     Particle& spark = s.EffectSparks[j];
     if (kind == kSpellHurt) {
@@ -288,7 +288,7 @@ void EndSpellAnimation(int16_t ApplyNow) {
   g.shell.GameMode = kModePlay;
   s.SpellTargetMember = -1;
   s.SpellEffectValue = 0;
-  std::vector<Particle>().swap(s.EffectSparks);
-  s.EffectSparksUpper = -1;
+  ClearUpperList(s.EffectSparks, s.EffectSparksUpper);
+  s.EffectSparks.shrink_to_fit();
   BuildColourTable();
 }

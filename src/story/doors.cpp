@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/upper_list.h"
 #include "engine/animations.h"
 #include "engine/directions.h"
 #include "rules/floor_items.h"
@@ -33,16 +34,16 @@ bool IsOccupied(int16_t cell) {
   return g.shell.MapCells[cell].MonsterIndex >= 0 || cell == g.engine.PartyCell;
 }
 
-// Sets a door's state object and starts its leaf (object 0) moving: Mode 1 opens, 2 closes. The
+// Sets a door's state object and starts its leaf (object 0) moving: forward opens, backward closes. The
 // far face follows without a sound of its own.
 void MoveDoor(int16_t cell, int16_t side, int16_t object, int16_t state, int16_t mode) {
   SetWallObjectState(cell, side, object, state);
-  StartAnimation(cell, 0, side, 0, mode, -1);
+  StartAnimation(cell, kAnimateWallObject, side, 0, mode, -1);
   const int16_t twin = TwinCell(cell, side);
   if (twin == -1) return;
   const int16_t twinSide = OppositeDirection(side);
   if (WallObject* twinState = ObjectAt(twin, twinSide, 2)) twinState->Frame = state;
-  StartAnimation(twin, 0, twinSide, 0, mode, -1);
+  StartAnimation(twin, kAnimateWallObject, twinSide, 0, mode, -1);
 }
 
 // Takes every queued close of this doorway out; true when there was one.
@@ -66,7 +67,7 @@ void ToggleDoor(int16_t Cell, int16_t Side, int16_t Object) {
   const int16_t doorway = NeighbourCell(Cell, Side);
   if (state == nullptr || doorway == -1) return;
   if (state->Frame == 0) {
-    MoveDoor(Cell, Side, Object, 1, 1);
+    MoveDoor(Cell, Side, Object, 1, kAnimationOnceForward);
     return;
   }
   const bool waiting = DropQueuedCloses(doorway);
@@ -81,12 +82,10 @@ void ToggleDoor(int16_t Cell, int16_t Side, int16_t Object) {
       entry.TwinObject = Object;
     }
     StoryState& s = g.story;
-    s.PendingDoorCloses.resize(s.PendingDoorClosesUpper + 1);
-    s.PendingDoorCloses.push_back(entry);
-    s.PendingDoorClosesUpper += 1;
+    AppendToUpperList(s.PendingDoorCloses, s.PendingDoorClosesUpper, entry);
     return;
   }
-  MoveDoor(Cell, Side, Object, 0, 2);
+  MoveDoor(Cell, Side, Object, 0, kAnimationOnceBackward);
 }
 
 void RetryPendingDoorCloses() {
@@ -99,12 +98,7 @@ void RetryPendingDoorCloses() {
 }
 
 void RemovePendingDoorClose(int16_t Index) {
-  StoryState& s = g.story;
-  if (Index < 0 || Index > s.PendingDoorClosesUpper) return;
-  if (s.PendingDoorClosesUpper > 0)
-    s.PendingDoorCloses[Index] = s.PendingDoorCloses[s.PendingDoorClosesUpper];
-  s.PendingDoorClosesUpper -= 1;
-  s.PendingDoorCloses.resize(s.PendingDoorClosesUpper + 1);
+  RemoveFromUpperList(g.story.PendingDoorCloses, g.story.PendingDoorClosesUpper, Index);
 }
 
 int16_t ToggleWallObject(int16_t Cell, int16_t Side, int16_t Object) {
@@ -158,9 +152,9 @@ void FinishWallAnimation(int16_t Cell, int16_t Side, int16_t, int16_t Mode, int1
 void SetDoorPassability(int16_t Cell, int16_t Side, int16_t Mode) {
   if (Cell < 0 || Cell >= kMapCellCount || Side < 0 || Side > 3) return;
   int16_t kind = 0;
-  if (Mode == 1) {
+  if (Mode == kAnimationOnceForward) {
     kind = kSideOpenDoor;
-  } else if (Mode == 2) {
+  } else if (Mode == kAnimationOnceBackward) {
     kind = kSideClosedDoor;
   } else {
     return;

@@ -2,18 +2,14 @@
 #include "story/state.h"
 
 #include "core/numeric.h"
+#include "core/upper_list.h"
 
 void StoryState::ResetForNewGame() {
-  PendingDoorCloses.clear();
-  PendingDoorClosesUpper = -1;
-  TimedEvents.clear();
-  TimedEventsUpper = -1;
+  ClearUpperList(PendingDoorCloses, PendingDoorClosesUpper);
+  ClearUpperList(TimedEvents, TimedEventsUpper);
 }
 
-void StoryState::ClearLevel() {
-  PendingDoorCloses.clear();
-  PendingDoorClosesUpper = -1;
-}
+void StoryState::ClearLevel() { ClearUpperList(PendingDoorCloses, PendingDoorClosesUpper); }
 
 void StoryState::ShiftTicks(int32_t span) {
   for (int i = 0; i <= TimedEventsUpper; ++i) ShiftTick(TimedEvents[i].StartTick, span);

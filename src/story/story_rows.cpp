@@ -295,7 +295,7 @@ void Perform(const Step& s, const RowContext& context, Answers& answers) {
       if (Holds(DoorNotShut(n[0], n[1]), context)) ToggleDoor(n[0], n[1], 2);
       break;
     case Do::DoorAnimation:
-      StartAnimation(n[0], 0, n[1], 0, 1, -1);
+      StartAnimation(n[0], kAnimateWallObject, n[1], 0, kAnimationOnceForward, -1);
       break;
     case Do::WallSide:
       SetWallSideState(n[0], n[1], n[2]);

@@ -111,8 +111,7 @@ void CheckQuestMonstersGone() {
 }
 
 void ResetStoryState() {
-  g.screens.DiaryLines.clear();
-  g.screens.DiaryLinesUpper = -1;
+  ClearUpperList(g.screens.DiaryLines, g.screens.DiaryLinesUpper);
   g.screens.DiaryShown = -1;
   g.story.StoryFlags.fill(0);
 }

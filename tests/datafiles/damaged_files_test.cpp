@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/file_size_caps.h"
-
+#include "core/upper_list.h"
 #include "datafiles/damaged_file.h"
 #include "datafiles/databases.h"
 #include "datafiles/level_change.h"
@@ -445,7 +445,7 @@ class DamagedFilesTest : public DataFilesTest, public ::testing::WithParamInterf
  protected:
   DamagedFilesTest() {
     g.data.Items = ItemsOfClasses({0, 0, 0, 0, 0, 0});
-    g.data.MonsterTypes.resize(2);
+    ResizeUpperList(g.data.MonsterTypes, g.data.MonsterTypesUpper, 2);
     fake.graphics.FailLoading("broken.plx");
   }
 };

@@ -1,6 +1,7 @@
 // The level change: the level left keeps its changes in the temp folder and gets them back on
 // return; the special flag's ring; the per-level fix-ups; the delivery of fallen items.
 #include "datafiles/level_change.h"
+#include "core/upper_list.h"
 
 #include "datafiles/level_arrival.h"
 #include "datafiles/level_state_file.h"
@@ -16,7 +17,7 @@ class LevelChangeTest : public DataFilesTest {
  protected:
   LevelChangeTest() {
     g.data.Items = ItemsOfClasses({0, 0, 0, 0});
-    g.data.MonsterTypes.resize(2);
+    ResizeUpperList(g.data.MonsterTypes, g.data.MonsterTypesUpper, 2);
     g.data.MonsterTypes[1].StartsActive = -1;
     // The party stands where no level of these tests puts a monster.
     g.engine.PartyCell = 1599;
@@ -174,7 +175,7 @@ class FallenItemsTest : public DataFilesTest {
   void Queue(std::initializer_list<const char*> maps) {
     int16_t item = 0;
     for (const char* map : maps) g.data.FallenItems.push_back({item++, 100, 1, map});
-    g.data.FallenItemsUpper = static_cast<int16_t>(g.data.FallenItems.size()) - 1;
+    ResizeUpperList(g.data.FallenItems, g.data.FallenItemsUpper, g.data.FallenItems.size());
   }
   std::vector<int16_t> Left() const {
     std::vector<int16_t> items;

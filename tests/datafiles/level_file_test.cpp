@@ -1,6 +1,7 @@
 // The level file: every field of a level the datakit writes, in the model after reading; the
 // pictures through the three caches; spawn points; and the random draws of the placement.
 #include "datafiles/level_file.h"
+#include "core/upper_list.h"
 
 #include "datafiles_fixture.h"
 #include "datakit/level_writer.h"
@@ -12,7 +13,7 @@ class LevelFileTest : public DataFilesTest {
  protected:
   LevelFileTest() {
     g.data.Items = ItemsOfClasses({0, 0, 0, 0, 0, 0});
-    g.data.MonsterTypes.resize(13);
+    ResizeUpperList(g.data.MonsterTypes, g.data.MonsterTypesUpper, 13);
     g.data.MonsterTypes[0].PictureName = "0 - NIC";
     g.data.MonsterTypes[1].PictureName = "orc.plx";
     g.data.MonsterTypes[1].StartsActive = -1;

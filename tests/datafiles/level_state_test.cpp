@@ -1,5 +1,6 @@
 // The level state file: what the game writes reads back field by field over the same level, the
 // monsters' times are re-based, and a file the datakit writes is read the same way.
+#include "core/upper_list.h"
 #include "datafiles/level_state_file.h"
 
 #include "datafiles/level_file.h"
@@ -17,7 +18,7 @@ class LevelStateTest : public DataFilesTest {
  protected:
   LevelStateTest() {
     g.data.Items = ItemsOfClasses({0, 0, 0, 0, 0, 0, 0, 0});
-    g.data.MonsterTypes.resize(3);
+    ResizeUpperList(g.data.MonsterTypes, g.data.MonsterTypesUpper, 3);
     g.data.MonsterTypes[1].Regenerates = -1;
     g.data.MonsterTypes[2].PictureHandle = 42;
     app.Write("data/maps/hall.qxe", datakit::BuildLevelFile(kHall));
@@ -69,11 +70,10 @@ TEST_F(LevelStateTest, WhatIsWrittenReadsBackOverTheSameLevel) {
   cell.Sides[1].AlcoveItemLast = 1;
   Cell(400).Explored = -1;
   g.engine.Animations = {{441, 0, 1, 4'999'000, 1, 0, -1}, {440, 0, 0, 123, 0, 1, 0}};
-  g.engine.AnimationsUpper = 1;
+  ResizeUpperList(g.engine.Animations, g.engine.AnimationsUpper, 2);
   g.story.PendingDoorCloses = {{401, 441, 0, 0, 441, 2, 0}};
-  g.story.PendingDoorClosesUpper = 0;
-  g.rules.Monsters.resize(2);
-  g.rules.MonstersUpper = 1;
+  ResizeUpperList(g.story.PendingDoorCloses, g.story.PendingDoorClosesUpper, 1);
+  ResizeUpperList(g.rules.Monsters, g.rules.MonstersUpper, 2);
   MonsterInstance& rat = g.rules.Monsters[1];
   rat.Type = 2;
   rat.Facing = 3;
@@ -88,12 +88,12 @@ TEST_F(LevelStateTest, WhatIsWrittenReadsBackOverTheSameLevel) {
   rat.Active = -1;
   rat.Spellbound = -1;
   rat.Loot = {5, 6};
-  rat.LootUpper = 1;
+  ResizeUpperList(rat.Loot, rat.LootUpper, 2);
   rat.FrightenedTime = 77;
   rat.PictureHandle = 5;
   g.rules.Monsters[0] = MonsterInstance{};
   g.rules.Monsters[0].Cell = 400;
-  g.rules.Monsters[0].LootUpper = -1;
+  ClearUpperList(g.rules.Monsters[0].Loot, g.rules.Monsters[0].LootUpper);
   PushKeys();
   SaveMapState();
   EXPECT_TRUE(app.Exists("data/temp/_hall.qxm"));
@@ -178,12 +178,11 @@ TEST_F(LevelStateTest, AStateThatCannotBeWrittenKeepsTheLastOneAndSaysSo) {
 }
 
 TEST_F(LevelStateTest, ARegeneratingMonsterIsFoundHealed) {
-  g.rules.Monsters.resize(1);
-  g.rules.MonstersUpper = 0;
+  ResizeUpperList(g.rules.Monsters, g.rules.MonstersUpper, 1);
   g.rules.Monsters[0].Type = 1;
   g.rules.Monsters[0].Health = 1;
   g.rules.Monsters[0].MaxHealth = 12;
-  g.rules.Monsters[0].LootUpper = -1;
+  ClearUpperList(g.rules.Monsters[0].Loot, g.rules.Monsters[0].LootUpper);
   PushKeys();
   SaveMapState();
   LoadMapState();

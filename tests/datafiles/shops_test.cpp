@@ -1,6 +1,7 @@
 // Shops: the shop file gives the first visit's values, the saved state every later one; state
 // files are found only under their exact name.
 #include "datafiles/shops.h"
+#include "core/upper_list.h"
 
 #include "datafiles_fixture.h"
 #include "datakit/shop_writer.h"
@@ -47,8 +48,7 @@ TEST_F(ShopsTest, AfterBuyingAndClosingTheShopReopensWithItsSavedStock) {
   g.data.ShopAlertness = 22;
   KeysForOneSave("smithy");
   SaveShopState(g.data.ShopName);
-  g.data.ShopStock.clear();
-  g.data.ShopStockUpper = -1;
+  ClearUpperList(g.data.ShopStock, g.data.ShopStockUpper);
   LoadShop("smithy");
   EXPECT_EQ(g.data.ShopMarkup, 30);
   EXPECT_EQ(g.data.ShopAlertness, 22);

@@ -1,5 +1,6 @@
 // Level sounds: the mix of cell sounds by distance and facing, and the occasional ambient sounds.
 #include "engine/level_sounds.h"
+#include "core/upper_list.h"
 #include "engine_fixture.h"
 
 namespace {
@@ -14,11 +15,11 @@ class LevelSoundsTest : public EngineTest {
 
   void AddCellSound(int16_t cell, int16_t handle, int16_t mode = 0) {
     g.shell.CellSounds.push_back({"drip.wav", mode, cell, handle});
-    g.shell.CellSoundsUpper = static_cast<int16_t>(g.shell.CellSounds.size() - 1);
+    ResizeUpperList(g.shell.CellSounds, g.shell.CellSoundsUpper, g.shell.CellSounds.size());
   }
   void AddAmbient(int16_t handle, int16_t mode) {
     g.shell.AmbientSounds.push_back({"wind.wav", mode, 0, handle});
-    g.shell.AmbientSoundsUpper = static_cast<int16_t>(g.shell.AmbientSounds.size() - 1);
+    ResizeUpperList(g.shell.AmbientSounds, g.shell.AmbientSoundsUpper, g.shell.AmbientSounds.size());
   }
 };
 

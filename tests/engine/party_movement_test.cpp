@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/upper_list.h"
 #include "engine/directions.h"
 #include "engine/fluent_crossing.h"
 #include "engine/projectiles.h"
@@ -156,7 +157,7 @@ TEST_F(MovePartyTest, TurnsFollowTheTurnTablesAndAreNeverRefused) {
   for (const Turn& t : turns) {
     PlaceParty(kStart, t.from);
     g.engine.Projectiles.assign(2, Projectile{});
-    g.engine.ProjectilesUpper = 1;
+    ResizeUpperList(g.engine.Projectiles, g.engine.ProjectilesUpper, 2);
     g.engine.Projectiles[0].RelativeDirection = 3;
     g.engine.Projectiles[1].RelativeDirection = 0;
 

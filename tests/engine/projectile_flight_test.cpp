@@ -1,5 +1,6 @@
 // Projectile flight: one unit per pass and more than 10 ms, where a projectile is seen, and what it
 // does to the party and to monsters.
+#include "core/upper_list.h"
 #include "flight_fixture.h"
 
 namespace {
@@ -122,13 +123,13 @@ TEST_F(FlightTest, NobodyIsHitWhenNobodyLives) {
 class MonsterHitTest : public FlightTest {
  protected:
   MonsterHitTest() {
-    g.data.MonsterTypes.resize(2);
+    ResizeUpperList(g.data.MonsterTypes, g.data.MonsterTypesUpper, 2);
     g.data.MonsterTypes[1].Ghost = -1;
     MonsterInstance m;
     m.Cell = kMonsterCell;
-    m.LootUpper = -1;
+    ClearUpperList(m.Loot, m.LootUpper);
     g.rules.Monsters = {m};
-    g.rules.MonstersUpper = 0;
+    ResizeUpperList(g.rules.Monsters, g.rules.MonstersUpper, 1);
     At(kMonsterCell).MonsterIndex = 0;
     g.rules.Party[1].Dexterity = 10;
     g.shell.MemberColours[1] = 0x11223344;

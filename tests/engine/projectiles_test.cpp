@@ -1,6 +1,7 @@
 // Launching projectiles: the start edge, the sprite row, the landing cell and the power by kind,
 // owner and item; taking them out and turning them with the party.
 #include "engine/projectiles.h"
+#include "core/upper_list.h"
 #include "engine_fixture.h"
 
 namespace {
@@ -111,10 +112,9 @@ TEST_F(LaunchTest, WeaponsAndShotsRollTheirDamageScaledByTheOwner) {
   Launch(kNorth, 5, 1, kShot);  // a trap: 2 to 5
   EXPECT_FLOAT_EQ(Last().Power, 3.5f);
   // A monster's shot: half its type's negative ranged item, plus up to as much again.
-  g.data.MonsterTypes.resize(1);
+  ResizeUpperList(g.data.MonsterTypes, g.data.MonsterTypesUpper, 1);
   g.data.MonsterTypes[0].RangedItem = -10;
-  g.rules.Monsters.resize(1);
-  g.rules.MonstersUpper = 0;
+  ResizeUpperList(g.rules.Monsters, g.rules.MonstersUpper, 1);
   Launch(kSouth, -1, 1, kShot);
   EXPECT_FLOAT_EQ(Last().Power, 7.5f);
   // Given power is kept; spell missiles get none of their own.

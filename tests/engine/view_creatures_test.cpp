@@ -1,5 +1,6 @@
 // Monsters and projectiles in the view: poses, placement with its rounding, tints, flashes and
 // splats; projectiles spinning along the view or crossing it, in their passes.
+#include "core/upper_list.h"
 #include "engine/projectiles.h"
 #include "view_fixture.h"
 
@@ -11,7 +12,7 @@ class MonsterViewTest : public ViewTest {
  protected:
   MonsterViewTest() {
     sheet = Picture("mons.plx");
-    g.data.MonsterTypes.resize(3);
+    ResizeUpperList(g.data.MonsterTypes, g.data.MonsterTypesUpper, 3);
     for (MonsterType& t : g.data.MonsterTypes) {
       t.FrameWidth = 100;
       t.FrameHeight = 150;
@@ -28,7 +29,7 @@ class MonsterViewTest : public ViewTest {
     m.ViewFacing = viewFacing;
     m.PictureHandle = sheet;
     g.rules.Monsters.push_back(m);
-    g.rules.MonstersUpper = static_cast<int16_t>(g.rules.Monsters.size() - 1);
+    ResizeUpperList(g.rules.Monsters, g.rules.MonstersUpper, g.rules.Monsters.size());
     At(cell).MonsterIndex = g.rules.MonstersUpper;
     return g.rules.Monsters.back();
   }
@@ -160,7 +161,7 @@ class ProjectileViewTest : public MonsterViewTest {
     p.ScreenY = 158;
     p.Item = 7;
     g.engine.Projectiles.push_back(p);
-    g.engine.ProjectilesUpper = static_cast<int16_t>(g.engine.Projectiles.size() - 1);
+    ResizeUpperList(g.engine.Projectiles, g.engine.ProjectilesUpper, g.engine.Projectiles.size());
     return g.engine.Projectiles.back();
   }
 };

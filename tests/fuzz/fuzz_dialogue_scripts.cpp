@@ -32,7 +32,7 @@ class AlternatingRandom : public Random {
 void StartingState(const std::string& appPath) {
   g = World{};
   g.shell.AppPath = appPath;
-  g.shell.GameMode = 4;
+  g.shell.GameMode = kModePlay;
   g.data.Items.resize(300);
   g.data.StringTable.assign(40, "text");
   for (int16_t slot = 0; slot < kPartySize; ++slot) {

@@ -15,6 +15,7 @@
 #include "core/binary_io.h"
 #include "core/file_size_caps.h"
 #include "core/files.h"
+#include "core/upper_list.h"
 #include "datafiles/level_state_file.h"
 #include "datafiles/shops.h"
 #include "platform/backends/zlib_decoder.h"
@@ -84,12 +85,9 @@ std::vector<uint8_t> LevelStateSeed() {
   m.Cell = 300;
   m.Type = 2;
   m.Health = 17.5f;
-  m.Loot = {7};
-  m.LootUpper = 0;
-  g.rules.Monsters = {m};
-  g.rules.MonstersUpper = 0;
-  g.engine.Animations = {{129, 1, 0, 4'997'800, 1, 0, -1}};
-  g.engine.AnimationsUpper = 0;
+  AssignUpperList(m.Loot, m.LootUpper, {7});
+  AssignUpperList(g.rules.Monsters, g.rules.MonstersUpper, {m});
+  AssignUpperList(g.engine.Animations, g.engine.AnimationsUpper, {{129, 1, 0, 4'997'800, 1, 0, -1}});
   return BuildLevelStateFile();
 }
 
@@ -101,8 +99,7 @@ std::vector<uint8_t> ShopStateSeed(const fs::path& demo) {
   const ShopValues values = ReadShopFile(in, "pedlar", 300);
   g.data.ShopMarkup = values.Markup;
   g.data.ShopAlertness = values.Alertness;
-  g.data.ShopStock = values.Stock;
-  g.data.ShopStockUpper = static_cast<int16_t>(values.Stock.size() - 1);
+  AssignUpperList(g.data.ShopStock, g.data.ShopStockUpper, values.Stock);
   SaveShopState("pedlar");
   return Demo(demo / "data" / "temp" / "pedlar.tmp");
 }
@@ -128,8 +125,7 @@ SaveSnapshot Seed() {
   m.Cell = 300;
   m.Type = 4;
   m.Health = 17.5f;
-  m.Loot = {7, 8};
-  m.LootUpper = 1;
+  AssignUpperList(m.Loot, m.LootUpper, {7, 8});
   s.Monsters = {m, m};
   s.SpawnPoints = {{2, 400}};
   Projectile p;

@@ -1,6 +1,7 @@
 // Party member actions: the eight action codes, busy hands, the parry and hit rolls, the blow's
 // damage factors, bows, throwing weapons and magic items, bare hands, weapon enchantments and the
 // casting hand.
+#include "core/upper_list.h"
 #include "rules/member_actions.h"
 
 #include <gtest/gtest.h>
@@ -102,8 +103,7 @@ TEST_F(MemberActionTest, HitAndMissSoundsByWeaponClass) {
 
 TEST_F(MemberActionTest, SwingingAtNothingStillCostsTheAction) {
   InitMapCells();
-  g.rules.Monsters.clear();
-  g.rules.MonstersUpper = -1;
+  ClearUpperList(g.rules.Monsters, g.rules.MonstersUpper);
   PartyMemberAction(0);
   EXPECT_EQ(Member(0).ActionStartTick, Now());
   Member(1).Weapon = -1;

@@ -1,5 +1,6 @@
 // Monster attacks on the party: the target rules, the hit and evade rolls, lost attacks, the
 // special attacks, armour destruction, poison and slowing, and the ranged attacks.
+#include "core/upper_list.h"
 #include "rules/monster_attacks.h"
 
 #include <gtest/gtest.h>
@@ -183,7 +184,7 @@ TEST_F(MonsterAttackTest, AThiefStealsOneWeaponAtMost) {
   Type(1).Disarms = -1;
   Type(1).DisarmMode = 2;
   Mon(0).Loot = {5};
-  Mon(0).LootUpper = 0;
+  ResizeUpperList(Mon(0).Loot, Mon(0).LootUpper, 1);
   Member(0).Weapon = 60;
   Member(1).Weapon = 60;
   fake.random.Push({0.4f, 0.0f, 0.99f, 0.0f, 0.2f});

@@ -1,6 +1,7 @@
 // Floor, alcove and falling items: drops and pick-ups by quarter, view clicks, pits, alcoves,
 // flying objects at the edge of their cell, landing everything, and purging removed entries.
 #include "rules/floor_items.h"
+#include "core/upper_list.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ class FloorItemsTest : public RulesTest {
     p.Item = item;
     p.LandingCell = -1;
     g.engine.Projectiles.push_back(p);
-    g.engine.ProjectilesUpper = static_cast<int16_t>(g.engine.Projectiles.size() - 1);
+    ResizeUpperList(g.engine.Projectiles, g.engine.ProjectilesUpper, g.engine.Projectiles.size());
     return g.engine.Projectiles.back();
   }
 };
@@ -135,15 +136,13 @@ TEST_F(FloorItemsTest, PitLabelsNameTheTargetLevelAndCell) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    g.data.FallenItems.clear();
-    g.data.FallenItemsUpper = -1;
+    ClearUpperList(g.data.FallenItems, g.data.FallenItemsUpper);
     Cell(600).Label = c.label;
     EXPECT_EQ(QueueFallingItem(600, 2, 14), c.result);
     EXPECT_EQ(g.data.FallenItemsUpper, c.result == -1 ? 0 : -1);
   }
   Cell(600).Label = "mapa3 812";
-  g.data.FallenItems.clear();
-  g.data.FallenItemsUpper = -1;
+  ClearUpperList(g.data.FallenItems, g.data.FallenItemsUpper);
   QueueFallingItem(600, 2, 14);
   const FallenItem& f = g.data.FallenItems[0];
   EXPECT_EQ(f.Item, 14);
@@ -298,8 +297,7 @@ TEST_F(FloorItemsTest, ThrowingLaunchesTheHandsItemAhead) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    g.engine.Projectiles.clear();
-    g.engine.ProjectilesUpper = -1;
+    ClearUpperList(g.engine.Projectiles, g.engine.ProjectilesUpper);
     Item(20).Class = c.itemClass;
     Hold(20);
     if (c.kind == kThrownWeapon) fake.random.Push(0.5f);  // the weapon's damage roll
@@ -382,10 +380,9 @@ TEST_F(FloorItemsTest, PurgeRemovesEveryMarkedEntry) {
   ASSERT_EQ(side.AlcoveItemLast, 0);
   EXPECT_EQ(side.AlcoveItems[0].Item, 4);
 
-  g.rules.Monsters.resize(2);
-  g.rules.MonstersUpper = 1;
+  ResizeUpperList(g.rules.Monsters, g.rules.MonstersUpper, 2);
   g.rules.Monsters[1].Loot = {-1, -1};
-  g.rules.Monsters[1].LootUpper = 1;
+  ResizeUpperList(g.rules.Monsters[1].Loot, g.rules.Monsters[1].LootUpper, 2);
   PurgeRemovedItems(2, 1, 0);
   EXPECT_EQ(g.rules.Monsters[1].LootUpper, -1);
   EXPECT_TRUE(g.rules.Monsters[1].Loot.empty());
@@ -562,8 +559,7 @@ TEST_F(FlyingObjectTest, LandingEverythingUsesQuarters0To2AndEmptiesTheList) {
 
 TEST_F(FloorItemsTest, NoThrowAtAMonsterAhead) {
   Hold(20);
-  g.rules.Monsters.resize(1);
-  g.rules.MonstersUpper = 0;
+  ResizeUpperList(g.rules.Monsters, g.rules.MonstersUpper, 1);
   g.rules.Monsters[0].Cell = kAhead;
   Cell(kAhead).MonsterIndex = 0;
   ClickViewSpot(0);

@@ -1,6 +1,7 @@
 // Hand, body slots and backpack: the slot rules, bonuses on equip, story gifts, coins, random
 // groups and variants, packing, and the shop's trade slots.
 #include "rules/hand_and_backpack.h"
+#include "core/upper_list.h"
 
 #include <gtest/gtest.h>
 
@@ -354,7 +355,7 @@ class TradeSlotTest : public HandAndBackpackTest {
  protected:
   TradeSlotTest() {
     g.data.ShopStock = {{20, 1}, {21, 2}, {22, 1}, {23, 5}, {24, 1}, {25, 1}};
-    g.data.ShopStockUpper = 5;
+    ResizeUpperList(g.data.ShopStock, g.data.ShopStockUpper, 6);
     g.rules.TradePrice = 40;
   }
 };
@@ -372,7 +373,7 @@ TEST_F(TradeSlotTest, StockRowsSelectAndClear) {
 
 TEST_F(TradeSlotTest, RowsPastTheEndOfTheStockAreIgnored) {
   g.data.ShopSelection = 15;
-  g.data.ShopStockUpper = 2;
+  ResizeUpperList(g.data.ShopStock, g.data.ShopStockUpper, 3);
   g.data.ShopStock.resize(3);
   SelectTradeSlot(7);
   EXPECT_EQ(g.data.ShopSelection, 15);

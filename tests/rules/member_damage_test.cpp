@@ -1,5 +1,6 @@
 // Damage to party members: resistances, the armour step, death and the end of the party.
 #include "rules/member_damage.h"
+#include "core/upper_list.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,8 @@ namespace {
 class MemberDamageTest : public RulesTest {
  protected:
   MemberDamageTest() {
-    g.data.MonsterTypes.resize(2);
-    g.rules.Monsters.resize(1);
-    g.rules.MonstersUpper = 0;
+    ResizeUpperList(g.data.MonsterTypes, g.data.MonsterTypesUpper, 2);
+    ResizeUpperList(g.rules.Monsters, g.rules.MonstersUpper, 1);
     g.rules.Monsters[0].Type = 1;
   }
   static MonsterType& Type() { return g.data.MonsterTypes[1]; }

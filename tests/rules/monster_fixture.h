@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/upper_list.h"
 #include "engine/party_movement.h"
 #include "engine/visible_cells.h"
 #include "rules/monster_instance.h"
@@ -18,7 +19,7 @@ class MonsterTest : public RulesTest {
   MonsterTest() {
     InitMapCells();
     level_builder::OpenLevel();
-    g.data.MonsterTypes.resize(60);
+    ResizeUpperList(g.data.MonsterTypes, g.data.MonsterTypesUpper, 60);
     for (MonsterType& t : g.data.MonsterTypes) {
       t.PictureHandle = 7;
       t.ForgetDistance = 30;
@@ -46,7 +47,7 @@ class MonsterTest : public RulesTest {
     m.Type = type;
     m.Facing = facing;
     m.Health = m.MaxHealth = 100;
-    m.LootUpper = -1;
+    ClearUpperList(m.Loot, m.LootUpper);
     m.CameFrom = m.PendingDir = -1;
     m.FrightenedTime = m.ParalysisTime = -1;
     m.Active = -1;
@@ -54,7 +55,7 @@ class MonsterTest : public RulesTest {
     m.IdleTick = Now();
     m.IdleInterval = 30000;
     g.rules.Monsters.push_back(m);
-    g.rules.MonstersUpper = static_cast<int16_t>(g.rules.Monsters.size() - 1);
+    ResizeUpperList(g.rules.Monsters, g.rules.MonstersUpper, g.rules.Monsters.size());
     At(cell).MonsterIndex = g.rules.MonstersUpper;
     return g.rules.MonstersUpper;
   }

@@ -1,6 +1,7 @@
 // Monster movement and reach: the side kinds, the cells a monster may enter, turning and stepping,
 // hunting, fleeing and wandering choices, melee reach and the open line for a shot.
 #include "rules/monster_movement.h"
+#include "core/upper_list.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ TEST_F(MonsterMovementTest, SideKindsForAStep) {
     Mon(m).FrightenedTime = c.fright;
     EXPECT_EQ(Step(m, 2), c.result);
   }
-  SideOf(Cell(5, 5), 2).Kind = 0;
+  SideOf(Cell(5, 5), 2).Kind = kSidePlain;
   SideOf(Cell(5, 5), 2).Wall = -1;
   EXPECT_EQ(Step(m, 2), -1) << "a wall";
 }
@@ -76,13 +77,13 @@ TEST_F(MonsterMovementTest, CellsThatRefuseAMonster) {
   const int16_t m = AddMonster(here);
   AddMonster(Cell(6, 5));
   EXPECT_EQ(Step(m, 2), -1) << "another monster";
-  At(Cell(4, 5)).Kind = 5;
+  At(Cell(4, 5)).Kind = kCellChasm;
   EXPECT_EQ(Step(m, 3), -1) << "a chasm";
-  At(Cell(5, 4)).Kind = 2;
+  At(Cell(5, 4)).Kind = kCellPit;
   EXPECT_EQ(Step(m, 0), -1) << "a pit";
   Type(1).CrossesPits = -1;
   EXPECT_EQ(Step(m, 0), 0) << "a pit for a type that crosses pits";
-  At(Cell(5, 6)).Kind = 6;
+  At(Cell(5, 6)).Kind = kCellNoFloor;
   EXPECT_EQ(Step(m, 1), 0) << "no floor is no obstacle";
 
   const int16_t edge = AddMonster(Cell(39, 8));
@@ -146,8 +147,7 @@ TEST_F(MonsterMovementTest, HuntingChoicesByTheLongerAxis) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    g.rules.Monsters.clear();
-    g.rules.MonstersUpper = -1;
+    ClearUpperList(g.rules.Monsters, g.rules.MonstersUpper);
     InitMapCells();
     for (MapCell& cell : g.shell.MapCells) cell.Exists = -1;
     const int16_t here = Cell(c.column, c.row);
@@ -293,8 +293,7 @@ TEST_F(MonsterShotLineTest, TwoToFiveCellsStraightAheadOfTheMonster) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    g.rules.Monsters.clear();
-    g.rules.MonstersUpper = -1;
+    ClearUpperList(g.rules.Monsters, g.rules.MonstersUpper);
     InitMapCells();
     for (MapCell& cell : g.shell.MapCells) cell.Exists = -1;
     const int16_t m = Shooter(c.column, c.row, c.facing);
@@ -317,13 +316,13 @@ TEST_F(MonsterShotLineTest, WhatStopsTheLine) {
     SideOf(Cell(20, 18), 1).Kind = c.kind;
     EXPECT_EQ(MonsterRangedLine(m), c.result);
   }
-  SideOf(Cell(20, 18), 1).Kind = 0;
+  SideOf(Cell(20, 18), 1).Kind = kSidePlain;
   SideOf(Cell(20, 19), 1).Wall = -1;
   EXPECT_EQ(MonsterRangedLine(m), -1) << "a wall on the last side before the party";
   SideOf(Cell(20, 19), 1).Wall = 0;
-  At(Cell(20, 18)).Kind = 5;
+  At(Cell(20, 18)).Kind = kCellChasm;
   EXPECT_EQ(MonsterRangedLine(m), -1) << "a chasm on the way";
-  At(Cell(20, 18)).Kind = 0;
+  At(Cell(20, 18)).Kind = kCellFloor;
   AddMonster(Cell(20, 19));
   EXPECT_EQ(MonsterRangedLine(m), -1) << "another monster in between";
 }

@@ -1,5 +1,6 @@
 // The live monster table: spawning with loot, health rolls, removal with its story hooks and the
 // cell invariant, how monsters are seen, and where they stand.
+#include "core/upper_list.h"
 #include "rules/live_monsters.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +79,7 @@ TEST_F(MonsterTableTest, SpawnedLootResolvesGroupsAndItsOwnVariantWindow) {
   Item(27).Class = 21;
   Item(33).Class = 21;  // outside the window of monsters made during play
   Type(3).CarriedItems = {200, 200, 33, 50};
-  Type(3).CarriedItemsUpper = 3;
+  ResizeUpperList(Type(3).CarriedItems, Type(3).CarriedItemsUpper, 4);
   fake.random.Push({0.9f, 0.0f, 0.5f});  // mirror, first action, health
   fake.random.Push(0.0f);                // 200 -> 201
   fake.random.Push(0.0f);                // 201 -> 27
@@ -99,7 +100,7 @@ class MonsterRemovalTest : public MonsterTest {
 
 TEST_F(MonsterRemovalTest, RemovingMovesTheLastMonsterIntoTheSlot) {
   Mon(4).Loot = {77, 78};
-  Mon(4).LootUpper = 1;
+  ResizeUpperList(Mon(4).Loot, Mon(4).LootUpper, 2);
   RemoveMonster(2);
   EXPECT_EQ(g.rules.MonstersUpper, 3);
   EXPECT_EQ(Mon(2).Type, 5);
@@ -237,8 +238,7 @@ TEST_F(MonsterTableTest, MonsterBesidePartyByRelativeDirection) {
 TEST_F(MonsterTableTest, PartyInTheFirstOrLastRowNeverFindsAMonsterBesideIt) {
   for (int row : {0, 39}) {
     SCOPED_TRACE(row);
-    g.rules.Monsters.clear();
-    g.rules.MonstersUpper = -1;
+    ClearUpperList(g.rules.Monsters, g.rules.MonstersUpper);
     InitMapCells();
     const int16_t p = Cell(10, row);
     PlaceParty(p, 2);

@@ -1,6 +1,7 @@
 // The monster behaviour tick: every timer at its boundary, the waits between actions, dying with
 // loot, awareness, activation with its story hooks, fright and paralysis, and the spawner.
 #include "rules/monster_tick.h"
+#include "core/upper_list.h"
 
 #include <gtest/gtest.h>
 
@@ -271,7 +272,7 @@ TEST_F(MonsterTickTest, AMonsterAtNoHealthDiesWhenItsHurtTimeRunsOutAndDropsItsL
   Mon(0).Health = -3;
   Mon(0).HurtTick = Now();
   Mon(0).Loot = {40, 41};
-  Mon(0).LootUpper = 1;
+  ResizeUpperList(Mon(0).Loot, Mon(0).LootUpper, 2);
   Item(40).Class = Item(41).Class = 12;
   fake.clock.Advance(200);
   UpdateMonsters();
@@ -317,7 +318,7 @@ TEST_F(MonsterTickTest, LootFallsInAQuarterFacingTheParty) {
       Mon(0).Health = 0;
       Mon(0).HurtTick = Now();
       Mon(0).Loot = {40};
-      Mon(0).LootUpper = 0;
+      ResizeUpperList(Mon(0).Loot, Mon(0).LootUpper, 1);
       fake.clock.Advance(201);
       fake.random.Push({r, 0.5f, 0.5f});
       UpdateMonsters();
@@ -366,13 +367,12 @@ TEST_F(MonsterTickTest, LootOfAMonsterInADoorwayGoesToTheFirstExistingNeighbour)
     }
     for (int16_t m : k.missing) At(m).Exists = 0;
     At(k.cell).Kind = kCellDoorMark;
-    g.rules.Monsters.clear();
-    g.rules.MonstersUpper = -1;
+    ClearUpperList(g.rules.Monsters, g.rules.MonstersUpper);
     AddMonster(k.cell);
     Mon(0).Health = 0;
     Mon(0).HurtTick = Now();
     Mon(0).Loot = {40};
-    Mon(0).LootUpper = 0;
+    ResizeUpperList(Mon(0).Loot, Mon(0).LootUpper, 1);
     fake.clock.Advance(201);
     fake.random.Push({0.1f, 0.5f, 0.5f});
     UpdateMonsters();
@@ -387,7 +387,7 @@ TEST_F(MonsterTickTest, TheSceneMonsterOfMapa17DropsNothing) {
   Mon(0).Health = 0;
   Mon(0).HurtTick = Now();
   Mon(0).Loot = {40};
-  Mon(0).LootUpper = 0;
+  ResizeUpperList(Mon(0).Loot, Mon(0).LootUpper, 1);
   fake.clock.Advance(201);
   UpdateMonsters();  // no draw for a quarter
   EXPECT_EQ(g.rules.MonstersUpper, -1);
@@ -424,8 +424,7 @@ TEST_F(MonsterAwarenessTest, AMonsterNoticesThePartyFromTheCellsItSeesLookingIts
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    g.rules.Monsters.clear();
-    g.rules.MonstersUpper = -1;
+    ClearUpperList(g.rules.Monsters, g.rules.MonstersUpper);
     InitMapCells();
     for (MapCell& cell : g.shell.MapCells) cell.Exists = -1;
     const int16_t m = Put(c.column, c.row, c.facing);
@@ -494,8 +493,7 @@ TEST_F(MonsterAwarenessTest, AHunterInLineWithItsBackToThePartyForgetsItsWay) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    g.rules.Monsters.clear();
-    g.rules.MonstersUpper = -1;
+    ClearUpperList(g.rules.Monsters, g.rules.MonstersUpper);
     InitMapCells();
     for (MapCell& cell : g.shell.MapCells) cell.Exists = -1;
     const int16_t m = Put(c.column, c.row, c.facing);
@@ -505,8 +503,7 @@ TEST_F(MonsterAwarenessTest, AHunterInLineWithItsBackToThePartyForgetsItsWay) {
     EXPECT_EQ(Mon(m).CameFrom, c.forgets ? -1 : 3);
     EXPECT_EQ(Mon(m).PendingDir, c.forgets ? -1 : 3);
   }
-  g.rules.Monsters.clear();
-  g.rules.MonstersUpper = -1;
+  ClearUpperList(g.rules.Monsters, g.rules.MonstersUpper);
   InitMapCells();
   const int16_t m = Put(20, 19, 0);
   Mon(m).Aware = -1;
@@ -647,7 +644,7 @@ class MonsterSpawnerTest : public MonsterTest {
     g.data.MapMonsterParam = 5;
     g.data.LevelEntryTick = Now() - 30000;
     g.data.SpawnPoints = {{3, Cell(26, 22)}, {3, Cell(26, 23)}};
-    g.data.SpawnPointsUpper = 1;
+    ResizeUpperList(g.data.SpawnPoints, g.data.SpawnPointsUpper, 2);
     WallIn(Cell(26, 23));  // what spawns there stays put
   }
 };
@@ -691,7 +688,7 @@ TEST_F(MonsterSpawnerTest, NoSpawnOnAFullLevelAnOccupiedPointOrThePartysCell) {
   EXPECT_EQ(g.rules.MonstersUpper, 5);
   g.shell.GameMode = kModeRest;
   g.data.SpawnPoints = {{3, g.engine.PartyCell}};
-  g.data.SpawnPointsUpper = 0;
+  ResizeUpperList(g.data.SpawnPoints, g.data.SpawnPointsUpper, 1);
   fake.random.Push(0.0f);
   UpdateMonsters();
   EXPECT_EQ(g.rules.MonstersUpper, 5) << "not inside the resting party";

@@ -1,5 +1,6 @@
 // Shop prices, buying and selling, and theft with its fine and confiscation.
 #include "rules/shop_trade.h"
+#include "core/upper_list.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ class ShopTradeTest : public RulesTest {
   ShopTradeTest() {
     g.rules.ActiveMember = 1;
     g.data.ShopStock = {{20, 1}, {21, 3}, {22, 1}};
-    g.data.ShopStockUpper = 2;
+    ResizeUpperList(g.data.ShopStock, g.data.ShopStockUpper, 3);
   }
   static std::vector<int16_t> StockItems() {
     std::vector<int16_t> items;
@@ -104,7 +105,7 @@ TEST_F(ShopTradeTest, BuyingTheLastItemOfARowRemovesIt) {
   EXPECT_EQ(m.Backpack[3], 21);
 
   g.data.ShopStock = {{22, 1}};
-  g.data.ShopStockUpper = 0;
+  ResizeUpperList(g.data.ShopStock, g.data.ShopStockUpper, 1);
   g.data.ShopSelection = 15;
   ShopTransferItem();
   EXPECT_EQ(g.data.ShopStockUpper, -1);
@@ -158,7 +159,7 @@ TEST_F(TheftTest, ChanceTwentyLetsRollsUpToTwentySucceed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     g.data.ShopStock = {{20, 1}, {21, 3}, {22, 1}};
-    g.data.ShopStockUpper = 2;
+    ResizeUpperList(g.data.ShopStock, g.data.ShopStockUpper, 3);
     g.data.ShopSelection = 16;
     g.data.ShopAlertness = c.alertness;
     Member(1).Helm = c.helm;
@@ -259,7 +260,7 @@ TEST_F(TheftTest, ConfiscationBySlot) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     g.data.ShopStock = {{20, 1}, {21, 3}};
-    g.data.ShopStockUpper = 1;
+    ResizeUpperList(g.data.ShopStock, g.data.ShopStockUpper, 2);
     g.data.ShopSelection = 16;
     PartyMember& m = MakeMember(1);
     m.*c.slot = c.item;

@@ -1,6 +1,7 @@
 // The saved-game file: the text forms, the member block's layout, a whole round trip with its
 // relative times, and the files the reader refuses.
 #include "saves/save_file.h"
+#include "core/upper_list.h"
 
 #include <gtest/gtest.h>
 
@@ -183,7 +184,7 @@ SaveSnapshot FullSnapshot() {
   m.AttackTick = 0;
   m.FrightenedTime = -1;
   m.Loot = {7, 8};
-  m.LootUpper = 1;
+  ResizeUpperList(m.Loot, m.LootUpper, 2);
   s.Monsters = {m};
   s.SpawnPoints = {{2, 400}};
   s.MapMonsterInterval = 90'000;

@@ -2,6 +2,7 @@
 // failures at every write step, a whole game saved, loaded and saved again unchanged, and loads
 // that keep the game in play when the file is bad.
 #include "saves/save_game.h"
+#include "core/upper_list.h"
 
 #include "datafiles/datafiles_fixture.h"
 #include "datafiles/level_change.h"
@@ -30,7 +31,7 @@ class SaveGameTest : public DataFilesTest {
     g.data.StringTable[88] = "Game saved.";
     g.data.StringTable[89] = "Game loaded.";
     g.data.Items = ItemsOfClasses(std::vector<int16_t>(50, 0));
-    g.data.MonsterTypes.resize(3);
+    ResizeUpperList(g.data.MonsterTypes, g.data.MonsterTypesUpper, 3);
     g.shell.GuiImages[13] = 77;
     nlohmann::json spells = nlohmann::json::array();
     for (int s = 0; s < 24; ++s) spells.push_back({{"mana_cost", 5}, {"difficulty", 10}});
@@ -151,7 +152,7 @@ TEST_F(SaveGameTest, LoadingBringsBackTheSavedGameWithItsTimersAndLevelStates) {
   g.rules.Party[0].HasteStart = fake.clock.GetTickCount() - 10'000;
   g.story.StoryFlags[4] = 9;
   g.screens.DiaryLines = {"met the smith"};
-  g.screens.DiaryLinesUpper = 0;
+  ResizeUpperList(g.screens.DiaryLines, g.screens.DiaryLinesUpper, 1);
   Save("here");
   g.rules.PartyGold = 1;
   g.rules.Party[0].Name = "Other";

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/upper_list.h"
 #include "datakit/save_writer.h"
 #include "saves/save_file.h"
 #include "shell/party_member.h"
@@ -190,7 +191,7 @@ MonsterInstance PinMonster(json& j, int first) {
     m.Loot.push_back(static_cast<int16_t>(pin.Next()));
     j["loot"].push_back(m.Loot.back());
   }
-  m.LootUpper = 2;
+  ResizeUpperList(m.Loot, m.LootUpper, 3);
   return m;
 }
 

@@ -1,5 +1,6 @@
 // The automap's cell and side symbols, its marker rectangles and their labels.
 #include "screens/automap.h"
+#include "shell/level_kinds.h"
 
 #include <string>
 #include <vector>
@@ -72,7 +73,7 @@ TEST_F(AutomapTest, DoorBarRunsAcrossThePassageBetweenItsWalls) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ResetMapCell(kCell);
-    At(kCell).Kind = 4;
+    At(kCell).Kind = kCellDoorMark;
     Walls(kCell, c.walls);
     DrawAutomapCellMarks(kCell);
     EXPECT_EQ(Draws(), c.draws);

@@ -1,5 +1,6 @@
 // The diary: adding entries, paging, the page number and the wrapped text.
 #include "screens/diary_screen.h"
+#include "core/upper_list.h"
 
 #include <string>
 #include <vector>
@@ -71,7 +72,7 @@ TEST_F(DiaryTest, PageNumberAndCountStartRightOfTheSlash) {
       {9, {"9@366"}}, {10, {"0@375", "1@366"}}, {99, {"9@375", "9@366"}}, {100, {"0@386", "0@377", "1@368"}}};
   for (const Case& c : cases) {
     g.screens.DiaryLines.assign(static_cast<size_t>(c.count), "x ");
-    g.screens.DiaryLinesUpper = static_cast<int16_t>(c.count - 1);
+    ResizeUpperList(g.screens.DiaryLines, g.screens.DiaryLinesUpper, c.count);
     g.screens.DiaryShown = 0;
     DrawDiaryPageNumber();
     Lines digits = Digits();

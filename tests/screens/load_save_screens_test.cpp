@@ -1,6 +1,7 @@
 // The load and save screens: the title field's typing and its end, choosing and deleting saves,
 // which rows the scroll thumb shows, and the buttons, masks, thumb and marker they draw.
 #include "screens/load_save_screens.h"
+#include "core/upper_list.h"
 
 #include <algorithm>
 
@@ -30,7 +31,7 @@ class LoadSaveScreensTest : public ScreensTest {
     g.saves.SaveList.clear();
     for (int i = 0; i < n; ++i)
       g.saves.SaveList.push_back({"save " + std::to_string(i), 46000, 0.25, static_cast<int16_t>(i)});
-    g.saves.SaveListUpper = static_cast<int16_t>(n - 1);
+    ResizeUpperList(g.saves.SaveList, g.saves.SaveListUpper, n);
   }
   void WriteSave(int slot, const std::string& title) {
     BinaryWriter out;

@@ -1,6 +1,7 @@
 // The magic book: masks and frames, names and levels under the pointer, the zoom of a readied spell
 // and the sparks.
 #include "screens/magic_screen.h"
+#include "core/upper_list.h"
 
 #include <algorithm>
 #include <cmath>
@@ -181,8 +182,7 @@ TEST_F(MagicScreenTest, BookOpensOnlyForMembersWhoUseMagic) {
     Active().Magic = c.magic;
     g.spells.ItemUsePending = c.pending;
     g.screens.SpellZoom = 2;
-    g.screens.MagicScreenSparks.resize(3);
-    g.screens.MagicScreenSparksUpper = 2;
+    ResizeUpperList(g.screens.MagicScreenSparks, g.screens.MagicScreenSparksUpper, 3);
     OpenMagicScreen();
     EXPECT_EQ(g.shell.GameMode, c.mode);
     if (c.mode == 6) {

@@ -1,6 +1,8 @@
 // The map screen: which cells the plan shows, the level's colours, the arrows, the dust and the
 // back button.
 #include "screens/map_screen.h"
+#include "core/upper_list.h"
+#include "shell/level_kinds.h"
 
 #include <cmath>
 #include <string>
@@ -66,7 +68,7 @@ TEST_F(MapScreenTest, OnlyExistingCellsThatWereSeenOrRevealedAreDrawn) {
 TEST_F(MapScreenTest, WallsAreHalfTheLevelColourAndOpaqueSidesLighterAndTranslucent) {
   At(kCell).Exists = At(kCell).Explored = -1;
   for (int16_t side = 0; side < 4; ++side) At(kCell).Sides[side].Wall = -1;
-  At(kCell).Sides[2].Kind = 6;
+  At(kCell).Sides[2].Kind = kSideOpaque;
   EXPECT_EQ(PlanDraws(), (Lines{
                              kTile,
                              "DrawImage(gui-dot.plx, 145, 214, 15, 2, #FF808080)",
@@ -79,8 +81,8 @@ TEST_F(MapScreenTest, WallsAreHalfTheLevelColourAndOpaqueSidesLighterAndTransluc
 
 TEST_F(MapScreenTest, SymbolsComeAfterWallsAndSideMarksAfterSymbols) {
   At(kCell).Exists = At(kCell).Explored = -1;
-  At(kCell).Kind = 2;
-  At(kCell).Sides[1].Kind = 1;
+  At(kCell).Kind = kCellPit;
+  At(kCell).Sides[1].Kind = kSideAlcove;
   EXPECT_EQ(PlanDraws(), (Lines{
                              kTile,
                              "DrawImageCell(marksg.plx, 142, 212, 1, 1, 100, 0, 20, 20, #FFFFFFFF)",
@@ -90,8 +92,7 @@ TEST_F(MapScreenTest, SymbolsComeAfterWallsAndSideMarksAfterSymbols) {
 
 TEST_F(MapScreenTest, MonstersShowOnlyWhileSensed) {
   At(kCell).Exists = At(kCell).Explored = -1;
-  g.rules.Monsters.resize(1);
-  g.rules.MonstersUpper = 0;
+  ResizeUpperList(g.rules.Monsters, g.rules.MonstersUpper, 1);
   g.rules.Monsters[0].Facing = 0;
   At(kCell).MonsterIndex = 0;
   EXPECT_EQ(PlanDraws(), Lines{kTile});

@@ -1,5 +1,6 @@
 // The menu commands: each guard that refuses, what the commands do, and how each one ends.
 #include "screens/menu_commands.h"
+#include "core/upper_list.h"
 
 #include <string>
 #include <vector>
@@ -102,8 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
                     InMode(kModeLoadList);
                     g.screens.SaveNameEntered = -1;
                   }},
-        GuardCase{"ScrollUpThroughEightSaves", kButtonSaveListUp, [] { g.saves.SaveListUpper = 7; }},
-        GuardCase{"ScrollDownThroughEightSaves", kButtonSaveListDown, [] { g.saves.SaveListUpper = 7; }},
+        GuardCase{"ScrollUpThroughEightSaves", kButtonSaveListUp,
+                  [] { ResizeUpperList(g.saves.SaveList, g.saves.SaveListUpper, 8); }},
+        GuardCase{"ScrollDownThroughEightSaves", kButtonSaveListDown,
+                  [] { ResizeUpperList(g.saves.SaveList, g.saves.SaveListUpper, 8); }},
         GuardCase{"AnswerWithoutADialogue", kButtonFirstAnswer, [] {}},
         GuardCase{"RerollACompanion", kButtonRollAgain, [] { InMode(kModeCreateCompanions); }},
         GuardCase{"MagicBookForCharacterFour", kButtonMagicBook,
@@ -159,13 +162,13 @@ INSTANTIATE_TEST_SUITE_P(
                   [] {
                     InMode(kModeDiary);
                     g.screens.DiaryShown = 0;
-                    g.screens.DiaryLinesUpper = 3;
+                    ResizeUpperList(g.screens.DiaryLines, g.screens.DiaryLinesUpper, 4);
                   }},
         GuardCase{"DiaryOnFromTheLastEntry", kButtonDiaryPageOn,
                   [] {
                     InMode(kModeDiary);
                     g.screens.DiaryShown = 3;
-                    g.screens.DiaryLinesUpper = 3;
+                    ResizeUpperList(g.screens.DiaryLines, g.screens.DiaryLinesUpper, 4);
                   }},
         GuardCase{"NoSuchCommand", kButtonCount, [] {}}, GuardCase{"NegativeCommand", -1, [] {}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -392,7 +395,7 @@ class SaveListScrollTest : public MenuCommandsTest, public ::testing::WithParamI
 
 TEST_P(SaveListScrollTest, ThumbMovesByOneEntrysShareWithinItsTrack) {
   const ScrollCase& c = GetParam();
-  g.saves.SaveListUpper = c.saveListUpper;
+  ResizeUpperList(g.saves.SaveList, g.saves.SaveListUpper, static_cast<size_t>(c.saveListUpper + 1));
   g.screens.ScrollThumbY = c.thumbBefore;
   ExecuteMenuCommand(c.command);
   EXPECT_EQ(g.screens.ScrollThumbY, c.thumbAfter);
@@ -436,12 +439,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BeltCase{kButtonShopBackpackBack, 0, 14}, BeltCase{kButtonShopBackpackOn, 14, 0}));
 
 TEST_F(MenuCommandsTest, ShopListScrollsWithinItsStockAndAlwaysTicks) {
-  g.data.ShopStockUpper = 3;
+  ResizeUpperList(g.data.ShopStock, g.data.ShopStockUpper, 4);
   ExecuteMenuCommand(kButtonShopListDown);
   EXPECT_EQ(g.data.ShopScroll, 0);
   ExecuteMenuCommand(kButtonShopListUp);
   EXPECT_EQ(g.data.ShopScroll, 0);
-  g.data.ShopStockUpper = 5;
+  ResizeUpperList(g.data.ShopStock, g.data.ShopStockUpper, 6);
   ExecuteMenuCommand(kButtonShopListDown);
   ExecuteMenuCommand(kButtonShopListDown);
   ExecuteMenuCommand(kButtonShopListDown);
@@ -465,7 +468,7 @@ TEST_F(MenuCommandsTest, SellingGoesAheadWhateverTheGold) {
 
 TEST_F(MenuCommandsTest, DiaryPagesBetweenItsFirstAndLastEntry) {
   InGame(kModeDiary);
-  g.screens.DiaryLinesUpper = 2;
+  ResizeUpperList(g.screens.DiaryLines, g.screens.DiaryLinesUpper, 3);
   g.screens.DiaryShown = 1;
   ExecuteMenuCommand(kButtonDiaryPageOn);
   EXPECT_EQ(g.screens.DiaryShown, 2);

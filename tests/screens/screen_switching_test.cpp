@@ -1,5 +1,6 @@
 // Leaving play for the diary, the automap, rest or the main menu, and the refusals of rest.
 #include "screens/screen_switching.h"
+#include "core/upper_list.h"
 
 #include "rules/conditions.h"
 #include "screens_fixture.h"
@@ -32,8 +33,7 @@ class SwitchGameScreenTest : public ScreensTest {
   }
   // A monster standing two cells ahead, in the party's view.
   MonsterInstance& MonsterInView() {
-    g.rules.Monsters.resize(1);
-    g.rules.MonstersUpper = 0;
+    ResizeUpperList(g.rules.Monsters, g.rules.MonstersUpper, 1);
     MonsterInstance& m = g.rules.Monsters[0];
     m.Cell = 500;
     m.Aware = -1;
@@ -76,7 +76,7 @@ TEST_F(SwitchGameScreenTest, RestPutsEveryMemberToSleepAndOnlyThePresentVoiceYaw
 }
 
 TEST_F(SwitchGameScreenTest, TheDiaryOpensOnceWithItsNewestEntryAndFreezesTheClock) {
-  g.screens.DiaryLinesUpper = 4;
+  ResizeUpperList(g.screens.DiaryLines, g.screens.DiaryLinesUpper, 5);
   g.screens.DiaryNewEntry = -1;
   Draws(150);
   SwitchGameScreen(0);

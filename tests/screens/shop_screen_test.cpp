@@ -1,6 +1,7 @@
 // The shop: opening and closing it, what its table shows, when its buttons may be used, centred
 // prices and gold, and the scrolling of the stock list.
 #include "screens/shop_screen.h"
+#include "core/upper_list.h"
 
 #include <algorithm>
 #include <string>
@@ -41,7 +42,7 @@ class ShopScreenTest : public ScreensTest {
   static void Stock(const std::vector<int16_t>& items) {
     g.data.ShopStock.clear();
     for (int16_t item : items) g.data.ShopStock.push_back({item, 1});
-    g.data.ShopStockUpper = static_cast<int16_t>(items.size() - 1);
+    ResizeUpperList(g.data.ShopStock, g.data.ShopStockUpper, items.size());
   }
   // The x of each glyph of the font drawn at row y.
   Lines GlyphsAt(int16_t y) {
@@ -178,7 +179,7 @@ TEST_F(ShopScreenTest, StockListScrollsOnlyWhileRowsAreHidden) {
       {5, 0, 1, 1}, {5, 2, 1, 2}, {5, 2, -1, 1}, {5, 0, -1, 0},
   };
   for (const Case& c : cases) {
-    g.data.ShopStockUpper = c.upper;
+    ResizeUpperList(g.data.ShopStock, g.data.ShopStockUpper, static_cast<size_t>(c.upper + 1));
     g.data.ShopScroll = c.from;
     ScrollShopList(c.step);
     EXPECT_EQ(g.data.ShopScroll, c.to) << c.upper << " " << c.from << " " << c.step;

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "core/program_end.h"
+#include "core/upper_list.h"
+#include "engine/directions.h"
+#include "engine/party_movement.h"
 #include "shell/game_modes.h"
 #include "shell/hotspot_rects.h"
 #include "shell/keyboard_input.h"
@@ -24,9 +27,7 @@ class KeyboardTest : public ShellTest {
     g.shell.GameMode = kModePlay;
     InitMapCells();
     // Mid-grid, so steps in every direction stay on the grid.
-    g.engine.PartyCell = 820;
-    g.engine.PartyPosX = 300;
-    g.engine.PartyPosY = 300;
+    PlacePartyAt(820, kNorth);
   }
 
   static void Key(int16_t code, int16_t shift = 0) { Form1_KeyDown(code, shift); }
@@ -263,7 +264,7 @@ TEST_F(KeyboardTest, BackpackWindowWrapsBothWays) {
 TEST_F(KeyboardTest, ShopArrowsScrollTheListOrTheBackpackWithoutASound) {
   g.shell.SoundOn = -1;
   g.shell.GameMode = kModeShop;
-  g.data.ShopStockUpper = 4;  // five rows
+  ResizeUpperList(g.data.ShopStock, g.data.ShopStockUpper, 5);  // five rows
   g.screens.ShopListHover = 1;
   Key(kDown);
   EXPECT_EQ(g.data.ShopScroll, 1);
@@ -302,7 +303,7 @@ TEST_F(KeyboardTest, AutomapArrowsMoveTheMapByFifteen) {
 TEST_F(KeyboardTest, QuickLoadWithoutAQuickSaveStartsNothing) {
   // Titles are compared exactly: another letter case is not the quick save.
   g.saves.SaveList = {{"* quicksave *", 0, 0, 0}};
-  g.saves.SaveListUpper = 0;
+  ResizeUpperList(g.saves.SaveList, g.saves.SaveListUpper, 1);
   Key('L');
   EXPECT_EQ(g.screens.SaveNameText, "");
   EXPECT_EQ(g.shell.GameMode, kModePlay);

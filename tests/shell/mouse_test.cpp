@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/upper_list.h"
+#include "engine/directions.h"
+#include "engine/party_movement.h"
 #include "shell/game_modes.h"
 #include "shell/hotspot_rects.h"
 #include "shell/level_model.h"
@@ -32,9 +35,7 @@ class MouseTest : public ShellTest {
     InitMapCells();
     for (int16_t m = 0; m < 4; ++m) ResetPartyMember(m);
     g.shell.GameMode = kModePlay;
-    g.engine.PartyCell = 820;
-    g.engine.PartyPosX = 300;
-    g.engine.PartyPosY = 300;
+    PlacePartyAt(820, kNorth);
     // Text 48 is the refusal a view click shows for an item bound to the hand: it tells that the
     // click reached the view.
     g.data.StringTable.assign(60, "");
@@ -126,10 +127,10 @@ TEST_F(MouseTest, SaveNameFieldStartsTheTypingOnTheSaveListOnly) {
 
 TEST_F(MouseTest, ScrollThumbDragsOnlyWithMoreThanEightSaves) {
   g.shell.GameMode = kModeLoadList;
-  g.saves.SaveListUpper = 7;
+  ResizeUpperList(g.saves.SaveList, g.saves.SaveListUpper, 8);
   Press(kLeft, 560, 170);
   EXPECT_EQ(g.screens.ScrollDragState, 0);
-  g.saves.SaveListUpper = 8;
+  ResizeUpperList(g.saves.SaveList, g.saves.SaveListUpper, 9);
   Press(kLeft, 560, 170);
   EXPECT_EQ(g.screens.ScrollDragState, 2);
   EXPECT_EQ(g.shell.ScrollDragOffset, 161 - 170);

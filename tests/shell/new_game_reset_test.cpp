@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/program_end.h"
+#include "core/upper_list.h"
 #include "datakit/spell_database_writer.h"
 #include "shell/game_modes.h"
 #include "shell/new_game_reset.h"
@@ -61,17 +62,14 @@ class NewGameResetTest : public ShellTest {
     g.screens.NoticeShown = -1;
     g.spells.SpellTargetMember = -3;
     g.story.SceneSound = 4;
-    g.story.PendingDoorCloses.resize(2);
-    g.story.PendingDoorClosesUpper = 1;
-    g.story.TimedEvents.resize(1);
-    g.story.TimedEventsUpper = 0;
-    g.data.FallenItems.resize(3);
-    g.data.FallenItemsUpper = 2;
+    ResizeUpperList(g.story.PendingDoorCloses, g.story.PendingDoorClosesUpper, 2);
+    ResizeUpperList(g.story.TimedEvents, g.story.TimedEventsUpper, 1);
+    ResizeUpperList(g.data.FallenItems, g.data.FallenItemsUpper, 3);
     g.data.Spells[5] = {-1, 3, 0, 0, 0};
     s.CellSounds = {{"drip.wav", 0, 5, fake.audio.LoadSound("drip.wav", 0, 0, 0)}};
-    s.CellSoundsUpper = 0;
+    ResizeUpperList(s.CellSounds, s.CellSoundsUpper, 1);
     s.AmbientSounds = {{"wind.wav", 0, 0, fake.audio.LoadSound("wind.wav", 0, 0, 0)}};
-    s.AmbientSoundsUpper = 0;
+    ResizeUpperList(s.AmbientSounds, s.AmbientSoundsUpper, 1);
     // Left alone by the reset.
     g.engine.PartyCell = 1058;
     g.engine.PartyFacing = 2;

@@ -1,5 +1,6 @@
 // Colours, the screen images' order and keys, glyph metrics and the release of level pictures.
 #include "shell/screen_images.h"
+#include "core/upper_list.h"
 
 #include <array>
 #include <cstdint>
@@ -236,7 +237,7 @@ TEST_F(ScreenImagesTest, LevelImagesFreedAndCachesLeftWithOneSpare) {
   g.engine.SceneryOverlay2Image = gfx.LoadImage("overlay.plx", 0);
   g.shell.WallImageCache = {{"w1.plx", wall}, {"w1s.plx", wallSide}, {"", 0}};
   g.shell.MonsterImageCache = {{"m1.plx", monster}, {"", 0}};
-  g.data.MonsterTypes.resize(2);
+  ResizeUpperList(g.data.MonsterTypes, g.data.MonsterTypesUpper, 2);
   g.data.MonsterTypes[0].PictureHandle = monster;
   g.data.MonsterTypes[1].PictureHandle = monster;
   fake.graphics.Clear();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/upper_list.h"
 #include "shell/level_model.h"
 #include "shell/sound_effects.h"
 #include "shell_fixture.h"
@@ -61,7 +62,7 @@ TEST_F(SoundTest, RandomPitchSpansNinetyToHundredTenPercent) {
 TEST_F(SoundTest, SoundOffTouchesNoDevice) {
   g.shell.SoundOn = 0;
   g.shell.CellSounds = {Source("drip.wav", 0, 5)};
-  g.shell.CellSoundsUpper = 0;
+  ResizeUpperList(g.shell.CellSounds, g.shell.CellSoundsUpper, 1);
   PlaySound("gui_inv", -1);
   PlaySoundAtCell(0, "gui_inv", -1, -1, 0, -1);
   PlayMissileHitSound(0, -1);
@@ -141,8 +142,7 @@ TEST_F(SoundTest, MissileHitSoundByKindAndTarget) {
       {2, "gui_bow_hit.wav", "gui_bow_wall.wav"},  {3, "gui_bow_hit.wav", "gui_bow_wall.wav"},
       {4, "spell8b.wav", "spell8b.wav"},           {5, "spell20b.wav", "spell20b.wav"},
   };
-  g.engine.Projectiles.resize(2);
-  g.engine.ProjectilesUpper = 1;
+  ResizeUpperList(g.engine.Projectiles, g.engine.ProjectilesUpper, 2);
   g.engine.Projectiles[1].Cell = CellAt(23, 20);
   for (const Case& c : cases) {
     g.engine.Projectiles[1].Kind = c.kind;
@@ -163,9 +163,9 @@ class LevelSoundsTest : public SoundTest {
   LevelSoundsTest() {
     ShellState& s = g.shell;
     s.CellSounds = {Source("drip.wav", 0, CellAt(23, 20)), Source("bats.wav", 1, CellAt(20, 20))};
-    s.CellSoundsUpper = 1;
+    ResizeUpperList(s.CellSounds, s.CellSoundsUpper, 2);
     s.AmbientSounds = {Source("wind.wav", 0, 0), Source("howl.wav", 2, 0)};
-    s.AmbientSoundsUpper = 1;
+    ResizeUpperList(s.AmbientSounds, s.AmbientSoundsUpper, 2);
   }
 };
 

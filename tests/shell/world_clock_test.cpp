@@ -1,5 +1,6 @@
 // The world clock's freeze and resume, and the random helpers' draws.
 #include "shell/world_clock.h"
+#include "core/upper_list.h"
 
 #include <cstdint>
 #include <limits>
@@ -80,21 +81,17 @@ TEST_F(WorldClockTest, ResumeShiftsPartyStampsByTheirOwnRules) {
   EXPECT_EQ(g.shell.TimeFrozenFor, -1);
 }
 
-TEST_F(WorldClockTest, ResumeShiftsLevelStampsUpToTheirUpperBounds) {
-  g.rules.Monsters.resize(2);
-  g.rules.MonstersUpper = 0;  // the second record is storage only
+TEST_F(WorldClockTest, ResumeShiftsTheStampsOfEveryRecordOfTheLevelsLists) {
+  ResizeUpperList(g.rules.Monsters, g.rules.MonstersUpper, 2);
   g.rules.Monsters[0].ActionTick = 0;
   g.rules.Monsters[0].RegenTick = 40;
   g.rules.Monsters[0].HurtTick = 40;
   g.rules.Monsters[1].ActionTick = 40;
-  g.engine.Projectiles.resize(1);
-  g.engine.ProjectilesUpper = 0;
+  ResizeUpperList(g.engine.Projectiles, g.engine.ProjectilesUpper, 1);
   g.engine.Projectiles[0].LastStep = 1;
-  g.engine.Animations.resize(1);
-  g.engine.AnimationsUpper = 0;
+  ResizeUpperList(g.engine.Animations, g.engine.AnimationsUpper, 1);
   g.engine.Animations[0].LastStepTick = 2;
-  g.story.TimedEvents.resize(1);
-  g.story.TimedEventsUpper = 0;
+  ResizeUpperList(g.story.TimedEvents, g.story.TimedEventsUpper, 1);
   g.story.TimedEvents[0].StartTick = 3;
   g.data.LevelEntryTick = 4;
 
@@ -104,7 +101,7 @@ TEST_F(WorldClockTest, ResumeShiftsLevelStampsUpToTheirUpperBounds) {
   EXPECT_EQ(g.rules.Monsters[0].ActionTick, 250);
   EXPECT_EQ(g.rules.Monsters[0].RegenTick, 290);
   EXPECT_EQ(g.rules.Monsters[0].HurtTick, 40);
-  EXPECT_EQ(g.rules.Monsters[1].ActionTick, 40);
+  EXPECT_EQ(g.rules.Monsters[1].ActionTick, 290);
   EXPECT_EQ(g.engine.Projectiles[0].LastStep, 251);
   EXPECT_EQ(g.engine.Animations[0].LastStepTick, 252);
   EXPECT_EQ(g.story.TimedEvents[0].StartTick, 253);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/upper_list.h"
 #include "spell_fixture.h"
 #include "spellcasting/spell_effects.h"
 
@@ -135,8 +136,7 @@ TEST_F(MonsterSpellTest, HurtTakesAttacksAndDealsDeathDamageByTier) {
                          {"weapon then the wielder's own", 5, 118, 1, 0, {0.5f, 0.5f}, 2, 17.5f},
                          {"weapon on the translucent", 5, 118, 2, 0, {}, 2, 0}}) {
     SCOPED_TRACE(c.name);
-    g.rules.Monsters.clear();
-    g.rules.MonstersUpper = -1;
+    ClearUpperList(g.rules.Monsters, g.rules.MonstersUpper);
     Type(c.type).ResistDeath = c.resistDeath;
     const int16_t k = Monster(Ahead(), c.type);
     for (float d : c.draws) Hit(d);
@@ -184,8 +184,7 @@ TEST_F(MonsterSpellTest, MissilesFlyFromThePartysCellWithTheirPower) {
                                          {"magic missile from a wand", 18, 20, -1, 3, 6, 40},
                                          {"lightning from 8", 20, 8, 0, 5, 6, 80}}) {
     SCOPED_TRACE(c.name);
-    g.engine.Projectiles.clear();
-    g.engine.ProjectilesUpper = -1;
+    ClearUpperList(g.engine.Projectiles, g.engine.ProjectilesUpper);
     Member(0).Weapon = c.item == -1 ? 77 : -1;
     fake.random.Push(0.5f);
     if (c.item == -1) {
@@ -231,8 +230,7 @@ TEST_F(MonsterSpellTest, IceBlastOverTheViewHitsEachMonsterOnceAndBindsByRoll) {
   for (const Case& c : std::vector<Case>{
            {"from 12", 12, 0, false, 120}, {"from 16", 16, 0, true, 160}, {"scroll", 16, 267, true, 160}}) {
     SCOPED_TRACE(c.name);
-    g.rules.Monsters.clear();
-    g.rules.MonstersUpper = -1;
+    ClearUpperList(g.rules.Monsters, g.rules.MonstersUpper);
     for (int16_t cell : {Ahead(), TwoAhead(), Cell(21, 20), Cell(20, 21), Cell(19, 19)})
       At(cell).MonsterIndex = -1;
     const int16_t plain = Monster(Ahead());
@@ -295,8 +293,7 @@ TEST_F(MonsterSpellTest, DeathTouchByTier) {
                                          {"from 16 whatever the resistance", 16, 0, 1, 100, splash, 800},
                                          {"scroll roll loses", 16, 216, 1, 50, then({0.6f, 0.5f}), 90}}) {
     SCOPED_TRACE(c.name);
-    g.rules.Monsters.clear();
-    g.rules.MonstersUpper = -1;
+    ClearUpperList(g.rules.Monsters, g.rules.MonstersUpper);
     Type(c.type).ResistDeath = c.resistDeath;
     const int16_t k = Monster(Ahead(), c.type, 40);
     Mon(k).Health = 40;
@@ -325,8 +322,7 @@ TEST_F(MonsterSpellTest, NegateByTier) {
            {"from 12 against full resistance", 12, 1, 100, {0.01f}, 0},
            {"from 16", 16, 1, 100, {0.5f, 0.5f, 0.5f}, 80}}) {
     SCOPED_TRACE(c.name);
-    g.rules.Monsters.clear();
-    g.rules.MonstersUpper = -1;
+    ClearUpperList(g.rules.Monsters, g.rules.MonstersUpper);
     Type(c.type).ResistChaos = c.resistChaos;
     const int16_t k = Monster(Ahead(), c.type, 40);
     Mon(k).Health = 40;
@@ -381,8 +377,7 @@ TEST_F(MonsterSpellTest, StormByTier) {
                                          {"from 16", 16, 0, true, true, true, 320},
                                          {"scroll", 16, 213, false, false, false, 200}}) {
     SCOPED_TRACE(c.name);
-    g.rules.Monsters.clear();
-    g.rules.MonstersUpper = -1;
+    ClearUpperList(g.rules.Monsters, g.rules.MonstersUpper);
     for (int16_t cell : {Ahead(), Cell(21, 20)}) At(cell).MonsterIndex = -1;
     const int16_t ahead = Monster(Ahead());
     const int16_t side = Monster(Cell(21, 20), 5);  // cannot be paralysed

@@ -1,5 +1,7 @@
 // The cell-entry events: the reaction patterns, the order rows are tested in, and arrivals by a step.
 #include "story/cell_entry_events.h"
+#include "core/upper_list.h"
+#include "shell/level_kinds.h"
 
 #include "engine/party_movement.h"
 #include "story/level_story_fixture.h"
@@ -16,7 +18,7 @@ class CellEntryTest : public LevelStoryTest {
   static void Monsters(int count) {
     g.rules.Monsters.assign(count, MonsterInstance{});
     for (MonsterInstance& m : g.rules.Monsters) m.FrightenedTime = -1;
-    g.rules.MonstersUpper = static_cast<int16_t>(count - 1);
+    ResizeUpperList(g.rules.Monsters, g.rules.MonstersUpper, count);
   }
   static void OpenCells(std::initializer_list<int16_t> cells) {
     for (int16_t c : cells) At(c).Exists = -1;
@@ -94,8 +96,8 @@ TEST_F(CellEntryTest, ThePassageOfTheFourteenthLevelOpensForEitherFlag) {
   Objects(736, 1, 2);
   Object(816, 0, 1).Visible = 0;
   Object(736, 1, 1).Visible = 0;
-  SideOf(816, 0).Kind = 5;
-  SideOf(736, 1).Kind = 5;
+  SideOf(816, 0).Kind = kSideClosedDoor;
+  SideOf(736, 1).Kind = kSideClosedDoor;
   Arrive("mapa14", 731);
   EXPECT_EQ(g.story.StoryFlags[25], 0);
   g.story.StoryFlags[24] = 1;
@@ -105,7 +107,7 @@ TEST_F(CellEntryTest, ThePassageOfTheFourteenthLevelOpensForEitherFlag) {
     const int16_t side = cell == 816 ? 0 : 1;
     EXPECT_EQ(Object(cell, side, 0).Visible, 0);
     EXPECT_EQ(Object(cell, side, 1).Visible, -1);
-    EXPECT_EQ(SideOf(cell, side).Kind, 0);
+    EXPECT_EQ(SideOf(cell, side).Kind, kSidePlain);
   }
 }
 
@@ -113,13 +115,13 @@ TEST_F(CellEntryTest, TheGuardsWakeOnlyOnceTheirWayIsOpen) {
   Monsters(3);
   Arrive("mapa13", 979);
   EXPECT_EQ(g.rules.Monsters[0].Active, 0);
-  SideOf(979, 1).Kind = 10;
+  SideOf(979, 1).Kind = kSideOpenDoor;
   Arrive("mapa13", 979);
   EXPECT_EQ(g.rules.Monsters[0].Active, -1);
   EXPECT_EQ(g.rules.Monsters[1].Active, -1);
   // The third guard's own story shuts the way instead of waking it.
   EXPECT_EQ(g.rules.Monsters[2].Active, 0);
-  EXPECT_EQ(SideOf(979, 1).Kind, 0);
+  EXPECT_EQ(SideOf(979, 1).Kind, kSidePlain);
 }
 
 TEST_F(CellEntryTest, LevelsWithoutEventsAndUnknownNamesDoNothing) {

@@ -1,6 +1,8 @@
 // Starting, answering and ending dialogues: the screen modes, the frozen clock, what a shop takes
 // over, the intro's end, and the story consequences bound to dialogue names.
 #include "story/dialogues.h"
+#include "core/upper_list.h"
+#include "shell/level_kinds.h"
 
 #include <set>
 #include <string>
@@ -202,8 +204,7 @@ class ConsequenceTest : public StoryTest {
  public:
   ConsequenceTest() {
     for (int16_t cell : {1377, 1378}) g.shell.MapCells[cell].MonsterIndex = -1;
-    g.rules.Monsters.resize(1);
-    g.rules.MonstersUpper = 0;
+    ResizeUpperList(g.rules.Monsters, g.rules.MonstersUpper, 1);
     g.rules.Monsters[0].Cell = 1378;
     g.rules.Monsters[0].Type = 4;
     g.shell.MapCells[1378].MonsterIndex = 0;
@@ -222,7 +223,7 @@ TEST_F(ConsequenceTest, Dialog07MarksTheCellOpensTheObjectAndSchedulesEvent4) {
   g.story.StoryFlags[16] = 2;
   g.shell.MarkerCells = {300, 0};
   EndOf("Dialog07");
-  EXPECT_EQ(g.shell.MapCells[1253].Kind, 8);
+  EXPECT_EQ(g.shell.MapCells[1253].Kind, kCellMarker);
   EXPECT_EQ(g.shell.MarkerCells, (std::vector<int16_t>{300, 1253, 0}));
   EXPECT_EQ(g.shell.MapCells[576].Sides[0].WallObjects[0].Frame, 1);
   ASSERT_EQ(g.story.TimedEventsUpper, 0);
@@ -234,7 +235,7 @@ TEST_F(ConsequenceTest, Dialog07MarksTheCellOpensTheObjectAndSchedulesEvent4) {
 TEST_F(ConsequenceTest, RowsApplyOnlyWhenTheirFlagsSaySo) {
   EndOf("dialog07");
   EXPECT_EQ(g.story.TimedEventsUpper, -1);
-  EXPECT_NE(g.shell.MapCells[1253].Kind, 8);
+  EXPECT_NE(g.shell.MapCells[1253].Kind, kCellMarker);
   g.story.StoryFlags[2] = 2;
   EndOf("dialog10");
   EXPECT_EQ(g.story.StoryFlags[2], 2);  // nobody has face 8
@@ -278,8 +279,7 @@ TEST_F(ConsequenceTest, Dialog41SkipsTheStepWhenMonster0IsElsewhereOrTheWayIsTak
     EXPECT_EQ(g.rules.Monsters[0].Cell, c.monsterCell) << c.what;
     EXPECT_EQ(g.shell.MapCells[1377].MonsterIndex, c.otherOnTarget) << c.what;
   }
-  g.rules.Monsters.clear();
-  g.rules.MonstersUpper = -1;
+  ClearUpperList(g.rules.Monsters, g.rules.MonstersUpper);
   g.story.StoryFlags[26] = 1;
   EndOf("dialog41");
   EndOf("dialog48");
@@ -288,10 +288,10 @@ TEST_F(ConsequenceTest, Dialog41SkipsTheStepWhenMonster0IsElsewhereOrTheWayIsTak
 
 TEST_F(ConsequenceTest, TheRowsWithoutConditions) {
   EndOf("dialog46");
-  EXPECT_NE(g.shell.MapCells[526].Kind, 5);
+  EXPECT_NE(g.shell.MapCells[526].Kind, kCellChasm);
   g.story.StoryFlags[47] = 2;
   EndOf("dialog46");
-  EXPECT_EQ(g.shell.MapCells[526].Kind, 5);
+  EXPECT_EQ(g.shell.MapCells[526].Kind, kCellChasm);
   EXPECT_EQ(g.shell.MapCells[526].SceneryVisible, -1);
   EndOf("dialog48");
   EXPECT_EQ(g.rules.Monsters[0].Aware, -1);

@@ -1,5 +1,7 @@
 // Doors with and without a far face, doors waiting for their doorway, levers, wall faces, alcoves.
 #include "story/doors.h"
+#include "core/upper_list.h"
+#include "shell/level_kinds.h"
 
 #include "engine/animations.h"
 #include "story/level_story_fixture.h"
@@ -33,8 +35,8 @@ TEST_F(DoorTest, ADoorWithAFarFaceOpensAndShutsBothFaces) {
   Open();
   EXPECT_EQ(State(kDoorCell, 0), 1);
   EXPECT_EQ(State(kTwinCell, 1), 1);
-  EXPECT_EQ(SideOf(kDoorCell, 0).Kind, 10);
-  EXPECT_EQ(SideOf(kTwinCell, 1).Kind, 10);
+  EXPECT_EQ(SideOf(kDoorCell, 0).Kind, kSideOpenDoor);
+  EXPECT_EQ(SideOf(kTwinCell, 1).Kind, kSideOpenDoor);
   EXPECT_EQ(Object(kDoorCell, 0, 0).Frame, 3);
   EXPECT_EQ(Object(kTwinCell, 1, 0).Frame, 3);
 
@@ -42,8 +44,8 @@ TEST_F(DoorTest, ADoorWithAFarFaceOpensAndShutsBothFaces) {
   // A closing door blocks from its first step.
   fake.clock.Advance(130);
   TickAnimations();
-  EXPECT_EQ(SideOf(kDoorCell, 0).Kind, 5);
-  EXPECT_EQ(SideOf(kTwinCell, 1).Kind, 5);
+  EXPECT_EQ(SideOf(kDoorCell, 0).Kind, kSideClosedDoor);
+  EXPECT_EQ(SideOf(kTwinCell, 1).Kind, kSideClosedDoor);
   FinishAnimations();
   EXPECT_EQ(State(kDoorCell, 0), 0);
   EXPECT_EQ(State(kTwinCell, 1), 0);
@@ -54,10 +56,10 @@ TEST_F(DoorTest, ADoorWithAFarFaceOpensAndShutsBothFaces) {
 
 TEST_F(DoorTest, ADoorWithoutAFarFaceChangesOnlyItsOwnSide) {
   MakeDoor(kDoorCell, 0, false);
-  SideOf(kTwinCell, 1).Kind = 5;
+  SideOf(kTwinCell, 1).Kind = kSideClosedDoor;
   Open();
-  EXPECT_EQ(SideOf(kDoorCell, 0).Kind, 10);
-  EXPECT_EQ(SideOf(kTwinCell, 1).Kind, 5);
+  EXPECT_EQ(SideOf(kDoorCell, 0).Kind, kSideOpenDoor);
+  EXPECT_EQ(SideOf(kTwinCell, 1).Kind, kSideClosedDoor);
 }
 
 TEST_F(DoorTest, AnOccupiedDoorwayQueuesTheCloseUntilItIsFree) {
@@ -124,7 +126,7 @@ TEST_F(DoorTest, ClosingAWaitingDoorMovesTheLastEntryIntoItsPlaceForTheNextFrame
 
 TEST_F(DoorTest, RemovingEntriesKeepsTheListDense) {
   for (int16_t i = 0; i < 3; ++i) g.story.PendingDoorCloses.push_back(PendingDoorClose{i, i, 0, 2, 0, 0, 0});
-  g.story.PendingDoorClosesUpper = 2;
+  ResizeUpperList(g.story.PendingDoorCloses, g.story.PendingDoorClosesUpper, 3);
   RemovePendingDoorClose(0);
   ASSERT_EQ(g.story.PendingDoorClosesUpper, 1);
   EXPECT_EQ(g.story.PendingDoorCloses[0].Doorway, 2);
@@ -150,7 +152,7 @@ TEST_F(DoorTest, LeversToggleBetweenOnAndOffWithTheirSoundsWhileShown) {
 
 TEST_F(DoorTest, WallFacesComeAndGoWithTheirObjectsButKeepTheirKind) {
   Objects(500, 1, 2);
-  SideOf(500, 1).Kind = 1;
+  SideOf(500, 1).Kind = kSideAlcove;
   SetWallSideState(500, 1, 0);
   EXPECT_EQ(SideOf(500, 1).Wall, 0);
   EXPECT_EQ(Object(500, 1, 0).Visible, 0);
@@ -158,12 +160,12 @@ TEST_F(DoorTest, WallFacesComeAndGoWithTheirObjectsButKeepTheirKind) {
   SetWallSideState(500, 1, 7);
   EXPECT_EQ(SideOf(500, 1).Wall, -1);
   EXPECT_EQ(Object(500, 1, 1).Visible, -1);
-  EXPECT_EQ(SideOf(500, 1).Kind, 1);
+  EXPECT_EQ(SideOf(500, 1).Kind, kSideAlcove);
 }
 
 TEST_F(DoorTest, TheAlcoveTakesTheHandsItemAndGivesItsLastBack) {
   PlaceParty(500, 1);
-  SideOf(500, 1).Kind = 1;
+  SideOf(500, 1).Kind = kSideAlcove;
   SideOf(500, 1).AlcoveItemLast = -1;
   SwapItemWithAlcove(1);  // empty hand, empty alcove: nothing
   EXPECT_EQ(SideOf(500, 1).AlcoveItemLast, -1);

@@ -4,6 +4,8 @@
 #include <tuple>
 #include <utility>
 
+#include "core/upper_list.h"
+#include "shell/level_kinds.h"
 #include "story/cell_entry_events.h"
 #include "story/level_story_fixture.h"
 #include "story/wall_object_clicks.h"
@@ -64,18 +66,18 @@ TEST_F(PuzzleTest, TheThreeOfferingsOpenTheWallWhicheverComesLast) {
   Level("mapa21");
   for (int16_t cell : {425, 348, 431}) {
     Objects(cell, 0, 1);
-    SideOf(cell, 0).Kind = 1;
+    SideOf(cell, 0).Kind = kSideAlcove;
     SideOf(cell, 0).AlcoveItemLast = -1;
   }
   Objects(628, 2, 1);
   fake.random.Push({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
   Hold(269);
   Click(425, 0, 0);  // the wrong offering: an ordinary alcove
-  EXPECT_EQ(SideOf(425, 0).Kind, 1);
+  EXPECT_EQ(SideOf(425, 0).Kind, kSideAlcove);
   EXPECT_EQ(SideOf(425, 0).AlcoveItemLast, 0);
   Click(425, 0, 0);  // taken back
   Click(431, 0, 0);
-  EXPECT_EQ(SideOf(431, 0).Kind, 0);
+  EXPECT_EQ(SideOf(431, 0).Kind, kSidePlain);
   Hold(270);
   Click(425, 0, 0);
   EXPECT_EQ(SideOf(628, 2).Wall, -1);
@@ -126,7 +128,7 @@ TEST_F(PuzzleTest, TheLeverOpensTheWallOnlyOverThreeStonesAndNothingElse) {
 TEST_F(PuzzleTest, KoraxComesOnlyFromHisOwnCellToAFreeOne) {
   Level("mapa17");
   g.rules.Monsters.assign(1, MonsterInstance{});
-  g.rules.MonstersUpper = 0;
+  ResizeUpperList(g.rules.Monsters, g.rules.MonstersUpper, 1);
   g.rules.Monsters[0].FrightenedTime = -1;
   g.rules.Monsters[0].Cell = 41;
   At(41).MonsterIndex = 0;
@@ -175,7 +177,7 @@ TEST_F(PuzzleTest, TheFourOfferingsShowTheAlcoveWhicheverIsMadeLast) {
   const int16_t classes[4] = {3, 12, 14, 15};
   for (int i = 0; i < 4; ++i) {
     Objects(cells[i], sides[i], 1);
-    SideOf(cells[i], sides[i]).Kind = 1;
+    SideOf(cells[i], sides[i]).Kind = kSideAlcove;
     SideOf(cells[i], sides[i]).AlcoveItemLast = -1;
     g.data.Items[60 + i].Class = classes[i];
   }
@@ -186,10 +188,10 @@ TEST_F(PuzzleTest, TheFourOfferingsShowTheAlcoveWhicheverIsMadeLast) {
     EXPECT_EQ(Object(942, 0, 0).Visible, 0);
     Hold(static_cast<int16_t>(60 + i));
     Click(cells[i], sides[i], 0);
-    EXPECT_EQ(SideOf(cells[i], sides[i]).Kind, 0);
+    EXPECT_EQ(SideOf(cells[i], sides[i]).Kind, kSidePlain);
   }
   EXPECT_EQ(Object(942, 0, 0).Visible, -1);
-  EXPECT_EQ(SideOf(942, 0).Kind, 1);
+  EXPECT_EQ(SideOf(942, 0).Kind, kSideAlcove);
 }
 
 TEST_F(PuzzleTest, OfTheTwoDoorsOfOneCellOnlyOneOpens) {
@@ -211,7 +213,7 @@ TEST_F(PuzzleTest, TheLeverPairFiresOnlyOnceTheThreeAlcovesAreClosedAndThenNever
   Objects(1264, 1, 2);
   Objects(1266, 1, 2);
   MakeDoor(1385, 1, false);
-  SideOf(1344, 0).Kind = 1;  // one offering alcove still open
+  SideOf(1344, 0).Kind = kSideAlcove;  // one offering alcove still open
   Object(1264, 1, 1).Frame = 1;
   Click(1266, 1, 1);
   ASSERT_EQ(g.story.TimedEventsUpper, 0);
@@ -220,7 +222,7 @@ TEST_F(PuzzleTest, TheLeverPairFiresOnlyOnceTheThreeAlcovesAreClosedAndThenNever
   EXPECT_EQ(FrameOf(1385, 1, 2), 0);
   EXPECT_EQ(g.story.StoryFlags[41], 0);
 
-  SideOf(1344, 0).Kind = 0;
+  SideOf(1344, 0).Kind = kSidePlain;
   Object(1266, 1, 1).Frame = 0;  // as the timed event leaves it
   Click(1266, 1, 1);
   EXPECT_EQ(FrameOf(1385, 1, 2), 1);
@@ -240,18 +242,18 @@ TEST_F(PuzzleTest, EachStoneIsTakenOnceByWhicheverOfTheThreeAlcovesItIsGiven) {
       {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});  // sounds, shots
   for (int16_t cell : {1344, 1345}) {
     Objects(cell, 0, 1);
-    SideOf(cell, 0).Kind = 1;
+    SideOf(cell, 0).Kind = kSideAlcove;
     SideOf(cell, 0).AlcoveItemLast = -1;
   }
   Hold(269);
   Click(1345, 0, 0);
   EXPECT_EQ(g.story.StoryFlags[33], 1);
-  EXPECT_EQ(SideOf(1345, 0).Kind, 0);
+  EXPECT_EQ(SideOf(1345, 0).Kind, kSidePlain);
   EXPECT_EQ(Object(1345, 0, 0).Visible, 0);
   EXPECT_TRUE(HandIsEmpty());
   Hold(269);  // a second copy is only stored, the alcove stays open
   Click(1344, 0, 0);
-  EXPECT_EQ(SideOf(1344, 0).Kind, 1);
+  EXPECT_EQ(SideOf(1344, 0).Kind, kSideAlcove);
   EXPECT_EQ(Object(1344, 0, 0).Visible, -1);
   EXPECT_EQ(SideOf(1344, 0).AlcoveItemLast, 0);
 }
@@ -353,14 +355,14 @@ TEST_F(PuzzleTest, SharedHoldersMakeTheFloorATriggerOnlyWhileAllThreeAreFull) {
   Objects(766, 2, 1);
   Objects(762, 3, 1);
   for (auto [cell, side, item] : {std::tuple{684, 0, 294}, {766, 2, 295}, {762, 3, 293}}) {
-    EXPECT_EQ(At(764).Kind, 0);
+    EXPECT_EQ(At(764).Kind, kCellFloor);
     Hold(static_cast<int16_t>(item));
     Click(static_cast<int16_t>(cell), static_cast<int16_t>(side), 0);
   }
-  EXPECT_EQ(At(764).Kind, 5);
+  EXPECT_EQ(At(764).Kind, kCellChasm);
   EXPECT_EQ(At(764).SceneryVisible, -1);
   Click(766, 2, 0);
-  EXPECT_EQ(At(764).Kind, 0);
+  EXPECT_EQ(At(764).Kind, kCellFloor);
   EXPECT_EQ(At(764).SceneryVisible, 0);
 }
 
@@ -424,7 +426,7 @@ TEST_F(PuzzleTest, ALockedAlcoveOpensForAPickAndStaysShutWhenTheLockHolds) {
   Hold(229);  // a key opens nothing here
   Click(856, 1, 0);
   EXPECT_EQ(FrameOf(856, 1, 0), 0);
-  EXPECT_EQ(SideOf(856, 1).Kind, 0);
+  EXPECT_EQ(SideOf(856, 1).Kind, kSidePlain);
   EXPECT_EQ(Object(856, 1, 1).Visible, 0);
   g.rules.Party[0].Thievery = 16;
   g.rules.Party[0].Dexterity = 16;
@@ -432,7 +434,7 @@ TEST_F(PuzzleTest, ALockedAlcoveOpensForAPickAndStaysShutWhenTheLockHolds) {
   Hold(1);
   Click(856, 1, 0);
   EXPECT_EQ(FrameOf(856, 1, 0), 1);
-  EXPECT_EQ(SideOf(856, 1).Kind, 1);
+  EXPECT_EQ(SideOf(856, 1).Kind, kSideAlcove);
   EXPECT_EQ(Object(856, 1, 1).Visible, -1);
 }
 
@@ -488,7 +490,7 @@ TEST_F(PuzzleTest, TheNorthSideOf871OpensTheAlcoveOnlyOnceEverythingIsPrepared) 
   g.rules.HandHoldsItem = 0;
   Click(871, 0, 2);
   EXPECT_EQ(FrameOf(871, 0, 2), 1);
-  EXPECT_EQ(SideOf(911, 1).Kind, 1);
+  EXPECT_EQ(SideOf(911, 1).Kind, kSideAlcove);
   EXPECT_EQ(Object(911, 1, 0).Visible, -1);
   g.screens.NoticeText.clear();
   Click(871, 0, 2);
@@ -500,16 +502,16 @@ TEST_F(PuzzleTest, TheQuakeLeverClearsTheRubbleOnEveryClickAndShootsOnlyWhenItGo
   Objects(1113, 0, 1);
   Objects(1033, 0, 1);
   Objects(993, 0, 1);
-  At(993).Kind = 7;
+  At(993).Kind = kCellNoFloorOther;
   fake.random.Push({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
   Click(1113, 0, 0);
-  EXPECT_EQ(At(993).Kind, 0);
+  EXPECT_EQ(At(993).Kind, kCellFloor);
   EXPECT_EQ(SideOf(993, 0).Wall, 0);
   EXPECT_EQ(Object(1033, 0, 0).Visible, 0);
   EXPECT_EQ(g.engine.ProjectilesUpper, 0);
-  At(993).Kind = 7;
+  At(993).Kind = kCellNoFloorOther;
   Click(1113, 0, 0);  // off: no missile, the cell is cleared again
-  EXPECT_EQ(At(993).Kind, 0);
+  EXPECT_EQ(At(993).Kind, kCellFloor);
   EXPECT_EQ(g.engine.ProjectilesUpper, 0);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/party_movement.h"
+#include "shell/level_kinds.h"
 #include "shell/level_model.h"
 #include "shell/party_member.h"
 #include "shell/world.h"
@@ -70,15 +71,10 @@ class LevelStoryTest : public ::testing::Test {
     g.rules.HandHoldsItem = -1;
   }
   static bool HandIsEmpty() { return g.rules.HandHoldsItem == 0 && g.rules.HandItem == 77; }
-  static void PlaceParty(int16_t cell, int16_t facing) {
-    g.engine.PartyCell = cell;
-    g.engine.PartyPosX = At(cell).X;
-    g.engine.PartyPosY = At(cell).Y;
-    SetPartyFacing(facing);
-  }
+  static void PlaceParty(int16_t cell, int16_t facing) { PlacePartyAt(cell, facing); }
   static void Level(const std::string& name) { g.data.CurrentMapName = name; }
   static void Plate(int16_t cell, const std::string& label) {
-    At(cell).Kind = 3;
+    At(cell).Kind = kCellPressurePlate;
     At(cell).Label = label;
     At(cell).SceneryVisible = -1;
   }
@@ -113,9 +109,9 @@ inline void LevelStoryTest::MakeDoor(int16_t cell, int16_t side, bool twin) {
   Objects(cell, side, 3, 4);
   Object(cell, side, 1).SideX = twin ? 0 : -1;
   Object(cell, side, 2).FrameTexts = {"door_shut", "door_open", "", ""};
-  SideOf(cell, side).Kind = 5;
+  SideOf(cell, side).Kind = kSideClosedDoor;
   if (!twin) return;
   const int16_t far = Twin(cell, side);
   Objects(far, kOpposite[side], 3, 4);
-  SideOf(far, kOpposite[side]).Kind = 5;
+  SideOf(far, kOpposite[side]).Kind = kSideClosedDoor;
 }

@@ -1,5 +1,6 @@
 // Pressure plates: thresholds from their labels, silent non-changes, and the levels' reactions.
 #include "story/pressure_plates.h"
+#include "shell/level_kinds.h"
 
 #include "story/level_story_fixture.h"
 
@@ -109,10 +110,10 @@ TEST_F(PlateTest, FourPlatesOpenTheHoleOnlyTogetherAndAnyOneShutsIt) {
   }
   SetPlateState(635, 0);
   EXPECT_EQ(At(631).SceneryVisible, -1);
-  EXPECT_EQ(At(631).Kind, 5);
+  EXPECT_EQ(At(631).Kind, kCellChasm);
   SetPlateState(802, 1);
   EXPECT_EQ(At(631).SceneryVisible, 0);
-  EXPECT_EQ(At(631).Kind, 0);
+  EXPECT_EQ(At(631).Kind, kCellFloor);
 }
 
 TEST_F(PlateTest, ItemsOnAPlateTheStoryNeverReChecksStillPressIt) {

@@ -1,6 +1,7 @@
 // Timed story events: when they fall due, their order in the list, waiting while a dialogue or a
 // transition runs or the clock is frozen, level changes, the quest check and the story reset.
 #include "story/timed_events.h"
+#include "core/upper_list.h"
 
 #include <string>
 #include <vector>
@@ -167,7 +168,7 @@ TEST_F(TimedEventsTest, TheQuestIsDoneWhenNoMonsterOfType23IsLeft) {
     g.story.StoryFlags[57] = c.flag;
     g.rules.Monsters.assign(c.types.size(), MonsterInstance{});
     for (size_t i = 0; i < c.types.size(); ++i) g.rules.Monsters[i].Type = c.types[i];
-    g.rules.MonstersUpper = static_cast<int16_t>(c.types.size()) - 1;
+    ResizeUpperList(g.rules.Monsters, g.rules.MonstersUpper, c.types.size());
     CheckQuestMonstersGone();
     EXPECT_EQ(g.story.StoryFlags[57], c.after) << c.what;
   }
@@ -175,7 +176,7 @@ TEST_F(TimedEventsTest, TheQuestIsDoneWhenNoMonsterOfType23IsLeft) {
 
 TEST_F(TimedEventsTest, ResetEmptiesTheDiaryAndTheFlags) {
   g.screens.DiaryLines = {"a", "b"};
-  g.screens.DiaryLinesUpper = 1;
+  ResizeUpperList(g.screens.DiaryLines, g.screens.DiaryLinesUpper, 2);
   g.screens.DiaryShown = 0;
   g.story.StoryFlags[0] = 3;
   g.story.StoryFlags[255] = 4;

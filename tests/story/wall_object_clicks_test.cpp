@@ -1,5 +1,6 @@
 // Clicks on wall objects: the kind's own answer first, then the level's rows.
 #include "story/wall_object_clicks.h"
+#include "shell/level_kinds.h"
 
 #include "story/level_story_fixture.h"
 
@@ -121,16 +122,16 @@ TEST_F(ClickTest, TheLeverOverThePitClosesItOnlyTheFirstTimeItIsSwitchedOn) {
   Level("mapa5");
   PlaceParty(1156, 0);
   Clicked(1156, 0, 0);
-  At(1196).Kind = 2;
+  At(1196).Kind = kCellPit;
   At(1196).SceneryVisible = -1;
   HandleWallObjectClick(1156, 0, 0);
-  EXPECT_EQ(SideOf(1156, 0).Kind, 2);
-  EXPECT_EQ(At(1196).Kind, 0);
+  EXPECT_EQ(SideOf(1156, 0).Kind, kSideMapSymbolFirst);
+  EXPECT_EQ(At(1196).Kind, kCellFloor);
   EXPECT_EQ(At(1196).SceneryVisible, 0);
   EXPECT_EQ(g.story.StoryFlags[17], 1);
   HandleWallObjectClick(1156, 0, 0);  // off: its side answers thrown objects again
-  EXPECT_EQ(SideOf(1156, 0).Kind, 8);
-  At(1196).Kind = 2;
+  EXPECT_EQ(SideOf(1156, 0).Kind, kSideMissileTrigger);
+  At(1196).Kind = kCellPit;
   At(1196).SceneryVisible = -1;
   HandleWallObjectClick(1156, 0, 0);
   EXPECT_EQ(At(1196).SceneryVisible, -1);
@@ -140,11 +141,11 @@ TEST_F(ClickTest, TheLeverOfThePitsOpensTwoAndShutsOneWhileTheFirstIsShut) {
   Level("mapa5");
   PlaceParty(1155, 1);
   Clicked(1155, 1, 0);
-  At(1194).Kind = 2;
+  At(1194).Kind = kCellPit;
   At(1194).SceneryVisible = -1;
   HandleWallObjectClick(1155, 1, 0);
   EXPECT_EQ(At(1154).SceneryVisible, -1);
-  EXPECT_EQ(At(1154).Kind, 2);
+  EXPECT_EQ(At(1154).Kind, kCellPit);
   EXPECT_EQ(At(1194).SceneryVisible, 0);
   EXPECT_EQ(At(1196).SceneryVisible, -1);
   At(1194).SceneryVisible = -1;
@@ -178,7 +179,7 @@ TEST_F(ClickTest, TheOfferingAlcoveTakesOnlyItsClassAndThenOpensTheWall) {
   Level("mapa6");
   PlaceParty(707, 3);
   Clicked(707, 3, 0);
-  SideOf(707, 3).Kind = 1;
+  SideOf(707, 3).Kind = kSideAlcove;
   SideOf(707, 3).AlcoveItemLast = -1;
   Objects(627, 3, 1);
   g.data.Items[60].Class = 10;
@@ -192,7 +193,7 @@ TEST_F(ClickTest, TheOfferingAlcoveTakesOnlyItsClassAndThenOpensTheWall) {
   EXPECT_EQ(g.rules.HandItem, 61);
   Hold(60);
   HandleWallObjectClick(707, 3, 0);
-  EXPECT_EQ(SideOf(707, 3).Kind, 0);
+  EXPECT_EQ(SideOf(707, 3).Kind, kSidePlain);
   EXPECT_EQ(Object(707, 3, 0).Visible, 0);
   EXPECT_EQ(SideOf(627, 3).Wall, 0);
 }

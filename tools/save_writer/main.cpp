@@ -10,6 +10,7 @@
 
 #include "core/binary_io.h"
 #include "core/file_size_caps.h"
+#include "core/upper_list.h"
 #include "platform/backends/real_platform.h"
 #include "platform/platform.h"
 #include "saves/save_file.h"
@@ -37,7 +38,7 @@ void FullGame(const std::string& folder) {
   g.shell.AppPath = folder;
   g.data.StringTable.resize(100);
   g.data.CurrentMapName = "mapa1";
-  g.data.MonsterTypes.resize(10);
+  ResizeUpperList(g.data.MonsterTypes, g.data.MonsterTypesUpper, 10);
   g.shell.MapCells.assign(kMapCellCount, MapCell{});
   for (MapCell& cell : g.shell.MapCells) {
     cell.Exists = -1;
@@ -54,10 +55,8 @@ void FullGame(const std::string& folder) {
     MonsterInstance m;
     m.Cell = static_cast<int16_t>(i * 6);
     m.Type = static_cast<int16_t>(i % 10);
-    m.LootUpper = -1;
-    g.rules.Monsters.push_back(m);
+    AppendToUpperList(g.rules.Monsters, g.rules.MonstersUpper, m);
   }
-  g.rules.MonstersUpper = 254;
   for (int m = 0; m < 4; ++m) g.rules.Party[m].Face = static_cast<int16_t>(m);
 }
 

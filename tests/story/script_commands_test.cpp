@@ -1,6 +1,7 @@
 // Every dialogue command word run from a script line, and the script fault each meets when its
 // argument is damaged.
 #include "story/script_commands.h"
+#include "core/upper_list.h"
 
 #include <functional>
 #include <string>
@@ -374,8 +375,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"dactivemons wakes the level's first monster",
          {"dactivemons"},
          [](StoryTest&) {
-           g.rules.Monsters.resize(2);
-           g.rules.MonstersUpper = 1;
+           ResizeUpperList(g.rules.Monsters, g.rules.MonstersUpper, 2);
            for (MonsterInstance& m : g.rules.Monsters) m.FrightenedTime = -1;
          },
          [](StoryTest&) {

@@ -29,6 +29,7 @@
 #include "shell/party_member.h"
 #include "shell/random_helpers.h"
 #include "shell/screen_images.h"
+#include "shell/startup.h"
 #include "shell/working_folders.h"
 #include "shell/world.h"
 
@@ -55,17 +56,7 @@ const fs::path& DemoGame() {
 void LoadGame(const fs::path& game) {
   g = World{};
   g.shell.AppPath = game.string();
-  BuildColourTable();
-  LoadImages();
-  InitHotspotRects();
-  LoadFontMetrics();
-  InitMapCells();
-  LoadStringTable();
-  LoadItemDatabase();
-  LoadMonsterDatabase();
-  PrepareSaveFolder();
-  UnpackScripts();
-  InitRandomTable();
+  LoadStartupResources();
   for (int16_t slot = 0; slot < kPartySize; ++slot) ResetPartyMember(slot);
   g.rules.HandItem = g.shell.GuiImages[13];
 }

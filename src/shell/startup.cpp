@@ -20,6 +20,21 @@
 #include "shell/working_folders.h"
 #include "shell/world.h"
 
+// The string table comes before the databases, whose damaged-file message is one of its texts.
+void LoadStartupResources() {
+  BuildColourTable();
+  LoadImages();
+  InitHotspotRects();
+  LoadFontMetrics();
+  InitMapCells();
+  LoadStringTable();
+  LoadItemDatabase();
+  LoadMonsterDatabase();
+  PrepareSaveFolder();
+  UnpackScripts();
+  InitRandomTable();
+}
+
 namespace {
 
 // The exit status of every end that a message explains: a library that cannot be registered, a
@@ -74,20 +89,9 @@ void OpenDevices() {
   if (!platform().Decoder->OpenDecoder(9)) EndWithMessage("The file decoder cannot be opened.");
 }
 
-// The string table comes before the databases, whose damaged-file message is one of its texts.
 void RunLoaders() {
   ClearTempFolder();
-  BuildColourTable();
-  LoadImages();
-  InitHotspotRects();
-  LoadFontMetrics();
-  InitMapCells();
-  LoadStringTable();
-  LoadItemDatabase();
-  LoadMonsterDatabase();
-  PrepareSaveFolder();
-  UnpackScripts();
-  InitRandomTable();
+  LoadStartupResources();
   RestartIntroTimer();
   for (int16_t slot = 0; slot < kPartySize; ++slot) ResetPartyMember(slot);
 }

@@ -13,6 +13,10 @@ inline constexpr const char* kProgramTitle = "J.O.V Velmorath";
 // programFolder: the folder of the program; a trailing separator is cut.
 [[noreturn]] void Main(const std::string& programFolder);
 
+// The pictures, fonts, rectangles, texts, databases, scripts and random table that start-up loads
+// before the first frame, in their fixed order; no music, sound or working-folder clearing.
+void LoadStartupResources();
+
 // The window's unload: closes the devices, writes the volumes back, removes the working folders,
 // unregisters the libraries and ends the program with status 0 (throws ProgramEnd). Cancel is
 // ignored.

@@ -1,7 +1,8 @@
 // Cost of saving and loading a full game: the party on a full 40 by 40 level (walls, a wall object
 // and three floor items on every cell, 255 monsters) with ten visited levels' states carried along,
 // and every list of the file near its limit. Saving encodes the whole file and writes it through
-// the whole-file writer; loading reads it back from the disk and checks all of it.
+// the whole-file writer; loading reads it back from the disk and checks all of it, each carried
+// level state read against its level.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -108,6 +109,7 @@ struct Fixture {
     p.Time = &clock;
     InstallPlatform(p);
     game = FullGame();
+    levelCells = g.shell.MapCells;
   }
   ~Fixture() { InstallPlatform(Platform{}); }
   SteadyRandom random;
@@ -116,6 +118,8 @@ struct Fixture {
   ScratchFolder folder{"velmorath_save_bench"};
   std::filesystem::path file = folder.Path() / "save001.qxs";
   SaveSnapshot game;
+  // The level every carried state was written over; a copy of it stands for reading it from disk.
+  std::vector<MapCell> levelCells;
 };
 
 void SaveFullGame(benchmark::State& state) {
@@ -137,7 +141,8 @@ void LoadFullGame(benchmark::State& state) {
     std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(f.file, kSaveFileCap);
     if (!bytes) state.SkipWithError("the save cannot be read");
     BinaryReader in(std::move(*bytes));
-    SaveSnapshot game = ReadSaveFile(in, 5'100'000, SaveTables{200, 10});
+    const SaveTables tables{200, 10, [&f](const std::string&) { return f.levelCells; }};
+    SaveSnapshot game = ReadSaveFile(in, 5'100'000, tables);
     benchmark::DoNotOptimize(game.Monsters.data());
   }
 }

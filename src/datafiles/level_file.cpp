@@ -382,6 +382,12 @@ void LoadSpawnPictures() {
   }
 }
 
+LevelFile ParseLevelInDataFolder(const std::string& name, const LevelTableSizes& sizes) {
+  if (!IsPlainName(name)) throw ReadError("a level name with a folder in it");
+  BinaryReader in = OpenDataFile("\\data\\maps\\" + name + ".qxe", kLevelFileCap);
+  return ParseLevelFile(in, name, sizes);
+}
+
 }  // namespace
 
 LevelFile ParseLevelFile(BinaryReader& in, const std::string& name, const LevelTableSizes& sizes) {
@@ -395,11 +401,25 @@ LevelFile ParseLevelFile(BinaryReader& in, const std::string& name, const LevelT
   return level;
 }
 
+std::vector<MapCell> WallObjectCells(const LevelFile& level) {
+  std::vector<MapCell> cells(level.Cells.size());
+  for (size_t c = 0; c < cells.size(); ++c) {
+    for (size_t s = 0; s < 4; ++s) {
+      CellSide& side = cells[c].Sides[s];
+      side.WallObjects = level.Cells[c].Sides[s].Objects;
+      side.WallObjectLast = static_cast<int16_t>(side.WallObjects.size()) - 1;
+    }
+  }
+  return cells;
+}
+
+std::vector<MapCell> ReadWallObjectCells(const std::string& name, const LevelTableSizes& sizes) {
+  return WallObjectCells(ParseLevelInDataFolder(name, sizes));
+}
+
 void ReadLevelFile(const std::string& name) {
   UnderDamagedFileRule([&name] {
-    if (!IsPlainName(name)) throw ReadError("a level name with a folder in it");
-    BinaryReader in = OpenDataFile("\\data\\maps\\" + name + ".qxe", kLevelFileCap);
-    LevelFile level = ParseLevelFile(in, name, {g.data.Items.size(), g.data.MonsterTypes.size()});
+    LevelFile level = ParseLevelInDataFolder(name, {g.data.Items.size(), g.data.MonsterTypes.size()});
     ApplyHeader(level);
     auto pictures = std::as_const(level.ObjectPictures).begin();
     for (int16_t c = 0; c < kMapCellCount; ++c) ApplyCell(c, level.Cells[static_cast<size_t>(c)], pictures);

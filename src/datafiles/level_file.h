@@ -98,6 +98,14 @@ struct LevelTableSizes {
 // wall object without frames, or a monster that its cell does not name.
 LevelFile ParseLevelFile(BinaryReader& in, const std::string& name, const LevelTableSizes& sizes);
 
+// The level's cells as far as a level state file is read against them: each side's wall objects,
+// whose number and frames the state file does not store.
+std::vector<MapCell> WallObjectCells(const LevelFile& level);
+
+// Those cells of the level called name, from its file in the data folder. Throws ReadError when the
+// file is missing or damaged.
+std::vector<MapCell> ReadWallObjectCells(const std::string& name, const LevelTableSizes& sizes);
+
 // Reads "\data\maps\" + name + ".qxe" into the level model: the middle step of a level change,
 // run on a level that the change has emptied. A damaged file ends the program.
 void ReadLevelFile(const std::string& name);

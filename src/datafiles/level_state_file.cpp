@@ -298,6 +298,12 @@ LevelStateFile ParseLevelStateFile(BinaryReader& in, const std::string& name,
   return state;
 }
 
+std::string LevelOfStateFile(const std::string& fileName) {
+  if (fileName.size() <= StateFileName("").size()) return {};
+  const std::string level = fileName.substr(1, fileName.size() - StateFileName("").size());
+  return StateFileName(level) == fileName ? level : std::string();
+}
+
 std::vector<uint8_t> BuildLevelStateFile() {
   BinaryWriter out;
   WriteKeyedText(out, KeyedForm::Byte, StateFileName(g.data.CurrentMapName), KeyRule::Rounded100);

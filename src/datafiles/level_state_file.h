@@ -75,6 +75,10 @@ struct LevelStateTables {
 LevelStateFile ParseLevelStateFile(BinaryReader& in, const std::string& name,
                                    const std::vector<MapCell>& cells, const LevelStateTables& tables);
 
+// The level whose state file is called fileName ("_mapa6.qxm" gives "mapa6"); "" when the name is
+// not the state file name of any level.
+std::string LevelOfStateFile(const std::string& fileName);
+
 // The bytes SaveMapState writes for the level in play; throws OverflowError when a value does not
 // fit the width it is stored in.
 std::vector<uint8_t> BuildLevelStateFile();

@@ -9,6 +9,7 @@
 #include "core/whole_file_writer.h"
 #include "datafiles/damaged_file.h"
 #include "datafiles/level_change.h"
+#include "datafiles/level_file.h"
 #include "datafiles/string_table.h"
 #include "engine/level_sounds.h"
 #include "engine/visible_cells.h"
@@ -48,7 +49,9 @@ std::optional<SaveSnapshot> ReadListedSave(int listed) {
         ReadWholeFile(SaveFolder() / SaveFileName(slot, ".qxs"), kSaveFileCap);
     if (!bytes) throw ReadError("save missing");
     BinaryReader in(std::move(*bytes));
-    const SaveTables tables{g.data.Items.size(), g.data.MonsterTypes.size()};
+    const LevelTableSizes sizes{g.data.Items.size(), g.data.MonsterTypes.size()};
+    const SaveTables tables{sizes.Items, sizes.MonsterTypes,
+                            [&sizes](const std::string& level) { return ReadWallObjectCells(level, sizes); }};
     SaveSnapshot game = ReadSaveFile(in, platform().Time->GetTickCount(), tables);
     if (!LevelExists(game.LevelName)) throw ReadError("level missing");
     return game;

@@ -7,6 +7,7 @@
 #include "core/files.h"
 #include "core/numeric.h"
 #include "core/upper_list.h"
+#include "datafiles/level_state_file.h"
 #include "saves/save_text_forms.h"
 #include "shell/level_model.h"
 
@@ -420,6 +421,16 @@ void CheckEmbeddedName(const std::string& name, std::string_view ending) {
     throw ReadError("embedded file name");
 }
 
+// An embedded level state is read now as the level change would read it later, against its own
+// level: a damaged one found only then would come after the game in play was cleared.
+void CheckLevelState(const EmbeddedFile& f, const SaveTables& t) {
+  CheckEmbeddedName(f.Name, ".qxm");
+  const std::string level = LevelOfStateFile(f.Name);
+  if (level.empty()) throw ReadError("embedded file name");
+  BinaryReader in(f.Bytes);
+  ParseLevelStateFile(in, level, t.LevelCells(level), {t.Items, t.MonsterTypes});
+}
+
 void CheckMember(const PartyMember& m, const SaveTables& t) {
   if (m.Face == -1) return;  // a removed member: nothing of it is used
   CheckRange(m.StatusEffectCount, 0, kStatusEffectSlots);
@@ -437,7 +448,6 @@ void CheckSnapshot(const SaveSnapshot& s, const SaveTables& t) {
   for (const PartyMember& m : s.Party) CheckMember(m, t);
   if (s.HandHoldsItem != 0) CheckItemOrNone(s.HandItem, t);
   if (!IsPlainName(s.LevelName)) throw ReadError("level name");
-  for (const EmbeddedFile& f : s.LevelStates) CheckEmbeddedName(f.Name, ".qxm");
   for (const EmbeddedFile& f : s.ShopStocks) CheckEmbeddedName(f.Name, ".tmp");
   for (const MonsterInstance& m : s.Monsters) {
     CheckCell(m.Cell);
@@ -460,6 +470,8 @@ void CheckSnapshot(const SaveSnapshot& s, const SaveTables& t) {
     CheckCell(f.TargetCell);
     CheckItemOrNone(f.Item, t);
   }
+  // Last: these read the level files.
+  for (const EmbeddedFile& f : s.LevelStates) CheckLevelState(f, t);
 }
 
 }  // namespace

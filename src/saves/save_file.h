@@ -15,6 +15,7 @@
 #include "engine/animation.h"
 #include "engine/projectile.h"
 #include "rules/monster_instance.h"
+#include "shell/level_model.h"
 #include "shell/party_member.h"
 #include "story/story_records.h"
 
@@ -86,10 +87,13 @@ struct SaveClock {
   int32_t FrozenFor = 0;  // 0 while the clock runs
 };
 
-// What the reader checks numbers against.
+// What the reader checks numbers and the embedded level states against.
 struct SaveTables {
   size_t Items = 0;
   size_t MonsterTypes = 0;
+  // The cells of the level called name, which that level's embedded state is read against; throws
+  // ReadError when the level cannot be read.
+  std::function<std::vector<MapCell>(const std::string& name)> LevelCells;
 };
 
 // A file of another version: the caller shows the version found.
@@ -108,7 +112,8 @@ std::vector<uint8_t> WriteSaveFile(SaveSnapshot game, const SaveClock& clock,
 
 // Reads and checks a whole file against the tables. Throws SaveVersionError for another version
 // and ReadError for anything damaged: a wrong header, a short file or trailing bytes, a count, cell,
-// type or item out of range, an embedded name that is not a plain level-state or shop-stock name.
+// type or item out of range, an embedded name that is not a plain level-state or shop-stock name,
+// an embedded level state that its level's reader would refuse or whose level cannot be read.
 SaveSnapshot ReadSaveFile(BinaryReader& in, int32_t now, const SaveTables& tables);
 
 // The first three fields only, as the save list needs them. Throws ReadError on a short file.

@@ -104,7 +104,7 @@ std::vector<uint8_t> ShopStateSeed(const fs::path& demo) {
   return Demo(demo / "data" / "temp" / "pedlar.tmp");
 }
 
-SaveSnapshot Seed() {
+SaveSnapshot Seed(const std::vector<uint8_t>& levelState) {
   SaveSnapshot s;
   s.Title = "Seed";
   s.SaveTime = 0.5;
@@ -120,7 +120,7 @@ SaveSnapshot Seed() {
   }
   s.HandItem = 44;
   s.LevelName = "mapa1";
-  s.LevelStates = {{"_mapa1.qxm", {1, 2, 3}}};
+  s.LevelStates = {{"_mapa1.qxm", levelState}};
   MonsterInstance m;
   m.Cell = 300;
   m.Type = 4;
@@ -156,9 +156,10 @@ void WriteCorpora(const fs::path& demo, const fs::path& corpus) {
   WriteSeed(corpus, "fuzz_script_archive", "fablemill", scripts);
   WriteSeed(corpus, "fuzz_dialogue_scripts", "fablemill", scripts);
   SeedKeyedTexts(corpus, Demo(data / "maps" / "mapa1.qxe"));
-  WriteSeed(corpus, "fuzz_level_state_file", "mapa1", LevelStateSeed());
+  const std::vector<uint8_t> levelState = LevelStateSeed();
+  WriteSeed(corpus, "fuzz_level_state_file", "mapa1", levelState);
   WriteSeed(corpus, "fuzz_shop_state_file", "pedlar", ShopStateSeed(demo));
-  WriteSeed(corpus, "fuzz_save_file", "seed", WriteSaveFile(Seed(), {5'000'000, 0}));
+  WriteSeed(corpus, "fuzz_save_file", "seed", WriteSaveFile(Seed(levelState), {5'000'000, 0}));
   SeedFromFolder(corpus, "fuzz_save_file", data / "save", ".qxs");
   fs::remove_all(work);
 }

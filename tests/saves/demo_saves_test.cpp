@@ -1,6 +1,7 @@
 // The demo's saved games, built by the datakit from demo/saves.json: each reads back whole through
-// the game's reader against the demo's items and monsters, stands on open cells of a demo level, and
-// there are more of them than the save list shows at once, one of them of another version.
+// the game's reader against the demo's items, monsters and levels, stands on open cells of a demo
+// level, and there are more of them than the save list shows at once, one of them of another
+// version.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,8 +9,10 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "datafiles/level_file.h"
 #include "datakit/demo_builder.h"
 #include "saves/save_file.h"
+#include "shell/world.h"
 #include "support/fake_platform.h"
 
 namespace {
@@ -39,8 +42,12 @@ TEST(DemoSaves, EverySaveReadsBackOnAnOpenCellAndTheListHasMoreThanOnePage) {
   std::filesystem::copy(kDemo / "saves.json", source.Native("saves.json"));
   std::filesystem::copy(kDemo / "saves", source.Native("saves"));
   datakit::BuildDemo(source.Path(), output.Path());
-  const SaveTables tables{DemoSource("items.json").at("items").size(),
-                          DemoSource("monsters.json").at("types").size()};
+  g = World{};
+  g.shell.AppPath = output.Path();
+  const LevelTableSizes sizes{DemoSource("items.json").at("items").size(),
+                              DemoSource("monsters.json").at("types").size()};
+  const SaveTables tables{sizes.Items, sizes.MonsterTypes,
+                          [&sizes](const std::string& level) { return ReadWallObjectCells(level, sizes); }};
   int readable = 0;
   int otherVersion = 0;
   for (const auto& file : std::filesystem::directory_iterator(output.Native("data/save"))) {

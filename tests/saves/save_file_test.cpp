@@ -8,10 +8,33 @@
 #include <functional>
 
 #include "core/numeric.h"
+#include "datafiles/level_file.h"
+#include "datakit/level_state_writer.h"
+#include "datakit/level_writer.h"
 #include "saves/save_text_forms.h"
 #include "support/fake_platform.h"
 
 namespace {
+
+using nlohmann::json;
+
+// The cells of the levels the saves below carry states of: cell 127 has a lever of two frames on
+// its north side.
+std::vector<MapCell> LeverLevelCells() {
+  const json lever = {{"objects", {{{"frame_count", 2}, {"picture", "lever.plx"}}}}};
+  BinaryReader in(datakit::BuildLevelFile({{"name", "mapa5"},
+                                           {"backdrop", "b.plx"},
+                                           {"cells", {{{"cell", 127}, {"sides", {{"north", lever}}}}}}}));
+  return WallObjectCells(ParseLevelFile(in, "mapa5", {200, 10}));
+}
+
+// A state of such a level with the lever at the given frame.
+std::vector<uint8_t> LeverState(const std::string& level, int frame) {
+  const json north = {{"objects", {{-1, frame, 0}}}};
+  return datakit::BuildLevelStateFile(
+      {{"name", level},
+       {"cells", {{{"cell", 127}, {"sides", {north, json::object(), json::object(), json::object()}}}}}});
+}
 
 class SaveFileTest : public ::testing::Test {
  protected:
@@ -27,7 +50,10 @@ class SaveFileTest : public ::testing::Test {
     return ReadSaveFile(in, now, tables);
   }
   FakePlatform fake;
-  SaveTables tables{200, 10};
+  SaveTables tables{200, 10, [](const std::string& level) {
+                      if (level != "mapa5" && level != "mapa1") throw ReadError("no such level");
+                      return LeverLevelCells();
+                    }};
 };
 
 std::vector<uint8_t> Bytes(std::initializer_list<int> values) {
@@ -172,7 +198,7 @@ SaveSnapshot FullSnapshot() {
   s.MapRevealStart = 4'997'000;
   s.LightTintGreen = 0.75f;
   s.LevelName = "mapa5";
-  s.LevelStates = {{"_mapa5.qxm", {1, 2, 3}}, {"_mapa1.qxm", {}}};
+  s.LevelStates = {{"_mapa5.qxm", LeverState("mapa5", 1)}, {"_mapa1.qxm", LeverState("mapa1", 0)}};
   MonsterInstance m;
   m.Cell = 300;
   m.Facing = 3;
@@ -235,7 +261,7 @@ TEST_F(SaveFileTest, AWholeGameReadsBackWithItsTimersShiftedByTheTimeBetween) {
   EXPECT_EQ(r.LevelName, "mapa5");
   ASSERT_EQ(r.LevelStates.size(), 2u);
   EXPECT_EQ(r.LevelStates[0].Name, "_mapa5.qxm");
-  EXPECT_EQ(r.LevelStates[0].Bytes, (std::vector<uint8_t>{1, 2, 3}));
+  EXPECT_EQ(r.LevelStates[0].Bytes, LeverState("mapa5", 1));
   ASSERT_EQ(r.Monsters.size(), 1u);
   const MonsterInstance& m = r.Monsters[0];
   EXPECT_EQ(m.Cell, 300);
@@ -335,6 +361,15 @@ TEST_F(SaveFileTest, DamagedAndForeignFilesAreRefused) {
        changed([](SaveSnapshot& s) { s.LevelStates[0].Name = "../x.qxm"; })},
       {"an embedded level state of another kind",
        changed([](SaveSnapshot& s) { s.LevelStates[0].Name = "velmorath.ini"; })},
+      {"an embedded level state named for no level",
+       changed([](SaveSnapshot& s) { s.LevelStates[0].Name = "mapa5.qxm"; })},
+      {"a damaged embedded level state (cut short)",
+       changed([](SaveSnapshot& s) { s.LevelStates[1].Bytes.pop_back(); })},
+      {"an embedded level state with a frame its level's lever does not have",
+       changed([](SaveSnapshot& s) { s.LevelStates[0].Bytes = LeverState("mapa5", 2); })},
+      {"an embedded level state of a level that is not there", changed([](SaveSnapshot& s) {
+         s.LevelStates.push_back({"_mapa77.qxm", LeverState("mapa77", 0)});
+       })},
       {"an embedded shop stock of another kind",
        changed([](SaveSnapshot& s) { s.ShopStocks[0].Name = "x.qxm"; })},
       {"a twelfth status code past the list",

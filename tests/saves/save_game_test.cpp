@@ -6,6 +6,7 @@
 
 #include "datafiles/datafiles_fixture.h"
 #include "datafiles/level_change.h"
+#include "datakit/level_state_writer.h"
 #include "datakit/level_writer.h"
 #include "datakit/spell_database_writer.h"
 #include "engine/directions.h"
@@ -36,9 +37,7 @@ class SaveGameTest : public DataFilesTest {
     nlohmann::json spells = nlohmann::json::array();
     for (int s = 0; s < 24; ++s) spells.push_back({{"mana_cost", 5}, {"difficulty", 10}});
     app.Write("data/xdat/spells.dat", datakit::BuildSpellDatabase({{"spells", spells}}));
-    app.Write("data/maps/mapa1.qxe",
-              datakit::BuildLevelFile(
-                  {{"name", "mapa1"}, {"backdrop", "b.plx"}, {"layout", {"....", "....", "...."}}}));
+    WriteLevel("mapa1");
     Draws(200);
     LoadMap("mapa1", -1);
     g.engine.PartyCell = 41;
@@ -49,6 +48,16 @@ class SaveGameTest : public DataFilesTest {
     g.rules.HandItem = 77;
     g.shell.GameMode = kModePlay;
     fake.clock.SetNow({2026, 12, 17, 12, 0, 0});
+  }
+  // A level of the data folder: three rows of four floor cells.
+  void WriteLevel(const std::string& name) {
+    app.Write("data/maps/" + name + ".qxe",
+              datakit::BuildLevelFile(
+                  {{"name", name}, {"backdrop", "b.plx"}, {"layout", {"....", "....", "...."}}}));
+  }
+  // The state of a level left earlier, as the temp folder keeps it.
+  static std::vector<uint8_t> LeftLevelState(const std::string& level) {
+    return datakit::BuildLevelStateFile({{"name", level}});
   }
   void Draws(size_t n) {
     for (size_t i = 0; i < n; ++i) fake.random.Push(0.5f);
@@ -157,7 +166,7 @@ TEST_F(SaveGameTest, LoadingBringsBackTheSavedGameWithItsTimersAndLevelStates) {
   g.rules.PartyGold = 1;
   g.rules.Party[0].Name = "Other";
   g.story.StoryFlags[4] = 0;
-  app.Write("data/temp/_mapa9.qxm", {1});  // a level visited after the save
+  app.Write("data/temp/_mapa9.qxm", LeftLevelState("mapa9"));  // a level visited after the save
   fake.clock.Advance(60'000);
   Draws(400);
   ListSaveGames();
@@ -205,24 +214,38 @@ TEST_F(SaveGameTest, ADamagedOrForeignSaveIsShownWithItsMessageAndTheGameGoesOn)
       {"a level that is not there", [&] { std::filesystem::remove(app.Native("data/maps/mapa1.qxe")); },
        kDamagedText},
       {"the file gone", [&] { std::filesystem::remove(app.Native("data/save/save000.qxs")); }, kDamagedText},
+      // Found only when the party walks into that level, it would end the game loaded from it.
+      {"a damaged embedded level state",
+       [&] {
+         WriteLevel("mapa6");
+         std::vector<uint8_t> state = LeftLevelState("mapa6");
+         state.pop_back();
+         app.Write("data/temp/_mapa6.qxm", state);
+         Save("good");
+         std::filesystem::remove(app.Native("data/temp/_mapa6.qxm"));
+       },
+       kDamagedText},
   };
+  // A state of the level in play that is not the one the save carries.
+  const std::vector<uint8_t> inPlay = LeftLevelState("mapa1");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Draws(200);
     ListSaveGames();
     c.spoil();
-    app.Write("data/temp/_mapa1.qxm", {42});
+    app.Write("data/temp/_mapa1.qxm", inPlay);
     g.rules.PartyGold = 321;
     const size_t shown = fake.messages.Shown().size();
     LoadGame("good");
     ASSERT_EQ(fake.messages.Shown().size(), shown + 1);
     EXPECT_EQ(fake.messages.Shown().back().text, c.message);
     EXPECT_EQ(g.rules.PartyGold, 321);
-    EXPECT_EQ(app.Read("data/temp/_mapa1.qxm"), std::vector<uint8_t>{42});
+    EXPECT_EQ(g.rules.Party[0].Name, "Ilse");
+    EXPECT_EQ(g.data.CurrentMapName, "mapa1");
+    EXPECT_EQ(ListNames(app.Native("data/temp")), (std::vector<std::string>{"_mapa1.qxm"}));
+    EXPECT_EQ(app.Read("data/temp/_mapa1.qxm"), inPlay);
     app.Write("data/save/save000.qxs", good);
-    app.Write("data/maps/mapa1.qxe",
-              datakit::BuildLevelFile(
-                  {{"name", "mapa1"}, {"backdrop", "b.plx"}, {"layout", {"....", "....", "...."}}}));
+    WriteLevel("mapa1");
   }
 }
 
@@ -318,8 +341,9 @@ TEST_F(SaveGameTest, SavingTheLoadedGameAgainGivesTheSameFile) {
   g.story.StoryFlags[200] = -3;
   g.screens.DiaryLines = {"met the smith", "the gate is shut"};
   g.screens.DiaryLinesUpper = 1;
-  app.Write("data/temp/_mapa6.qxm", {3, 1, 4, 1, 5});  // a level visited before
-  app.Write("data/temp/smith.tmp", {9, 2, 6});         // a shop's stock
+  WriteLevel("mapa6");
+  app.Write("data/temp/_mapa6.qxm", LeftLevelState("mapa6"));  // a level visited before
+  app.Write("data/temp/smith.tmp", {9, 2, 6});                 // a shop's stock
   Save("round");
   const std::vector<uint8_t> first = app.Read("data/save/save000.qxs");
   Draws(400);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/upper_list.h"
+#include "datakit/level_state_writer.h"
 #include "datakit/save_writer.h"
 #include "saves/save_file.h"
 #include "shell/party_member.h"
@@ -268,8 +269,12 @@ void PinGame(SaveSnapshot& s, json& j) {
   j["light_tint"] = {0.25, 0.5, 0.75};
   s.LevelName = "mapa5";
   j["level"] = "mapa5";
-  s.LevelStates = {{"_mapa5.qxm", {1, 2, 3}}, {"_mapa1.qxm", {}}};
-  j["level_states"] = {{{"name", "_mapa5.qxm"}, {"bytes", {1, 2, 3}}}, {{"name", "_mapa1.qxm"}}};
+  // Two visited levels whose states list no cell: the reader takes them as they are.
+  for (const std::string level : {"mapa5", "mapa1"}) {
+    const std::vector<uint8_t> state = datakit::BuildLevelStateFile({{"name", level}});
+    s.LevelStates.push_back({"_" + level + ".qxm", state});
+    j["level_states"].push_back({{"name", "_" + level + ".qxm"}, {"bytes", state}});
+  }
   for (int i = 0; i < 2; ++i) s.Monsters.push_back(PinMonster(j["monsters"][i], 60 + 70 * i));
   s.SpawnPoints = {{2, 401}, {3, 402}};
   j["spawn_points"] = {{2, 401}, {3, 402}};
@@ -342,7 +347,8 @@ TEST_F(SaveGoldenBytesTest, TheDatakitsFileReadsBackIntoTheSameGame) {
   GameWriter(s);
   const std::vector<uint8_t> datakit = DatakitWriter(j);
   BinaryReader in(datakit);
-  const SaveSnapshot read = ReadSaveFile(in, kMoment, SaveTables{1000, 256});
+  const SaveTables tables{1000, 256, [](const std::string&) { return std::vector<MapCell>(kMapCellCount); }};
+  const SaveSnapshot read = ReadSaveFile(in, kMoment, tables);
   EXPECT_EQ(read.Party[0].Name, "Member 0");
   EXPECT_EQ(read.Party[3].Face, -1);
   EXPECT_EQ(read.Monsters[1].Loot, s.Monsters[1].Loot);

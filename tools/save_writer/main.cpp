@@ -71,7 +71,9 @@ int Check() {
   try {
     if (!bytes) throw ReadError("cannot be read");
     BinaryReader in(std::move(*bytes));
-    ReadSaveFile(in, platform().Time->GetTickCount(), SaveTables{1, 10});
+    // The only level state the saves carry is that of the level in memory.
+    const SaveTables tables{1, 10, [](const std::string&) { return g.shell.MapCells; }};
+    ReadSaveFile(in, platform().Time->GetTickCount(), tables);
   } catch (const ReadError& e) {
     std::fprintf(stderr, "%s: %s\n", file.c_str(), e.what());
     return 1;

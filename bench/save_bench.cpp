@@ -51,10 +51,10 @@ MonsterInstance FullMonster(int i) {
   return m;
 }
 
-// The level in play as the level-state writer stores it.
-std::vector<uint8_t> FullLevelState() {
+// The full level as the level-state writer stores it under the level's name.
+std::vector<uint8_t> FullLevelState(const std::string& name) {
   g = World{};
-  g.data.CurrentMapName = "mapa1";
+  g.data.CurrentMapName = name;
   g.shell.MapCells.assign(kMapCellCount, MapCell{});
   for (MapCell& cell : g.shell.MapCells) {
     cell.Exists = -1;
@@ -82,8 +82,10 @@ SaveSnapshot FullGame() {
     s.Party[i].Name = "Member " + std::to_string(i);
     std::fill(std::begin(s.Party[i].Backpack), std::end(s.Party[i].Backpack), int16_t{12});
   }
-  const std::vector<uint8_t> level = FullLevelState();
-  for (int i = 1; i <= 10; ++i) s.LevelStates.push_back({"_mapa" + std::to_string(i) + ".qxm", level});
+  for (int i = 1; i <= 10; ++i) {
+    const std::string level = "mapa" + std::to_string(i);
+    s.LevelStates.push_back({"_" + level + ".qxm", FullLevelState(level)});
+  }
   for (int i = 0; i < kListSize; ++i) {
     const auto cell = static_cast<int16_t>(i * 6);
     s.Monsters.push_back(FullMonster(i));

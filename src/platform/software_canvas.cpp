@@ -12,6 +12,7 @@
 #endif
 
 #include "core/numeric.h"
+#include "platform/turned_rows.h"
 
 namespace {
 
@@ -55,6 +56,21 @@ using QuadBytes = uint8_t __attribute__((vector_size(16)));
 using PairBytes = uint8_t __attribute__((vector_size(8)));
 using Lanes = uint16_t __attribute__((vector_size(16)));
 
+#ifdef __SSE2__
+// Interleaving with zero bytes and packing with unsigned saturation (the lanes never exceed 255)
+// are one instruction each.
+Lanes WidenLow(Quad q) {
+  return std::bit_cast<Lanes>(_mm_unpacklo_epi8(std::bit_cast<__m128i>(q), _mm_setzero_si128()));
+}
+
+Lanes WidenHigh(Quad q) {
+  return std::bit_cast<Lanes>(_mm_unpackhi_epi8(std::bit_cast<__m128i>(q), _mm_setzero_si128()));
+}
+
+Quad Pack(Lanes low, Lanes high) {
+  return std::bit_cast<Quad>(_mm_packus_epi16(std::bit_cast<__m128i>(low), std::bit_cast<__m128i>(high)));
+}
+#else
 Lanes WidenLow(Quad q) {
   const auto b = std::bit_cast<QuadBytes>(q);
   return __builtin_convertvector(__builtin_shufflevector(b, b, 0, 1, 2, 3, 4, 5, 6, 7), Lanes);
@@ -70,6 +86,7 @@ Quad Pack(Lanes low, Lanes high) {
   return std::bit_cast<Quad>(
       __builtin_shufflevector(l, h, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
 }
+#endif
 
 // Each lane / 255 rounded, for lanes up to 255 * 255: (t + t / 256) / 256 with t = x + 128, which
 // is the high half of t * 257, one multiply where the machine has it.
@@ -285,20 +302,6 @@ struct ContiguousWalk {
   uint32_t Next() { return *At++; }
 };
 
-// Reads across the picture along a turned line.
-struct TurnedWalk {
-  const uint32_t* Pixels;
-  int Stride;
-  int64_t U, V, StepU, StepV;
-
-  uint32_t Next() {
-    const uint32_t p = Pixels[Whole(V) * Stride + Whole(U)];
-    U += StepU;
-    V += StepV;
-    return p;
-  }
-};
-
 template <class Walk>
 void CopyRun(uint32_t* out, int count, Walk walk) {
   for (int i = 0; i < count; ++i) out[i] = walk.Next();
@@ -426,48 +429,232 @@ void DrawAxisAligned(Target frame, const Picture& picture, const Mapping& m, con
   }
 }
 
-// Narrows the columns [from, to) of a frame row to those where `at0 + column * slope` may lie in
-// [lo, hi): a cheap estimate on doubles, two columns wide on each side, that the exact fixed-point
-// values then settle.
-void Estimate(double at0, const Slope& slope, int lo, int hi, double& from, double& to) {
-  if (slope.PerPixel == 0) {
-    if (at0 < lo || at0 >= hi) to = from;
-    return;
+// ---- Turned runs
+
+// Neighbouring frame pixels of a turned run at a time, one 32-bit lane each.
+using Eight = uint32_t __attribute__((vector_size(16)));
+using SignedEight = int32_t __attribute__((vector_size(16)));
+constexpr int kLaneCount = 4;
+
+// A source coordinate of eight neighbouring pixels along a turned run, each lane split into its
+// whole part (times Unit, so that rows count in pixels) and the fraction of the 32.32 line. The
+// lanes then step eight pixels on in 32 bits exactly as the 64-bit line does: a fraction that wraps
+// carries Unit into the whole part. Fractions are kept offset by half their range, so that a
+// signed comparison tells the wrap. Lanes past the run hold values that are never read.
+struct LaneCoordinate {
+  Eight Whole{}, Fraction{};
+  Eight StepWhole{}, StepFraction{};
+  Eight Unit{};
+
+  LaneCoordinate(int64_t at, int64_t step, uint32_t unit) {
+    constexpr uint32_t kHalf = 0x80000000u;
+    for (int k = 0; k < kLaneCount; ++k) {
+      const int64_t value = at + k * step;
+      Whole[k] = static_cast<uint32_t>(value >> kFractionBits) * unit;
+      Fraction[k] = static_cast<uint32_t>(value) ^ kHalf;
+    }
+    const int64_t eight = step * kLaneCount;
+    StepWhole -= -static_cast<uint32_t>(eight >> kFractionBits) * unit;
+    StepFraction -= -static_cast<uint32_t>(eight);
+    Unit -= -unit;
   }
-  const double a = (lo - at0) * slope.Inverse, b = (hi - at0) * slope.Inverse;
-  from = std::max(from, std::min(a, b) - 2);
-  to = std::min(to, std::max(a, b) + 2);
+
+  void Advance() {
+    const Eight fraction = Fraction + StepFraction;
+    const auto wrapped = reinterpret_cast<Eight>(reinterpret_cast<SignedEight>(fraction) <
+                                                 reinterpret_cast<SignedEight>(Fraction));
+    Whole += StepWhole + (wrapped & Unit);
+    Fraction = fraction;
+  }
+};
+
+// Where the pixels of a turned run are read: a few picture indexes at a time.
+struct TurnedLanes {
+  const uint32_t* Pixels;
+  LaneCoordinate U, V;
+
+  explicit TurnedLanes(const TurnedRow& row)
+      : Pixels(row.Pixels), U(row.U, row.StepU, 1), V(row.V, row.StepV, row.Stride) {}
+
+  Eight Indexes() const { return U.Whole + V.Whole; }
+  void Advance() {
+    U.Advance();
+    V.Advance();
+  }
+};
+
+Quad LowQuad(Eight e) { return e; }
+Quad HighQuad(Eight e) { return e; }
+
+template <bool kTinted, bool kBlended>
+void ShadeEight(uint32_t* out, Eight src, const Lanes& tint) {
+  StoreQuad(out, Shade<kTinted, kBlended>(LowQuad(src), out, tint));
 }
 
-// Each frame row crosses the picture along a slanted line; its run on the cell is estimated from
-// where the row starts on the picture, which moves by a fixed step from row to row, and settled on
-// the exact lines of the row.
+// A turned run in eights. Its pixels are never known to be opaque beforehand: an eight that is
+// wholly transparent leaves the frame alone, and one that is wholly opaque under an opaque tint is
+// only tinted (or copied).
+template <bool kTinted>
+void ShadeTurnedRun(uint32_t* out, int count, TurnedLanes lanes, const Shading& shading) {
+  const Lanes& tint = shading.Tint;
+  int i = 0;
+  for (; i + kLaneCount <= count; i += kLaneCount) {
+    const Eight at = lanes.Indexes();
+    Eight src;
+    for (int k = 0; k < kLaneCount; ++k) src[k] = lanes.Pixels[at[k]];
+    lanes.Advance();
+    const Quad any = LowQuad(src) | HighQuad(src);
+    if ((any[0] | any[1] | any[2] | any[3]) == 0) continue;
+    const Quad all = LowQuad(src) & HighQuad(src);
+    if (shading.Opaque && (all[0] & all[1] & all[2] & all[3]) >= 0xFF000000u) {
+      if constexpr (kTinted) {
+        ShadeEight<true, false>(out + i, src, tint);
+      } else {
+        std::memcpy(out + i, &src, sizeof src);
+      }
+      continue;
+    }
+    ShadeEight<kTinted, true>(out + i, src, tint);
+  }
+  if (i == count) return;
+  // The last few pixels go through whole eights of their own: the lanes past the run read nothing
+  // and show the transparent word, and only the run's pixels are written back.
+  const int rest = count - i;
+  const Eight at = lanes.Indexes();
+  Eight src{};
+  uint32_t frame[kLaneCount] = {};
+  for (int k = 0; k < rest; ++k) {
+    src[k] = lanes.Pixels[at[k]];
+    frame[k] = out[i + k];
+  }
+  ShadeEight<kTinted, true>(frame, src, tint);
+  std::memcpy(out + i, frame, static_cast<size_t>(rest) * sizeof(uint32_t));
+}
+
+// Whether turned runs may take the wider vector loops: where the processor has them, unless the
+// tests ask for the baseline ones.
+bool wideDrawingAllowed = true;
+const bool kHasAvx2 = HasAvx2();
+
+void DrawTurnedRun(const TurnedRow& row, const Shading& shading, const RowTint& tint) {
+  if (kHasAvx2 && wideDrawingAllowed) {
+    DrawTurnedRowAvx2(row, tint);
+  } else if (shading.Tinted) {
+    ShadeTurnedRun<true>(row.Out, row.Count, TurnedLanes(row), shading);
+  } else {
+    ShadeTurnedRun<false>(row.Out, row.Count, TurnedLanes(row), shading);
+  }
+}
+
+// The least k with k * divisor > X, for an X that moves by the same amount from one frame row to
+// the next: kept as X's floor quotient and remainder, so that each row costs two additions.
+class LeastAbove {
+ public:
+  LeastAbove(int64_t x, int64_t perRow, int64_t divisor) : divisor_(divisor) {
+    FloorDivide(x, divisor, quotient_, remainder_);
+    FloorDivide(perRow, divisor, stepQuotient_, stepRemainder_);
+  }
+
+  int64_t Least() const { return quotient_ + 1; }
+
+  void NextRow() {
+    quotient_ += stepQuotient_;
+    remainder_ += stepRemainder_;
+    // Taken about every other row in no foreseeable order: kept free of a branch.
+    const bool wraps = remainder_ >= divisor_;
+    remainder_ -= wraps ? divisor_ : 0;
+    quotient_ += wraps;
+  }
+
+ private:
+  static void FloorDivide(int64_t x, int64_t divisor, int64_t& quotient, int64_t& remainder) {
+    quotient = x / divisor;
+    remainder = x % divisor;
+    if (remainder < 0) {
+      remainder += divisor;
+      --quotient;
+    }
+  }
+
+  int64_t divisor_, quotient_ = 0, remainder_ = 0, stepQuotient_ = 0, stepRemainder_ = 0;
+};
+
+// One source coordinate over the frame rows of a turned picture: on a row it is At + k * Step at
+// the k-th column from the bound's left edge, and At moves by PerRow from row to row, all in 32.32
+// fixed point, so that the columns where it lies in [lo, hi) are known exactly on every row without
+// a division: the least k at or past the range's near edge and the least k past its far one.
+class Crossing {
+ public:
+  Crossing(int64_t at, int64_t step, int64_t perRow, int lo, int hi)
+      : at_(at),
+        step_(step),
+        perRow_(perRow),
+        lo_(int64_t{lo} << kFractionBits),
+        hi_(int64_t{hi} << kFractionBits),
+        first_(step > 0 ? lo_ - 1 - at : at - hi_, step > 0 ? -perRow : perRow, step > 0 ? step : -step),
+        end_(step > 0 ? hi_ - 1 - at : at - lo_, step > 0 ? -perRow : perRow, step > 0 ? step : -step) {}
+
+  // Narrows the row's columns [first, end) to those inside.
+  void Narrow(int64_t& first, int64_t& end) const {
+    if (step_ == 0) {
+      if (at_ < lo_ || at_ >= hi_) end = first;
+      return;
+    }
+    first = std::max(first, first_.Least());
+    end = std::min(end, end_.Least());
+  }
+
+  int64_t At(int64_t column) const { return at_ + column * step_; }
+  int64_t Step() const { return step_; }
+
+  void NextRow() {
+    at_ += perRow_;
+    if (step_ == 0) return;
+    first_.NextRow();
+    end_.NextRow();
+  }
+
+ private:
+  int64_t at_, step_, perRow_, lo_, hi_;
+  // Only kept when the coordinate moves along a row.
+  LeastAbove first_, end_;
+};
+
+// Every frame pixel of the bound lies within this many picture pixels of the source point of the
+// bound's corner: the bound is at most kMaxSide (plus its margins) each way, and one frame pixel
+// moves the source point by at most 1 / kSmallestScale along each picture axis.
+constexpr double kTurnedReach = 2.0 * (Canvas::kMaxSide + 4) / kSmallestScale;
+
+// Each frame row crosses the picture along a slanted line. Both source coordinates move by fixed
+// steps along a row and from row to row, so the row's run on the cell is kept exactly by integer
+// arithmetic, with no per-row floating point and no per-pixel bounds test.
 void DrawTurned(Target frame, const Picture& picture, const Mapping& m, const Shading& shading) {
-  const Slope alongU(m.UPerColumn), alongV(m.VPerColumn);
-  const int64_t uLo = int64_t{m.ULo} << kFractionBits, uHi = int64_t{m.UHi} << kFractionBits;
-  const int64_t vLo = int64_t{m.VLo} << kFractionBits, vHi = int64_t{m.VHi} << kFractionBits;
-  for (int j = m.Top; j < m.Bottom; ++j) {
-    const double u = m.U0 + j * m.UPerRow, v = m.V0 + j * m.VPerRow;
-    double from = m.Left, to = m.Right;
-    Estimate(u, alongU, m.ULo, m.UHi, from, to);
-    Estimate(v, alongV, m.VLo, m.VHi, from, to);
-    if (from >= to) continue;
-    int first = Floor<int>(from), last = std::min(Floor<int>(to) + 1, m.Right);
-    const auto fixedAt = [&](double at0, const Slope& slope, int lo, int hi) {
-      return ToFixed(std::clamp(at0 + first * slope.PerPixel, lo - kFarFromCell, hi + kFarFromCell));
-    };
-    const Line across{fixedAt(u, alongU, m.ULo, m.UHi), first, alongU.Fixed};
-    const Line down{fixedAt(v, alongV, m.VLo, m.VHi), first, alongV.Fixed};
-    const auto inside = [&](int i) {
-      const int64_t a = across.At(i), b = down.At(i);
-      return a >= uLo && a < uHi && b >= vLo && b < vHi;
-    };
-    while (first < last && !inside(first)) ++first;
-    while (last > first && !inside(last - 1)) --last;
-    if (first >= last) continue;
-    const TurnedWalk walk{picture.Pixels.data(), picture.Width, across.At(first),
-                          down.At(first),        across.Step,   down.Step};
-    DrawRun(frame.Pixels + static_cast<size_t>(j) * frame.Width + first, last - first, walk, shading, false);
+  const double u = m.U0 + m.Left * m.UPerColumn + m.Top * m.UPerRow;
+  const double v = m.V0 + m.Left * m.VPerColumn + m.Top * m.VPerRow;
+  // A corner that far from the cell leaves the whole bound outside it.
+  if (u < m.ULo - kTurnedReach || u > m.UHi + kTurnedReach || v < m.VLo - kTurnedReach ||
+      v > m.VHi + kTurnedReach) {
+    return;
+  }
+  Crossing across(ToFixed(u), ToFixed(m.UPerColumn), ToFixed(m.UPerRow), m.ULo, m.UHi);
+  Crossing down(ToFixed(v), ToFixed(m.VPerColumn), ToFixed(m.VPerRow), m.VLo, m.VHi);
+  const int width = m.Right - m.Left;
+  const RowTint tint{
+      shading.Tinted, shading.Opaque, {shading.Tint[0], shading.Tint[1], shading.Tint[2], shading.Tint[3]}};
+  uint32_t* row = frame.Pixels + static_cast<size_t>(m.Top) * frame.Width + m.Left;
+  for (int j = m.Top; j < m.Bottom; ++j, row += frame.Width) {
+    int64_t first = 0, end = width;
+    across.Narrow(first, end);
+    down.Narrow(first, end);
+    if (first < end) {
+      const TurnedRow run{row + first,           static_cast<int>(end - first),
+                          picture.Pixels.data(), static_cast<uint32_t>(picture.Width),
+                          across.At(first),      across.Step(),
+                          down.At(first),        down.Step()};
+      DrawTurnedRun(run, shading, tint);
+    }
+    across.NextRow();
+    down.NextRow();
   }
 }
 
@@ -560,6 +747,8 @@ Canvas::Canvas(int width, int height)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width) * static_cast<size_t>(height)) {
   Clear();
 }
+
+void AllowWideDrawing(bool allow) { wideDrawingAllowed = allow; }
 
 void Canvas::Clear() { std::fill(pixels_.begin(), pixels_.end(), kOpaqueBlack); }
 

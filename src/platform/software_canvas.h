@@ -91,3 +91,7 @@ class Canvas {
   int height_ = 0;
   std::vector<uint32_t> pixels_;
 };
+
+// Turned pictures are drawn with the processor's wider vector instructions where it has them; the
+// tests turn that off to prove that the baseline loops draw the same frames.
+void AllowWideDrawing(bool allow);

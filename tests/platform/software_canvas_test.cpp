@@ -317,6 +317,34 @@ TEST(SoftwareCanvas, TurnedAndTintedPicturesAcrossAWholeFrameShowWhatTheModelSho
   }
 }
 
+// Turned pictures take wider vector loops where the processor has them; the baseline loops must
+// draw the very same frames, so the model tests above prove both. Random placements of both test
+// pictures and the spell's ball, turned, under plain, opaque and translucent tints, with runs of
+// every length so that the loops' last few pixels vary too.
+TEST(SoftwareCanvas, BaselineLoopsDrawTheSameTurnedFramesAsTheWideOnes) {
+  constexpr TestPicture kBall{"ball", 140, 60, Ball};
+  const uint32_t colours[] = {0xFFFFFFFF, 0xFFD0F0E0, 0xC0FFFFFF, 0x90A0FF60, 0x78FFFFFF};
+  std::mt19937 random(20261218);
+  for (const TestPicture& t : {kMarked, kFramed, kBall}) {
+    SCOPED_TRACE(t.Name);
+    const Picture picture = Make(t);
+    for (int round = 0; round < 200; ++round) {
+      Placement p = RandomPlacement(random, t);
+      if (p.Angle == 0) p.Angle = 0.37 * round + 0.1;
+      p.Colour = colours[round % 5];
+      std::vector<uint32_t> frames[2];
+      for (bool wide : {true, false}) {
+        AllowWideDrawing(wide);
+        Canvas canvas = Ground(160, 120);
+        canvas.Draw(picture, p);
+        frames[wide] = canvas.Pixels();
+      }
+      AllowWideDrawing(true);
+      ASSERT_EQ(frames[0], frames[1]) << Describe(p) << ", colour " << std::hex << p.Colour;
+    }
+  }
+}
+
 TEST(SoftwareCanvas, PlacementsFarOutsideTheFrameOrThePictureDrawNothingAndTouchNothingElse) {
   const Picture picture = MarkedPicture();
   const double huge = 1e30, tiny = 1e-9;

@@ -21,6 +21,7 @@
 #include "datakit/monster_database_writer.h"
 #include "datakit/shop_writer.h"
 #include "datakit/spell_database_writer.h"
+#include "shell/level_kinds.h"
 
 namespace {
 
@@ -328,7 +329,7 @@ const DamagedCase kCases[] = {
      ReadLevel},
     {"spawn point of a monster type not in the table",
      [](const TempAppPath& a) {
-       LevelFile(a, Level({{"cells", {{{"cell", 1}, {"kind", 9}, {"label", "99"}}}}}));
+       LevelFile(a, Level({{"cells", {{{"cell", 1}, {"kind", kCellSpawnPoint}, {"label", "99"}}}}}));
      },
      ReadLevel},
     {"monster of a type not in the table",
@@ -520,7 +521,7 @@ TEST_F(CutShortTest, LevelAndLevelState) {
        {"ambient_sounds", {{{"name", "w.wav"}}}},
        {"cells",
         {{{"cell", 1},
-          {"kind", 8},
+          {"kind", kCellMarker},
           {"sound", {{"name", "s.wav"}}},
           {"scenery", {{"picture", "s.plx"}}},
           {"floor_items", {{1, 2}}},

@@ -17,6 +17,7 @@
 #include "datakit/script_archive_writer.h"
 #include "datakit/spell_database_writer.h"
 #include "datakit/string_table_writer.h"
+#include "rules/item_numbers.h"
 #include "shell/level_kinds.h"
 #include "story/levels/level_tables.h"
 
@@ -48,9 +49,9 @@ class DemoDataTest : public DataFilesTest {
 
 TEST_F(DemoDataTest, TheDatabasesHoldEveryItemTheStoryHandsOutAndThe24Spells) {
   EXPECT_GE(g.data.Items.size(), 292u) << "items 290 and 291 are handed out by wall objects";
-  EXPECT_EQ(g.data.Items[1].Class, 18) << "item 1 is the lock pick";
-  EXPECT_EQ(g.data.Items[136].Class, 10) << "item 136 is worn as a ring";
-  for (int i = 26; i <= 37; ++i) EXPECT_EQ(g.data.Items[static_cast<size_t>(i)].Class, 21) << i;
+  EXPECT_EQ(g.data.Items[1].Class, kClassKey) << "item 1 is the lock pick";
+  EXPECT_EQ(g.data.Items[kItemNatureRing].Class, 10) << "item 136 is worn as a ring";
+  for (int i = 26; i <= 37; ++i) EXPECT_EQ(g.data.Items[static_cast<size_t>(i)].Class, kClassVariant) << i;
   EXPECT_EQ(g.data.MonsterTypesUpper, 5) << "the first level's three and the proving vault's three more";
   EXPECT_EQ(g.data.Spells[18].TargetsFront, -1) << "magic missile flies ahead";
   EXPECT_EQ(g.data.Spells[0].TargetsFront, 0) << "healing touch is cast on a member";

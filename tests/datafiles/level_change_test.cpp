@@ -7,6 +7,7 @@
 #include "datafiles/level_state_file.h"
 #include "datafiles_fixture.h"
 #include "datakit/level_writer.h"
+#include "rules/item_numbers.h"
 #include "shell/level_kinds.h"
 
 namespace {
@@ -95,9 +96,9 @@ TEST_F(LevelChangeTest, LoadingTheSameLevelAgainContinuesItButRestartsItsEntryTi
 }
 
 TEST_F(LevelChangeTest, TheNatureRingFollowsTheSpecialFlagOfTheLevel) {
-  g.rules.Party[0].Ring2 = 136;
-  g.rules.Party[1].Ring1 = 136;
-  g.rules.Party[2].Ring1 = 135;
+  g.rules.Party[0].Ring2 = kItemNatureRing;
+  g.rules.Party[1].Ring1 = kItemNatureRing;
+  g.rules.Party[2].Ring1 = kItemAmuletOfLife;
   LoadMap("mapa1", -1);  // the first level of a game changes nothing
   EXPECT_EQ(g.rules.Party[0].ResistNature, 0);
   Leave("mapa2");

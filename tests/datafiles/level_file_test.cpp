@@ -67,7 +67,7 @@ json FullLevel() {
            {{{"picture", "mist.plx"}, {"x", 3}, {"y", 4}}, {{"picture", "fog.plx"}, {"x", -5}, {"y", 6}}}},
           {"cells",
            {{{"cell", 41},
-             {"kind", 8},
+             {"kind", kCellMarker},
              {"marker", {10, 20, 30}},
              {"label", "Well"},
              {"sound", {{"name", "drip.wav"}, {"mode", 2}}},
@@ -76,14 +76,14 @@ json FullLevel() {
              {"sides",
               {{"north",
                 {{"wall", true},
-                 {"kind", 1},
+                 {"kind", kSideAlcove},
                  {"picture", "brick.plx"},
                  {"objects", {lever}},
                  {"alcove_items", {3}}}},
                {"east", {{"wall", true}, {"picture", "brick.plx"}}},
-               {"south", {{"wall", true}, {"kind", 5}, {"picture", "0 - NiC"}}},
+               {"south", {{"wall", true}, {"kind", kSideClosedDoor}, {"picture", "0 - NiC"}}},
                {"west", {{"wall", false}}}}}},
-            {{"cell", 42}, {"kind", 9}, {"label", "1"}},
+            {{"cell", 42}, {"kind", kCellSpawnPoint}, {"label", "1"}},
             {{"cell", 81}, {"label", "n/a"}}}},
           {"monsters", {{{"type", 1}, {"facing", 2}, {"cell", 81}, {"ranged_shots", 3}, {"items", {4, 5}}}}}};
 }
@@ -123,7 +123,7 @@ TEST_F(LevelFileTest, EveryFieldOfTheFileReachesTheModel) {
 
   const MapCell& well = Cell(41);
   EXPECT_EQ(well.Exists, -1);
-  EXPECT_EQ(well.Kind, 8);
+  EXPECT_EQ(well.Kind, kCellMarker);
   EXPECT_EQ((std::vector<int>{well.MarkerRed, well.MarkerGreen, well.MarkerBlue}),
             (std::vector<int>{10, 20, 30}));
   EXPECT_EQ(well.Label, "Well");
@@ -143,7 +143,7 @@ TEST_F(LevelFileTest, EveryFieldOfTheFileReachesTheModel) {
 
   const CellSide& north = well.Sides[0];
   EXPECT_EQ(north.Wall, -1);
-  EXPECT_EQ(north.Kind, 1);
+  EXPECT_EQ(north.Kind, kSideAlcove);
   EXPECT_EQ(north.WallImage, 4);
   EXPECT_EQ(north.WallImageSide, 5);
   ASSERT_EQ(north.WallObjectLast, 0);
@@ -284,10 +284,10 @@ TEST_F(LevelFileTest, SpawnPointsTakeTheLeadingNumberOfTheLabelRoundedHalvesToEv
   Read({{"name", "spawns"},
         {"backdrop", "b.plx"},
         {"cells",
-         {{{"cell", 3}, {"kind", 9}, {"label", "12"}},
-          {{"cell", 1}, {"kind", 9}, {"label", "7.5"}},
-          {{"cell", 2}, {"kind", 9}, {"label", "6.5"}},
-          {{"cell", 4}, {"kind", 9}, {"label", "n/a"}}}}});
+         {{{"cell", 3}, {"kind", kCellSpawnPoint}, {"label", "12"}},
+          {{"cell", 1}, {"kind", kCellSpawnPoint}, {"label", "7.5"}},
+          {{"cell", 2}, {"kind", kCellSpawnPoint}, {"label", "6.5"}},
+          {{"cell", 4}, {"kind", kCellSpawnPoint}, {"label", "n/a"}}}}});
   ASSERT_EQ(g.data.SpawnPointsUpper, 3);
   const std::vector<std::pair<int, int>> expected = {{1, 8}, {2, 6}, {3, 12}, {4, 0}};
   for (size_t i = 0; i < expected.size(); ++i) {

@@ -7,6 +7,7 @@
 #include "datafiles_fixture.h"
 #include "datakit/level_state_writer.h"
 #include "datakit/level_writer.h"
+#include "engine/animation.h"
 #include "shell/level_kinds.h"
 #include "support/write_faults.h"
 
@@ -42,7 +43,7 @@ class LevelStateTest : public DataFilesTest {
                       {"backdrop", "b.plx"},
                       {"layout", {"", "", "", "", "", "", "", "", "", "", "..........", ".........."}},
                       {"cells",
-                       {{{"at", {20, 2}}, {"kind", 8}},
+                       {{{"at", {20, 2}}, {"kind", kCellMarker}},
                         {{"cell", 441},
                          {"sides",
                           {{"north", {{"objects", {{{"frame_texts", {"", "", ""}}}, {{"frame_count", 2}}}}}},
@@ -128,7 +129,7 @@ TEST_F(LevelStateTest, WhatIsWrittenReadsBackOverTheSameLevel) {
   ASSERT_EQ(g.engine.AnimationsUpper, 1);
   EXPECT_EQ(g.engine.Animations[0].LastStepTick, 4'999'000) << "kept as an absolute tick";
   EXPECT_EQ(g.engine.Animations[0].Tag, -1);
-  EXPECT_EQ(g.engine.Animations[1].Kind, 1);
+  EXPECT_EQ(g.engine.Animations[1].Kind, kAnimateScenery);
   ASSERT_EQ(g.story.PendingDoorClosesUpper, 0);
   EXPECT_EQ(g.story.PendingDoorCloses[0].TwinCell, 441);
   EXPECT_EQ(g.story.PendingDoorCloses[0].TwinSide, 2);
@@ -221,11 +222,11 @@ TEST_F(LevelStateTest, AFileOfTheDatakitIsLaidOverTheLevel) {
            {"cells",
             {{{"cell", 441},
               {"explored", true},
-              {"kind", 2},
+              {"kind", kCellPit},
               {"monster_number", 1},
               {"floor_items", {{3, 2, 1, -1}}},
               {"sides",
-               {{{"wall", true}, {"kind", 5}, {"objects", {{-1, 2, 9}, {0, 1, 8}}}},
+               {{{"wall", true}, {"kind", kSideClosedDoor}, {"objects", {{-1, 2, 9}, {0, 1, 8}}}},
                 {{"alcove_items", {{4, -3, 0}}}},
                 {{"objects", {{-1, 3, 1}}}},
                 json::object()}}}}},
@@ -243,7 +244,7 @@ TEST_F(LevelStateTest, AFileOfTheDatakitIsLaidOverTheLevel) {
   EXPECT_EQ(cell.Sides[1].AlcoveItems[0].OffsetX, -3);
   EXPECT_EQ(cell.Sides[2].WallObjects[0].Frame, 3);
   EXPECT_EQ(Cell(5).Kind, kCellDoorMark);
-  EXPECT_EQ(g.engine.Animations[0].Mode, 2);
+  EXPECT_EQ(g.engine.Animations[0].Mode, kAnimationOnceBackward);
   EXPECT_EQ(g.story.PendingDoorCloses[0].DoorObject, 1);
   EXPECT_EQ(g.shell.MarkerCells, (std::vector<int16_t>{441, 100, 0}));
   ASSERT_EQ(g.rules.MonstersUpper, 0);

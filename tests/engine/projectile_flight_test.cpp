@@ -1,7 +1,10 @@
 // Projectile flight: one unit per pass and more than 10 ms, where a projectile is seen, and what it
 // does to the party and to monsters.
 #include "core/upper_list.h"
+#include "engine/directions.h"
+#include "engine/projectiles.h"
 #include "flight_fixture.h"
+#include "rules/item_numbers.h"
 
 namespace {
 
@@ -102,8 +105,8 @@ TEST_F(FlightTest, OneLivingMemberIsHitAndAShieldTakesItsShare) {
 }
 
 TEST_F(FlightTest, AMissileOfKind4HitsEveryMemberButThoseHoldingItsWard) {
-  g.rules.Party[1].Weapon = 160;
-  g.rules.Party[2].Weapon = 162;
+  g.rules.Party[1].Weapon = kItemBurstWardA;
+  g.rules.Party[2].Weapon = kItemBurstWardB;
   Trap(kParty, kSouth, kPartyMissile, 5);
   UpdateProjectiles();
   EXPECT_FLOAT_EQ(g.rules.Party[0].Health, 45);

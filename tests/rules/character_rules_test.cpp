@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "rules/conditions.h"
+#include "rules/item_numbers.h"
 #include "rules_fixture.h"
 
 namespace {
@@ -84,12 +85,12 @@ TEST_F(CharacterRulesTest, DerivedStatsFollowAttributesEquipmentAndEffects) {
          Weapon(102, 0, 0, 0);
          Armour(165, 14, 0, 0);
          Armour(147, 15, 0, 0);
-         m.Weapon = 102, m.Shield = 165, m.Helm = 147;
+         m.Weapon = kItemBloodBlade, m.Shield = 165, m.Helm = kItemClearSightHelm;
        },
        (5.9f + 3) * 1.1f * 0.8f - 10 < 1 ? 1 : (5.9f + 3) * 1.1f * 0.8f - 10, 3 * 0.9f * 1.1f, 1000},
       {"necklace 140 and weapon 106", [](PartyMember& m) { m.Necklace = 140, m.Weapon = 106; }, 8.9f, 20,
        1000},
-      {"weapon 119", [](PartyMember& m) { m.Weapon = 119; }, 8.9f, 8, 1000},
+      {"weapon 119", [](PartyMember& m) { m.Weapon = kItemStoryHalberd; }, 8.9f, 8, 1000},
       {"armour 158 away from special levels", [](PartyMember& m) { m.Armour = 158; }, 5.9f, 3, 1000},
       {"armour 158 on a special level",
        [](PartyMember& m) {
@@ -97,8 +98,8 @@ TEST_F(CharacterRulesTest, DerivedStatsFollowAttributesEquipmentAndEffects) {
          g.data.MapSpecialFlag = -1;
        },
        5.9f, 8, 1000},
-      {"armour 159 and weapon 104", [](PartyMember& m) { m.Armour = 159, m.Weapon = 104; }, 8.9f,
-       3 * 1.3f * 1.1f, 1000},
+      {"armour 159 and weapon 104", [](PartyMember& m) { m.Armour = 159, m.Weapon = kItemResistanceBreaker; },
+       8.9f, 3 * 1.3f * 1.1f, 1000},
       {"nothing below 1",
        [](PartyMember& m) { m.Strength = 0, m.Combat = 0, m.Dexterity = 0, m.Thievery = 0; }, 1, 1, 1000},
       {"haste divides by 1.4", [](PartyMember& m) { m.HasteTime = 0; }, 5.9f, 3, 714},

@@ -12,6 +12,7 @@
 #include "engine/projectiles.h"
 #include "monster_fixture.h"
 #include "rules/conditions.h"
+#include "rules/item_numbers.h"
 #include "shell/level_kinds.h"
 
 namespace {
@@ -225,7 +226,7 @@ TEST_F(MemberActionTest, BowsShootPastOpenDoorsButNotThroughClosedOnes) {
   EXPECT_EQ(Member(0).Weapon, 61) << "the bow stays in the hand";
   EXPECT_EQ(Member(0).ActionStartTick, Now());
 
-  for (int16_t kind : {5, 6}) {
+  for (int16_t kind : {kSideClosedDoor, kSideOpaque}) {
     Member(0).ActionStartTick = 0;
     SideOf(here, 0).Kind = kind;
     PartyMemberAction(0);
@@ -240,7 +241,7 @@ TEST_F(MemberActionTest, BowsShootPastOpenDoorsButNotThroughClosedOnes) {
 
 TEST_F(MemberActionTest, ThrowingWeaponsAndMagicItemsStopAtAnOpenDoor) {
   Item(62).Class = 9;
-  Item(63).Class = 30;
+  Item(63).Class = kClassOneUseMagic;
   SideOf(g.engine.PartyCell, 0).Kind = kSideOpenDoor;
   Member(0).Weapon = 62;
   PartyMemberAction(0);
@@ -284,8 +285,8 @@ TEST_F(MemberActionTest, AThrowRefillsTheHandFromTheFirstThrowingWeaponOfTheBack
 }
 
 TEST_F(MemberActionTest, Item128FliesAsThievesMagic) {
-  Item(128).Class = 8;
-  Member(0).Weapon = 128;
+  Item(kItemSpellThrower).Class = 8;
+  Member(0).Weapon = kItemSpellThrower;
   Member(0).Thievery = 3;
   fake.random.Push(0.5f);  // 24 to 48
   PartyMemberAction(0);
@@ -451,7 +452,7 @@ TEST_F(MemberActionTest, TheSpellHand) {
 
   m.ReadiedSpell = 6;
   g.data.Spells[6].TargetsFront = -1;
-  for (int16_t kind : {5, 6, 7}) {
+  for (int16_t kind : {kSideClosedDoor, kSideOpaque, kSideForwardOnly}) {
     SideOf(g.engine.PartyCell, 0).Kind = kind;
     PartyMemberAction(3);
     EXPECT_EQ(g.screens.NoticeText, "text57 ") << kind;

@@ -11,6 +11,7 @@
 #include "engine/projectiles.h"
 #include "monster_fixture.h"
 #include "rules/conditions.h"
+#include "rules/item_numbers.h"
 #include "shell/game_modes.h"
 #include "shell/level_kinds.h"
 
@@ -288,8 +289,8 @@ TEST_F(MonsterAttackTest, SlowingEndsHasteAndRenewsWithoutASecondIcon) {
 
   for (int protection = 0; protection < 2; ++protection) {
     MakeMember(0);
-    if (protection == 0) Member(0).Ring1 = 130;
-    if (protection == 1) Member(0).Boots = 166;
+    if (protection == 0) Member(0).Ring1 = kItemRingAgainstSlowing;
+    if (protection == 1) Member(0).Boots = kItemBootsAgainstSlowing;
     fake.random.Push(0.4f);
     fake.random.Push({0.0f, 0.99f, 0.99f, 0.99f, 0.5f, 0.0f});
     MonsterAttackParty(0);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "monster_fixture.h"
+#include "rules/item_numbers.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ class WeaponDamageTest : public MonsterTest {
     MonsterType& t = Type(1);
     t.ResistPierce = 10, t.ResistBlunt = 50, t.ResistLife = 20, t.ResistDeath = 30, t.ResistChaos = 40;
     t.ResistNature = 60;
-    Member(0).Helm = 147;  // keeps weapon 102 from hurting its wielder
+    Member(0).Helm = kItemClearSightHelm;  // keeps weapon 102 from hurting its wielder
   }
   static float Factor(Kind kind) {
     switch (kind) {
@@ -73,8 +74,8 @@ class WeaponDamageTest : public MonsterTest {
   }
   // The draws a weapon takes before its rolls, chosen so that nothing happens.
   void PushQuietSideEffects(int16_t item) {
-    if (item == 109) fake.random.Push(0.9f);  // no paralysis chance
-    if (item == 118) fake.random.Push(0.9f);  // no spell
+    if (item == kItemParalysingBlade) fake.random.Push(0.9f);  // no paralysis chance
+    if (item == kItemHurtingWeapon) fake.random.Push(0.9f);    // no spell
   }
 };
 
@@ -89,7 +90,7 @@ TEST_F(WeaponDamageTest, EverySpecialWeaponRollsItsRangesThroughTheMonstersResis
         const float amount = r.fixed ? static_cast<float>(r.min) : r.min + draw * (r.max - r.min);
         expected += amount * Factor(r.kind);
       }
-      MakeMember(0).Helm = 147;
+      MakeMember(0).Helm = kItemClearSightHelm;
       EXPECT_NEAR(ComputeWeaponHitDamage(0, item, 0), expected, 1e-3);
       EXPECT_EQ(fake.random.Remaining(), 0u);
     }
@@ -140,16 +141,17 @@ TEST_F(WeaponDamageTest, Item85HealsItsWielderAndBurnsClassFour) {
   PartyMember& m = Member(0);
   m.Health = 50;
   fake.random.Push(0.0f);
-  EXPECT_NEAR(ComputeWeaponHitDamage(0, 85, 0), 0.8f, 1e-5);
+  EXPECT_NEAR(ComputeWeaponHitDamage(0, kItemBlessedSword, 0), 0.8f, 1e-5);
   EXPECT_FLOAT_EQ(m.Health, 51);
   m.Health = m.MaxHealth;
   fake.random.Push(0.0f);
-  ComputeWeaponHitDamage(0, 85, 0);
+  ComputeWeaponHitDamage(0, kItemBlessedSword, 0);
   EXPECT_FLOAT_EQ(m.Health, m.MaxHealth) << "a healthy wielder stays at the maximum";
 
   Type(1).CreatureClass = 4;
   fake.random.Push({0.0f, 0.5f});
-  EXPECT_NEAR(ComputeWeaponHitDamage(0, 85, 0), 0.8f + 35, 1e-4) << "35 that no resistance lessens";
+  EXPECT_NEAR(ComputeWeaponHitDamage(0, kItemBlessedSword, 0), 0.8f + 35, 1e-4)
+      << "35 that no resistance lessens";
 }
 
 TEST_F(WeaponDamageTest, Item102HurtsItsWielderFirstUnlessHeWearsHelm147) {
@@ -157,18 +159,18 @@ TEST_F(WeaponDamageTest, Item102HurtsItsWielderFirstUnlessHeWearsHelm147) {
   m.Helm = -1;
   m.ResistDeath = 50;
   fake.random.Push({0.0f, 0.0f, 0.0f, 0.0f});
-  const float dealt = ComputeWeaponHitDamage(0, 102, 0);
+  const float dealt = ComputeWeaponHitDamage(0, kItemBloodBlade, 0);
   EXPECT_FLOAT_EQ(m.Health, 50) << "50 death damage, no resistance";
   EXPECT_GT(dealt, 0);
 
   m.Health = 40;
   fake.random.Push({0.0f, 0.0f, 0.0f, 0.0f});
-  EXPECT_GT(ComputeWeaponHitDamage(0, 102, 0), 0) << "the blow still lands";
+  EXPECT_GT(ComputeWeaponHitDamage(0, kItemBloodBlade, 0), 0) << "the blow still lands";
   EXPECT_LE(m.Health, 0);
 
-  MakeMember(1).Helm = 147;
+  MakeMember(1).Helm = kItemClearSightHelm;
   fake.random.Push({0.0f, 0.0f, 0.0f, 0.0f});
-  ComputeWeaponHitDamage(1, 102, 0);
+  ComputeWeaponHitDamage(1, kItemBloodBlade, 0);
   EXPECT_FLOAT_EQ(Member(1).Health, 100);
 }
 
@@ -200,14 +202,14 @@ TEST_F(WeaponDamageTest, Item109ParalysesByChanceAgainstChaosResistance) {
     Type(1).ResistChaos = c.resistChaos;
     for (float d : c.draws) fake.random.Push(d);
     fake.random.Push(0.0f);  // the chaos roll
-    ComputeWeaponHitDamage(0, 109, 0);
+    ComputeWeaponHitDamage(0, kItemParalysingBlade, 0);
     EXPECT_EQ(Mon(0).ParalysisTime, c.paralysed ? 3000 : -1);
     EXPECT_EQ(fake.random.Remaining(), 0u);
   }
   Type(1).ParalysisImmune = -1;
   Mon(0).ParalysisTime = -1;
   fake.random.Push({0.0f, 0.99f, 0.0f});
-  ComputeWeaponHitDamage(0, 109, 0);
+  ComputeWeaponHitDamage(0, kItemParalysingBlade, 0);
   EXPECT_EQ(Mon(0).ParalysisTime, -1) << "an immune type";
 }
 
@@ -215,10 +217,10 @@ TEST_F(WeaponDamageTest, Item111FeedsItsWielderMana) {
   PartyMember& m = Member(0);
   m.Mana = 99.5f;
   fake.random.Push(0.0f);
-  ComputeWeaponHitDamage(0, 111, 0);
+  ComputeWeaponHitDamage(0, kItemManaDrinker, 0);
   EXPECT_FLOAT_EQ(m.Mana, 100) << "cut to the maximum";
   fake.random.Push(0.0f);
-  ComputeWeaponHitDamage(0, 111, 0);
+  ComputeWeaponHitDamage(0, kItemManaDrinker, 0);
   EXPECT_FLOAT_EQ(m.Mana, 100);
 }
 
@@ -226,17 +228,17 @@ TEST_F(WeaponDamageTest, Item118CostsItsWielderHealthAndMaximumDownToFive) {
   PartyMember& m = Member(0);
   m.ResistDeath = 50;
   fake.random.Push({0.8f, 0.0f});  // casts its spell, then the roll
-  ComputeWeaponHitDamage(0, 118, 0);
+  ComputeWeaponHitDamage(0, kItemHurtingWeapon, 0);
   EXPECT_FLOAT_EQ(m.Health, 95) << "10 death damage through the wielder's resistance";
   EXPECT_FLOAT_EQ(m.MaxHealth, 99);
   m.MaxHealth = 6;
   m.Health = 6;
   fake.random.Push({0.9f, 0.0f});
-  ComputeWeaponHitDamage(0, 118, 0);
+  ComputeWeaponHitDamage(0, kItemHurtingWeapon, 0);
   EXPECT_FLOAT_EQ(m.MaxHealth, 5);
   m.Health = 5;
   fake.random.Push({0.9f, 0.0f});
-  ComputeWeaponHitDamage(0, 118, 0);
+  ComputeWeaponHitDamage(0, kItemHurtingWeapon, 0);
   EXPECT_FLOAT_EQ(m.MaxHealth, 5) << "never below five this way";
 }
 

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "rules/item_numbers.h"
 #include "rules_fixture.h"
 #include "shell/game_modes.h"
 
@@ -161,7 +162,7 @@ TEST_F(ConditionsTest, DrunkennessHalvesAndRestoresTheAttributes) {
 
 TEST_F(ConditionsTest, BlessLastsLongerWithHelm149AndPassesOverFace8) {
   PartyMember& m = Member(0);
-  m.Helm = 149;
+  m.Helm = kItemHelmOfBlessing;
   BlessMember(0, 30);
   EXPECT_EQ(m.BlessTime, 60000);
   EXPECT_EQ(Codes(m)[0], kConditionBlessed);

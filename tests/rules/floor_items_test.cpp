@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/directions.h"
 #include "engine/projectiles.h"
+#include "rules/item_numbers.h"
 #include "rules_fixture.h"
 #include "shell/level_kinds.h"
 
@@ -38,7 +40,7 @@ class FloorItemsTest : public RulesTest {
       for (CellSide& side : c.Sides) side.AlcoveItemLast = -1;
     }
     for (int16_t n = 1; n <= 40; ++n) Item(n).Class = 0;
-    Item(31).Class = 31;  // coins: 5 to 9
+    Item(31).Class = kClassCoins;  // 5 to 9 gold
     Item(31).Param[0] = 5;
     Item(31).Param[1] = 10;
   }
@@ -79,15 +81,15 @@ TEST_F(FloorItemsTest, DropRefusalsByCellKind) {
     int16_t result;
   };
   const std::vector<Case> cases = {
-      {"floor", 0, 0, -1},
-      {"plate", 3, 0, -1},
-      {"door mark", 4, 0, 0},
-      {"door mark allowed", 4, -1, -1},
-      {"chasm", 5, -1, 0},
-      {"no floor", 6, -1, 0},
-      {"no floor 7", 7, -1, 0},
-      {"marker", 8, 0, -1},
-      {"pit without target", 2, 0, -1},
+      {"floor", kCellFloor, 0, -1},
+      {"plate", kCellPressurePlate, 0, -1},
+      {"door mark", kCellDoorMark, 0, 0},
+      {"door mark allowed", kCellDoorMark, -1, -1},
+      {"chasm", kCellChasm, -1, 0},
+      {"no floor", kCellNoFloor, -1, 0},
+      {"no floor 7", kCellNoFloorOther, -1, 0},
+      {"marker", kCellMarker, 0, -1},
+      {"pit without target", kCellPit, 0, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -316,7 +318,7 @@ TEST_F(FloorItemsTest, ThrowingLaunchesTheHandsItemAhead) {
 
 TEST_F(FloorItemsTest, Item128FliesAsTheThrowersMagic) {
   Member(0).Thievery = 2;
-  Hold(128);
+  Hold(kItemSpellThrower);
   fake.random.Push(0.5f);  // power 16 to 32
   ClickViewSpot(0);
   ASSERT_EQ(g.engine.ProjectilesUpper, 0);
@@ -421,19 +423,19 @@ TEST_F(FlyingObjectTest, WhatStopsAtTheEdge) {
     bool stops;
   };
   const std::vector<Case> cases = {
-      {"open door stops a thrown item", 500, 0, kThrownObject, 10, 0, 0, true},
-      {"open door stops a thrown weapon", 500, 0, kThrownWeapon, 10, 0, 0, true},
-      {"open door lets a shot pass", 500, 0, kShot, 10, 0, 0, false},
-      {"open door lets a spell pass", 500, 0, kMissile18, 10, 0, 0, false},
-      {"wall", 500, 0, kShot, 0, -1, 0, true},
-      {"closed door", 500, 0, kShot, 5, 0, 0, true},
-      {"side of kind 7", 500, 0, kShot, 7, 0, 0, true},
-      {"side of kind 6 lets it pass", 500, 0, kShot, 6, 0, 0, false},
-      {"chasm below", 500, 0, kShot, 0, 0, 5, true},
-      {"north edge of the grid", 5, 0, kShot, 0, 0, 0, true},
-      {"east edge wraps no more", 39, 2, kShot, 0, 0, 0, true},
-      {"west edge", 40, 3, kShot, 0, 0, 0, true},
-      {"south edge", 1590, 1, kShot, 0, 0, 0, true},
+      {"open door stops a thrown item", 500, kNorth, kThrownObject, kSideOpenDoor, 0, kCellFloor, true},
+      {"open door stops a thrown weapon", 500, kNorth, kThrownWeapon, kSideOpenDoor, 0, kCellFloor, true},
+      {"open door lets a shot pass", 500, kNorth, kShot, kSideOpenDoor, 0, kCellFloor, false},
+      {"open door lets a spell pass", 500, kNorth, kMissile18, kSideOpenDoor, 0, kCellFloor, false},
+      {"wall", 500, kNorth, kShot, kSidePlain, -1, kCellFloor, true},
+      {"closed door", 500, kNorth, kShot, kSideClosedDoor, 0, kCellFloor, true},
+      {"forward-only side", 500, kNorth, kShot, kSideForwardOnly, 0, kCellFloor, true},
+      {"opaque side lets it pass", 500, kNorth, kShot, kSideOpaque, 0, kCellFloor, false},
+      {"chasm below", 500, kNorth, kShot, kSidePlain, 0, kCellChasm, true},
+      {"north edge of the grid", 5, kNorth, kShot, kSidePlain, 0, kCellFloor, true},
+      {"east edge wraps no more", 39, kEast, kShot, kSidePlain, 0, kCellFloor, true},
+      {"west edge", 40, kWest, kShot, kSidePlain, 0, kCellFloor, true},
+      {"south edge", 1590, kSouth, kShot, kSidePlain, 0, kCellFloor, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -580,7 +582,7 @@ TEST_F(FloorItemsTest, ThrowSoundsAndRefusalTexts) {
   fake.random.Push(0.5f);  // the knife's damage roll; it flies with its own launch sound only
   ClickViewSpot(0);
   EXPECT_EQ(Sounds(), (std::vector<std::string>{"throw_item", "throw_knife"}));
-  Hold(78);
+  Hold(kItemAnvil);
   ClickViewSpot(3);
   EXPECT_EQ(g.screens.NoticeText, "text 48 ");
   EXPECT_EQ(g.screens.NoticeColour, 55);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/item_numbers.h"
 #include "rules_fixture.h"
 #include "shell/level_kinds.h"
 
@@ -275,8 +276,8 @@ TEST_F(HandAndBackpackTest, RandomGroupsAndVariants) {
 }
 
 TEST_F(HandAndBackpackTest, GiftsResolveGroupsAgainAndAgainThenVariants) {
-  Item(200).Class = 33;
-  Item(201).Class = 33;
+  Item(200).Class = kClassRandomGroup;
+  Item(201).Class = kClassRandomGroup;
   Item(200).Param[5] = 201;
   Item(201).Param[2] = 33;  // a variant item
   Item(32).Class = 5;
@@ -288,7 +289,7 @@ TEST_F(HandAndBackpackTest, GiftsResolveGroupsAgainAndAgainThenVariants) {
 }
 
 TEST_F(HandAndBackpackTest, AnEmptyGroupDrawGivesNothing) {
-  Item(200).Class = 33;
+  Item(200).Class = kClassRandomGroup;
   Item(200).Param[0] = -1;
   fake.random.Push(0.05f);
   GiveItemToHand(200);
@@ -296,7 +297,7 @@ TEST_F(HandAndBackpackTest, AnEmptyGroupDrawGivesNothing) {
 }
 
 TEST_F(HandAndBackpackTest, GiftedCoinsBecomeGold) {
-  Item(210).Class = 31;
+  Item(210).Class = kClassCoins;
   Item(210).Param[0] = 5;
   Item(210).Param[1] = 6;
   fake.random.Push(0.3f);
@@ -472,7 +473,7 @@ TEST_F(HandAndBackpackTest, GiftsAreNamedInTheActiveMembersColour) {
   GiveItemToHand(7);
   EXPECT_EQ(g.screens.NoticeText, "Rusty key  ");
   EXPECT_EQ(g.screens.NoticeColour, 99);
-  Item(200).Class = 33;
+  Item(200).Class = kClassRandomGroup;
   Item(200).Param[0] = -1;
   g.screens.NoticeDuration = 0;
   g.rules.HandHoldsItem = 0;

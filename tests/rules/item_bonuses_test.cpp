@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rules/conditions.h"
+#include "rules/item_numbers.h"
 #include "rules_fixture.h"
 
 namespace {
@@ -141,7 +142,7 @@ TEST_F(ItemBonusesTest, ItemsWithoutABonusChangeNothing) {
     PartyMember& m = Baseline(1);
     m.Weapon = 5;
     ApplyItemBonus(item, 0, 1);
-    if (item != 147) ApplyItemBonus(item, -1, 1);
+    if (item != kItemClearSightHelm) ApplyItemBonus(item, -1, 1);
     EXPECT_EQ(Read(m), Base());
   }
 }
@@ -159,12 +160,12 @@ TEST_F(ItemBonusesTest, RemovingAManaItemCutsTheManaToTheNewMaximum) {
 
 TEST_F(ItemBonusesTest, Item136CountsOnlyOnSpecialLevelsBothWays) {
   PartyMember& m = Baseline(0);
-  ApplyItemBonus(136, -1, 0);
+  ApplyItemBonus(kItemNatureRing, -1, 0);
   EXPECT_EQ(m.ResistNature, 10);
   g.data.MapSpecialFlag = -1;
-  ApplyItemBonus(136, -1, 0);
+  ApplyItemBonus(kItemNatureRing, -1, 0);
   EXPECT_EQ(m.ResistNature, 35);
-  ApplyItemBonus(136, 0, 0);
+  ApplyItemBonus(kItemNatureRing, 0, 0);
   EXPECT_EQ(m.ResistNature, 10);
 }
 
@@ -186,15 +187,15 @@ TEST_F(ItemBonusesTest, DerivedStatsFollowTheSkillItems) {
 
 TEST_F(ItemBonusesTest, ChaosAndNatureFactorsRoundHalvesToEven) {
   PartyMember& m = Baseline(0);
-  ApplyItemBonus(134, -1, 0);  // 11.8
+  ApplyItemBonus(kItemChaosAmulet, -1, 0);  // 11.8
   EXPECT_EQ(m.ResistChaos, 12);
-  ApplyItemBonus(134, 0, 0);  // 10.17
+  ApplyItemBonus(kItemChaosAmulet, 0, 0);  // 10.17
   EXPECT_EQ(m.ResistChaos, 10);
   m.ResistNature = 40;
-  ApplyItemBonus(135, -1, 0);  // 30.08
+  ApplyItemBonus(kItemAmuletOfLife, -1, 0);  // 30.08
   EXPECT_EQ(m.ResistNature, 30);
   EXPECT_EQ(m.ResistLife, 60);
-  ApplyItemBonus(135, 0, 0);  // 39.9
+  ApplyItemBonus(kItemAmuletOfLife, 0, 0);  // 39.9
   EXPECT_EQ(m.ResistNature, 40);
   EXPECT_EQ(m.ResistLife, 10);
 }
@@ -203,25 +204,25 @@ TEST_F(ItemBonusesTest, HealthFactorItems) {
   PartyMember& m = Baseline(0);
   m.MaxHealth = 60;
   m.Health = 50;
-  ApplyItemBonus(148, -1, 0);
+  ApplyItemBonus(kItemPoisonHelm, -1, 0);
   EXPECT_FLOAT_EQ(m.MaxHealth, 50);
   EXPECT_FLOAT_EQ(m.Health, 50);
-  ApplyItemBonus(148, 0, 0);
+  ApplyItemBonus(kItemPoisonHelm, 0, 0);
   EXPECT_FLOAT_EQ(m.MaxHealth, 60);
   EXPECT_FLOAT_EQ(m.Health, 50);
 
   m.Health = 60;
-  ApplyItemBonus(153, -1, 0);
+  ApplyItemBonus(kItemHelmOfVigour, -1, 0);
   EXPECT_FLOAT_EQ(m.MaxHealth, 48);
   EXPECT_FLOAT_EQ(m.Health, 48);
-  ApplyItemBonus(153, 0, 0);
+  ApplyItemBonus(kItemHelmOfVigour, 0, 0);
   EXPECT_FLOAT_EQ(m.MaxHealth, 60);
 
-  ApplyItemBonus(104, -1, 0);
+  ApplyItemBonus(kItemResistanceBreaker, -1, 0);
   EXPECT_FLOAT_EQ(m.MaxHealth, 66);
   EXPECT_FLOAT_EQ(m.Health, 48);  // not raised
   m.Health = 66;
-  ApplyItemBonus(104, 0, 0);
+  ApplyItemBonus(kItemResistanceBreaker, 0, 0);
   EXPECT_FLOAT_EQ(m.MaxHealth, 60);
   EXPECT_FLOAT_EQ(m.Health, 60);
 }
@@ -231,7 +232,7 @@ TEST_F(ItemBonusesTest, Item93ScalesManaAndRepricesOnlyAReadiedSpell) {
   PartyMember& m = Baseline(0);
   m.ReadiedSpell = -1;
   m.ReadiedSpellCost = 3;
-  ApplyItemBonus(93, -1, 0);
+  ApplyItemBonus(kItemStaffOfSparks, -1, 0);
   EXPECT_FLOAT_EQ(m.MaxMana, 120);
   EXPECT_EQ(m.Magic, 14);
   EXPECT_EQ(m.ResistDeath, 20);
@@ -240,7 +241,7 @@ TEST_F(ItemBonusesTest, Item93ScalesManaAndRepricesOnlyAReadiedSpell) {
   m.Mana = 120;
   m.ReadiedSpell = 18;
   g.data.Spells[18].ManaCost = 10;
-  ApplyItemBonus(93, 0, 0);
+  ApplyItemBonus(kItemStaffOfSparks, 0, 0);
   EXPECT_FLOAT_EQ(m.MaxMana, 100);
   EXPECT_FLOAT_EQ(m.Mana, 100);
   EXPECT_EQ(m.Magic, 12);
@@ -261,19 +262,19 @@ TEST_F(ItemBonusesTest, RepricingPricesTheActiveMembersSpell) {
 
 TEST_F(ItemBonusesTest, Item101EndsARunningChaosProtection) {
   PartyMember& m = Baseline(0);
-  ApplyItemBonus(101, -1, 0);
+  ApplyItemBonus(kItemBarsChaosProtection, -1, 0);
   EXPECT_EQ(Read(m), Base());
   m.ResistChaos = 35;
   m.MagicProtections[2] = {10000, Now(), 25};
   AddCondition(0, kConditionHasted);
   AddCondition(0, kConditionProtection + 2);
-  ApplyItemBonus(101, -1, 0);
+  ApplyItemBonus(kItemBarsChaosProtection, -1, 0);
   EXPECT_EQ(m.ResistChaos, 10);
   EXPECT_EQ(m.MagicProtections[2].Time, -1);
   EXPECT_EQ(m.MagicProtections[2].Start, 0);
   EXPECT_EQ(m.MagicProtections[2].Amount, 0);
   EXPECT_EQ(m.StatusEffectCount, 1);
-  ApplyItemBonus(101, 0, 0);
+  ApplyItemBonus(kItemBarsChaosProtection, 0, 0);
   EXPECT_EQ(m.ResistChaos, 10);
 }
 
@@ -290,18 +291,18 @@ Tint LightTint() { return {g.shell.LightTintRed, g.shell.LightTintGreen, g.shell
 
 TEST_F(ItemBonusesTest, Weapon102TurnsTheViewRedUnlessHelm147IsWorn) {
   PartyMember& m = Member(0);
-  m.Helm = 147;
-  ApplyItemBonus(102, -1, 0);
-  m.Weapon = 102;
+  m.Helm = kItemClearSightHelm;
+  ApplyItemBonus(kItemBloodBlade, -1, 0);
+  m.Weapon = kItemBloodBlade;
   EXPECT_EQ(LightTint(), (Tint{1, 1, 1}));
-  ApplyItemBonus(147, 0, 0);
+  ApplyItemBonus(kItemClearSightHelm, 0, 0);
   m.Helm = -1;
   EXPECT_EQ(LightTint(), (Tint{1, 0, 0}));
   EXPECT_EQ(g.engine.ShadeColours[0], fake.graphics.MakeColourRgb(255, 0, 0));
-  ApplyItemBonus(147, -1, 0);
+  ApplyItemBonus(kItemClearSightHelm, -1, 0);
   EXPECT_EQ(LightTint(), (Tint{1, 1, 1}));
-  ApplyItemBonus(147, 0, 0);
-  ApplyItemBonus(102, 0, 0);
+  ApplyItemBonus(kItemClearSightHelm, 0, 0);
+  ApplyItemBonus(kItemBloodBlade, 0, 0);
   m.Weapon = -1;
   EXPECT_EQ(LightTint(), (Tint{1, 1, 1}));
   EXPECT_EQ(g.engine.ShadeColours[0], fake.graphics.MakeColourRgb(255, 255, 255));

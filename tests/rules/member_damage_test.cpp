@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "rules/conditions.h"
+#include "rules/item_numbers.h"
 #include "rules_fixture.h"
 #include "shell/game_modes.h"
 
@@ -53,7 +54,7 @@ TEST_F(MemberDamageTest, ResistanceLimitsAndWeapon104) {
     Member(1).Weapon = c.weapon;
     EXPECT_FLOAT_EQ(ApplyResistance(-1, 1, 4, 20), c.result);
   }
-  Member(1).Weapon = 104;
+  Member(1).Weapon = kItemResistanceBreaker;
   EXPECT_FLOAT_EQ(ApplyResistance(-1, 1, 9, 20), 20);  // even a kind out of range
 }
 
@@ -66,7 +67,7 @@ TEST_F(MemberDamageTest, MonsterResistanceByKindFromItsType) {
     EXPECT_FLOAT_EQ(ApplyResistance(0, 0, kind, 100), expected[kind]) << kind;
   }
   EXPECT_FLOAT_EQ(ApplyResistance(0, 0, 7, 100), 0);
-  Member(0).Weapon = 104;  // no such rule for monsters
+  Member(0).Weapon = kItemResistanceBreaker;  // no such rule for monsters
   EXPECT_FLOAT_EQ(ApplyResistance(0, 0, 4, 100), 50);
 }
 
@@ -74,7 +75,7 @@ TEST_F(MemberDamageTest, ActiveMembersWeapon110BreaksAGhostsBluntResistance) {
   Type().ResistBlunt = 50;
   Type().Ghost = -1;
   g.rules.ActiveMember = 2;
-  Member(2).Weapon = 110;
+  Member(2).Weapon = kItemGhostBane;
   EXPECT_FLOAT_EQ(ApplyResistance(0, 0, 2, 10), 10);
   EXPECT_FLOAT_EQ(ApplyResistance(0, 0, 1, 10), 10);  // slash: resistance 0
   Type().ResistSlash = 50;
@@ -82,8 +83,8 @@ TEST_F(MemberDamageTest, ActiveMembersWeapon110BreaksAGhostsBluntResistance) {
   Type().Ghost = 0;
   EXPECT_FLOAT_EQ(ApplyResistance(0, 0, 2, 10), 5);
   Type().Ghost = -1;
-  Member(2).Weapon = 111;
-  Member(0).Weapon = 110;  // another member's weapon does not count
+  Member(2).Weapon = kItemManaDrinker;
+  Member(0).Weapon = kItemGhostBane;  // another member's weapon does not count
   EXPECT_FLOAT_EQ(ApplyResistance(0, 0, 2, 10), 5);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/directions.h"
 #include "monster_fixture.h"
 #include "shell/level_kinds.h"
 
@@ -27,12 +28,13 @@ TEST_F(MonsterMovementTest, SideKindsForAStep) {
     int16_t result;
   };
   const std::vector<Case> cases = {
-      {0, 0, -1, 0},   {5, -1, -1, -1}, {6, 0, -1, -1}, {6, -1, -1, 0}, {6, -1, 5000, -1},
-      {7, -1, -1, -1}, {8, 0, -1, 0},   {10, 0, -1, 0}, {1, 0, -1, 0},
+      {kSidePlain, 0, -1, 0},          {kSideClosedDoor, -1, -1, -1}, {kSideOpaque, 0, -1, -1},
+      {kSideOpaque, -1, -1, 0},        {kSideOpaque, -1, 5000, -1},   {kSideForwardOnly, -1, -1, -1},
+      {kSideMissileTrigger, 0, -1, 0}, {kSideOpenDoor, 0, -1, 0},     {kSideAlcove, 0, -1, 0},
   };
   const int16_t m = AddMonster(Cell(5, 5));
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.kind) + " aware " + std::to_string(c.aware) + " fright " +
+    SCOPED_TRACE("side kind " + std::to_string(c.kind) + " aware " + std::to_string(c.aware) + " fright " +
                  std::to_string(c.fright));
     SideOf(Cell(5, 5), 2).Kind = c.kind;
     Mon(m).Aware = c.aware;
@@ -233,17 +235,17 @@ TEST_F(MonsterMovementTest, MeleeReach) {
     int16_t result;
   };
   const std::vector<Case> cases = {
-      {"facing the party", 1, 0, 0, -1, 0, -1, -1},
-      {"looking aside", 2, 0, 0, -1, 0, -1, 0},
-      {"through a wall", 1, 0, -1, -1, 0, -1, 0},
-      {"through a closed door", 1, 5, 0, -1, 0, -1, 0},
-      {"through an opaque side", 1, 6, 0, -1, 0, -1, 0},
-      {"through kind 7", 1, 7, 0, -1, 0, -1, -1},
-      {"through kind 9", 1, 9, 0, -1, 0, -1, -1},
-      {"through an open door", 1, 10, 0, -1, 0, -1, -1},
-      {"an invisible party", 1, 0, 0, 5000, 0, -1, 0},
-      {"an invisible party it keeps track of", 1, 0, 0, 5000, -1, -1, -1},
-      {"frightened", 1, 0, 0, -1, 0, 1000, 0},
+      {"facing the party", kSouth, kSidePlain, 0, -1, 0, -1, -1},
+      {"looking aside", kEast, kSidePlain, 0, -1, 0, -1, 0},
+      {"through a wall", kSouth, kSidePlain, -1, -1, 0, -1, 0},
+      {"through a closed door", kSouth, kSideClosedDoor, 0, -1, 0, -1, 0},
+      {"through an opaque side", kSouth, kSideOpaque, 0, -1, 0, -1, 0},
+      {"through a forward-only side", kSouth, kSideForwardOnly, 0, -1, 0, -1, -1},
+      {"through a side towards the party", kSouth, kSideTowardsParty, 0, -1, 0, -1, -1},
+      {"through an open door", kSouth, kSideOpenDoor, 0, -1, 0, -1, -1},
+      {"an invisible party", kSouth, kSidePlain, 0, 5000, 0, -1, 0},
+      {"an invisible party it keeps track of", kSouth, kSidePlain, 0, 5000, -1, -1, -1},
+      {"frightened", kSouth, kSidePlain, 0, -1, 0, 1000, 0},
   };
   const int16_t ahead = Cell(20, 19);
   const int16_t m = AddMonster(ahead);
@@ -309,8 +311,10 @@ TEST_F(MonsterShotLineTest, WhatStopsTheLine) {
     int16_t kind;
     int16_t result;
   };
-  const std::vector<Case> sides = {{"open door", 10, -1}, {"kind 9", 9, 1}, {"kind 7", 7, -1},
-                                   {"kind 6", 6, -1},     {"door", 5, -1},  {"alcove", 1, 1}};
+  const std::vector<Case> sides = {
+      {"open door", kSideOpenDoor, -1},       {"towards the party", kSideTowardsParty, 1},
+      {"forward only", kSideForwardOnly, -1}, {"opaque", kSideOpaque, -1},
+      {"door", kSideClosedDoor, -1},          {"alcove", kSideAlcove, 1}};
   for (const Case& c : sides) {
     SCOPED_TRACE(c.name);
     SideOf(Cell(20, 18), 1).Kind = c.kind;

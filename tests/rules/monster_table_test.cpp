@@ -10,6 +10,7 @@
 
 #include "monster_fixture.h"
 #include "rules/conditions.h"
+#include "rules/item_numbers.h"
 #include "shell/level_kinds.h"
 
 namespace {
@@ -70,14 +71,14 @@ TEST_F(MonsterTableTest, HealthRollsKeepTheirFraction) {
 
 TEST_F(MonsterTableTest, SpawnedLootResolvesGroupsAndItsOwnVariantWindow) {
   // Item 200 is a group whose candidates are item 201 (another group) and nothing; 201 gives 27.
-  Item(200).Class = 33;
-  Item(201).Class = 33;
+  Item(200).Class = kClassRandomGroup;
+  Item(201).Class = kClassRandomGroup;
   for (int i = 0; i < 10; ++i) {
     Item(200).Param[i] = i < 5 ? 201 : -1;
     Item(201).Param[i] = 27;
   }
-  Item(27).Class = 21;
-  Item(33).Class = 21;  // outside the window of monsters made during play
+  Item(27).Class = kClassVariant;
+  Item(33).Class = kClassVariant;  // outside the window of monsters made during play
   Type(3).CarriedItems = {200, 200, 33, 50};
   ResizeUpperList(Type(3).CarriedItems, Type(3).CarriedItemsUpper, 4);
   fake.random.Push({0.9f, 0.0f, 0.5f});  // mirror, first action, health

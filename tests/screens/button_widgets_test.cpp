@@ -5,6 +5,7 @@
 
 #include "screens_fixture.h"
 #include "shell/game_modes.h"
+#include "shell/hotspot_rects.h"
 
 namespace {
 
@@ -15,31 +16,31 @@ class ButtonWidgetsTest : public ScreensTest {};
 TEST_F(ButtonWidgetsTest, PressFlashesUpAndDownAndEndsOnTheTwelfthFrame) {
   ScreenState& s = g.screens;
   g.shell.GameMode = kModeGameOver;
-  s.ButtonClickState[21] = 1;  // the click
+  s.ButtonClickState[kButtonGameOverLoad] = 1;  // the click
   const std::vector<int> flash = {10, 20, 30, 40, 50, 50, 40, 30, 20, 10, 0, 0};
   const std::vector<int> state = {1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 0};
   for (size_t frame = 0; frame < flash.size(); ++frame) {
-    AnimateButtonClicks(20, 21);
+    AnimateButtonClicks(kButtonGameOverMenu, kButtonGameOverLoad);
     EXPECT_EQ(s.ButtonPressGlow[1], flash[frame]) << "frame " << frame + 1;
-    EXPECT_EQ(s.ButtonClickState[21], state[frame]) << "frame " << frame + 1;
+    EXPECT_EQ(s.ButtonClickState[kButtonGameOverLoad], state[frame]) << "frame " << frame + 1;
     EXPECT_EQ(s.ButtonPressGlow[0], 0) << "the other button's slot";
   }
 }
 
 TEST_F(ButtonWidgetsTest, PressOfAnotherScreenWaitsUntilItsScreenAnimatesIt) {
   ScreenState& s = g.screens;
-  s.ButtonClickState[5] = 1;
-  for (int frame = 0; frame < 20; ++frame) AnimateButtonClicks(20, 21);
-  EXPECT_EQ(s.ButtonClickState[5], 1);
+  s.ButtonClickState[kButtonCredits] = 1;
+  for (int frame = 0; frame < 20; ++frame) AnimateButtonClicks(kButtonGameOverMenu, kButtonGameOverLoad);
+  EXPECT_EQ(s.ButtonClickState[kButtonCredits], 1);
   EXPECT_EQ(s.ButtonPressGlow[5], 0);
   ClearButtonStates();
-  EXPECT_EQ(s.ButtonClickState[5], 0);
+  EXPECT_EQ(s.ButtonClickState[kButtonCredits], 0);
 }
 
 TEST_F(ButtonWidgetsTest, ClearingCancelsEveryPressAndGlow) {
   ScreenState& s = g.screens;
-  s.ButtonClickState[37] = 2;
-  s.ButtonHover[3] = -1;
+  s.ButtonClickState[kButtonDiaryPageOn] = 2;
+  s.ButtonHover[kButtonIntroAgain] = -1;
   s.ButtonHoverGlow[10] = 120;
   s.ButtonPressGlow[4] = 30;
   ClearButtonStates();
@@ -52,15 +53,15 @@ TEST_F(ButtonWidgetsTest, ClearingCancelsEveryPressAndGlow) {
 TEST_F(ButtonWidgetsTest, HoverGlowRisesToTwoHundredFiftyAndFadesInTwentyFiveFrames) {
   ScreenState& s = g.screens;
   g.shell.GameRunning = -1;
-  s.ButtonHover[6] = -1;
-  for (int frame = 0; frame < 30; ++frame) DrawSmallButton(388, 361, 6, 6);
+  s.ButtonHover[kButtonBackToGame] = -1;
+  for (int frame = 0; frame < 30; ++frame) DrawSmallButton(388, 361, kButtonBackToGame, 6);
   EXPECT_EQ(s.ButtonHoverGlow[6], 250);
-  s.ButtonHover[6] = 0;
+  s.ButtonHover[kButtonBackToGame] = 0;
   for (int frame = 1; frame <= 25; ++frame) {
-    DrawSmallButton(388, 361, 6, 6);
+    DrawSmallButton(388, 361, kButtonBackToGame, 6);
     EXPECT_EQ(s.ButtonHoverGlow[6], 250 - 10 * frame);
   }
-  DrawSmallButton(388, 361, 6, 6);
+  DrawSmallButton(388, 361, kButtonBackToGame, 6);
   EXPECT_EQ(s.ButtonHoverGlow[6], 0);
 }
 
@@ -94,22 +95,22 @@ TEST_P(WidgetColourTest, HoverColourThenGlowColourShadedByThePress) {
 INSTANTIATE_TEST_SUITE_P(
     Widgets, WidgetColourTest,
     ::testing::Values(WidgetCase{"large",
-                                 [] { DrawMenuButton(184, 2); },
-                                 2,
+                                 [] { DrawMenuButton(184, kButtonSaveList); },
+                                 kButtonSaveList,
                                  2,
                                  {"DrawImage(gui-menubuttonmask.plx, 195, 184, 1, 1, #FF0000FF)",
                                   "DrawImage(gui-menubuttonmask.plx, 195, 184, 1, 1, #6E1EC31E)"},
                                  {"DrawImage(gui-menubuttonmask.plx, 195, 184, 1, 1, #641EC31E)"}},
                       WidgetCase{"small",
-                                 [] { DrawSmallButton(187, 347, 7, 0); },
-                                 7,
+                                 [] { DrawSmallButton(187, 347, kButtonLoad, 0); },
+                                 kButtonLoad,
                                  0,
                                  {"DrawImage(gui-menubuttonmasksmall.plx, 187, 347, 1, 1, #FFFFFF00)",
                                   "DrawImage(gui-menubuttonmasksmall.plx, 187, 347, 1, 1, #6EC31E1E)"},
                                  {"DrawImage(gui-menubuttonmasksmall.plx, 187, 347, 1, 1, #64C31E1E)"}},
                       WidgetCase{"scroll arrow mirrored",
-                                 [] { DrawScrollArrow(552, 318, 11, 4, -1, -1); },
-                                 11,
+                                 [] { DrawScrollArrow(552, 318, kButtonSaveListDown, 4, -1, -1); },
+                                 kButtonSaveListDown,
                                  4,
                                  {"DrawImage(gui-scrollcur.plx, 552, 318, -0.9, -0.9, #FF0096FF)",
                                   "DrawImage(gui-scrollcur.plx, 552, 318, -0.9, -0.9, #6E1EC31E)"},
@@ -133,22 +134,23 @@ TEST_P(HiddenButtonTest, DrawsNothingAndKeepsItsGlow) {
   g.shell.GameMode = c.mode;
   s.SaveNameEntered = c.nameEntered;
   s.ButtonHover[c.id] = -1;
-  s.ButtonHoverGlow[c.id == 2 ? 2 : 3] = 40;
-  if (c.id == 2) {
-    DrawMenuButton(184, 2);
+  s.ButtonHoverGlow[c.id == kButtonSaveList ? 2 : 3] = 40;
+  if (c.id == kButtonSaveList) {
+    DrawMenuButton(184, kButtonSaveList);
   } else {
     DrawSmallButton(100, 100, c.id, 3);
   }
   EXPECT_TRUE(Draws().empty()) << c.name;
-  EXPECT_EQ(s.ButtonHoverGlow[c.id == 2 ? 2 : 3], 40) << c.name;
+  EXPECT_EQ(s.ButtonHoverGlow[c.id == kButtonSaveList ? 2 : 3], 40) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Hidden, HiddenButtonTest,
-                         ::testing::Values(HiddenCase{"save without a game", 0, 0, -1, 2},
-                                           HiddenCase{"back to a game that does not run", 0, 0, -1, 6},
-                                           HiddenCase{"load in the save list", -1, 2, -1, 7},
-                                           HiddenCase{"save in the load list", -1, 1, -1, 8},
-                                           HiddenCase{"load before a name is chosen", -1, 1, 0, 7},
-                                           HiddenCase{"save before a name is typed", -1, 2, 0, 8}));
+INSTANTIATE_TEST_SUITE_P(
+    Hidden, HiddenButtonTest,
+    ::testing::Values(HiddenCase{"save without a game", 0, kModeMainMenu, -1, kButtonSaveList},
+                      HiddenCase{"back to a game that does not run", 0, kModeMainMenu, -1, kButtonBackToGame},
+                      HiddenCase{"load in the save list", -1, kModeSaveList, -1, kButtonLoad},
+                      HiddenCase{"save in the load list", -1, kModeLoadList, -1, kButtonSave},
+                      HiddenCase{"load before a name is chosen", -1, kModeLoadList, 0, kButtonLoad},
+                      HiddenCase{"save before a name is typed", -1, kModeSaveList, 0, kButtonSave}));
 
 }  // namespace

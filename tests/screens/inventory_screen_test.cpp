@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "rules/item_numbers.h"
 #include "screens_fixture.h"
+#include "shell/game_modes.h"
+#include "shell/hotspot_rects.h"
 
 namespace {
 
@@ -99,7 +102,7 @@ TEST_F(InventoryTest, HeldItemShadesTheBeltAndTheBodyPlaceItFits) {
 TEST_F(InventoryTest, ShadesAreTranslucentGreen) {
   g.rules.HandHoldsItem = -1;
   g.rules.HandItem = 50;
-  g.data.Items[50].Class = 18;
+  g.data.Items[50].Class = kClassKey;
   DrawInventorySlotShading();
   EXPECT_EQ(Draws().front(), "DrawImage(gui-dot.plx, 323, 319, 56, 56, #55285A28)");
 }
@@ -253,7 +256,7 @@ TEST_F(InventoryTest, MagicBookButtonIsGreyForThoseWithoutMagic) {
     bool usable;
   };
   const std::vector<Case> cases = {{1, 3, true}, {4, 3, false}, {1, 0, false}};
-  g.screens.ButtonHover[23] = -1;
+  g.screens.ButtonHover[kButtonMagicBook] = -1;
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "face " << c.face << " magic " << c.magic);
     Active().Face = c.face;
@@ -276,10 +279,10 @@ TEST_F(InventoryTest, MagicBookButtonIsGreyForThoseWithoutMagic) {
 }
 
 TEST_F(InventoryTest, BeltArrowsFadeOutTenAFrameAfterThePointerLeaves) {
-  g.screens.ButtonHover[26] = -1;
+  g.screens.ButtonHover[kButtonBackpackOn] = -1;
   for (int frame = 0; frame < 30; ++frame) DrawInventoryButtons();
   EXPECT_EQ(g.screens.ButtonHoverGlow[3], 250);
-  g.screens.ButtonHover[26] = 0;
+  g.screens.ButtonHover[kButtonBackpackOn] = 0;
   DrawInventoryButtons();
   EXPECT_EQ(g.screens.ButtonHoverGlow[3], 240);
   fake.graphics.Clear();
@@ -300,14 +303,14 @@ TEST_F(InventoryTest, BeltWindowTurnsAndWraps) {
 }
 
 TEST_F(InventoryTest, BackButtonWaitsForAPendingBeltItem) {
-  g.shell.GameMode = 5;
+  g.shell.GameMode = kModeInventory;
   g.shell.TimeFrozenSince = fake.clock.GetTickCount();
   g.spells.ItemUsePending = -1;
   CloseInventoryScreen();
-  EXPECT_EQ(g.shell.GameMode, 5);
+  EXPECT_EQ(g.shell.GameMode, kModeInventory);
   g.spells.ItemUsePending = 0;
   CloseInventoryScreen();
-  EXPECT_EQ(g.shell.GameMode, 4);
+  EXPECT_EQ(g.shell.GameMode, kModePlay);
   EXPECT_EQ(g.shell.TimeFrozenSince, -1);
 }
 

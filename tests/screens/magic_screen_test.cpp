@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "screens_fixture.h"
+#include "shell/game_modes.h"
 #include "shell/hotspot_rects.h"
 
 namespace {
@@ -175,9 +176,12 @@ TEST_F(MagicScreenTest, BookOpensOnlyForMembersWhoUseMagic) {
     int16_t face, magic, pending;
     int16_t mode;
   };
-  const std::vector<Case> cases = {{1, 5, 0, 6}, {4, 5, 0, 5}, {1, 0, 0, 5}, {1, 5, -1, 5}};
+  const std::vector<Case> cases = {{1, 5, 0, kModeMagicBook},
+                                   {4, 5, 0, kModeInventory},
+                                   {1, 0, 0, kModeInventory},
+                                   {1, 5, -1, kModeInventory}};
   for (const Case& c : cases) {
-    g.shell.GameMode = 5;
+    g.shell.GameMode = kModeInventory;
     Active().Face = c.face;
     Active().Magic = c.magic;
     g.spells.ItemUsePending = c.pending;
@@ -185,7 +189,7 @@ TEST_F(MagicScreenTest, BookOpensOnlyForMembersWhoUseMagic) {
     ResizeUpperList(g.screens.MagicScreenSparks, g.screens.MagicScreenSparksUpper, 3);
     OpenMagicScreen();
     EXPECT_EQ(g.shell.GameMode, c.mode);
-    if (c.mode == 6) {
+    if (c.mode == kModeMagicBook) {
       EXPECT_EQ(g.screens.SpellZoom, -1);
       EXPECT_EQ(g.screens.MagicScreenSparksUpper, -1);
       EXPECT_TRUE(g.screens.MagicScreenSparks.empty());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "screens_fixture.h"
+#include "shell/game_modes.h"
 #include "shell/level_model.h"
 
 namespace {
@@ -108,7 +109,7 @@ TEST_F(MapScreenTest, MonstersShowOnlyWhileSensed) {
 TEST_F(MapScreenTest, CellsWhollyUnderTheMapPictureAreSkippedAndTheRestDrawnWhole) {
   At(kCell).Exists = At(kCell).Explored = -1;
   for (int16_t side = 0; side < 4; ++side) At(kCell).Sides[side].Wall = -1;
-  At(kCell).Sides[2].Kind = 1;
+  At(kCell).Sides[2].Kind = kSideAlcove;
   struct Case {
     const char* name;
     int16_t x, y;  // the cell's corner on screen
@@ -173,11 +174,11 @@ TEST_F(MapScreenTest, BackButtonNamesItselfAndReturnsToPlay) {
   // At rest (the glow just risen to 10) the caption is yellow going cyan, at full size.
   EXPECT_EQ(draws.back(), "DrawImageCell(gui-buttontext.plx, 306, 390, 1, 1, 0, 20, 99, 20, #FFF5FF0A)");
 
-  g.shell.GameMode = 7;
+  g.shell.GameMode = kModeMap;
   g.shell.TimeFrozenSince = fake.clock.GetTickCount();
   g.screens.GlowDots.resize(50);
   CloseMapScreen();
-  EXPECT_EQ(g.shell.GameMode, 4);
+  EXPECT_EQ(g.shell.GameMode, kModePlay);
   EXPECT_TRUE(g.screens.GlowDots.empty());
   EXPECT_EQ(g.shell.TimeFrozenSince, -1);
 }

@@ -9,6 +9,8 @@
 
 #include "datakit/shop_writer.h"
 #include "screens_fixture.h"
+#include "shell/game_modes.h"
+#include "shell/hotspot_rects.h"
 
 namespace {
 
@@ -84,7 +86,7 @@ TEST_F(ShopScreenTest, ButtonsAreUsableOnlyWhenTheTradeCanGoAhead) {
               static_cast<int16_t>(c.fullBackpack ? 5 : -1));
     EXPECT_EQ(ShopStealUsable() == -1, c.steal);
     EXPECT_EQ(ShopTradeUsable() == -1, c.trade);
-    g.screens.ButtonHover[27] = g.screens.ButtonHover[28] = -1;
+    g.screens.ButtonHover[kButtonSteal] = g.screens.ButtonHover[kButtonTrade] = -1;
     g.screens.NoticeText.clear();
     DrawShopButtons();
     EXPECT_EQ(Drew("DrawImage(gui-menubuttonmasksmall.plx, 369, 269, 1, 1, #FFFFFFFF)"), !c.steal);
@@ -192,13 +194,13 @@ TEST_F(ShopScreenTest, OpeningStopsTheClockAndClosingSavesTheStockAndReturnsToPl
                                                             {"markup", 30},
                                                             {"alertness", 12},
                                                             {"stock", {{4, 2}, {5, 1}}}}));
-  g.shell.GameMode = 11;
+  g.shell.GameMode = kModeDialogue;
   g.screens.HoveredSlot = 9;  // the boots of an inventory left before
   Active().Backpack[7] = 40;
   Active().BackpackScroll = 5;
   const int32_t opened = fake.clock.GetTickCount();
   OpenShop("smithy");
-  EXPECT_EQ(g.shell.GameMode, 13);
+  EXPECT_EQ(g.shell.GameMode, kModeShop);
   EXPECT_EQ(g.shell.TimeFrozenSince, opened);
   EXPECT_EQ(g.screens.HoveredSlot, -1);
   EXPECT_EQ(Active().Backpack[0], 40);  // packed, shown from the first place
@@ -217,7 +219,7 @@ TEST_F(ShopScreenTest, OpeningStopsTheClockAndClosingSavesTheStockAndReturnsToPl
   for (size_t i = 0; i < keys.size(); ++i) fake.random.Push(0.42f);
   CloseShop();
   EXPECT_TRUE(app.Exists("data/temp/smithy.tmp"));
-  EXPECT_EQ(g.shell.GameMode, 4);
+  EXPECT_EQ(g.shell.GameMode, kModePlay);
   EXPECT_EQ(g.shell.TimeFrozenSince, -1);
   EXPECT_EQ(g.data.ShopStockUpper, -1);
   EXPECT_EQ(g.data.ShopImage, -1);

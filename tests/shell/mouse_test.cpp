@@ -8,6 +8,7 @@
 #include "core/upper_list.h"
 #include "engine/directions.h"
 #include "engine/party_movement.h"
+#include "rules/item_numbers.h"
 #include "shell/game_modes.h"
 #include "shell/hotspot_rects.h"
 #include "shell/level_model.h"
@@ -65,7 +66,7 @@ class MouseTest : public ShellTest {
   // An item the hand cannot let go of: a click in the view shows text 48 and does nothing else.
   static void HoldBoundItem() {
     g.rules.HandHoldsItem = -1;
-    g.rules.HandItem = 78;
+    g.rules.HandItem = kItemAnvil;
   }
   static bool ViewClicked() { return g.screens.NoticeText == "bound "; }
   static bool MoveAsked(int action) { return g.engine.ActionTimes[action] != 0; }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/upper_list.h"
+#include "engine/projectiles.h"
+#include "platform/devices.h"
 #include "shell/level_model.h"
 #include "shell/sound_effects.h"
 #include "shell_fixture.h"
@@ -22,7 +24,7 @@ class SoundTest : public ShellTest {
 
   static int16_t CellAt(int column, int row) { return static_cast<int16_t>(row * 40 + column); }
   // The value of the last SetSoundParam of that parameter.
-  float Param(int parameter) const {
+  float Param(SoundParam parameter) const {
     float value = -99;
     for (const RecordedCall& c : fake.audio.Calls("SetSoundParam")) {
       if (c.Int(1) == parameter) value = c.Real(2);
@@ -55,7 +57,7 @@ TEST_F(SoundTest, RandomPitchSpansNinetyToHundredTenPercent) {
     fake.audio.Clear();
     fake.random.Push(r);
     PlaySound("gui_spell", -1);
-    EXPECT_FLOAT_EQ(Param(3), pitch) << r;
+    EXPECT_FLOAT_EQ(Param(kSoundParamPitch), pitch) << r;
   }
 }
 
@@ -93,8 +95,9 @@ TEST_F(SoundTest, PositionalMixByDistanceAndFacing) {
     fake.audio.Clear();
     g.engine.PartyFacing = c.facing;
     PlaySoundAtCell(CellAt(20 + c.east, 20 + c.south), "door", -1, -1, 0, 0);
-    EXPECT_FLOAT_EQ(Param(1), c.volume) << c.east << ", " << c.south << " facing " << c.facing;
-    EXPECT_NEAR(Param(2), c.pan, 1e-6) << c.east << ", " << c.south << " facing " << c.facing;
+    EXPECT_FLOAT_EQ(Param(kSoundParamVolume), c.volume)
+        << c.east << ", " << c.south << " facing " << c.facing;
+    EXPECT_NEAR(Param(kSoundParamPan), c.pan, 1e-6) << c.east << ", " << c.south << " facing " << c.facing;
   }
 }
 
@@ -138,9 +141,12 @@ TEST_F(SoundTest, MissileHitSoundByKindAndTarget) {
     std::string creature, wall;
   };
   const Case cases[] = {
-      {0, "gui_hammer_hit.wav", "throw_wall.wav"}, {1, "gui_dagger_hit.wav", "gui_bow_wall.wav"},
-      {2, "gui_bow_hit.wav", "gui_bow_wall.wav"},  {3, "gui_bow_hit.wav", "gui_bow_wall.wav"},
-      {4, "spell8b.wav", "spell8b.wav"},           {5, "spell20b.wav", "spell20b.wav"},
+      {kThrownObject, "gui_hammer_hit.wav", "throw_wall.wav"},
+      {kThrownWeapon, "gui_dagger_hit.wav", "gui_bow_wall.wav"},
+      {kShot, "gui_bow_hit.wav", "gui_bow_wall.wav"},
+      {kMissile18, "gui_bow_hit.wav", "gui_bow_wall.wav"},
+      {kPartyMissile, "spell8b.wav", "spell8b.wav"},
+      {kParalysingMissile, "spell20b.wav", "spell20b.wav"},
   };
   ResizeUpperList(g.engine.Projectiles, g.engine.ProjectilesUpper, 2);
   g.engine.Projectiles[1].Cell = CellAt(23, 20);
@@ -150,9 +156,9 @@ TEST_F(SoundTest, MissileHitSoundByKindAndTarget) {
     PlayMissileHitSound(1, -1);
     PlayMissileHitSound(1, 0);
     EXPECT_EQ(Started(), (std::vector<std::string>{c.creature, c.wall})) << int{c.kind};
-    EXPECT_FLOAT_EQ(Param(1), 0.7f);  // at the projectile's cell
+    EXPECT_FLOAT_EQ(Param(kSoundParamVolume), 0.7f);  // at the projectile's cell
   }
-  g.engine.Projectiles[1].Kind = 6;
+  g.engine.Projectiles[1].Kind = kParalysingMissile + 1;  // no kind of missile
   fake.audio.Clear();
   PlayMissileHitSound(1, -1);
   EXPECT_TRUE(fake.audio.Calls().empty());

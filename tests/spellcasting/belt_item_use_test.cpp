@@ -10,8 +10,12 @@
 
 #include "platform/platform.h"
 #include "rules/conditions.h"
+#include "rules/item_numbers.h"
+#include "shell/game_modes.h"
+#include "shell/level_kinds.h"
 #include "spell_fixture.h"
 #include "spellcasting/belt_item_use.h"
+#include "spellcasting/spell_numbers.h"
 
 namespace {
 
@@ -48,11 +52,11 @@ class BeltTest : public SpellTest {
 
 TEST_F(BeltTest, TheBeltIsAWindowOntoTheBackpackThatWrapsRound) {
   User().BackpackScroll = 13;
-  User().Backpack[1] = 189;
+  User().Backpack[1] = kItemMoonBerries;
   UseQuickSlotItem(3);
   EXPECT_EQ(User().Backpack[1], -1);
   EXPECT_EQ(g.spells.ItemUsePending, -1);
-  EXPECT_EQ(g.spells.ItemUseItem, 189);
+  EXPECT_EQ(g.spells.ItemUseItem, kItemMoonBerries);
   EXPECT_EQ(g.spells.ItemUseSlot, 3);
 }
 
@@ -64,7 +68,7 @@ TEST_F(BeltTest, AnEmptySlotDoesNothing) {
 
 TEST_F(BeltTest, TheFadeDrawsTwentySixFramesAndAppliesTheEffectInTheLast) {
   User().Mana = 10;
-  User().Backpack[1] = 189;
+  User().Backpack[1] = kItemMoonBerries;
   UseQuickSlotItem(2 - 1);
   fake.graphics.Clear();
   for (int frame = 1; frame <= 26; ++frame) {
@@ -105,44 +109,44 @@ TEST_F(BeltTest, EveryItemByItsEffect) {
     std::function<void()> before = [] {};  // what the case needs running before the use
   };
   const auto health = [](float h) { return [h] { EXPECT_FLOAT_EQ(User().Health, h); }; };
-  for (const Case& c :
-       std::vector<Case>{{83, "gui_drink", {0.5f}, health(99)},
-                         {172, "gui_drink", {0.0f}, health(100)},
-                         {173, "gui_drink", {}, health(100)},
-                         {174, "gui_drink", {}, [] { EXPECT_LE(User().Health, 0); }},
-                         {175, "gui_drink", {}, [] { EXPECT_EQ(User().BlessTime, 30000); }},
-                         {176, "gui_drink", {}, [] { EXPECT_GE(User().PoisonTime, 0); }},
-                         {177, "gui_drink", {}, [] { EXPECT_EQ(User().PoisonTime, -1); }},
-                         {178, "gui_drink", {0.5f}, [] { EXPECT_FLOAT_EQ(User().Mana, 82.5f); }},
-                         {179, "gui_drink", {}, [] { EXPECT_EQ(g.rules.LightEffectTime, 50000); }},
-                         {180,
-                          "gui_drink",
-                          {},
-                          [] {
-                            EXPECT_EQ(User().HasteTime, -1);
-                            EXPECT_EQ(g.rules.MonsterSenseTime, -1);
-                            EXPECT_GE(User().PoisonTime, 0);  // a clearing draught is no antidote
-                          },
-                          [] {
-                            User().HasteTime = 40000;
-                            User().HasteStart = platform().Time->GetTickCount();
-                            g.rules.MonsterSenseTime = 30000;
-                            g.rules.MonsterSenseStart = platform().Time->GetTickCount();
-                          }},
-                         {181, "gui_drink", {}, [] { EXPECT_EQ(User().HasteTime, 40000); }},
-                         {182, "gui_drink", {}, [] { EXPECT_EQ(User().SlowTime, 60000); }},
-                         {183, "gui_eat", {}, health(64)},
-                         {184, "gui_eat", {0.5f}, health(63)},
-                         {185, "gui_eat", {}, [] { EXPECT_EQ(User().ItemEffectTime[3], 120000); }},
-                         {186, "gui_eat", {0.5f}, health(73)},
-                         {187, "gui_eat", {}, [] { EXPECT_GE(User().PoisonTime, 0); }},
-                         {188, "gui_eat", {}, [] { EXPECT_EQ(User().ItemEffectTime[0], 38000); }},
-                         {189, "gui_eat", {}, [] { EXPECT_FLOAT_EQ(User().Mana, 100); }},
-                         {190, "gui_eat", {}, [] { EXPECT_EQ(User().ItemEffectTime[1], 60000); }},
-                         {191, "gui_eat", {}, [] { EXPECT_EQ(User().ItemEffectTime[2], 360000); }},
-                         {192, "gui_eat", {}, [] { EXPECT_FLOAT_EQ(User().MaxHealth, 105); }},
-                         {169, "gui_spell", {}, [] { EXPECT_EQ(g.rules.MapRevealTime, 30000); }},
-                         {170, "gui_spell", {}, [] { EXPECT_EQ(g.rules.MonsterSenseTime, 30000); }}}) {
+  for (const Case& c : std::vector<Case>{
+           {kItemSmallHealingDraught, "gui_drink", {0.5f}, health(99)},
+           {kItemHealingDraught, "gui_drink", {0.0f}, health(100)},
+           {kItemElixirOfLife, "gui_drink", {}, health(100)},
+           {kItemBlackDraught, "gui_drink", {}, [] { EXPECT_LE(User().Health, 0); }},
+           {kItemDraughtOfBlessing, "gui_drink", {}, [] { EXPECT_EQ(User().BlessTime, 30000); }},
+           {kItemFoulDraught, "gui_drink", {}, [] { EXPECT_GE(User().PoisonTime, 0); }},
+           {kItemAntidote, "gui_drink", {}, [] { EXPECT_EQ(User().PoisonTime, -1); }},
+           {kItemManaDraught, "gui_drink", {0.5f}, [] { EXPECT_FLOAT_EQ(User().Mana, 82.5f); }},
+           {kItemGlowDraught, "gui_drink", {}, [] { EXPECT_EQ(g.rules.LightEffectTime, 50000); }},
+           {180,
+            "gui_drink",
+            {},
+            [] {
+              EXPECT_EQ(User().HasteTime, -1);
+              EXPECT_EQ(g.rules.MonsterSenseTime, -1);
+              EXPECT_GE(User().PoisonTime, 0);  // a clearing draught is no antidote
+            },
+            [] {
+              User().HasteTime = 40000;
+              User().HasteStart = platform().Time->GetTickCount();
+              g.rules.MonsterSenseTime = 30000;
+              g.rules.MonsterSenseStart = platform().Time->GetTickCount();
+            }},
+           {kItemDraughtOfHaste, "gui_drink", {}, [] { EXPECT_EQ(User().HasteTime, 40000); }},
+           {kItemDraughtOfSloth, "gui_drink", {}, [] { EXPECT_EQ(User().SlowTime, 60000); }},
+           {kItemGarlicBulb, "gui_eat", {}, health(64)},
+           {kItemCrustOfBread, "gui_eat", {0.5f}, health(63)},
+           {kItemHoneyCake, "gui_eat", {}, [] { EXPECT_EQ(User().ItemEffectTime[3], 120000); }},
+           {kItemFlaskOfAle, "gui_eat", {0.5f}, health(73)},
+           {kItemSpoiledMeat, "gui_eat", {}, [] { EXPECT_GE(User().PoisonTime, 0); }},
+           {kItemBundleOfHerbs, "gui_eat", {}, [] { EXPECT_EQ(User().ItemEffectTime[0], 38000); }},
+           {kItemMoonBerries, "gui_eat", {}, [] { EXPECT_FLOAT_EQ(User().Mana, 100); }},
+           {kItemDriedFish, "gui_eat", {}, [] { EXPECT_EQ(User().ItemEffectTime[1], 60000); }},
+           {kItemTrailRation, "gui_eat", {}, [] { EXPECT_EQ(User().ItemEffectTime[2], 360000); }},
+           {kItemHeartyStew, "gui_eat", {}, [] { EXPECT_FLOAT_EQ(User().MaxHealth, 105); }},
+           {kItemScrollOfFarSight, "gui_spell", {}, [] { EXPECT_EQ(g.rules.MapRevealTime, 30000); }},
+           {kItemScrollOfBeastSense, "gui_spell", {}, [] { EXPECT_EQ(g.rules.MonsterSenseTime, 30000); }}}) {
     SCOPED_TRACE(c.item);
     User().Health = 60;
     User().MaxHealth = 100;
@@ -171,30 +175,30 @@ TEST_F(BeltTest, ThePotencyOfFace3DoublesTheAmountsAndTimes) {
   Member(2).Face = 3;
   User().Health = 10;
   fake.random.Push(0.0f);
-  Use(83);
+  Use(kItemSmallHealingDraught);
   EXPECT_FLOAT_EQ(User().Health, 66) << "from 56";
-  Use(181);
+  Use(kItemDraughtOfHaste);
   EXPECT_EQ(User().HasteTime, 80000);
 }
 
 TEST_F(BeltTest, HasteOnASlowedUserEndsTheSlowFirstAndNeverAddsASecondIcon) {
   User().SlowTime = 5000;
   AddCondition(0, 9);
-  Use(181);
+  Use(kItemDraughtOfHaste);
   EXPECT_EQ(g.screens.NoticeText, "text75 ");
   EXPECT_FALSE(Has(9));
   EXPECT_TRUE(Has(3));
-  Use(181);
+  Use(kItemDraughtOfHaste);
   EXPECT_EQ(std::count(User().StatusEffects, User().StatusEffects + User().StatusEffectCount, 3), 1);
-  Use(182);
+  Use(kItemDraughtOfSloth);
   EXPECT_FALSE(Has(3));
   EXPECT_TRUE(Has(9));
   EXPECT_EQ(User().HasteTime, -1);
 }
 
 TEST_F(BeltTest, FurtherEffectsShareOneIcon) {
-  Use(190);
-  Use(191);
+  Use(kItemDriedFish);
+  Use(kItemTrailRation);
   EXPECT_EQ(std::count(User().StatusEffects, User().StatusEffects + User().StatusEffectCount, 18), 1);
 }
 
@@ -206,13 +210,13 @@ TEST_F(BeltTest, TheDeadGetOnlyTheItemsThatActOnAnyone) {
     float health;
   };
   fake.random.Push(0.5f);
-  for (const Case& c : std::vector<Case>{{173, true, "", 100},
-                                         {184, true, "", 3},
-                                         {172, true, "", 0},
-                                         {189, true, "", 0},
-                                         {169, false, "text74 ", 0},
-                                         {171, false, "text74 ", 0},
-                                         {212, false, "text74 ", 0}}) {
+  for (const Case& c : std::vector<Case>{{kItemElixirOfLife, true, "", 100},
+                                         {kItemCrustOfBread, true, "", 3},
+                                         {kItemHealingDraught, true, "", 0},
+                                         {kItemMoonBerries, true, "", 0},
+                                         {kItemScrollOfFarSight, false, "text74 ", 0},
+                                         {kItemScrollOfHurt, false, "text74 ", 0},
+                                         {kItemScrollOfFireball, false, "text74 ", 0}}) {
     SCOPED_TRACE(c.item);
     User().Health = 0;
     g.screens.NoticeText.clear();
@@ -230,12 +234,12 @@ TEST_F(BeltTest, AScrollCastIntoTheCellAheadNeedsAnOpenSide) {
     int16_t wall, kind, item;
     bool cast;
   };
-  for (const Case& c : std::vector<Case>{{-1, 0, 212, false},
-                                         {0, 5, 213, false},
-                                         {0, 6, 216, false},
-                                         {0, 10, 266, false},
-                                         {-1, 0, 214, true},
-                                         {0, 0, 267, true}}) {
+  for (const Case& c : std::vector<Case>{{-1, kSidePlain, kItemScrollOfFireball, false},
+                                         {0, kSideClosedDoor, kItemScrollOfStorm, false},
+                                         {0, kSideOpaque, kItemScrollOfDeathTouch, false},
+                                         {0, kSideOpenDoor, kItemGreatScrollOfFireball, false},
+                                         {-1, kSidePlain, kItemScrollOfDeathProtection, true},
+                                         {0, kSidePlain, kItemScrollOfIceBlast, true}}) {
     SCOPED_TRACE(c.item);
     g.spells = SpellState{};
     g.shell.GameMode = kModeInventory;
@@ -255,9 +259,9 @@ TEST_F(BeltTest, AScrollCastIntoTheCellAheadNeedsAnOpenSide) {
 
 TEST_F(BeltTest, AScrollOfFireballCastsAtTheFadesEndWithoutMana) {
   Draws();
-  Use(212);
+  Use(kItemScrollOfFireball);
   EXPECT_EQ(g.shell.GameMode, kModeSpellAnimation);
-  EXPECT_EQ(g.spells.SpellEffectKind, 8);
+  EXPECT_EQ(g.spells.SpellEffectKind, kSpellFireball);
   EXPECT_EQ(g.spells.SpellEffectVariant, 2);
   EXPECT_EQ(g.spells.ItemUsePending, 0);
   EndSpellAnimation(-1);
@@ -266,7 +270,7 @@ TEST_F(BeltTest, AScrollOfFireballCastsAtTheFadesEndWithoutMana) {
 }
 
 TEST_F(BeltTest, AReadableItemStartsItsDialogueAndStaysUnlessItsReaderIsDead) {
-  Item(120).Class = 20;
+  Item(120).Class = kClassReadable;
   Item(120).Param[0] = 7;
   User().Backpack[1] = 120;
   UseQuickSlotItem(1);
@@ -278,21 +282,21 @@ TEST_F(BeltTest, AReadableItemStartsItsDialogueAndStaysUnlessItsReaderIsDead) {
 }
 
 TEST_F(BeltTest, ANumberedReadableWithoutDialogueFallsToTheItemNumbers) {
-  Item(189).Class = 22;
-  Item(189).Param[0] = 0;
+  Item(kItemMoonBerries).Class = kClassReadableWhenNumbered;
+  Item(kItemMoonBerries).Param[0] = 0;
   User().Mana = 1;
-  Use(189);
+  Use(kItemMoonBerries);
   EXPECT_EQ(User().Mana, 100);
 }
 
 TEST_F(BeltTest, ADrinkMakesDrunkAndAlsoActsByItsNumber) {
-  Item(178).Class = 32;
-  Item(178).Param[0] = 20;
-  Item(50).Class = 32;
+  Item(kItemManaDraught).Class = kClassDrink;
+  Item(kItemManaDraught).Param[0] = 20;
+  Item(50).Class = kClassDrink;
   Item(50).Param[0] = 20;
   User().Mana = 10;
   fake.random.Push(0.0f);
-  Use(178);
+  Use(kItemManaDraught);
   EXPECT_GE(User().DrunkTime, 0);
   EXPECT_FLOAT_EQ(User().Mana, 40);
   User().DrunkTime = -1;

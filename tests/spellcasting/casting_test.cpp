@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "rules/item_numbers.h"
+#include "shell/game_modes.h"
 #include "spell_fixture.h"
 
 namespace {
@@ -35,14 +37,14 @@ const ChanceCase kChanceCases[] = {
     {"Blessed", 5, 1, [](PartyMember& m) { m.BlessTime = 0; }, 75},
     {"Poisoned", 5, 1, [](PartyMember& m) { m.PoisonTime = 0; }, 35},
     {"Hasted", 5, 1, [](PartyMember& m) { m.HasteTime = 0; }, 30},
-    {"LifeStaffOnALifeSpell", 5, 1, [](PartyMember& m) { m.Weapon = 103; }, 75},
-    {"LifeStaffOnAChaosSpell", 15, 1, [](PartyMember& m) { m.Weapon = 103; }, 70},
-    {"CastingStaff", 5, 1, [](PartyMember& m) { m.Weapon = 113; }, 60},
-    {"ChaosStaffOnAChaosSpell", 15, 1, [](PartyMember& m) { m.Weapon = 116; }, 80},
-    {"ChaosStaffOnALifeSpell", 5, 1, [](PartyMember& m) { m.Weapon = 116; }, 50},
-    {"ClumsyHelm", 5, 1, [](PartyMember& m) { m.Helm = 150; }, 40},
-    {"CastingArmour", 5, 1, [](PartyMember& m) { m.Armour = 157; }, 60},
-    {"CastingHelm", 5, 1, [](PartyMember& m) { m.Helm = 249; }, 65},
+    {"LifeStaffOnALifeSpell", 5, 1, [](PartyMember& m) { m.Weapon = kItemLifeStaff; }, 75},
+    {"LifeStaffOnAChaosSpell", 15, 1, [](PartyMember& m) { m.Weapon = kItemLifeStaff; }, 70},
+    {"CastingStaff", 5, 1, [](PartyMember& m) { m.Weapon = kItemCastingStaff; }, 60},
+    {"ChaosStaffOnAChaosSpell", 15, 1, [](PartyMember& m) { m.Weapon = kItemChaosStaff; }, 80},
+    {"ChaosStaffOnALifeSpell", 5, 1, [](PartyMember& m) { m.Weapon = kItemChaosStaff; }, 50},
+    {"ClumsyHelm", 5, 1, [](PartyMember& m) { m.Helm = kItemClumsyHelm; }, 40},
+    {"CastingArmour", 5, 1, [](PartyMember& m) { m.Armour = kItemCastingArmour; }, 60},
+    {"CastingHelm", 5, 1, [](PartyMember& m) { m.Helm = kItemCastingHelm; }, 65},
     {"TheBlockingEffectDefeatsAnyBonus", 5, 10, [](PartyMember& m) { m.ItemEffectTime[0] = 0; }, -110},
 };
 
@@ -212,7 +214,7 @@ TEST_F(SpellTest, ASpellOnMonstersShowsFirstAndActsAndCostsWhenItsAnimationEnds)
 
 TEST_F(SpellTest, ItemCastsNeverFailNorCostAndSpendAOneUseItemInTheHand) {
   Ready(0, 0);
-  Item(99).Class = 30;
+  Item(99).Class = kClassOneUseMagic;
   Member(0).Weapon = 99;
   Member(0).Mana = 5;
   CastSpell(-1, 214);  // no draw is queued: the scroll never rolls
@@ -229,7 +231,7 @@ TEST_F(SpellTest, ItemCastsNeverFailNorCostAndSpendAOneUseItemInTheHand) {
 TEST_F(SpellTest, AnItemNamingNoSpellCastsNothing) {
   for (int16_t number : {-1, 24, 300}) {
     SCOPED_TRACE(number);
-    Item(99).Class = 30;
+    Item(99).Class = kClassOneUseMagic;
     Item(99).Param[0] = number;
     Member(0).Weapon = 99;
     CastSpell(-1, 0);

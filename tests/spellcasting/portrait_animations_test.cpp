@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/item_numbers.h"
 #include "spell_fixture.h"
 
 namespace {
@@ -98,7 +99,7 @@ TEST_F(PortraitAnimationTest, TheWholePartyHealingPassesOverTheDeadAndTheArmoure
   Member(0).Health = 10;
   Member(1).Health = 0;
   Member(2).Health = 10;
-  Member(2).Armour = 163;
+  Member(2).Armour = kItemSpellImmuneArmour;
   Member(3).Health = 10;
   StartSpellAnimation(4, 1);
   g.spells.SpellEffectValue = 0.5f;

@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "core/upper_list.h"
+#include "engine/projectiles.h"
+#include "rules/item_numbers.h"
+#include "shell/game_modes.h"
 #include "spell_fixture.h"
 #include "spellcasting/spell_effects.h"
+#include "spellcasting/spell_numbers.h"
 
 namespace {
 
@@ -51,6 +55,12 @@ class MonsterSpellTest : public SpellTest {
     return k;
   }
   void ExpectAllDrawsUsed() { EXPECT_EQ(fake.random.Remaining(), 0u); }
+  // Starts the next case of a table: no monster on the level and no resistance in any type.
+  static void NextCase() {
+    for (const MonsterInstance& m : g.rules.Monsters) At(m.Cell).MonsterIndex = -1;
+    ClearUpperList(g.rules.Monsters, g.rules.MonstersUpper);
+    for (MonsterType& t : g.data.MonsterTypes) t.ResistDeath = t.ResistChaos = 0;
+  }
 };
 
 TEST_F(MonsterSpellTest, TheFirstCallShowsThePowerAndPlaysItsSound) {
@@ -59,36 +69,36 @@ TEST_F(MonsterSpellTest, TheFirstCallShowsThePowerAndPlaysItsSound) {
     std::vector<std::string> sounds;
   };
   SoundOn();
-  for (const Case& c : std::vector<Case>{{6, 3, 0, 0, {}},
-                                         {6, 4, 0, 1, {}},
-                                         {6, 8, 0, 2, {}},
-                                         {6, 20, 171, 0, {}},
-                                         {8, 3, 0, 0, {}},
-                                         {8, 4, 0, 1, {"spell8e"}},
-                                         {8, 8, 0, 2, {"spell8c"}},
-                                         {8, 0, 212, 2, {"spell8c"}},
-                                         {8, 0, 266, 2, {"spell8c"}},
-                                         {10, 7, 0, 0, {}},
-                                         {10, 8, 0, 1, {}},
-                                         {10, 12, 0, 2, {}},
-                                         {10, 16, 0, 2, {}},
-                                         {10, 0, 267, 2, {}},
-                                         {11, 11, 0, 0, {}},
-                                         {11, 12, 0, 1, {}},
-                                         {11, 0, 216, 1, {}},
-                                         {16, 15, 0, 0, {}},
-                                         {16, 16, 0, 1, {}},
-                                         {17, 11, 0, 0, {}},
-                                         {17, 12, 0, 1, {}},
-                                         {18, 3, 0, 0, {"spell18b"}},
-                                         {18, 4, 0, 1, {"spell18b"}},
-                                         {20, 3, 0, 0, {}},
-                                         {20, 4, 0, 1, {"spell20d"}},
-                                         {20, 8, 0, 2, {"spell20e"}},
-                                         {23, 11, 0, 0, {}},
-                                         {23, 12, 0, 1, {}},
-                                         {23, 16, 0, 2, {}},
-                                         {23, 0, 213, 1, {}}}) {
+  for (const Case& c : std::vector<Case>{{kSpellHurt, 3, 0, 0, {}},
+                                         {kSpellHurt, 4, 0, 1, {}},
+                                         {kSpellHurt, 8, 0, 2, {}},
+                                         {kSpellHurt, 20, kItemScrollOfHurt, 0, {}},
+                                         {kSpellFireball, 3, 0, 0, {}},
+                                         {kSpellFireball, 4, 0, 1, {"spell8e"}},
+                                         {kSpellFireball, 8, 0, 2, {"spell8c"}},
+                                         {kSpellFireball, 0, kItemScrollOfFireball, 2, {"spell8c"}},
+                                         {kSpellFireball, 0, kItemGreatScrollOfFireball, 2, {"spell8c"}},
+                                         {kSpellIceBlast, 7, 0, 0, {}},
+                                         {kSpellIceBlast, 8, 0, 1, {}},
+                                         {kSpellIceBlast, 12, 0, 2, {}},
+                                         {kSpellIceBlast, 16, 0, 2, {}},
+                                         {kSpellIceBlast, 0, kItemScrollOfIceBlast, 2, {}},
+                                         {kSpellDeathTouch, 11, 0, 0, {}},
+                                         {kSpellDeathTouch, 12, 0, 1, {}},
+                                         {kSpellDeathTouch, 0, kItemScrollOfDeathTouch, 1, {}},
+                                         {kSpellParalyse, 15, 0, 0, {}},
+                                         {kSpellParalyse, 16, 0, 1, {}},
+                                         {kSpellNegate, 11, 0, 0, {}},
+                                         {kSpellNegate, 12, 0, 1, {}},
+                                         {kSpellMagicMissile, 3, 0, 0, {"spell18b"}},
+                                         {kSpellMagicMissile, 4, 0, 1, {"spell18b"}},
+                                         {kSpellLightning, 3, 0, 0, {}},
+                                         {kSpellLightning, 4, 0, 1, {"spell20d"}},
+                                         {kSpellLightning, 8, 0, 2, {"spell20e"}},
+                                         {kSpellStorm, 11, 0, 0, {}},
+                                         {kSpellStorm, 12, 0, 1, {}},
+                                         {kSpellStorm, 16, 0, 2, {}},
+                                         {kSpellStorm, 0, kItemScrollOfStorm, 1, {}}}) {
     SCOPED_TRACE(testing::Message() << c.spell << " " << c.magic << " " << c.item);
     g.spells = SpellState{};
     g.shell.GameMode = kModePlay;
@@ -107,7 +117,7 @@ TEST_F(MonsterSpellTest, TheFirstCallShowsThePowerAndPlaysItsSound) {
 
 TEST_F(MonsterSpellTest, ParalyseUnderTheBlockingEffectFailsAtOnceAndCosts) {
   SoundOn();
-  Ready(16, 20);
+  Ready(kSpellParalyse, 20);
   Member(0).ItemEffectTime[1] = 0;
   const int16_t k = Monster(Ahead());
   fake.random.Push(0.0f);
@@ -126,28 +136,28 @@ TEST_F(MonsterSpellTest, HurtTakesAttacksAndDealsDeathDamageByTier) {
     int16_t lostAttacks;
     float loss;
   };
-  for (const Case& c :
-       std::vector<Case>{{"below 4 with x = -1", 2, 0, 1, 0, {0.5f}, -1, 3},
-                         {"from 4", 5, 0, 1, 0, {0.5f}, 2, 7.5f},
-                         {"translucent below 8", 5, 0, 2, 0, {}, 2, 0},
-                         {"from 8 even translucent", 8, 0, 2, 0, {0.5f}, 0, 12},
-                         {"resisted attacks", 5, 0, 1, 50, {0.5f}, 1, 3.75f},
-                         {"scroll, damage resisted too", 0, 171, 1, 10, {0.5f}, 4, 36},
-                         {"weapon then the wielder's own", 5, 118, 1, 0, {0.5f, 0.5f}, 2, 17.5f},
-                         {"weapon on the translucent", 5, 118, 2, 0, {}, 2, 0}}) {
+  for (const Case& c : std::vector<Case>{
+           {"below 4 with x = -1", 2, 0, 1, 0, {0.5f}, -1, 3},
+           {"from 4", 5, 0, 1, 0, {0.5f}, 2, 7.5f},
+           {"translucent below 8", 5, 0, 2, 0, {}, 2, 0},
+           {"from 8 even translucent", 8, 0, 2, 0, {0.5f}, 0, 12},
+           {"resisted attacks", 5, 0, 1, 50, {0.5f}, 1, 3.75f},
+           {"scroll, damage resisted too", 0, kItemScrollOfHurt, 1, 10, {0.5f}, 4, 36},
+           {"weapon then the wielder's own", 5, kItemHurtingWeapon, 1, 0, {0.5f, 0.5f}, 2, 17.5f},
+           {"weapon on the translucent", 5, kItemHurtingWeapon, 2, 0, {}, 2, 0}}) {
     SCOPED_TRACE(c.name);
-    ClearUpperList(g.rules.Monsters, g.rules.MonstersUpper);
+    NextCase();
     Type(c.type).ResistDeath = c.resistDeath;
     const int16_t k = Monster(Ahead(), c.type);
     for (float d : c.draws) Hit(d);
     // The weapon's spell comes with no item number, from the weapon hand.
-    if (c.item == 118) Member(0).Weapon = 118;
-    Apply(6, c.magic, c.item == 171 ? 171 : 0, c.item == 118 ? -1 : 0);
+    if (c.item == kItemHurtingWeapon) Member(0).Weapon = kItemHurtingWeapon;
+    Apply(kSpellHurt, c.magic, c.item == kItemHurtingWeapon ? 0 : c.item,
+          c.item == kItemHurtingWeapon ? -1 : 0);
     EXPECT_EQ(Mon(k).LostAttacks, c.lostAttacks);
     EXPECT_FLOAT_EQ(1000 - Mon(k).Health, c.loss);
     ExpectAllDrawsUsed();
     Member(0).Weapon = -1;
-    Type(c.type).ResistDeath = 0;
   }
 }
 
@@ -155,13 +165,13 @@ TEST_F(MonsterSpellTest, FireballByTier) {
   const int16_t near = Monster(Ahead());
   const int16_t far = Monster(TwoAhead());
   Hit(0.5f);
-  Apply(8, 3);
+  Apply(kSpellFireball, 3);
   EXPECT_FLOAT_EQ(1000 - Mon(near).Health, 16.5f);
   EXPECT_EQ(Mon(far).Health, 1000);
 
   Hit(0.5f);
   Hit(0.0f);
-  Apply(8, 5);
+  Apply(kSpellFireball, 5);
   EXPECT_FLOAT_EQ(1000 - Mon(near).Health, 16.5f + 27.5f);
   EXPECT_FLOAT_EQ(1000 - Mon(far).Health, 15) << "its own draw";
   ExpectAllDrawsUsed();
@@ -176,13 +186,14 @@ TEST_F(MonsterSpellTest, MissilesFlyFromThePartysCellWithTheirPower) {
   };
   Item(77).Param[1] = 30;
   Item(77).Param[2] = 50;
-  for (const Case& c : std::vector<Case>{{"fireball from 8", 8, 8, 0, 4, 4, 96},
-                                         {"fireball scroll", 8, 0, 212, 4, 4, 108},
-                                         {"great fireball scroll", 8, 0, 266, 4, 4, 192},
-                                         {"magic missile below 4", 18, 3, 0, 3, 6, 6},
-                                         {"magic missile from 4", 18, 4, 0, 3, 6, 14},
-                                         {"magic missile from a wand", 18, 20, -1, 3, 6, 40},
-                                         {"lightning from 8", 20, 8, 0, 5, 6, 80}}) {
+  for (const Case& c : std::vector<Case>{
+           {"fireball from 8", kSpellFireball, 8, 0, kPartyMissile, 4, 96},
+           {"fireball scroll", kSpellFireball, 0, kItemScrollOfFireball, kPartyMissile, 4, 108},
+           {"great fireball scroll", kSpellFireball, 0, kItemGreatScrollOfFireball, kPartyMissile, 4, 192},
+           {"magic missile below 4", kSpellMagicMissile, 3, 0, kMissile18, 6, 6},
+           {"magic missile from 4", kSpellMagicMissile, 4, 0, kMissile18, 6, 14},
+           {"magic missile from a wand", kSpellMagicMissile, 20, -1, kMissile18, 6, 40},
+           {"lightning from 8", kSpellLightning, 8, 0, kParalysingMissile, 6, 80}}) {
     SCOPED_TRACE(c.name);
     ClearUpperList(g.engine.Projectiles, g.engine.ProjectilesUpper);
     Member(0).Weapon = c.item == -1 ? 77 : -1;
@@ -209,13 +220,13 @@ TEST_F(MonsterSpellTest, MissilesFlyFromThePartysCellWithTheirPower) {
 TEST_F(MonsterSpellTest, IceBlastSingleTargetsPassOverTheSpellbound) {
   const int16_t k = Monster(Ahead());
   Hit(0.5f);
-  Apply(10, 5);
+  Apply(kSpellIceBlast, 5);
   EXPECT_FLOAT_EQ(1000 - Mon(k).Health, 27.5f);
   Hit(0.5f);
-  Apply(10, 8);
+  Apply(kSpellIceBlast, 8);
   EXPECT_FLOAT_EQ(1000 - Mon(k).Health, 27.5f + 80);
   Mon(k).Spellbound = -1;
-  Apply(10, 11);
+  Apply(kSpellIceBlast, 11);
   EXPECT_FLOAT_EQ(1000 - Mon(k).Health, 27.5f + 80);
   ExpectAllDrawsUsed();
 }
@@ -227,12 +238,12 @@ TEST_F(MonsterSpellTest, IceBlastOverTheViewHitsEachMonsterOnceAndBindsByRoll) {
     bool rolls;
     float loss;
   };
-  for (const Case& c : std::vector<Case>{
-           {"from 12", 12, 0, false, 120}, {"from 16", 16, 0, true, 160}, {"scroll", 16, 267, true, 160}}) {
+  for (const Case& c : std::vector<Case>{{"from 12", 12, 0, false, 120},
+                                         {"from 16", 16, 0, true, 160},
+                                         {"scroll", 16, kItemScrollOfIceBlast, true, 160}}) {
     SCOPED_TRACE(c.name);
-    ClearUpperList(g.rules.Monsters, g.rules.MonstersUpper);
-    for (int16_t cell : {Ahead(), TwoAhead(), Cell(21, 20), Cell(20, 21), Cell(19, 19)})
-      At(cell).MonsterIndex = -1;
+    NextCase();
+
     const int16_t plain = Monster(Ahead());
     const int16_t proof = Monster(TwoAhead(), 3);
     const int16_t ghost = Monster(Cell(21, 20), 2);
@@ -243,7 +254,7 @@ TEST_F(MonsterSpellTest, IceBlastOverTheViewHitsEachMonsterOnceAndBindsByRoll) {
       Hit(0.5f);
       if (c.rolls && k == plain) fake.random.Push(c.magic * 2 / 100.0f);  // exactly 2 x Magic binds
     }
-    Apply(10, c.magic, c.item);
+    Apply(kSpellIceBlast, c.magic, c.item);
     for (int16_t k : {plain, proof, ghost}) {
       EXPECT_FLOAT_EQ(1000 - Mon(k).Health, c.loss) << k;
       EXPECT_EQ(Mon(k).HitThisTick, -1);
@@ -285,26 +296,26 @@ TEST_F(MonsterSpellTest, DeathTouchByTier) {
     first.insert(first.end(), splash.begin(), splash.end());
     return first;
   };
-  for (const Case& c : std::vector<Case>{{"below 12", 11, 0, 1, 50, then({0.5f}), 82.5f},
-                                         {"below 12 proof", 11, 0, 4, 0, {}, 0},
-                                         {"from 12 roll wins", 12, 0, 1, 50, then({0.5f}), 800},
-                                         {"from 12 roll loses", 12, 0, 1, 50, then({0.51f, 0.5f}), 90},
-                                         {"from 12 proof", 12, 0, 4, 0, {}, 0},
-                                         {"from 16 whatever the resistance", 16, 0, 1, 100, splash, 800},
-                                         {"scroll roll loses", 16, 216, 1, 50, then({0.6f, 0.5f}), 90}}) {
+  for (const Case& c :
+       std::vector<Case>{{"below 12", 11, 0, 1, 50, then({0.5f}), 82.5f},
+                         {"below 12 proof", 11, 0, 4, 0, {}, 0},
+                         {"from 12 roll wins", 12, 0, 1, 50, then({0.5f}), 800},
+                         {"from 12 roll loses", 12, 0, 1, 50, then({0.51f, 0.5f}), 90},
+                         {"from 12 proof", 12, 0, 4, 0, {}, 0},
+                         {"from 16 whatever the resistance", 16, 0, 1, 100, splash, 800},
+                         {"scroll roll loses", 16, kItemScrollOfDeathTouch, 1, 50, then({0.6f, 0.5f}), 90}}) {
     SCOPED_TRACE(c.name);
-    ClearUpperList(g.rules.Monsters, g.rules.MonstersUpper);
+    NextCase();
     Type(c.type).ResistDeath = c.resistDeath;
     const int16_t k = Monster(Ahead(), c.type, 40);
     Mon(k).Health = 40;
     Mon(k).MaxHealth = 1000;
     // The first draw decides (or is the damage), then the damage or the splash.
     for (float d : c.draws) fake.random.Push(d);
-    Apply(11, c.magic, c.item);
+    Apply(kSpellDeathTouch, c.magic, c.item);
     const float dealt = 40 - Mon(k).Health;
     EXPECT_FLOAT_EQ(dealt, c.loss);
     ExpectAllDrawsUsed();
-    Type(c.type).ResistDeath = 0;
   }
 }
 
@@ -322,15 +333,14 @@ TEST_F(MonsterSpellTest, NegateByTier) {
            {"from 12 against full resistance", 12, 1, 100, {0.01f}, 0},
            {"from 16", 16, 1, 100, {0.5f, 0.5f, 0.5f}, 80}}) {
     SCOPED_TRACE(c.name);
-    ClearUpperList(g.rules.Monsters, g.rules.MonstersUpper);
+    NextCase();
     Type(c.type).ResistChaos = c.resistChaos;
     const int16_t k = Monster(Ahead(), c.type, 40);
     Mon(k).Health = 40;
     for (float d : c.draws) fake.random.Push(d);
-    Apply(17, c.magic);
+    Apply(kSpellNegate, c.magic);
     EXPECT_FLOAT_EQ(40 - Mon(k).Health, c.loss);
     ExpectAllDrawsUsed();
-    Type(c.type).ResistChaos = 0;
   }
 }
 
@@ -339,15 +349,15 @@ TEST_F(MonsterSpellTest, ParalyseByTierAgainstChaosResistance) {
   const int16_t k = Monster(Ahead());
   const int16_t side = Monster(Cell(21, 20));
   fake.random.Push(0.4f);
-  Apply(16, 5);
+  Apply(kSpellParalyse, 5);
   EXPECT_EQ(Mon(k).ParalysisTime, -1) << "a draw not above the resistance";
   fake.random.Push(0.41f);
-  Apply(16, 5);
+  Apply(kSpellParalyse, 5);
   EXPECT_EQ(Mon(k).ParalysisTime, 50000);
   EXPECT_EQ(Mon(side).ParalysisTime, -1);
 
   fake.random.Push({0.9f, 0.9f});
-  Apply(16, 16);
+  Apply(kSpellParalyse, 16);
   EXPECT_EQ(Mon(k).ParalysisTime, 160000);
   EXPECT_EQ(Mon(side).ParalysisTime, 160000);
   EXPECT_EQ(Mon(side).HitThisTick, -1);
@@ -357,10 +367,10 @@ TEST_F(MonsterSpellTest, ParalyseByTierAgainstChaosResistance) {
 TEST_F(MonsterSpellTest, LightningBelowEightHitsTheMonsterAhead) {
   const int16_t k = Monster(Ahead());
   Hit(0.5f);
-  Apply(20, 3);
+  Apply(kSpellLightning, 3);
   EXPECT_FLOAT_EQ(1000 - Mon(k).Health, 13.5f);
   Hit(0.5f);
-  Apply(20, 5);
+  Apply(kSpellLightning, 5);
   EXPECT_FLOAT_EQ(1000 - Mon(k).Health, 13.5f + 30);
   ExpectAllDrawsUsed();
 }
@@ -375,10 +385,10 @@ TEST_F(MonsterSpellTest, StormByTier) {
   for (const Case& c : std::vector<Case>{{"below 12", 5, 0, false, false, true, 100},
                                          {"from 12", 12, 0, true, false, true, 240},
                                          {"from 16", 16, 0, true, true, true, 320},
-                                         {"scroll", 16, 213, false, false, false, 200}}) {
+                                         {"scroll", 16, kItemScrollOfStorm, false, false, false, 200}}) {
     SCOPED_TRACE(c.name);
-    ClearUpperList(g.rules.Monsters, g.rules.MonstersUpper);
-    for (int16_t cell : {Ahead(), Cell(21, 20)}) At(cell).MonsterIndex = -1;
+    NextCase();
+
     const int16_t ahead = Monster(Ahead());
     const int16_t side = Monster(Cell(21, 20), 5);  // cannot be paralysed
     // One draw per visit of the frightening pass, which weighs only at 16.
@@ -386,7 +396,7 @@ TEST_F(MonsterSpellTest, StormByTier) {
     for (int v = 0; c.frightens && v < visits; ++v) fake.random.Push(0.5f);
     Hit(0.5f);
     Hit(0.5f);
-    Apply(23, c.magic, c.item);
+    Apply(kSpellStorm, c.magic, c.item);
     for (int16_t k : {ahead, side}) {
       EXPECT_FLOAT_EQ(1000 - Mon(k).Health, c.loss) << k;
       EXPECT_EQ(Mon(k).FrightenedTime, c.frightens ? c.magic * 15000 : -1) << k;
@@ -399,7 +409,8 @@ TEST_F(MonsterSpellTest, StormByTier) {
 }
 
 TEST_F(MonsterSpellTest, WithNoMonsterAheadTheSecondCallChangesNothingButCosts) {
-  for (int16_t spell : {6, 10, 11, 16, 17, 20}) {
+  for (int16_t spell :
+       {kSpellHurt, kSpellIceBlast, kSpellDeathTouch, kSpellParalyse, kSpellNegate, kSpellLightning}) {
     SCOPED_TRACE(spell);
     Member(0).Mana = 100;
     Apply(spell, 5);

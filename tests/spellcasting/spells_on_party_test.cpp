@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "rules/conditions.h"
+#include "rules/item_numbers.h"
+#include "shell/game_modes.h"
 #include "spell_fixture.h"
 #include "spellcasting/spell_effects.h"
 
@@ -74,7 +76,7 @@ TEST_F(PartySpellTest, RejuvenationAtTheTopHalvesThePoisonOfTheLivingUnprotected
   Member(1).PoisonTime = 5001;
   Member(1).PoisonStrength = 6;
   Member(2).PoisonTime = 5001;
-  Member(2).Armour = 163;
+  Member(2).Armour = kItemSpellImmuneArmour;
   Member(3).PoisonTime = 4000;
   Member(3).Health = 0;
   CastReadied();
@@ -87,7 +89,7 @@ TEST_F(PartySpellTest, RejuvenationAtTheTopHalvesThePoisonOfTheLivingUnprotected
 
 TEST_F(PartySpellTest, HealingATargetInSpellImmuneArmourIsReportedAndStillShown) {
   Ready(0, 2);
-  Member(1).Armour = 163;
+  Member(1).Armour = kItemSpellImmuneArmour;
   CastOn(1, {0.5f});
   EXPECT_EQ(g.screens.NoticeText, "text77 ");
   EXPECT_EQ(Sounds(), (std::vector<std::string>{"gui_spellf", "spell0a"}));
@@ -123,7 +125,7 @@ TEST_F(PartySpellTest, CurePoisonAtTwelveCuresEveryLivingMemberButTheArmoured) {
     Member(i).PoisonTime = 9000;
     AddCondition(i, 2);
   }
-  Member(2).Armour = 163;
+  Member(2).Armour = kItemSpellImmuneArmour;
   Member(3).Health = 0;
   CastReadied();
   EXPECT_EQ(Member(0).PoisonTime, -1);
@@ -140,7 +142,7 @@ TEST_F(PartySpellTest, ASpellRefusedForItsTargetsArmourShowsNothingAndCosts) {
     g.spells = SpellState{};
     g.shell.GameMode = kModePlay;
     Member(0).Mana = 100;
-    Member(1).Armour = 163;
+    Member(1).Armour = kItemSpellImmuneArmour;
     Member(1).Health = spell == 5 ? 0 : 100;
     Ready(spell, 5);
     CastOn(1);
@@ -240,7 +242,7 @@ TEST_F(PartySpellTest, WeaponStrikesByTier) {
 
 TEST_F(PartySpellTest, ARenewedStrikeAddsNoSecondConditionAndOnlyLifeMindsTheArmour) {
   Ready(9, 5);
-  Member(1).Armour = 163;
+  Member(1).Armour = kItemSpellImmuneArmour;
   CastOn(1);
   EndSpellAnimation(0);
   CastOn(1);

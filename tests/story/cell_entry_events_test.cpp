@@ -4,6 +4,7 @@
 #include "shell/level_kinds.h"
 
 #include "engine/party_movement.h"
+#include "engine/projectiles.h"
 #include "story/level_story_fixture.h"
 
 namespace {
@@ -57,8 +58,8 @@ TEST_F(CellEntryTest, ATrapShootsWhileItsLeverIsOffWithTheFixedPower) {
   const Projectile& p = g.engine.Projectiles[0];
   EXPECT_EQ(p.Cell, 929);
   EXPECT_EQ(p.Direction, 0);
-  EXPECT_EQ(p.Owner, 5);
-  EXPECT_EQ(p.Kind, 4);
+  EXPECT_EQ(p.Owner, kLevelOwner);
+  EXPECT_EQ(p.Kind, kPartyMissile);
   EXPECT_FLOAT_EQ(p.Power, 10.0f);
   Object(808, 1, 0).Frame = 1;
   Arrive("mapa6", 849);

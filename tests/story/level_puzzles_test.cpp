@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/upper_list.h"
+#include "rules/item_numbers.h"
 #include "shell/level_kinds.h"
 #include "story/cell_entry_events.h"
 #include "story/level_story_fixture.h"
@@ -91,8 +92,8 @@ TEST_F(PuzzleTest, TheDoorWithTwoLocksOpensOnceBothAreOpen) {
   Objects(849, 3, 1);
   Objects(769, 3, 1);
   MakeDoor(809, 3, false);
-  g.data.Items[276].Class = 18;
-  g.data.Items[277].Class = 18;
+  g.data.Items[276].Class = kClassKey;
+  g.data.Items[277].Class = kClassKey;
   Hold(277);
   Click(849, 3, 0);  // the other lock's key
   EXPECT_EQ(g.story.StoryFlags[30], 0);
@@ -462,7 +463,7 @@ TEST_F(PuzzleTest, TheNorthSideOf871OpensTheAlcoveOnlyOnceEverythingIsPrepared) 
   Object(871, 0, 1).Visible = 0;
   for (auto [cell, side] : {std::pair{871, 2}, {871, 3}, {911, 3}}) {
     Objects(static_cast<int16_t>(cell), static_cast<int16_t>(side), 1);
-    SideOf(static_cast<int16_t>(cell), static_cast<int16_t>(side)).Kind = 1;
+    SideOf(static_cast<int16_t>(cell), static_cast<int16_t>(side)).Kind = kSideAlcove;
   }
   Objects(911, 1, 1);
   Object(911, 1, 0).Visible = 0;
@@ -484,7 +485,8 @@ TEST_F(PuzzleTest, TheNorthSideOf871OpensTheAlcoveOnlyOnceEverythingIsPrepared) 
     Hold(stones[i++]);
     PlaceParty(static_cast<int16_t>(cell), static_cast<int16_t>(side));
     HandleWallObjectClick(static_cast<int16_t>(cell), static_cast<int16_t>(side), 0);
-    EXPECT_EQ(SideOf(static_cast<int16_t>(cell), static_cast<int16_t>(side)).Kind, 0) << cell << "/" << side;
+    EXPECT_EQ(SideOf(static_cast<int16_t>(cell), static_cast<int16_t>(side)).Kind, kSidePlain)
+        << cell << "/" << side;
   }
   EXPECT_EQ(g.story.StoryFlags[37] + g.story.StoryFlags[38] + g.story.StoryFlags[39], 3);
   g.rules.HandHoldsItem = 0;

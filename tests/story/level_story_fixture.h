@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/party_movement.h"
+#include "rules/item_numbers.h"
 #include "shell/level_kinds.h"
 #include "shell/level_model.h"
 #include "shell/party_member.h"
@@ -22,10 +23,10 @@ class LevelStoryTest : public ::testing::Test {
     InitMapCells();
     for (MapCell& c : g.shell.MapCells) c.MonsterIndex = -1;
     g.data.Items.resize(300);
-    g.data.Items[229].Class = 18;
-    g.data.Items[231].Class = 18;
-    g.data.Items[89].Class = 18;
-    g.data.Items[77].Class = 18;
+    g.data.Items[229].Class = kClassKey;
+    g.data.Items[231].Class = kClassKey;
+    g.data.Items[89].Class = kClassKey;
+    g.data.Items[77].Class = kClassKey;
     g.data.StringTable.resize(200);
     for (size_t n = 0; n < g.data.StringTable.size(); ++n)
       g.data.StringTable[n] = "text " + std::to_string(n);

@@ -18,6 +18,10 @@
 #include "story/state.h"
 
 struct World {
+  // Not an aggregate: GCC 12's optimiser takes the destroyed temporary of an aggregate `World{}`
+  // for an uninitialised string, which -Werror turns into a failed Release build. `World{}` still
+  // zeroes every field first and then gives each its initialiser, as before.
+  World() = default;
   ShellState shell;
   DataState data;
   EngineState engine;

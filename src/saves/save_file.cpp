@@ -152,6 +152,13 @@ class SaveReader {
   int32_t now_;
 };
 
+// A timer: its duration as it stands, then its start, made relative while it runs.
+template <class IO, class T>
+void Timer(IO& io, T& duration, T& start) {
+  io.Long(duration);
+  io.Time(start, TimeRule::WhenPositive);
+}
+
 // Member blocks: the file's order, which is not the record's.
 template <class IO, class M>
 void MemberBlock(IO& io, M& m) {
@@ -183,17 +190,12 @@ void MemberBlock(IO& io, M& m) {
   io.Single(m.LastHitDamage);
   io.BytePlusOne(m.ReadiedSpell);
   io.Integer(m.ReadiedSpellCost);
-  for (auto [time, start] :
-       {std::pair{&m.HasteTime, &m.HasteStart}, std::pair{&m.SlowTime, &m.SlowStart},
-        std::pair{&m.DrunkTime, &m.DrunkStart}, std::pair{&m.BlessTime, &m.BlessStart}}) {
-    io.Long(*time);
-    io.Time(*start, TimeRule::WhenPositive);
-  }
+  Timer(io, m.HasteTime, m.HasteStart);
+  Timer(io, m.SlowTime, m.SlowStart);
+  Timer(io, m.DrunkTime, m.DrunkStart);
+  Timer(io, m.BlessTime, m.BlessStart);
   io.Integer(m.ParalysisDelay);
-  for (int i = 0; i < kItemEffects; ++i) {
-    io.Long(m.ItemEffectTime[i]);
-    io.Time(m.ItemEffectStart[i], TimeRule::WhenPositive);
-  }
+  for (int i = 0; i < kItemEffects; ++i) Timer(io, m.ItemEffectTime[i], m.ItemEffectStart[i]);
   for (auto& e : m.WeaponEnchantments) {
     io.Long(e.Time);
     io.Integer(e.MinDamage);
@@ -244,11 +246,9 @@ void MonsterBlock(IO& io, M& m) {
   io.Integer(m.Active);
   io.Integer(m.Spellbound);
   io.Integer(m.JustAttacked);
-  io.Long(m.FrightenedTime);
-  io.Time(m.FrightenedStart, TimeRule::WhenPositive);
+  Timer(io, m.FrightenedTime, m.FrightenedStart);
   io.Integer(m.LostAttacks);
-  io.Long(m.ParalysisTime);
-  io.Time(m.ParalysisStart, TimeRule::WhenPositive);
+  Timer(io, m.ParalysisTime, m.ParalysisStart);
   const size_t n = io.ByteCount(m.Loot);
   if constexpr (IO::kReading) ResizeUpperList(m.Loot, m.LootUpper, n);
   for (auto& item : m.Loot) io.Integer(item);
@@ -346,13 +346,10 @@ void PartyFields(IO& io, S& s) {
     io.Integer(s.SpellKnown[i]);
     io.Byte(s.SpellLevel[i]);
   }
-  for (auto [time, start] :
-       {std::pair{&s.PartyInvisibleTime, &s.PartyInvisibleStart},
-        std::pair{&s.MapRevealTime, &s.MapRevealStart}, std::pair{&s.MonsterSenseTime, &s.MonsterSenseStart},
-        std::pair{&s.LightEffectTime, &s.LightEffectStart}}) {
-    io.Long(*time);
-    io.Time(*start, TimeRule::WhenPositive);
-  }
+  Timer(io, s.PartyInvisibleTime, s.PartyInvisibleStart);
+  Timer(io, s.MapRevealTime, s.MapRevealStart);
+  Timer(io, s.MonsterSenseTime, s.MonsterSenseStart);
+  Timer(io, s.LightEffectTime, s.LightEffectStart);
   for (auto* v : {&s.AwarenessItemFlag, &s.SeeInvisible, &s.ReflectMissiles}) io.Integer(*v);
   for (auto* v : {&s.LightTintRed, &s.LightTintGreen, &s.LightTintBlue}) io.Single(*v);
   io.Text(s.LevelName, TextForm::ByteKeyed);

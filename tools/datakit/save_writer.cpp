@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 
@@ -47,6 +48,10 @@ class SaveOut {
     out_.I32(static_cast<int32_t>(WholeField(o, key, fallback, INT32_MIN, INT32_MAX)));
   }
   void Single(const json& o, const char* key, float fallback = 0) { out_.F32(F32Field(o, key, fallback)); }
+  // A Byte holding the value plus one, so that -1 (none) fits.
+  void BytePlusOne(const json& o, const char* key, int64_t fallback = -1) {
+    out_.U8(static_cast<uint8_t>(WholeField(o, key, fallback, -1, 254) + 1));
+  }
   // Elements of a list given in the manifest as an array.
   void ByteAt(const json& a, size_t i, const std::string& what) {
     out_.U8(static_cast<uint8_t>(Whole(Element(a, i, what), what, 0, 255)));
@@ -129,6 +134,37 @@ class SaveOut {
 
 json ListField(const json& o, const char* key) { return o.value(key, json::array()); }
 
+// One field of a record: how it is stored, its manifest key, and what a missing key stands for.
+enum class Width { Byte, BytePlusOne, Integer, Long, Single };
+struct Field {
+  Width width;
+  const char* key;
+  int64_t fallback = 0;
+};
+
+// The fields of a record, in the file's order.
+void Fields(SaveOut& out, const json& o, std::initializer_list<Field> fields) {
+  for (const Field& f : fields) {
+    switch (f.width) {
+      case Width::Byte:
+        out.Byte(o, f.key, f.fallback);
+        break;
+      case Width::BytePlusOne:
+        out.BytePlusOne(o, f.key, f.fallback);
+        break;
+      case Width::Integer:
+        out.Integer(o, f.key, f.fallback);
+        break;
+      case Width::Long:
+        out.Long(o, f.key, f.fallback);
+        break;
+      case Width::Single:
+        out.Single(o, f.key, static_cast<float>(f.fallback));
+        break;
+    }
+  }
+}
+
 // A [duration, start ago] pair; a missing pair is a timer that is not running.
 void TimerPair(SaveOut& out, const json& pair, const std::string& what, int32_t noDuration = -1) {
   if (pair.is_null()) {
@@ -168,32 +204,47 @@ void Member(SaveOut& out, const json& m) {
   out.NegByteKeyedText(TextField(m, "name"));
   const int64_t face = WholeField(m, "face", -1, -1, 254);
   out.RawByte(static_cast<uint8_t>(face == -1 ? 255 : face));  // an empty slot's -1 as 255
-  out.Byte(m, "race");
-  out.Long(m, "base_speed");
-  out.Long(m, "action_delay");
-  for (const char* key : {"strength", "dexterity", "wisdom", "combat", "magic", "thievery"}) out.Byte(m, key);
-  for (const char* key : {"attack_rating", "armour_class", "health", "max_health", "mana", "max_mana"})
-    out.Single(m, key);
-  for (const char* key : {"resist_life", "resist_death", "resist_chaos", "resist_nature", "resist_pierce",
-                          "resist_slash", "resist_blunt"})
-    out.Integer(m, key);
-  out.Long(m, "experience");
-  out.Long(m, "next_level_experience");
-  out.Byte(m, "level", 1);
-  out.Byte(m, "skill_points");
-  out.Long(m, "health_regen_ago");
-  out.Long(m, "mana_regen_ago");
-  out.Single(m, "poison_strength");
-  out.Long(m, "poison_duration", -1);
-  out.Long(m, "poison_start_ago", -1);
-  out.Long(m, "poison_last_tick_ago", -1);
-  out.Long(m, "last_action_ago");
-  out.Long(m, "damage_taken_ago");
-  out.Long(m, "damage_dealt_ago");
-  out.Single(m, "damage_taken");
-  out.Single(m, "damage_dealt");
-  out.RawByte(static_cast<uint8_t>(WholeField(m, "readied_spell", -1, -1, 254) + 1));
-  out.Integer(m, "readied_spell_cost");
+  using enum Width;
+  Fields(out, m,
+         {{Byte, "race"},
+          {Long, "base_speed"},
+          {Long, "action_delay"},
+          {Byte, "strength"},
+          {Byte, "dexterity"},
+          {Byte, "wisdom"},
+          {Byte, "combat"},
+          {Byte, "magic"},
+          {Byte, "thievery"},
+          {Single, "attack_rating"},
+          {Single, "armour_class"},
+          {Single, "health"},
+          {Single, "max_health"},
+          {Single, "mana"},
+          {Single, "max_mana"},
+          {Integer, "resist_life"},
+          {Integer, "resist_death"},
+          {Integer, "resist_chaos"},
+          {Integer, "resist_nature"},
+          {Integer, "resist_pierce"},
+          {Integer, "resist_slash"},
+          {Integer, "resist_blunt"},
+          {Long, "experience"},
+          {Long, "next_level_experience"},
+          {Byte, "level", 1},
+          {Byte, "skill_points"},
+          {Long, "health_regen_ago"},
+          {Long, "mana_regen_ago"},
+          {Single, "poison_strength"},
+          {Long, "poison_duration", -1},
+          {Long, "poison_start_ago", -1},
+          {Long, "poison_last_tick_ago", -1},
+          {Long, "last_action_ago"},
+          {Long, "damage_taken_ago"},
+          {Long, "damage_dealt_ago"},
+          {Single, "damage_taken"},
+          {Single, "damage_dealt"},
+          {BytePlusOne, "readied_spell", -1},
+          {Integer, "readied_spell_cost"}});
   for (const char* key : {"haste", "slow", "drunk", "bless"}) TimerPair(out, m.value(key, json()), key);
   out.Integer(m, "extra_action_delay");
   const json effects = ListField(m, "item_effects");
@@ -248,51 +299,67 @@ void Member(SaveOut& out, const json& m) {
 }
 
 void Monster(SaveOut& out, const json& m) {
-  out.Integer(m, "cell");
-  out.Byte(m, "facing");
-  out.Byte(m, "view_facing");
-  out.Integer(m, "mirrored");
-  out.Integer(m, "picture");
-  out.Long(m, "attack_ago", -1);
-  out.Long(m, "idle_ago");
-  for (const char* key : {"idle_offset_x", "idle_offset_y", "idle_interval"}) out.Integer(m, key);
-  out.Long(m, "hurt_flash_ago");
-  out.Long(m, "hurt_ago");
-  out.Integer(m, "splash_offset_x");
-  out.Integer(m, "splash_offset_y");
-  out.Single(m, "splash_angle");
-  out.Single(m, "splash_scale");
-  out.Byte(m, "type");
-  out.Single(m, "health");
-  out.Single(m, "max_health");
-  out.Integer(m, "ammo");
-  out.Long(m, "regen_tick");
-  out.Long(m, "action_ago");
-  out.RawByte(static_cast<uint8_t>(WholeField(m, "came_from", -1, -1, 254) + 1));
-  out.RawByte(static_cast<uint8_t>(WholeField(m, "wanted_direction", -1, -1, 254) + 1));
-  for (const char* key : {"hunting", "activated", "spellbound", "just_attacked"}) out.Integer(m, key);
-  out.Long(m, "frightened_time", -1);
-  out.Long(m, "frightened_ago");
-  out.Integer(m, "lost_attacks");
-  out.Long(m, "paralysis_time", -1);
-  out.Long(m, "paralysis_ago");
+  using enum Width;
+  Fields(out, m,
+         {{Integer, "cell"},
+          {Byte, "facing"},
+          {Byte, "view_facing"},
+          {Integer, "mirrored"},
+          {Integer, "picture"},
+          {Long, "attack_ago", -1},
+          {Long, "idle_ago"},
+          {Integer, "idle_offset_x"},
+          {Integer, "idle_offset_y"},
+          {Integer, "idle_interval"},
+          {Long, "hurt_flash_ago"},
+          {Long, "hurt_ago"},
+          {Integer, "splash_offset_x"},
+          {Integer, "splash_offset_y"},
+          {Single, "splash_angle"},
+          {Single, "splash_scale"},
+          {Byte, "type"},
+          {Single, "health"},
+          {Single, "max_health"},
+          {Integer, "ammo"},
+          {Long, "regen_tick"},
+          {Long, "action_ago"},
+          {BytePlusOne, "came_from", -1},
+          {BytePlusOne, "wanted_direction", -1},
+          {Integer, "hunting"},
+          {Integer, "activated"},
+          {Integer, "spellbound"},
+          {Integer, "just_attacked"},
+          {Long, "frightened_time", -1},
+          {Long, "frightened_ago"},
+          {Integer, "lost_attacks"},
+          {Long, "paralysis_time", -1},
+          {Long, "paralysis_ago"}});
   const json loot = ListField(m, "loot");
   out.Count(loot, "loot");
   for (size_t i = 0; i < loot.size(); ++i) out.IntegerAt(loot, i, "loot item");
 }
 
 void ProjectileRecord(SaveOut& out, const json& p) {
-  for (const char* key : {"owner", "item", "reserved"}) out.Integer(p, key);
-  out.Single(p, "scale");
-  for (const char* key : {"screen_x", "screen_y", "cell"}) out.Integer(p, key);
-  out.Long(p, "last_step_ago");
-  out.Integer(p, "offset_x");
-  out.Integer(p, "offset_y");
-  out.Byte(p, "kind");
-  for (const char* key : {"landing_cell", "direction", "crossing", "relative_direction", "sprite_row"})
-    out.Integer(p, key);
-  out.Single(p, "power");
-  out.Integer(p, "damage_type");
+  using enum Width;
+  Fields(out, p,
+         {{Integer, "owner"},
+          {Integer, "item"},
+          {Integer, "reserved"},
+          {Single, "scale"},
+          {Integer, "screen_x"},
+          {Integer, "screen_y"},
+          {Integer, "cell"},
+          {Long, "last_step_ago"},
+          {Integer, "offset_x"},
+          {Integer, "offset_y"},
+          {Byte, "kind"},
+          {Integer, "landing_cell"},
+          {Integer, "direction"},
+          {Integer, "crossing"},
+          {Integer, "relative_direction"},
+          {Integer, "sprite_row"},
+          {Single, "power"},
+          {Integer, "damage_type"}});
 }
 
 // A list of fixed records given as arrays of numbers: 'I' an Integer, 'L' a Long.
@@ -333,21 +400,21 @@ void EmbeddedFiles(SaveOut& out, const json& files) {
 }
 
 void Party(SaveOut& out, const json& s) {
-  out.Integer(s, "party_x");
-  out.Integer(s, "party_y");
-  out.Byte(s, "facing");
-  out.Byte(s, "right_direction", 1);
-  out.Byte(s, "left_direction", 3);
+  using enum Width;
+  Fields(out, s,
+         {{Integer, "party_x"},
+          {Integer, "party_y"},
+          {Byte, "facing"},
+          {Byte, "right_direction", 1},
+          {Byte, "left_direction", 3}});
   const json quadrants = s.value("quadrants", json{0, 1, 2, 3});
   for (size_t i = 0; i < 4; ++i) out.IntegerAt(quadrants, i, "quadrants");
   out.Integer(s, "cell");
   const json members = ListField(s, "members");
   if (members.size() > 4) throw std::out_of_range("a party has four members");
   for (size_t i = 0; i < 4; ++i) Member(out, i < members.size() ? members[i] : json::object());
-  out.Integer(s, "hand_holds_item");
-  out.Integer(s, "hand_item");
-  out.Long(s, "gold");
-  out.Byte(s, "active_member");
+  Fields(out, s,
+         {{Integer, "hand_holds_item"}, {Integer, "hand_item"}, {Long, "gold"}, {Byte, "active_member"}});
   const json spells = ListField(s, "spells");
   if (spells.size() > 24) throw std::out_of_range("there are 24 spells");
   for (size_t i = 0; i < 24; ++i) {

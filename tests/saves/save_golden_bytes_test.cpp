@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/upper_list.h"
@@ -51,6 +52,14 @@ class Pin {
     const int32_t ago = Span();
     start = kMoment - ago;
     pair = {duration, ago};
+  }
+  // Each element of a list, and the manifest's list of the same values.
+  template <class List>
+  void Each(List& list, const char* key) {
+    for (auto& element : list) {
+      element = static_cast<std::remove_reference_t<decltype(element)>>(next_);
+      j_[key].push_back(next_++);
+    }
   }
   int Next() { return next_++; }
   int32_t Span() { return 1'000 + 37 * next_++; }
@@ -132,10 +141,7 @@ void PinMember(PartyMember& m, json& j, int first, const std::string& name) {
   j["backpack_scroll"] = m.BackpackScroll;
   m.StatusEffectCount = static_cast<int16_t>(first % 12 + 1);
   j["status_effect_count"] = m.StatusEffectCount;
-  for (int16_t& code : m.StatusEffects) {
-    code = static_cast<int16_t>(pin.Next());
-    j["status_effects"].push_back(code);
-  }
+  pin.Each(m.StatusEffects, "status_effects");
   pin(m.Armour, "armour");
   pin(m.Boots, "boots");
   pin(m.Helm, "helm");
@@ -144,10 +150,7 @@ void PinMember(PartyMember& m, json& j, int first, const std::string& name) {
   pin(m.Ring2, "ring2");
   pin(m.Shield, "shield");
   pin(m.Weapon, "weapon");
-  for (int16_t& item : m.Backpack) {
-    item = static_cast<int16_t>(pin.Next());
-    j["backpack"].push_back(item);
-  }
+  pin.Each(m.Backpack, "backpack");
 }
 
 MonsterInstance PinMonster(json& j, int first) {
@@ -188,11 +191,8 @@ MonsterInstance PinMonster(json& j, int first) {
   pin(m.LostAttacks, "lost_attacks");
   pin(m.ParalysisTime, "paralysis_time");
   pin.Ago(m.ParalysisStart, "paralysis_ago");
-  for (int i = 0; i < 3; ++i) {
-    m.Loot.push_back(static_cast<int16_t>(pin.Next()));
-    j["loot"].push_back(m.Loot.back());
-  }
   ResizeUpperList(m.Loot, m.LootUpper, 3);
+  pin.Each(m.Loot, "loot");
   return m;
 }
 

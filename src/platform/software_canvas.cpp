@@ -118,14 +118,19 @@ Lanes TintFactors(uint32_t colour) {
   return Lanes{b, g, r, alpha, b, g, r, alpha};
 }
 
-// Two pixels tinted, then blended "over" the frame's unless they are known to be opaque. Blending
-// needs no test per pixel: alpha 0 keeps the frame's bytes and alpha 255 replaces them.
+// How much of the frame shows through two premultiplied pixels: 255 less each one's alpha.
+Lanes Keep(Lanes src) { return 255 - __builtin_shufflevector(src, src, 3, 3, 3, 3, 7, 7, 7, 7); }
+
+// Two premultiplied pixels "over" the frame's. Blending needs no test per pixel: alpha 0 keeps the
+// frame's bytes and alpha 255 replaces them.
+Lanes Over(Lanes src, Lanes frame, Lanes keep) { return src + Div255(frame * keep); }
+
+// Two pixels tinted, then blended over the frame's unless they are known to be opaque.
 template <bool kTinted, bool kBlended>
 Lanes ShadePair(Lanes src, Lanes frame, const Lanes& tint) {
   if constexpr (kTinted) src = Div255(src * tint);
   if constexpr (!kBlended) return src;
-  const Lanes alpha = __builtin_shufflevector(src, src, 3, 3, 3, 3, 7, 7, 7, 7);
-  return src + Div255(frame * (255 - alpha));
+  return Over(src, frame, Keep(src));
 }
 
 template <bool kTinted, bool kBlended>
@@ -134,6 +139,13 @@ Quad Shade(Quad src, const uint32_t* frame, const Lanes& tint) {
   if constexpr (kBlended) under = LoadQuad(frame);
   return Pack(ShadePair<kTinted, kBlended>(WidenLow(src), WidenLow(under), tint),
               ShadePair<kTinted, kBlended>(WidenHigh(src), WidenHigh(under), tint));
+}
+
+// One pixel, alone in the low half of a pair.
+template <bool kTinted, bool kBlended>
+uint32_t ShadeOne(uint32_t src, uint32_t under, const Lanes& tint) {
+  const Lanes shaded = ShadePair<kTinted, kBlended>(WidenLow(Quad{src}), WidenLow(Quad{under}), tint);
+  return Pack(shaded, shaded)[0];
 }
 
 // ---- Fixed-point lines
@@ -209,6 +221,61 @@ bool Narrow(const Line& line, int lo, int hi, int& first, int& last) {
   while (first < last && !inside(first)) ++first;
   while (last > first && !inside(last - 1)) --last;
   return first < last;
+}
+
+// A source coordinate along frame pixels placed at a whole pixel with a whole scale, as nearly all
+// drawing is (tiles, strokes, symbols, frames): frame pixel `index` shows source pixel
+// Cell + floor((index - Anchor + 0.5) / Scale). Which pixels show which source pixels is settled
+// exactly in integers, with no floating point per drawing.
+struct WholeLine {
+  int64_t Anchor = 0;
+  int64_t Scale = 1;  // never 0, at most Canvas::kMaxSide either way
+  int64_t Cell = 0;
+
+  int64_t Size() const { return Scale > 0 ? Scale : -Scale; }
+
+  // The fixed-point source coordinate of the pixel's centre: its source pixel, and where in it the
+  // centre lies, which is never nearer its edges than half a frame pixel.
+  int64_t At(int index) const {
+    const int64_t n = index - Anchor, size = Size();
+    int64_t pixel = n / size, offset = n % size;
+    if (offset < 0) {
+      offset += size;
+      --pixel;
+    }
+    constexpr int64_t kHalf = kFixedOne / 2;
+    if (Scale > 0) return ((Cell + pixel) << kFractionBits) + (2 * offset + 1) * kHalf / size;
+    return ((Cell - pixel - 1) << kFractionBits) + (2 * (size - offset) - 1) * kHalf / size;
+  }
+};
+
+// Narrows [first, last) to the indexes whose source pixel lies in [lo, hi).
+bool Narrow(const WholeLine& line, int lo, int hi, int& first, int& last) {
+  const int64_t from = line.Scale > 0 ? lo - line.Cell : line.Cell - hi;
+  const int64_t to = line.Scale > 0 ? hi - line.Cell : line.Cell - lo;
+  first = static_cast<int>(std::max<int64_t>(first, line.Anchor + from * line.Size()));
+  last = static_cast<int>(std::min<int64_t>(last, line.Anchor + to * line.Size()));
+  return first < last;
+}
+
+// A whole line for settling runs, with the fixed-point line that reads along them: through the
+// exact centre of the first pixel on the cell, stepping as any line of that scale. The step's
+// rounding moves it by less than 2^-20 of a source pixel across a frame, and a centre lies at least
+// 2^-13 of one from an edge, so both read the same pixels.
+struct WholeAxis : Line {
+  WholeLine Exact;
+
+  WholeAxis(const WholeLine& exact, int lo, int hi, int size) : Exact(exact) {
+    int first = 0, last = size;
+    Narrow(exact, lo, hi, first, last);
+    BaseIndex = first;
+    Base = exact.At(first);
+    Step = kFixedOne / exact.Scale;
+  }
+};
+
+bool Narrow(const WholeAxis& axis, int lo, int hi, int& first, int& last) {
+  return Narrow(axis.Exact, lo, hi, first, last);
 }
 
 // ---- Mapping frame pixels back onto the cell
@@ -332,15 +399,9 @@ void ShadeRun(uint32_t* out, int count, Walk walk, const Shading& shading) {
     }
     StoreQuad(out + i, Shade<kTinted, kBlended>(src, out + i, tint));
   }
-  if (i == count) return;
-  uint32_t src[4] = {}, frame[4] = {};
-  const int rest = count - i;
-  for (int k = 0; k < rest; ++k) {
-    src[k] = walk.Next();
-    frame[k] = out[i + k];
-  }
-  const Quad shaded = Shade<kTinted, kBlended>(LoadQuad(src), frame, tint);
-  for (int k = 0; k < rest; ++k) out[i + k] = shaded[k];
+  // The last few pixels one by one: nothing is read or written past the run, and no pixel waits
+  // for a block gathered from small stores.
+  for (; i < count; ++i) out[i] = ShadeOne<kTinted, kBlended>(walk.Next(), out[i], tint);
 }
 
 template <class Walk>
@@ -371,6 +432,28 @@ void AxisRun(uint32_t* out, int count, RowWalk walk, const Shading& shading, boo
   }
 }
 
+// A run of one premultiplied colour blended over the frame, the colour's lanes worked out once.
+void BlendSameRun(uint32_t* out, int count, uint32_t colour) {
+  const Lanes src = WidenLow(Quad{colour, colour, colour, colour});
+  const Lanes keep = Keep(src);
+  const auto over = [&](Quad under) {
+    return Pack(Over(src, WidenLow(under), keep), Over(src, WidenHigh(under), keep));
+  };
+  int i = 0;
+  for (; i + 4 <= count; i += 4) StoreQuad(out + i, over(LoadQuad(out + i)));
+  for (; i < count; ++i) out[i] = over(Quad{out[i]})[0];
+}
+
+// A run whose pixels are all alike: tinted once, then set, or blended over the frame.
+void FillRun(uint32_t* out, int count, uint32_t pixel, const Shading& shading, bool opaqueSource) {
+  const uint32_t shaded = shading.Tinted ? ShadeOne<true, false>(pixel, 0, shading.Tint) : pixel;
+  if (opaqueSource && shading.Opaque) {
+    std::fill_n(out, count, shaded);
+  } else {
+    BlendSameRun(out, count, shaded);
+  }
+}
+
 // The next frame row mostly reads a picture row far from this one; asking for the first cache
 // lines of its run now hides much of the wait for them.
 void PrefetchRun(const uint32_t* row, int start, int end) {
@@ -391,42 +474,95 @@ struct FrameRun {
   int First = 0;
   int Last = 0;
   bool Opaque = false;
+  bool Uniform = false;
 };
 
 // Each frame row reads one picture row; only its spans are visited, each copied or blended alone.
-void DrawAxisAligned(Target frame, const Picture& picture, const Mapping& m, const Shading& shading) {
-  const Line across = MakeLine(m.U0, Slope(m.UPerColumn), m.ULo, m.UHi, m.Left, m.Right);
-  const Line down = MakeLine(m.V0, Slope(m.VPerRow), m.VLo, m.VHi, m.Top, m.Bottom);
+template <class AxisLine>
+void DrawRows(Target frame, const Picture& picture, const Mapping& m, const AxisLine& across,
+              const AxisLine& down, const Shading& shading) {
   int top = m.Top, bottom = m.Bottom;
   if (!Narrow(down, m.VLo, m.VHi, top, bottom)) return;
   // Rows of a picture often share their spans; their runs are then the same.
   thread_local std::vector<FrameRun> runs;
   Picture::RowSpans last{-1, -1};
+  bool reads = false;  // whether a run reads along its picture row
   for (int j = top; j < bottom; ++j) {
     const int sourceRow = Whole(down.At(j));
     const Picture::RowSpans& range = picture.Rows[static_cast<size_t>(sourceRow)];
     if (range.Begin != last.Begin || range.End != last.End) {
       last = range;
       runs.clear();
-      for (int k = range.Begin; k < range.End; ++k) {
-        const Picture::Span& span = picture.Spans[static_cast<size_t>(k)];
+      reads = false;
+      // Spans run left to right: only those that reach into the cell are visited, the rest of a
+      // sheet of many pictures side by side is skipped.
+      const Picture::Span* spans = picture.Spans.data();
+      const Picture::Span* end = spans + range.End;
+      for (const Picture::Span* at = std::partition_point(
+               spans + range.Begin, end, [&](const Picture::Span& s) { return s.End <= m.ULo; });
+           at != end && at->First < m.UHi; ++at) {
+        const Picture::Span& span = *at;
         int first = m.Left, last = m.Right;
         const int lo = std::max(m.ULo, span.First), hi = std::min(m.UHi, span.End);
-        if (lo < hi && Narrow(across, lo, hi, first, last)) runs.push_back({first, last, span.Opaque});
+        if (lo < hi && Narrow(across, lo, hi, first, last)) {
+          runs.push_back({first, last, span.Opaque, span.Uniform});
+          reads = reads || !span.Uniform;
+        }
       }
     }
     if (runs.empty()) continue;
     const uint32_t* row = picture.Pixels.data() + static_cast<size_t>(sourceRow) * picture.Width;
-    if (j + 1 < bottom) {
+    if (reads && j + 1 < bottom) {
       PrefetchRun(picture.Pixels.data() + static_cast<size_t>(Whole(down.At(j + 1))) * picture.Width,
                   Whole(across.At(runs.front().First)), Whole(across.At(runs.back().Last - 1)));
     }
     uint32_t* out = frame.Pixels + static_cast<size_t>(j) * frame.Width;
     for (const FrameRun& run : runs) {
-      AxisRun(out + run.First, run.Last - run.First, RowWalk{row, across.At(run.First), across.Step}, shading,
-              run.Opaque);
+      const RowWalk walk{row, across.At(run.First), across.Step};
+      if (run.Uniform) {
+        FillRun(out + run.First, run.Last - run.First, row[Whole(walk.U)], shading, run.Opaque);
+      } else {
+        AxisRun(out + run.First, run.Last - run.First, walk, shading, run.Opaque);
+      }
     }
   }
+}
+
+void DrawAxisAligned(Target frame, const Picture& picture, const Mapping& m, const Shading& shading) {
+  DrawRows(frame, picture, m, MakeLine(m.U0, Slope(m.UPerColumn), m.ULo, m.UHi, m.Left, m.Right),
+           MakeLine(m.V0, Slope(m.VPerRow), m.VLo, m.VHi, m.Top, m.Bottom), shading);
+}
+
+// Anchors further out than this leave the cell off any frame; they take the general way.
+constexpr double kFarAnchor = 16777216.0;
+
+// Whether v is a whole number in [-most, most], and which.
+bool WholeWithin(double v, double most, int64_t& whole) {
+  if (!(v >= -most && v <= most)) return false;
+  whole = Floor<int64_t>(v);
+  return whole == v;
+}
+
+// A placement along one axis at a whole pixel with a whole scale, the scale not 0.
+bool WholeAlong(double anchor, double scale, int cell, WholeLine& line) {
+  line.Cell = cell;
+  return WholeWithin(anchor, kFarAnchor, line.Anchor) && WholeWithin(scale, Canvas::kMaxSide, line.Scale) &&
+         line.Scale != 0;
+}
+
+// The runs of a whole placement settle its bounds exactly: it starts from the whole frame.
+bool DrawWhole(Target frame, int height, const Picture& picture, const Placement& p, Mapping& m,
+               const Shading& shading) {
+  WholeLine across, down;
+  if (p.Angle != 0 || !WholeAlong(p.X, p.ScaleX, p.Cell.X, across) ||
+      !WholeAlong(p.Y, p.ScaleY, p.Cell.Y, down)) {
+    return false;
+  }
+  m.Right = frame.Width;
+  m.Bottom = height;
+  DrawRows(frame, picture, m, WholeAxis(across, m.ULo, m.UHi, m.Right),
+           WholeAxis(down, m.VLo, m.VHi, m.Bottom), shading);
+  return true;
 }
 
 // ---- Turned runs
@@ -663,7 +799,15 @@ void DrawTurned(Target frame, const Picture& picture, const Mapping& m, const Sh
 constexpr int kWideStretch = 8;
 
 bool SameSpan(const Picture::Span& a, const Picture::Span& b) {
-  return a.First == b.First && a.End == b.End && a.Opaque == b.Opaque;
+  return a.First == b.First && a.End == b.End && a.Opaque == b.Opaque && a.Uniform == b.Uniform;
+}
+
+void MarkUniformSpans(const uint32_t* row, Picture::Span* span, Picture::Span* end) {
+  for (; span != end; ++span) {
+    const uint32_t first = row[span->First];
+    span->Uniform =
+        std::all_of(row + span->First, row + span->End, [first](uint32_t p) { return p == first; });
+  }
 }
 
 bool IsOpaque(uint32_t pixel) { return (pixel >> 24) == 255; }
@@ -728,6 +872,7 @@ Picture MakePicture(int width, int height, const uint32_t* argb, int pitch, bool
     for (int x = 0; x < width; ++x) out[x] = (keyed && in[x] == key) ? 0 : Premultiply(in[x]);
     const auto begin = static_cast<int>(picture.Spans.size());
     AppendSpans(out, width, picture.Spans);
+    MarkUniformSpans(out, picture.Spans.data() + begin, picture.Spans.data() + picture.Spans.size());
     Picture::RowSpans range{begin, static_cast<int>(picture.Spans.size())};
     if (y > 0) {
       const Picture::RowSpans& above = picture.Rows[static_cast<size_t>(y - 1)];
@@ -757,13 +902,13 @@ void Canvas::Draw(const Picture& picture, const Placement& placement) {
   if (std::fabs(placement.ScaleX) < kSmallestScale || std::fabs(placement.ScaleY) < kSmallestScale) return;
   Mapping m;
   if (!CutCell(picture, placement.Cell, m)) return;
-  MapBack(placement, m);
-  Bound(placement, width_, height_, m);
-  if (m.Left >= m.Right || m.Top >= m.Bottom) return;
-
   const Shading shading{placement.Colour != kPlainColour, (placement.Colour >> 24) == 255,
                         TintFactors(placement.Colour)};
   const Target frame{pixels_.data(), width_};
+  if (DrawWhole(frame, height_, picture, placement, m, shading)) return;
+  MapBack(placement, m);
+  Bound(placement, width_, height_, m);
+  if (m.Left >= m.Right || m.Top >= m.Bottom) return;
   if (m.Turned) {
     DrawTurned(frame, picture, m, shading);
   } else {

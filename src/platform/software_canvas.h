@@ -15,10 +15,13 @@ struct Picture {
   // End, and whether all of them are opaque, so that a blit can copy them instead of blending. A row
   // keeps several: its margins and any wide transparent hole (a colour-keyed window) lie in none,
   // and its wide opaque stretches are spans of their own, so only the edges around them blend.
+  // A span of one colour throughout (a tile, a stroke, a scaled dot) is tinted once and then set or
+  // blended without reading the picture.
   struct Span {
     int First = 0;
     int End = 0;
     bool Opaque = false;
+    bool Uniform = false;
   };
   // A row's spans, [Begin, End) of Spans; neighbouring rows alike share one range.
   struct RowSpans {

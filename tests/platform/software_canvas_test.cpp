@@ -223,6 +223,66 @@ TEST(SoftwareCanvas, ColourAndAlphaBlendOverTheFrame) {
   }
 }
 
+// A row of pixels from transparent to opaque, each its own colour.
+uint32_t Graded(int x, int) {
+  return static_cast<uint32_t>(x * 17) << 24 | static_cast<uint32_t>(x * 16 + 8) << 16 |
+         static_cast<uint32_t>(250 - x * 13) << 8 | static_cast<uint32_t>(x * 37 % 256);
+}
+
+// Runs are blended four pixels at a time and their last few one by one: a pixel must come out the
+// same wherever it falls in a run of any length, as when it is drawn alone, and nothing past the
+// run may change.
+TEST(SoftwareCanvas, EveryPixelOfARunComesOutAsItDoesDrawnAlone) {
+  constexpr TestPicture kGraded{"graded", 16, 1, Graded};
+  const Picture picture = Make(kGraded);
+  const uint32_t colours[] = {0xFFFFFFFF, 0xFFD0F0E0, 0xC8B4965A, 0x90A0FF60};
+  for (uint32_t colour : colours) {
+    for (int length = 1; length <= 16; ++length) {
+      SCOPED_TRACE("colour " + std::to_string(colour) + ", run of " + std::to_string(length));
+      Canvas run = Ground(20, 1);
+      run.Draw(picture, Placement{1, 0, 1, 1, {0, 0, length, 1}, 0, 0, 0, colour});
+      for (int x = 0; x < 20; ++x) {
+        Canvas alone = Ground(20, 1);
+        if (x >= 1 && x <= length)
+          alone.Draw(picture, Placement{1.0 * x, 0, 1, 1, {x - 1, 0, 1, 1}, 0, 0, 0, colour});
+        EXPECT_EQ(run.Pixels()[static_cast<size_t>(x)], alone.Pixels()[static_cast<size_t>(x)]) << "x " << x;
+      }
+    }
+  }
+}
+
+// Placements at whole pixels with whole scales, as nearly all drawing is, settle which pixels show
+// which in integers; the general way, taken by a placement a hair off whole, reads the same
+// pixels. Mirrored and enlarged cells, cells past the picture and cells partly off the frame.
+TEST(SoftwareCanvas, WholePlacementsShowWhatPlacementsAHairOffWholeShow) {
+  const uint32_t colours[] = {0xFFFFFFFF, 0xFFD0F0E0, 0xC0FFFFFF};
+  const double scales[] = {1, -1, 2, -2, 3, -3, 15, -15};
+  std::mt19937 random(20261219);
+  auto whole = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  for (const TestPicture& t : {kMarked, kFramed}) {
+    SCOPED_TRACE(t.Name);
+    const Picture picture = Make(t);
+    for (int round = 0; round < 600; ++round) {
+      Placement p;
+      p.X = whole(-40, kFrameWidth + 10);
+      p.Y = whole(-30, kFrameHeight + 10);
+      p.ScaleX = scales[whole(0, 7)];
+      p.ScaleY = scales[whole(0, 7)];
+      p.Cell = {whole(-4, t.Width - 2), whole(-4, t.Height - 2), whole(1, t.Width + 4),
+                whole(1, t.Height + 4)};
+      p.Colour = colours[round % 3];
+      Canvas exact = Ground();
+      exact.Draw(picture, p);
+      Placement off = p;
+      off.X += 1e-6;
+      off.Y += 1e-6;
+      Canvas general = Ground();
+      general.Draw(picture, off);
+      ASSERT_EQ(exact.Pixels(), general.Pixels()) << Describe(p);
+    }
+  }
+}
+
 // Frame pixels in [left, right) by [top, bottom) that differ from the model blended "over" the
 // ground by more than one step in a channel; the first few are reported.
 int WrongPixels(const Canvas& canvas, const TestPicture& t, const Placement& p, int left, int top, int right,

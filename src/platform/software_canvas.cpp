@@ -432,23 +432,43 @@ void AxisRun(uint32_t* out, int count, RowWalk walk, const Shading& shading, boo
   }
 }
 
-// A run of one premultiplied colour blended over the frame, the colour's lanes worked out once.
+// A run of one premultiplied colour blended over the frame, the colour's lanes worked out once. A
+// run of four or more ends with a four of its own, taken from the frame before any of the run is
+// drawn, so that it may overlap the fours before it.
 void BlendSameRun(uint32_t* out, int count, uint32_t colour) {
   const Lanes src = WidenLow(Quad{colour, colour, colour, colour});
   const Lanes keep = Keep(src);
   const auto over = [&](Quad under) {
     return Pack(Over(src, WidenLow(under), keep), Over(src, WidenHigh(under), keep));
   };
-  int i = 0;
-  for (; i + 4 <= count; i += 4) StoreQuad(out + i, over(LoadQuad(out + i)));
-  for (; i < count; ++i) out[i] = over(Quad{out[i]})[0];
+  if (count < 4) {
+    for (int i = 0; i < count; ++i) out[i] = over(Quad{out[i]})[0];
+    return;
+  }
+  const Quad last = over(LoadQuad(out + count - 4));
+  for (int i = 0; i + 4 < count; i += 4) StoreQuad(out + i, over(LoadQuad(out + i)));
+  StoreQuad(out + count - 4, last);
 }
 
-// A run whose pixels are all alike: tinted once, then set, or blended over the frame.
-void FillRun(uint32_t* out, int count, uint32_t pixel, const Shading& shading, bool opaqueSource) {
-  const uint32_t shaded = shading.Tinted ? ShadeOne<true, false>(pixel, 0, shading.Tint) : pixel;
-  if (opaqueSource && shading.Opaque) {
-    std::fill_n(out, count, shaded);
+// A run set to one colour, four pixels at a time, the last four perhaps overlapping those before.
+void SetSameRun(uint32_t* out, int count, uint32_t colour) {
+  if (count < 4) {
+    std::fill_n(out, count, colour);
+    return;
+  }
+  const Quad four{colour, colour, colour, colour};
+  for (int i = 0; i + 4 < count; i += 4) StoreQuad(out + i, four);
+  StoreQuad(out + count - 4, four);
+}
+
+uint32_t Tinted(uint32_t pixel, const Shading& shading) {
+  return shading.Tinted ? ShadeOne<true, false>(pixel, 0, shading.Tint) : pixel;
+}
+
+// A run whose pixels are all alike, already tinted: set when nothing shows through, else blended.
+void FillRun(uint32_t* out, int count, uint32_t shaded, bool set) {
+  if (set) {
+    SetSameRun(out, count, shaded);
   } else {
     BlendSameRun(out, count, shaded);
   }
@@ -487,8 +507,9 @@ void DrawRows(Target frame, const Picture& picture, const Mapping& m, const Axis
   thread_local std::vector<FrameRun> runs;
   Picture::RowSpans last{-1, -1};
   bool reads = false;  // whether a run reads along its picture row
-  for (int j = top; j < bottom; ++j) {
+  for (int j = top, alike = 1; j < bottom; j += alike) {
     const int sourceRow = Whole(down.At(j));
+    alike = 1;
     const Picture::RowSpans& range = picture.Rows[static_cast<size_t>(sourceRow)];
     if (range.Begin != last.Begin || range.End != last.End) {
       last = range;
@@ -512,7 +533,20 @@ void DrawRows(Target frame, const Picture& picture, const Mapping& m, const Axis
     }
     if (runs.empty()) continue;
     const uint32_t* row = picture.Pixels.data() + static_cast<size_t>(sourceRow) * picture.Width;
-    if (reads && j + 1 < bottom) {
+    if (!reads) {
+      // Runs of one colour only: the frame rows that show this same picture row (an enlarged
+      // picture, a scaled dot) are filled together, each run's colour tinted once for all of them.
+      while (j + alike < bottom && Whole(down.At(j + alike)) == sourceRow) ++alike;
+      for (const FrameRun& run : runs) {
+        const uint32_t shaded = Tinted(row[Whole(across.At(run.First))], shading);
+        uint32_t* out = frame.Pixels + static_cast<size_t>(j) * frame.Width + run.First;
+        for (int k = 0; k < alike; ++k, out += frame.Width) {
+          FillRun(out, run.Last - run.First, shaded, run.Opaque && shading.Opaque);
+        }
+      }
+      continue;
+    }
+    if (j + 1 < bottom) {
       PrefetchRun(picture.Pixels.data() + static_cast<size_t>(Whole(down.At(j + 1))) * picture.Width,
                   Whole(across.At(runs.front().First)), Whole(across.At(runs.back().Last - 1)));
     }
@@ -520,7 +554,8 @@ void DrawRows(Target frame, const Picture& picture, const Mapping& m, const Axis
     for (const FrameRun& run : runs) {
       const RowWalk walk{row, across.At(run.First), across.Step};
       if (run.Uniform) {
-        FillRun(out + run.First, run.Last - run.First, row[Whole(walk.U)], shading, run.Opaque);
+        FillRun(out + run.First, run.Last - run.First, Tinted(row[Whole(walk.U)], shading),
+                run.Opaque && shading.Opaque);
       } else {
         AxisRun(out + run.First, run.Last - run.First, walk, shading, run.Opaque);
       }

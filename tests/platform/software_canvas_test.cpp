@@ -232,20 +232,58 @@ uint32_t Graded(int x, int) {
 // Runs are blended four pixels at a time and their last few one by one: a pixel must come out the
 // same wherever it falls in a run of any length, as when it is drawn alone, and nothing past the
 // run may change.
+// One colour along a row but its first pixel, half transparent, then opaque: the stretch after the
+// first pixel is of one colour, the row as a whole is not.
+uint32_t SameButFirst(int x, int) { return x == 0 ? 0x80FF0000 : 0xC0804020; }
+uint32_t OpaqueSameButFirst(int x, int) { return x == 0 ? 0xFF00FF00 : 0xFF804020; }
+uint32_t Same(int, int) { return 0xC0804020; }
+uint32_t OpaqueSame(int, int) { return 0xFF804020; }
+
 TEST(SoftwareCanvas, EveryPixelOfARunComesOutAsItDoesDrawnAlone) {
-  constexpr TestPicture kGraded{"graded", 16, 1, Graded};
-  const Picture picture = Make(kGraded);
+  const TestPicture pictures[] = {{"graded", 16, 1, Graded}, {"one colour", 16, 1, Same}};
   const uint32_t colours[] = {0xFFFFFFFF, 0xFFD0F0E0, 0xC8B4965A, 0x90A0FF60};
-  for (uint32_t colour : colours) {
-    for (int length = 1; length <= 16; ++length) {
-      SCOPED_TRACE("colour " + std::to_string(colour) + ", run of " + std::to_string(length));
-      Canvas run = Ground(20, 1);
-      run.Draw(picture, Placement{1, 0, 1, 1, {0, 0, length, 1}, 0, 0, 0, colour});
-      for (int x = 0; x < 20; ++x) {
-        Canvas alone = Ground(20, 1);
-        if (x >= 1 && x <= length)
-          alone.Draw(picture, Placement{1.0 * x, 0, 1, 1, {x - 1, 0, 1, 1}, 0, 0, 0, colour});
-        EXPECT_EQ(run.Pixels()[static_cast<size_t>(x)], alone.Pixels()[static_cast<size_t>(x)]) << "x " << x;
+  for (const TestPicture& t : pictures) {
+    const Picture picture = Make(t);
+    for (uint32_t colour : colours) {
+      for (int length = 1; length <= 16; ++length) {
+        SCOPED_TRACE(std::string(t.Name) + ", colour " + std::to_string(colour) + ", run of " +
+                     std::to_string(length));
+        Canvas run = Ground(20, 1);
+        run.Draw(picture, Placement{1, 0, 1, 1, {0, 0, length, 1}, 0, 0, 0, colour});
+        for (int x = 0; x < 20; ++x) {
+          Canvas alone = Ground(20, 1);
+          if (x >= 1 && x <= length)
+            alone.Draw(picture, Placement{1.0 * x, 0, 1, 1, {x - 1, 0, 1, 1}, 0, 0, 0, colour});
+          EXPECT_EQ(run.Pixels()[static_cast<size_t>(x)], alone.Pixels()[static_cast<size_t>(x)])
+              << "x " << x;
+        }
+      }
+    }
+  }
+}
+
+// A stretch of a row in one colour is tinted once and set or blended without reading the picture;
+// it must come out as the same pixels read one by one from a row that is not all of one colour.
+TEST(SoftwareCanvas, AStretchOfOneColourComesOutAsItsPixelsReadOneByOne) {
+  const struct {
+    TestPicture Same, Mixed;
+  } pairs[] = {{{"one colour", 16, 1, Same}, {"mixed", 16, 1, SameButFirst}},
+               {{"one opaque colour", 16, 1, OpaqueSame}, {"mixed opaque", 16, 1, OpaqueSameButFirst}}};
+  const uint32_t colours[] = {0xFFFFFFFF, 0xFFD0F0E0, 0xC8B4965A};
+  const double scales[] = {1, 3, -2};
+  for (const auto& pair : pairs) {
+    SCOPED_TRACE(pair.Same.Name);
+    const Picture same = Make(pair.Same), mixed = Make(pair.Mixed);
+    for (uint32_t colour : colours) {
+      for (double scale : scales) {
+        for (int length = 1; length <= 15; ++length) {
+          const Placement p{40, 0, scale, 2, {1, 0, length, 1}, 0, 0, 0, colour};
+          Canvas fromSame = Ground(80, 2), fromMixed = Ground(80, 2);
+          fromSame.Draw(same, p);
+          fromMixed.Draw(mixed, p);
+          ASSERT_EQ(fromSame.Pixels(), fromMixed.Pixels())
+              << Describe(p) << ", colour " << std::hex << colour;
+        }
       }
     }
   }

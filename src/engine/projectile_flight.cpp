@@ -35,7 +35,6 @@ Projectile& At(int i) { return g.engine.Projectiles[i]; }
 float TakeShare(float power) { return static_cast<float>(power * 0.85); }
 
 bool IsMemberOwner(int16_t owner) { return owner >= 0 && owner < kPartySize; }
-bool IsThrown(uint8_t kind) { return kind == kThrownObject || kind == kThrownWeapon; }
 
 const std::string& Text(int16_t number) {
   static const std::string kNone;
@@ -139,7 +138,7 @@ void HitOneMember(int i) {
 }
 
 void HitParty(int i, bool landed) {
-  if (IsThrown(At(i).Kind) && !landed) {
+  if (IsThrownKind(At(i).Kind) && !landed) {
     DropItemOnFloor(At(i).Cell, ChooseLandingSpot(static_cast<int16_t>(i), 0), At(i).Item, 0);
   }
   if (At(i).Power > 0) {
@@ -233,7 +232,7 @@ enum class Outcome { FliesOn, Ends, EndsPass };
 
 // Pass B: what the projectile meets in its cell.
 Outcome Hits(int i, bool ended) {
-  const bool landed = ended && IsThrown(At(i).Kind);
+  const bool landed = ended && IsThrownKind(At(i).Kind);
   const int16_t cell = At(i).Cell;
   if (cell == g.engine.PartyCell) {
     if (!landed && Reflects(At(i))) {

@@ -9,6 +9,8 @@
 #include "engine/directions.h"
 #include "engine/record_lookup.h"
 #include "platform/platform.h"
+#include "rules/faces.h"
+#include "rules/item_numbers.h"
 #include "shell/random_helpers.h"
 #include "shell/sound_effects.h"
 #include "shell/world.h"
@@ -48,15 +50,15 @@ void SoundAtCell(int16_t cell, const char* name) { PlaySoundAtCell(cell, name, -
 void ChooseSprite(Projectile& p) {
   const ItemType* type = FindItemType(p.Item);
   const int16_t itemClass = type != nullptr ? type->Class : -1;
-  if (itemClass == 9) {
+  if (itemClass == kClassThrowingStar) {
     p.SpriteRow = 0;
     SoundAtCell(p.Cell, "throw_shur");
   }
-  if (itemClass == 8) {
+  if (itemClass == kClassThrowingBolt) {
     p.SpriteRow = 60;
     SoundAtCell(p.Cell, "throw_bolt");
   }
-  if (itemClass == 2) {
+  if (itemClass == kClassDagger) {
     p.SpriteRow = 120;
     SoundAtCell(p.Cell, "throw_knife");
   }
@@ -78,14 +80,21 @@ void ChooseSprite(Projectile& p) {
   }
 }
 
-bool FaceSix(const PartyMember* m) { return m != nullptr && m->Face == 6; }
+bool IsThrower(const PartyMember* m) { return m != nullptr && m->Face == kFaceThrower; }
 
 float ThrownObjectPower(const Projectile& p, int16_t itemClass) {
   const PartyMember* member = MemberOwner(p.Owner);
-  if (OneOf(itemClass, {0, 1, 3, 4, 5, 6, 12, 14, 15})) return FaceSix(member) ? 3.0f : 2.0f;
-  if (OneOf(itemClass, {10, 11, 16, 17, 18, 22, 27, 28, 29})) return 0.0f;
+  if (OneOf(itemClass, {kClassSword, kClassAxe, kClassHammer, kClassStaff, kClassAxeOther, kClassBow,
+                        kClassArmour, kClassShield, kClassHelm})) {
+    return IsThrower(member) ? 3.0f : 2.0f;
+  }
+  if (OneOf(itemClass,
+            {kClassRing, kClassNecklace, kClassSpellBook, kClassTrinket, kClassKey,
+             kClassReadableWhenNumbered, kClassArmourForAll, kClassHelmForAllOther, kClassTrinketOther})) {
+    return 0.0f;
+  }
   // The bonus leaves out the member in slot 0, as the game always did.
-  return p.Owner >= 1 && FaceSix(member) ? 2.0f : 1.0f;
+  return p.Owner >= 1 && IsThrower(member) ? 2.0f : 1.0f;
 }
 
 // An item number outside the table rolls nothing.
@@ -97,7 +106,7 @@ float ThrownWeaponPower(const Projectile& p, const ItemType* type) {
   float v = DamageRoll(type);
   if (const PartyMember* m = MemberOwner(p.Owner)) {
     v = v * m->Strength / 15.0f;
-    if (m->Face == 6) v = v * 1.3f;
+    if (m->Face == kFaceThrower) v = v * 1.3f;
   }
   return v;
 }
@@ -105,7 +114,7 @@ float ThrownWeaponPower(const Projectile& p, const ItemType* type) {
 float ShotPower(const Projectile& p, const ItemType* type) {
   if (const PartyMember* m = MemberOwner(p.Owner)) {
     float v = DamageRoll(type) * m->Dexterity / 15.0f;
-    if (m->Face == 6) v = v * 1.3f;
+    if (m->Face == kFaceThrower) v = v * 1.3f;
     return v;
   }
   if (p.Owner == kLevelOwner) return platform().Rng->Rnd() * 3.0f + 2.0f;
@@ -140,6 +149,16 @@ void SetThrowRange(Projectile& p) {
 }
 
 }  // namespace
+
+bool IsThrownKind(uint8_t kind) { return kind == kThrownObject || kind == kThrownWeapon; }
+
+ThrownFlight ThrownFlightOf(int16_t item) {
+  const ItemType* type = FindItemType(item);
+  const int16_t itemClass = type != nullptr ? type->Class : -1;
+  if (itemClass == kClassDagger || itemClass == kClassThrowingBolt) return {kThrownWeapon, 0};
+  if (itemClass == kClassThrowingStar) return {kThrownWeapon, 1};
+  return {kThrownObject, 2};
+}
 
 void LaunchProjectile(int16_t Direction, int16_t Cell, int16_t Reserved, int16_t Owner, int16_t Item,
                       int16_t Kind, int16_t RelativeDirection, int16_t DamageType, float Power) {

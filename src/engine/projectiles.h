@@ -19,6 +19,17 @@ constexpr int16_t kLevelOwner = 5;
 // The lists a saved game stores with a one-byte count take no element past this many.
 constexpr int kMostProjectiles = 255;
 
+// Whether a projectile of that kind carries an item (a thrown object or weapon).
+bool IsThrownKind(uint8_t kind);
+
+// How a thrown item flies: items of the classes thrown as weapons as weapons, anything else as an
+// object; with the damage type LaunchProjectile takes.
+struct ThrownFlight {
+  int16_t kind;
+  int16_t damageType;
+};
+ThrownFlight ThrownFlightOf(int16_t item);
+
 // Appends a projectile flying in Direction from Cell. Owner 0 to 3 a member, 5 the level, -(m + 1)
 // monster m; Kind 0 to 5. A Power above 0 is taken as it is, otherwise it follows from the kind,
 // the item and the owner. Plays the launch sounds. Refused when the list is full.

@@ -9,6 +9,7 @@
 #include "datafiles/string_table.h"
 #include "platform/platform.h"
 #include "rules/conditions.h"
+#include "rules/faces.h"
 #include "rules/item_numbers.h"
 #include "screens/notice_line.h"
 #include "shell/sound_effects.h"
@@ -21,7 +22,8 @@ const ItemType& ItemOf(int16_t item) { return g.data.Items[item]; }
 float Rnd() { return platform().Rng->Rnd(); }
 
 bool IsLauncherOrMagicItem(int16_t itemClass) {
-  return itemClass == 6 || itemClass == 7 || itemClass == 8 || itemClass == 9 || itemClass == 30;
+  return itemClass == kClassBow || itemClass == kClassBowOther || itemClass == kClassThrowingBolt ||
+         itemClass == kClassThrowingStar || itemClass == kClassOneUseMagic;
 }
 
 // Every step of the rating is stored as a Single, as the game keeps it; the products are taken in
@@ -43,11 +45,11 @@ float AttackRatingOf(const PartyMember& m) {
     } else {
       a = a + bonus;
     }
-    if (m.Face == 9) a = Times(a, weapon.Class == 1 ? 1.3 : 0.7);
-    if (m.Face == 5 && weapon.Class == 4) a = a + 10;
+    if (m.Face == kFaceBadsales) a = Times(a, weapon.Class == kClassAxe ? 1.3 : 0.7);
+    if (m.Face == kFaceMono && weapon.Class == kClassStaff) a = a + 10;
   }
-  if (m.Face == 12) a = Times(a, 0.85);
-  if (m.BlessTime >= 0 && m.Face != 8) a = Times(a, 1.5);
+  if (m.Face == kFaceGiftedCaster) a = Times(a, 0.85);
+  if (m.BlessTime >= 0 && m.Face != kFaceBlessed) a = Times(a, 1.5);
   if (m.Weapon == 102) a = Times(a, 1.1);
   if (m.Shield == 165) a = Times(a, 0.8);
   if (m.Helm == 147) a = a - 10;
@@ -59,7 +61,7 @@ float ArmourClassOf(const PartyMember& m) {
   for (int16_t worn : {m.Armour, m.Helm, m.Shield, m.Boots}) {
     if (worn >= 0) c = c + ItemOf(worn).Param[0];
   }
-  if (m.BlessTime >= 0 && m.Face != 8) c = Times(c, 1.5);
+  if (m.BlessTime >= 0 && m.Face != kFaceBlessed) c = Times(c, 1.5);
   if (m.Necklace == 140) c = c + 15;
   if (m.Weapon == 106) c = c + 2;
   if (m.Weapon == 119) c = c + 5;
@@ -68,7 +70,7 @@ float ArmourClassOf(const PartyMember& m) {
   if (m.Weapon == kItemResistanceBreaker) c = Times(c, 1.1);
   if (m.Weapon == 102) c = Times(c, 0.9);
   if (m.Shield == 165) c = Times(c, 1.1);
-  if (m.Face == 4) c = Times(c, 0.75);
+  if (m.Face == kFaceShaDoBuota) c = Times(c, 0.75);
   return c >= 1 ? c : 1;
 }
 
@@ -80,13 +82,13 @@ int32_t ActionDelayOf(const PartyMember& m) {
   }
   if (m.HasteTime >= 0) d = RoundHalfEven<int32_t>(d / 1.4);
   if (m.SlowTime >= 0) d *= 3;
-  if (m.DrunkTime >= 0) d = m.Face == 1 ? RoundHalfEven<int32_t>(d / 2.0) : d * 2;
+  if (m.DrunkTime >= 0) d = m.Face == kFaceDrinker ? RoundHalfEven<int32_t>(d / 2.0) : d * 2;
   return d < 0 ? 0 : RoundHalfEven<int32_t>(static_cast<double>(d));
 }
 
 bool IsAlive(int16_t member) { return g.rules.Party[member].Health > 0; }
 
-bool SlowLearner(int16_t face) { return face == 2 || face == 4; }
+bool SlowLearner(int16_t face) { return face == kFaceLinx || face == kFaceShaDoBuota; }
 
 // What the earning member itself gains of the share.
 int32_t OwnGain(const PartyMember& earner, int32_t share) {
@@ -220,17 +222,21 @@ int32_t ExperienceForLevel(int16_t Level, int16_t Race) {
   return b + 1;
 }
 
+bool CanLearnSkill(int16_t face, int16_t skill) {
+  return !(skill == kSkillMagic && face == kFaceShaDoBuota) &&
+         !(skill == kSkillThievery && face == kFaceBlessed);
+}
+
 void SpendSkillPoint(int16_t Which) {
   const int16_t member = g.rules.ActiveMember;
   PartyMember& m = g.rules.Party[member];
-  // These two characters can never learn magic or thievery.
-  if ((Which == 1 && m.Face == 4) || (Which == 2 && m.Face == 8)) return;
+  if (!CanLearnSkill(m.Face, Which)) return;
   PlaySound("gui_sips", 0);
-  if (Which == 0) {
+  if (Which == kSkillCombat) {
     SpendOnCombat(m);
-  } else if (Which == 1) {
+  } else if (Which == kSkillMagic) {
     SpendOnMagic(m);
-  } else if (Which == 2) {
+  } else if (Which == kSkillThievery) {
     m.Thievery += 1;
   }
   m.SkillPoints -= 1;
@@ -246,8 +252,8 @@ void ComputeSpellManaCost(int16_t Spell) {
   for (int16_t k : ThresholdsOf(Spell)) {
     if (m.Magic >= k - spell.Level) cost = RoundHalfEven<int16_t>(cost * 1.2);
   }
-  if (m.Face == 12) cost = RoundHalfEven<int16_t>(cost * 0.9);
-  if (m.Face == 11) cost = RoundHalfEven<int16_t>(cost * 1.1);
+  if (m.Face == kFaceGiftedCaster) cost = RoundHalfEven<int16_t>(cost * 0.9);
+  if (m.Face == kFaceWeakCaster) cost = RoundHalfEven<int16_t>(cost * 1.1);
   m.ReadiedSpellCost = cost;
 }
 
@@ -279,15 +285,5 @@ int16_t FindPartyMember(int16_t Face) {
 }
 
 std::string MemberVoice(int16_t Member) {
-  switch (g.rules.Party[Member].Face) {
-    case 0:
-    case 3:
-    case 5:
-    case 6:
-    case 8:
-    case 12:
-      return "female";
-    default:
-      return "male";
-  }
+  return HasFemaleVoice(g.rules.Party[Member].Face) ? "female" : "male";
 }

@@ -17,7 +17,15 @@ void GiveExperience(int16_t Member, int32_t Amount, int16_t NoShare);
 // One more than the experience at which Level is reached; 0 for level 1.
 int32_t ExperienceForLevel(int16_t Level, int16_t Race);
 
-// Spends one skill point of the active member: 0 combat, 1 magic, 2 thievery.
+// The skills a skill point is spent on, as the inventory's plus buttons number them.
+constexpr int16_t kSkillCombat = 0;
+constexpr int16_t kSkillMagic = 1;
+constexpr int16_t kSkillThievery = 2;
+constexpr int16_t kSkills = 3;
+
+// Whether the character of that face can ever learn the skill.
+bool CanLearnSkill(int16_t face, int16_t skill);
+// Spends one skill point of the active member on skill Which.
 void SpendSkillPoint(int16_t Which);
 // Prices Spell for the active member into its ReadiedSpellCost, while it has a spell readied.
 void ComputeSpellManaCost(int16_t Spell);

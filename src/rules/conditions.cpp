@@ -7,6 +7,7 @@
 #include "datafiles/string_table.h"
 #include "platform/platform.h"
 #include "rules/character_rules.h"
+#include "rules/faces.h"
 #include "rules/item_numbers.h"
 #include "rules/member_damage.h"
 #include "screens/notice_line.h"
@@ -61,7 +62,7 @@ void EndDrunk(int16_t member, int16_t forceEnd) {
   m.DrunkStart = 0;
   m.DrunkTime = -1;
   EndSound(forceEnd);
-  if (m.Face == 1) {
+  if (m.Face == kFaceDrinker) {
     m.Strength = RoundHalfEven<int16_t>(m.Strength / 1.5);
   } else {
     m.Strength *= 2;
@@ -137,7 +138,7 @@ void ShortenMemberEffects(PartyMember& m) {
   MoveStartBack(m.HasteTime, m.HasteStart);
   MoveStartBack(m.SlowTime, m.SlowStart);
   MoveStartBack(m.DrunkTime, m.DrunkStart);
-  if (m.Face != 8) MoveStartBack(m.BlessTime, m.BlessStart);
+  if (m.Face != kFaceBlessed) MoveStartBack(m.BlessTime, m.BlessStart);
   for (WeaponEnchantment& e : m.WeaponEnchantments) ShortenDuration(e.Time);
   for (MagicProtection& p : m.MagicProtections) ShortenDuration(p.Time);
   for (int i = 0; i < kItemEffects; ++i) MoveStartBack(m.ItemEffectTime[i], m.ItemEffectStart[i]);
@@ -196,7 +197,7 @@ void PoisonMember(int16_t Member, float Strength) {
 
 void MakeMemberDrunk(int16_t Member, int16_t Seconds) {
   PartyMember& m = g.rules.Party[Member];
-  m.Strength = RoundHalfEven<int16_t>(m.Face == 1 ? m.Strength * 1.5 : m.Strength / 2.0);
+  m.Strength = RoundHalfEven<int16_t>(m.Face == kFaceDrinker ? m.Strength * 1.5 : m.Strength / 2.0);
   m.Wisdom = RoundHalfEven<int16_t>(m.Wisdom / 2.0);
   m.Dexterity = RoundHalfEven<int16_t>(m.Dexterity / 2.0);
   if (m.DrunkTime == -1) AddCondition(Member, kConditionDrunk);
@@ -208,7 +209,7 @@ void MakeMemberDrunk(int16_t Member, int16_t Seconds) {
 
 void BlessMember(int16_t Member, int16_t Seconds) {
   PartyMember& m = g.rules.Party[Member];
-  if (m.Face == 8) return;
+  if (m.Face == kFaceBlessed) return;
   if (m.BlessTime == -1) AddCondition(Member, kConditionBlessed);
   const int32_t seconds = m.Helm == kItemHelmOfBlessing ? int32_t{Seconds} * 2 : Seconds;
   m.BlessTime = seconds * 1000;
@@ -245,7 +246,7 @@ void TickMemberEffectTimers(int16_t Member, int16_t ForceEnd) {
   if (Ends(m.DrunkTime, m.DrunkStart, ForceEnd)) EndDrunk(Member, ForceEnd);
   // While story flag 56 is set a blessing never ends, and face 8's blessing from party creation
   // never does.
-  if (g.story.StoryFlags[56] == 0 && m.Face != 8 && Ends(m.BlessTime, m.BlessStart, ForceEnd)) {
+  if (g.story.StoryFlags[56] == 0 && m.Face != kFaceBlessed && Ends(m.BlessTime, m.BlessStart, ForceEnd)) {
     EndBless(Member, ForceEnd);
   }
   for (int i = 0; i < kWeaponEnchantments; ++i) {

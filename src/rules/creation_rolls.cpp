@@ -4,6 +4,7 @@
 #include "core/numeric.h"
 #include "platform/platform.h"
 #include "rules/character_rules.h"
+#include "rules/faces.h"
 #include "shell/world.h"
 
 namespace {
@@ -38,7 +39,7 @@ void RollPartyHealthAndMana() {
 void RollStartingGold() {
   for (int16_t slot = 0; slot < kPartySize; ++slot) {
     // Face 10 is the trader and brings a real purse; every other slot, an empty one too, a little.
-    const float purse = g.rules.Party[slot].Face == 10 ? Rnd() * 70.0f + 20.0f : Rnd() * 10.0f;
+    const float purse = g.rules.Party[slot].Face == kFaceTrader ? Rnd() * 70.0f + 20.0f : Rnd() * 10.0f;
     g.rules.PartyGold = RoundHalfEven<int32_t>(g.rules.PartyGold + double{purse});
     RecalcMemberDerivedStats(slot);
   }

@@ -70,23 +70,19 @@ void TakeIntoHand(int16_t item) {
   PlaySound("gui_take", 0);
 }
 
-bool IsThrownAsWeapon(int16_t itemClass) { return itemClass == 2 || itemClass == 8 || itemClass == 9; }
-
 void Throw() {
   const int16_t member = g.rules.ActiveMember;
   const int16_t item = g.rules.HandItem;
-  const int16_t itemClass = ItemOf(item).Class;
+  const ThrownFlight flight = ThrownFlightOf(item);
   const EngineState& e = g.engine;
   if (item == kItemSpellThrower) {
     const int16_t thievery = g.rules.Party[member].Thievery;
     const float power = RandomRange(static_cast<int16_t>(thievery * 8), static_cast<int16_t>(thievery * 16));
     LaunchProjectile(e.PartyFacing, e.PartyCell, 0, member, 0, kPartyMissile, 0, 4, power);
   } else {
-    const int16_t kind = IsThrownAsWeapon(itemClass) ? kThrownWeapon : kThrownObject;
-    const int16_t tag = itemClass == 2 || itemClass == 8 ? 0 : itemClass == 9 ? 1 : 2;
-    LaunchProjectile(e.PartyFacing, e.PartyCell, 0, member, item, kind, 0, tag, 0);
+    LaunchProjectile(e.PartyFacing, e.PartyCell, 0, member, item, flight.kind, 0, flight.damageType, 0);
   }
-  if (!IsThrownAsWeapon(itemClass)) PlaySound("throw_item", -1);
+  if (flight.kind != kThrownWeapon) PlaySound("throw_item", -1);
   EmptyHand();
 }
 
@@ -128,15 +124,13 @@ bool PitTarget(const std::string& label, std::string& level, int16_t& cell) {
   return true;
 }
 
-bool IsItemInFlight(uint8_t kind) { return kind == kThrownObject || kind == kThrownWeapon; }
-
 // The projectile stops at the edge of its cell: at walls, closed sides and the edge of the grid,
 // in its stop cell, over a chasm, and a thrown item also at an open door.
 bool StopsAtEdge(const Projectile& p) {
   if (p.Direction < 0 || p.Direction > 3 || NeighbourCell(p.Cell, p.Direction) == -1) return true;
   const MapCell& cell = g.shell.MapCells[p.Cell];
   const CellSide& side = cell.Sides[p.Direction];
-  if (IsItemInFlight(p.Kind) && side.Kind == kSideOpenDoor) return true;
+  if (IsThrownKind(p.Kind) && side.Kind == kSideOpenDoor) return true;
   return side.Wall == -1 || side.Kind == kSideClosedDoor || side.Kind == kSideForwardOnly ||
          p.Cell == p.LandingCell || cell.Kind == kCellChasm;
 }
@@ -300,7 +294,7 @@ void LandFlyingItems() {
   for (int i = 0; i <= e.ProjectilesUpper; ++i) {
     // A copy: a plate's story reaction may change the list.
     const Projectile p = e.Projectiles[i];
-    if (IsItemInFlight(p.Kind)) LandInFlightItem(p);
+    if (IsThrownKind(p.Kind)) LandInFlightItem(p);
   }
   ClearUpperList(e.Projectiles, e.ProjectilesUpper);
 }
@@ -313,7 +307,7 @@ int16_t LandFlyingObject(int16_t Object) {
   }
   // A copy: the story's reaction may launch projectiles and move the list.
   const Projectile p = flying;
-  if (IsItemInFlight(p.Kind)) LandItem(Object, p);
+  if (IsThrownKind(p.Kind)) LandItem(Object, p);
   return -1;
 }
 

@@ -1,6 +1,8 @@
 // Hand, body slots and backpack.
 #include "rules/hand_and_backpack.h"
 
+#include <array>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -8,7 +10,9 @@
 #include "datafiles/string_table.h"
 #include "platform/platform.h"
 #include "rules/character_rules.h"
+#include "rules/faces.h"
 #include "rules/floor_items.h"
+#include "rules/inventory_slots.h"
 #include "rules/item_bonuses.h"
 #include "rules/item_numbers.h"
 #include "screens/notice_line.h"
@@ -27,48 +31,86 @@ int32_t ActiveColour() { return g.shell.MemberColours[Active()]; }
 
 int16_t BackpackSlotOfWindow(int16_t member, int16_t position) {
   const int16_t slot = g.rules.Party[member].BackpackScroll + position;
-  return slot > 14 ? slot - 15 : slot;
+  return slot >= kBackpackSlots ? slot - kBackpackSlots : slot;
 }
 
-int16_t& BodySlot(PartyMember& m, int16_t slot) {
-  switch (slot) {
-    case 4:
-      return m.Helm;
-    case 5:
-      return m.Necklace;
-    case 6:
-      return m.Armour;
-    case 7:
-      return m.Weapon;
-    case 8:
-      return m.Shield;
-    case 9:
-      return m.Ring1;
-    case 10:
-      return m.Ring2;
-    default:
-      return m.Boots;
-  }
+namespace {
+
+// A set of item classes (every class the slot rules name is below 64).
+using ClassSet = uint64_t;
+
+constexpr ClassSet Classes(std::initializer_list<int16_t> classes) {
+  ClassSet set = 0;
+  for (const int16_t c : classes) set |= ClassSet{1} << c;
+  return set;
 }
 
-bool SlotTakesClass(int16_t slot, int16_t c) {
-  switch (slot) {
-    case 4:
-      return c == 15 || c == 26 || c == 28;
-    case 5:
-      return c == 11;
-    case 6:
-      return c == 12 || c == 27;
-    case 7:
-      return (c >= 0 && c <= 9) || c == 30;
-    case 8:
-      return c == 14;
-    case 9:
-    case 10:
-      return c == 10;
-    default:
-      return c == 13;
+constexpr ClassSet kAnyClass = ~ClassSet{0};
+
+bool HasClass(ClassSet set, int16_t c) { return c >= 0 && c < 64 && ((set >> c) & 1) != 0; }
+
+// The body slots in slot order: the member's field and the classes the slot takes.
+struct BodySlotRule {
+  int16_t PartyMember::*field;
+  ClassSet takes;
+};
+
+constexpr std::array<BodySlotRule, kBodySlots> kBodySlotRules = {{
+    {&PartyMember::Helm, Classes({kClassHelm, kClassHelmForAll, kClassHelmForAllOther})},
+    {&PartyMember::Necklace, Classes({kClassNecklace})},
+    {&PartyMember::Armour, Classes({kClassArmour, kClassArmourForAll})},
+    {&PartyMember::Weapon,
+     Classes({kClassSword, kClassAxe, kClassDagger, kClassHammer, kClassStaff, kClassAxeOther, kClassBow,
+              kClassBowOther, kClassThrowingBolt, kClassThrowingStar, kClassOneUseMagic})},
+    {&PartyMember::Shield, Classes({kClassShield})},
+    {&PartyMember::Ring1, Classes({kClassRing})},
+    {&PartyMember::Ring2, Classes({kClassRing})},
+    {&PartyMember::Boots, Classes({kClassBoots})},
+}};
+
+// Any number that is not a body slot stands for the boots.
+const BodySlotRule& RuleOf(int16_t slot) {
+  const bool body = slot >= kFirstBodySlot && slot < kInventorySlots;
+  return kBodySlotRules[static_cast<size_t>(body ? slot - kFirstBodySlot : kBodySlots - 1)];
+}
+
+// A character's own refusal of a class in a body slot: its name and text, in the order they are
+// tested; the rows marked late are tested after the skill rules.
+struct FaceRefusal {
+  int16_t slot;
+  ClassSet classes;
+  int16_t face;
+  const char* who;
+  int text;
+  bool late;
+};
+
+constexpr std::array<FaceRefusal, 8> kFaceRefusals = {{
+    {kSlotHelm, Classes({kClassHelm}), kFaceLinx, "Linx ", 43, false},
+    {kSlotHelm, Classes({kClassHelm}), kFaceMono, "Mono ", 43, false},
+    {kSlotNecklace, kAnyClass, kFaceMono, "Mono ", 44, false},
+    {kSlotArmour, Classes({kClassArmour}), kFaceLinx, "Linx ", 43, false},
+    {kSlotWeapon, Classes({kClassOneUseMagic}), kFaceShaDoBuota, "Sha-Do-Buota ", 43, false},
+    {kSlotWeapon, Classes({kClassBow, kClassBowOther}), kFaceBadsales, "Badsales ", 43, true},
+    {kSlotShield, kAnyClass, kFaceLinx, "Linx ", 43, false},
+    {kSlotBoots, kAnyClass, kFaceMono, "Mono ", 43, false},
+}};
+
+const FaceRefusal* FaceRefusalOf(int16_t slot, int16_t c, int16_t face, bool late) {
+  for (const FaceRefusal& r : kFaceRefusals) {
+    if (r.slot == slot && r.face == face && r.late == late && HasClass(r.classes, c)) return &r;
   }
+  return nullptr;
+}
+
+}  // namespace
+
+int16_t& BodySlot(PartyMember& m, int16_t slot) { return m.*RuleOf(slot).field; }
+
+bool SlotTakesClass(int16_t slot, int16_t c) { return HasClass(RuleOf(slot).takes, c); }
+
+bool FaceRefusesClass(int16_t slot, int16_t c, int16_t face) {
+  return FaceRefusalOf(slot, c, face, false) != nullptr || FaceRefusalOf(slot, c, face, true) != nullptr;
 }
 
 namespace {
@@ -83,49 +125,46 @@ void Refuse(const std::string& text) {
 
 std::string Worded(const char* word, int text) { return word + GameText(text); }
 
+std::optional<std::string> Worded(const FaceRefusal* refusal) {
+  if (refusal == nullptr) return std::nullopt;
+  return Worded(refusal->who, refusal->text);
+}
+
+// Mono may not take off a necklace either, not even one a character file put on.
+std::optional<std::string> RefusalToTakeOff(int16_t slot, int16_t face) {
+  if (slot != kSlotNecklace) return std::nullopt;
+  return Worded(FaceRefusalOf(slot, kClassNecklace, face, false));
+}
+
+// The refusals for want of skill or wisdom.
+bool LacksSkillFor(int16_t slot, int16_t item, const PartyMember& m) {
+  switch (slot) {
+    case kSlotNecklace:
+      return item == kItemSagesAmulet && m.Wisdom < 15;
+    case kSlotWeapon:
+      return (item == kItemStaffOfSparks && m.Magic < 10) || (item == kItemStoryHalberd && m.Combat < 10) ||
+             (item == kItemBlessedSword && m.Combat < 11) || (item == kItemHeavyWarHammer && m.Combat < 10);
+    default:
+      return false;
+  }
+}
+
 // The characters' own refusals of an item that fits the slot, as the text to show; none when the
 // member takes it.
 std::optional<std::string> CharacterRefusal(int16_t slot, int16_t item, const PartyMember& m) {
   const int16_t c = ItemOf(item).Class;
-  switch (slot) {
-    case 4:
-      if (c == 15 && m.Face == 2) return Worded("Linx ", 43);
-      if (c == 15 && m.Face == 5) return Worded("Mono ", 43);
-      return std::nullopt;
-    case 5:
-      if (m.Face == 5) return Worded("Mono ", 44);
-      if (item == kItemSagesAmulet && m.Wisdom < 15) return GameText(45);
-      return std::nullopt;
-    case 6:
-      if (c == 12 && m.Face == 2) return Worded("Linx ", 43);
-      return std::nullopt;
-    case 7:
-      if (c == 30 && m.Face == 4) return Worded("Sha-Do-Buota ", 43);
-      if ((item == kItemStaffOfSparks && m.Magic < 10) || (item == kItemStoryHalberd && m.Combat < 10) ||
-          (item == kItemBlessedSword && m.Combat < 11) || (item == kItemHeavyWarHammer && m.Combat < 10)) {
-        return GameText(45);
-      }
-      if ((c == 6 || c == 7) && m.Face == 9) return Worded("Badsales ", 43);
-      return std::nullopt;
-    case 8:
-      if (m.Face == 2) return Worded("Linx ", 43);
-      return std::nullopt;
-    case 11:
-      if (m.Face == 5) return Worded("Mono ", 43);
-      return std::nullopt;
-    default:
-      return std::nullopt;
-  }
+  if (auto refusal = Worded(FaceRefusalOf(slot, c, m.Face, false))) return refusal;
+  if (LacksSkillFor(slot, item, m)) return GameText(45);
+  return Worded(FaceRefusalOf(slot, c, m.Face, true));
 }
 
 void ClickWithEmptyHand(int16_t slot) {
   const int16_t member = Active();
   PartyMember& m = g.rules.Party[member];
-  if (slot <= 3) {
+  if (slot < kBeltSlots) {
     TakeSlotIntoHand(m.Backpack[BackpackSlotOfWindow(member, slot)]);
-  } else if (slot == 5 && m.Face == 5) {
-    // Face 5 may not take off a necklace either, not even one a character file put on.
-    Refuse(Worded("Mono ", 44));
+  } else if (std::optional<std::string> refusal = RefusalToTakeOff(slot, m.Face)) {
+    Refuse(*refusal);
   } else {
     TakeSlotIntoHand(BodySlot(m, slot));
     if (g.rules.HandHoldsItem == -1) {
@@ -139,7 +178,7 @@ void ClickWithEmptyHand(int16_t slot) {
 void ClickWithItemInHand(int16_t slot) {
   const int16_t member = Active();
   PartyMember& m = g.rules.Party[member];
-  if (slot <= 3) {
+  if (slot < kBeltSlots) {
     SwapHandWithSlot(m.Backpack[BackpackSlotOfWindow(member, slot)], slot, 0);
     return;
   }
@@ -153,7 +192,7 @@ void ClickWithItemInHand(int16_t slot) {
     Refuse(*refusal);
     return;
   }
-  SwapHandWithSlot(BodySlot(m, slot), slot, slot == 8 ? 1 : 0);
+  SwapHandWithSlot(BodySlot(m, slot), slot, slot == kSlotShield ? 1 : 0);
   RecalcMemberDerivedStats(member);
 }
 
@@ -254,15 +293,15 @@ void SwapHandWithSlot(int16_t& SlotRef, int16_t Slot, int16_t Mode) {
   RulesState& r = g.rules;
   const int16_t member = Active();
   const PartyMember& m = r.Party[member];
-  if (Slot == 7 && Mode == 0 && IsTwoHanded(r.HandItem) && m.Shield != -1) {
+  if (Slot == kSlotWeapon && Mode == 0 && IsTwoHanded(r.HandItem) && m.Shield != -1) {
     Refuse(GameText(46));
     return;
   }
-  if (Slot == 8 && Mode == 1 && m.Weapon >= 0 && IsTwoHanded(m.Weapon)) {
+  if (Slot == kSlotShield && Mode == 1 && m.Weapon >= 0 && IsTwoHanded(m.Weapon)) {
     Refuse(GameText(47));
     return;
   }
-  const bool bodySlot = Slot > 3;
+  const bool bodySlot = Slot >= kFirstBodySlot;
   if (SlotRef == -1) {
     SlotRef = r.HandItem;
     EmptyHand();

@@ -6,8 +6,8 @@
 
 #include "shell/party_member.h"
 
-// A click on inventory slot 0 to 11 of the active member: 0 to 3 its backpack window, 4 helm,
-// 5 necklace, 6 armour, 7 weapon, 8 shield, 9 and 10 rings, 11 boots.
+// A click on inventory slot 0 to 11 (rules/inventory_slots.h) of the active member: the belt shows
+// its backpack window, the others are its body slots.
 void ClickCharacterSlot(int16_t Slot);
 // Puts the hand's item into SlotRef and its former content into the hand. Slot is the inventory
 // slot (above 3 a body slot, whose bonuses follow); Mode 1 for the shield slot, else 0.
@@ -22,10 +22,13 @@ void GiveItemToHand(int16_t Item);
 // The backpack slot that window position 0 to 3 of the belt shows: BackpackScroll + position,
 // wrapping past 14.
 int16_t BackpackSlotOfWindow(int16_t member, int16_t position);
-// The member's body slot of inventory slot 4 to 11 (any other number gives the boots).
+// The member's field of body slot `slot` (any number that is not a body slot gives the boots).
 int16_t& BodySlot(PartyMember& m, int16_t slot);
-// Whether body slot 4 to 11 takes items of class c.
+// Whether body slot `slot` takes items of class c.
 bool SlotTakesClass(int16_t slot, int16_t c);
+// Whether the character of that face refuses items of class c in body slot `slot` whatever its
+// skills (the inventory shades no body slot for them).
+bool FaceRefusesClass(int16_t slot, int16_t c, int16_t face);
 
 // Packs the backpack towards slot 0 in order and shows it from slot 0.
 void CompactBackpack(int16_t Member);

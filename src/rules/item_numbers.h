@@ -4,13 +4,35 @@
 
 #include <cstdint>
 
-// ItemType.Class
+// ItemType.Class. The weapon hand's classes are named by the sounds their blows and throws make.
+constexpr int16_t kClassSword = 0;
+constexpr int16_t kClassAxe = 1;
+constexpr int16_t kClassDagger = 2;  // flies as a weapon when thrown
+constexpr int16_t kClassHammer = 3;
+constexpr int16_t kClassStaff = 4;
+constexpr int16_t kClassAxeOther = 5;  // sounds as an axe; no character's axe bonus counts for it
+constexpr int16_t kClassBow = 6;
+constexpr int16_t kClassBowOther = 7;
+constexpr int16_t kClassThrowingBolt = 8;  // throwing weapons: each flies as a weapon
+constexpr int16_t kClassThrowingStar = 9;
+constexpr int16_t kClassRing = 10;
+constexpr int16_t kClassNecklace = 11;
+constexpr int16_t kClassArmour = 12;  // some characters refuse it
+constexpr int16_t kClassBoots = 13;
+constexpr int16_t kClassShield = 14;
+constexpr int16_t kClassHelm = 15;  // some characters refuse it
+constexpr int16_t kClassSpellBook = 16;
+constexpr int16_t kClassTrinket = 17;  // thrown, it falls without force
 constexpr int16_t kClassKey = 18;
 constexpr int16_t kClassReadable = 20;
 constexpr int16_t kClassVariant = 21;  // stands for one of its variants, picked when it is placed
 constexpr int16_t kClassReadableWhenNumbered = 22;  // readable when its Param(0) names a dialogue
-constexpr int16_t kClassOneUseMagic = 30;           // spent by the cast it makes from the weapon hand
-constexpr int16_t kClassCoins = 31;                 // turns into gold when picked up
+constexpr int16_t kClassHelmForAll = 26;            // a helm every character may wear
+constexpr int16_t kClassArmourForAll = 27;          // armour every character may wear
+constexpr int16_t kClassHelmForAllOther = 28;
+constexpr int16_t kClassTrinketOther = 29;
+constexpr int16_t kClassOneUseMagic = 30;  // spent by the cast it makes from the weapon hand
+constexpr int16_t kClassCoins = 31;        // turns into gold when picked up
 constexpr int16_t kClassDrink = 32;
 constexpr int16_t kClassRandomGroup = 33;  // stands for a random member of its group
 

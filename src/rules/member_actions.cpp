@@ -9,6 +9,7 @@
 #include "engine/projectiles.h"
 #include "rules/character_rules.h"
 #include "rules/conditions.h"
+#include "rules/faces.h"
 #include "rules/item_numbers.h"
 #include "rules/live_monsters.h"
 #include "rules/member_damage.h"
@@ -42,15 +43,15 @@ bool FacesSide(std::initializer_list<int16_t> kinds) {
 
 const char* HitSound(int16_t cls) {
   switch (cls) {
-    case 0:
+    case kClassSword:
       return "gui_sword_hit";
-    case 1:
-    case 5:
+    case kClassAxe:
+    case kClassAxeOther:
       return "gui_axe_hit";
-    case 2:
+    case kClassDagger:
       return "gui_dagger_hit";
-    case 3:
-    case 4:
+    case kClassHammer:
+    case kClassStaff:
       return "gui_hammer_hit";
     default:
       return nullptr;
@@ -146,7 +147,7 @@ bool StrikeWithWeapon(int16_t member, int16_t weapon) {
   const ItemType& item = g.data.Items[static_cast<size_t>(weapon)];
   float d = RandomRange(item.Param[1], item.Param[2]);
   if (m.Strength < 10) d = d * static_cast<float>(m.Strength) / 10;
-  if (m.Face == 5 && item.Class == 4) d *= 1.5f;
+  if (m.Face == kFaceMono && item.Class == kClassStaff) d *= 1.5f;
   if (m.Race == 0) d *= 1.1f;
   if (g.data.MapSpecialFlag == -1 && weapon == 113) d *= 1.5f;
   d = ApplyResistance(0, monster, item.Param[3], d);
@@ -191,7 +192,7 @@ void RefillHand(int16_t member) {
   PartyMember& m = MemberAt(member);
   m.Weapon = -1;
   for (int16_t& slot : m.Backpack) {
-    if (slot != -1 && (ClassOf(slot) == 8 || ClassOf(slot) == 9)) {
+    if (slot != -1 && (ClassOf(slot) == kClassThrowingBolt || ClassOf(slot) == kClassThrowingStar)) {
       m.Weapon = slot;
       slot = -1;
       break;
@@ -211,8 +212,8 @@ bool Throw(int16_t member, int16_t weapon) {
     const float power = RandomRange(WrapTo<int16_t>(thievery * 8), WrapTo<int16_t>(thievery * 16));
     LaunchProjectile(e.PartyFacing, e.PartyCell, 0, member, 0, kPartyMissile, 0, 4, power);
   } else {
-    const int16_t tag = ClassOf(weapon) == 9 ? 1 : 0;
-    LaunchProjectile(e.PartyFacing, e.PartyCell, 0, member, weapon, kThrownWeapon, 0, tag, 0);
+    const ThrownFlight flight = ThrownFlightOf(weapon);
+    LaunchProjectile(e.PartyFacing, e.PartyCell, 0, member, weapon, flight.kind, 0, flight.damageType, 0);
   }
   RefillHand(member);
   return true;
@@ -231,13 +232,13 @@ bool Attack(int16_t member) {
   const int16_t weapon = MemberAt(member).Weapon;
   if (weapon == -1) return StrikeBareHanded(member);
   switch (ClassOf(weapon)) {
-    case 6:
-    case 7:
+    case kClassBow:
+    case kClassBowOther:
       return ShootBow(member, weapon);
-    case 8:
-    case 9:
+    case kClassThrowingBolt:
+    case kClassThrowingStar:
       return Throw(member, weapon);
-    case 30:
+    case kClassOneUseMagic:
       return UseMagicItem(member);
     default:
       return StrikeWithWeapon(member, weapon);
@@ -247,7 +248,7 @@ bool Attack(int16_t member) {
 bool Cast(int16_t member) {
   const PartyMember& m = MemberAt(member);
   // That character never casts.
-  if (m.Mana < m.ReadiedSpellCost || m.Face == 4 || m.ReadiedSpell == -1) return false;
+  if (m.Mana < m.ReadiedSpellCost || m.Face == kFaceShaDoBuota || m.ReadiedSpell == -1) return false;
   if (g.data.Spells[static_cast<size_t>(m.ReadiedSpell)].TargetsFront == -1 && FacesSide({5, 6, 7})) {
     PlaySound("gui_wrong", -1);
     Tell(57, member, 1000);
@@ -261,10 +262,10 @@ bool Cast(int16_t member) {
 float RaisedChance(float chance, int16_t member, int16_t monster) {
   const PartyMember& m = MemberAt(member);
   const int16_t cls = TypeOf(MonsterAt(monster)).CreatureClass;
-  if (m.Face == 5 && (cls == 1 || cls == 2)) chance *= 1.4f;
-  if ((m.Face == 0 || m.Face == 6) && cls == 3) chance *= 1.4f;
-  if (m.Face == 1 && cls == 1) chance *= 1.4f;
-  if (m.Face == 8 && cls == 4) chance *= 1.4f;
+  if (m.Face == kFaceMono && (cls == 1 || cls == 2)) chance *= 1.4f;
+  if ((m.Face == kFaceHunter || m.Face == kFaceThrower) && cls == 3) chance *= 1.4f;
+  if (m.Face == kFaceDrinker && cls == 1) chance *= 1.4f;
+  if (m.Face == kFaceBlessed && cls == 4) chance *= 1.4f;
   if (m.Weapon == 85 && cls == 4) chance += 15;
   if (m.Weapon == 116 && cls == 3) chance += 15;
   return chance;

@@ -242,20 +242,6 @@ int16_t FirstLiving() {
   return -1;
 }
 
-// Kind and tag of a thrown missile item: weapons fly as weapons with their own launch sounds.
-struct Missile {
-  int16_t kind;
-  int16_t tag;
-};
-
-Missile MissileOf(int16_t item) {
-  const ItemType* type = FindItemType(item);
-  const int16_t cls = type != nullptr ? type->Class : -1;
-  if (cls == 8 || cls == 2) return {1, 0};
-  if (cls == 9) return {1, 1};
-  return {0, 2};
-}
-
 void Shoot(int16_t index, int16_t direction, int16_t relative) {
   MonsterInstance& m = MonsterAt(index);
   const int16_t item = TypeOf(m).RangedItem;
@@ -263,9 +249,9 @@ void Shoot(int16_t index, int16_t direction, int16_t relative) {
   if (item < 0) {
     LaunchProjectile(direction, m.Cell, 0, owner, 0, kShot, relative, 0, 0);
   } else {
-    const Missile missile = MissileOf(item);
-    if (missile.tag == 2) PlaySoundAtCell(m.Cell, "throw_item", -1, -1, 0, 0);
-    LaunchProjectile(direction, m.Cell, 0, owner, item, missile.kind, relative, missile.tag, 0);
+    const ThrownFlight flight = ThrownFlightOf(item);
+    if (flight.kind != kThrownWeapon) PlaySoundAtCell(m.Cell, "throw_item", -1, -1, 0, 0);
+    LaunchProjectile(direction, m.Cell, 0, owner, item, flight.kind, relative, flight.damageType, 0);
   }
   // Also below 0 for a type that casts as well: its line test lets it shoot without missiles.
   MonsterAt(index).Ammo = static_cast<int16_t>(MonsterAt(index).Ammo - 1);

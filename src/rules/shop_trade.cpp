@@ -6,6 +6,7 @@
 #include "datafiles/string_table.h"
 #include "platform/platform.h"
 #include "rules/character_rules.h"
+#include "rules/faces.h"
 #include "rules/floor_items.h"
 #include "rules/hand_and_backpack.h"
 #include "rules/item_bonuses.h"
@@ -129,10 +130,10 @@ int32_t ShopPrice(int16_t BasePrice, int16_t Buying) {
   int32_t price;
   if (Buying != 0) {
     price = BasePrice + markup;
-    if (m.Face == 10) price = RoundHalfEven<int32_t>(price * 0.8);
+    if (m.Face == kFaceTrader) price = RoundHalfEven<int32_t>(price * 0.8);
   } else {
     price = RoundHalfEven<int32_t>((BasePrice - markup) * 0.75);
-    if (m.Face == 10) price = RoundHalfEven<int32_t>(price * 1.2);
+    if (m.Face == kFaceTrader) price = RoundHalfEven<int32_t>(price * 1.2);
   }
   g.rules.TradePrice = price;
   return price;

@@ -3,6 +3,7 @@
 
 #include "core/numeric.h"
 #include "core/upper_list.h"
+#include "rules/faces.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void ShiftMember(PartyMember& m, int32_t span) {
   ShiftTickAbove(m.HasteStart, 0, span);
   ShiftTickAbove(m.DrunkStart, 0, span);
   // Face 8 is blessed from party creation and passed over by blessings; its blessing runs on.
-  if (m.Face != 8) ShiftTickAbove(m.BlessStart, 0, span);
+  if (m.Face != kFaceBlessed) ShiftTickAbove(m.BlessStart, 0, span);
   for (WeaponEnchantment& e : m.WeaponEnchantments) ShiftTickAbove(e.Start, 0, span);
   for (MagicProtection& p : m.MagicProtections) ShiftTickAbove(p.Start, 0, span);
   for (int32_t& time : m.ItemEffectTime) ShiftTickAbove(time, -1, span);

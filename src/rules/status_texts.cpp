@@ -6,6 +6,7 @@
 #include "core/numeric.h"
 #include "platform/platform.h"
 #include "rules/conditions.h"
+#include "rules/faces.h"
 #include "screens/notice_line.h"
 #include "shell/world.h"
 
@@ -26,7 +27,7 @@ Intervals RegenerationIntervals(const PartyMember& m) {
   } else {
     i = resting ? Intervals{400, 200} : Intervals{10000, 6000};
   }
-  if (m.Face == 5) i.health = resting ? 100 : 4000;
+  if (m.Face == kFaceMono) i.health = resting ? 100 : 4000;
   if (m.ItemEffectTime[2] >= 0) {
     i.health = Scaled(i.health, 0.5);
     i.mana = Scaled(i.mana, 0.25);

@@ -8,6 +8,7 @@
 #include "core/numeric.h"
 #include "core/upper_list.h"
 #include "datafiles/level_state_file.h"
+#include "rules/faces.h"
 #include "saves/save_text_forms.h"
 #include "shell/level_model.h"
 
@@ -429,7 +430,7 @@ void CheckLevelState(const EmbeddedFile& f, const SaveTables& t) {
 }
 
 void CheckMember(const PartyMember& m, const SaveTables& t) {
-  if (m.Face == -1) return;  // a removed member: nothing of it is used
+  if (m.Face == kFaceNone) return;  // a removed member: nothing of it is used
   CheckRange(m.StatusEffectCount, 0, kStatusEffectSlots);
   CheckRange(m.BackpackScroll, 0, kBackpackSlots - 1);
   CheckRange(m.ReadiedSpell, -1, kSpellCount - 1);

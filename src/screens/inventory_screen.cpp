@@ -9,7 +9,9 @@
 #include "datafiles/string_table.h"
 #include "platform/platform.h"
 #include "rules/character_rules.h"
+#include "rules/faces.h"
 #include "rules/hand_and_backpack.h"
+#include "rules/inventory_slots.h"
 #include "screens/bitmap_text.h"
 #include "screens/button_faces.h"
 #include "screens/button_widgets.h"
@@ -27,8 +29,6 @@
 
 namespace {
 
-constexpr int16_t kBeltSlots = 4;
-constexpr int16_t kSlotCount = 12;
 constexpr int16_t kLevelBarWidth = 190;
 
 struct Slot {
@@ -38,7 +38,7 @@ struct Slot {
 };
 
 // Belt 0 to 3, helm, necklace, armour, weapon, shield, ring 1, ring 2, boots.
-constexpr std::array<Slot, kSlotCount> kSlots = {{
+constexpr std::array<Slot, kInventorySlots> kSlots = {{
     {323, 319, 56, 350, 346},
     {381, 319, 56, 408, 346},
     {439, 319, 56, 466, 346},
@@ -53,11 +53,10 @@ constexpr std::array<Slot, kSlotCount> kSlots = {{
     {205, 355, 56, 231, 382},
 }};
 
-constexpr int16_t kHelm = 4, kNecklace = 5, kArmour = 6, kWeapon = 7, kShield = 8, kRing1 = 9, kRing2 = 10,
-                  kBoots = 11;
 // Items are drawn with the boots before the rings.
-constexpr std::array<int16_t, kSlotCount> kDrawOrder = {0,       1,       2,       3,      kHelm,  kNecklace,
-                                                        kArmour, kWeapon, kShield, kBoots, kRing1, kRing2};
+constexpr std::array<int16_t, kInventorySlots> kDrawOrder = {
+    0,           1,           2,           3,          kSlotHelm,  kSlotNecklace,
+    kSlotArmour, kSlotWeapon, kSlotShield, kSlotBoots, kSlotRing1, kSlotRing2};
 
 struct Colour3 {
   uint8_t red, green, blue;
@@ -124,27 +123,6 @@ void DrawSheetNumbers(const PartyMember& m) {
   DrawNumber(m.Thievery, 568, 289, 100, 255, 100);
 }
 
-// Whether the active member's character refuses items of class c in body slot `slot` outright.
-bool CharacterRefusesClass(int16_t slot, int16_t c) {
-  const int16_t face = Active().Face;
-  switch (slot) {
-    case kHelm:
-      return c == 15 && (face == 2 || face == 5);
-    case kNecklace:
-      return face == 5;
-    case kArmour:
-      return c == 12 && face == 2;
-    case kWeapon:
-      return (c == 30 && face == 4) || ((c == 6 || c == 7) && face == 9);
-    case kShield:
-      return face == 2;
-    case kBoots:
-      return face == 5;
-    default:
-      return false;
-  }
-}
-
 void ShadeSlot(int16_t slot, int32_t colour) {
   const Slot& s = kSlots[static_cast<size_t>(slot)];
   Gfx().DrawImage(g.shell.GuiImages[11], s.x, s.y, s.size, s.size, colour);
@@ -190,8 +168,8 @@ void DrawInventorySlotShading() {
   for (int16_t belt = 0; belt < kBeltSlots; ++belt) ShadeSlot(belt, colour);
   const ItemType* held = ItemOf(r.HandItem);
   if (held == nullptr) return;
-  for (int16_t slot = kHelm; slot < kSlotCount; ++slot) {
-    if (SlotTakesClass(slot, held->Class) && !CharacterRefusesClass(slot, held->Class))
+  for (int16_t slot = kFirstBodySlot; slot < kInventorySlots; ++slot) {
+    if (SlotTakesClass(slot, held->Class) && !FaceRefusesClass(slot, held->Class, Active().Face))
       ShadeSlot(slot, colour);
   }
 }
@@ -200,9 +178,10 @@ void DrawAttributePlusButtons() {
   const PartyMember& m = Active();
   if (m.SkillPoints == 0) return;
   const int16_t plus = g.shell.GuiImages[43];
-  Gfx().DrawImage(plus, 573, 231, 1, 1, g.shell.NeutralTint);
-  if (m.Face != 4) Gfx().DrawImage(plus, 573, 258, 1, 1, g.shell.NeutralTint);
-  if (m.Face != 8) Gfx().DrawImage(plus, 573, 285, 1, 1, g.shell.NeutralTint);
+  for (int16_t skill = 0; skill < kSkills; ++skill) {
+    if (CanLearnSkill(m.Face, skill))
+      Gfx().DrawImage(plus, 573, static_cast<int16_t>(231 + 27 * skill), 1, 1, g.shell.NeutralTint);
+  }
 }
 
 void DrawEquippedItems() {
@@ -213,8 +192,8 @@ void DrawEquippedItems() {
     DrawItemImage(s.centreX, s.centreY, item, 0, 0);
     // A two-handed weapon fills the shield hand as well, shown faintly there.
     const ItemType* type = ItemOf(item);
-    if (slot == kWeapon && type != nullptr && type->Param[6] == 1) {
-      const Slot& shield = kSlots[kShield];
+    if (slot == kSlotWeapon && type != nullptr && type->Param[6] == 1) {
+      const Slot& shield = kSlots[kSlotShield];
       DrawItemImage(shield.centreX, shield.centreY, item, 0, -1);
     }
   }
@@ -223,7 +202,7 @@ void DrawEquippedItems() {
 void DrawInventoryHoverFrame() {
   const int16_t slot = g.screens.HoveredSlot;
   // The shop shares the hovered slot; only the inventory's own numbers are slots here.
-  if (slot < 0 || slot >= kSlotCount) return;
+  if (slot < 0 || slot >= kInventorySlots) return;
   if (const ItemType* type = ItemOf(SlotItem(slot))) ShowNotice(type->Name + " ", g.shell.TooltipColour, 0);
   const Slot& s = kSlots[static_cast<size_t>(slot)];
   DrawSlotHoverFrame(s.x, s.y, s.size);
@@ -231,7 +210,7 @@ void DrawInventoryHoverFrame() {
 
 int16_t MemberUsesMagic(int16_t Member) {
   const PartyMember& m = g.rules.Party[Member];
-  return m.Face != 4 && m.Magic != 0 ? -1 : 0;
+  return m.Face != kFaceShaDoBuota && m.Magic != 0 ? -1 : 0;
 }
 
 void CloseInventoryScreen() {

@@ -15,6 +15,7 @@
 #include "rules/character_rules.h"
 #include "rules/conditions.h"
 #include "rules/creation_rolls.h"
+#include "rules/faces.h"
 #include "rules/hand_and_backpack.h"
 #include "rules/live_monsters.h"
 #include "saves/save_game.h"
@@ -224,7 +225,7 @@ void AcceptCompanion() {
 // The character with face 8 carries a blessing that never ends.
 void BlessFirstFaceEight() {
   for (int16_t m = 0; m < kPartySize; ++m) {
-    if (g.rules.Party[m].Face != 8) continue;
+    if (g.rules.Party[m].Face != kFaceBlessed) continue;
     AddCondition(m, kConditionBlessed);
     g.rules.Party[m].BlessTime = 1;
     RecalcMemberDerivedStats(m);
@@ -288,7 +289,7 @@ Ending LeaveMap() {
 // Character 4 cannot use the magic book, nor can anyone without the skill or while an item is used.
 Ending OpenMagicBook() {
   const PartyMember& m = ActiveMemberRecord();
-  if (m.Face == 4 || m.Magic == 0 || g.spells.ItemUsePending == -1) return Ending::Common;
+  if (m.Face == kFaceShaDoBuota || m.Magic == 0 || g.spells.ItemUsePending == -1) return Ending::Common;
   ScreenState& s = g.screens;
   ClearUpperList(s.MagicScreenSparks, s.MagicScreenSparksUpper);
   s.SpellZoom = -1;

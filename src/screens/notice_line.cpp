@@ -2,8 +2,11 @@
 // hints that use it and the position line drawn for debugging.
 #include "screens/notice_line.h"
 
+#include <array>
+
 #include "core/numeric.h"
 #include "platform/platform.h"
+#include "rules/character_rules.h"
 #include "screens/bitmap_text.h"
 #include "shell/world.h"
 
@@ -32,21 +35,16 @@ void ShowNotice(const std::string& Text, int32_t Colour, int16_t Duration) {
 void DrawNotice() { DrawWrappedText(g.screens.NoticeText, 128, 533, 433, g.screens.NoticeColour); }
 
 void ShowSkillPointHint(int16_t Kind) {
-  const int16_t face = g.rules.Party[g.rules.ActiveMember].Face;
-  switch (Kind) {
-    case 0:
-      ShowNotice(TextOf(39), Gfx().MakeColourRgb(255, 100, 100), 0);
-      break;
-    case 1:
-      // Character 4 never learns magic and character 8 never thievery: no hint offers them.
-      if (face != 4) ShowNotice(TextOf(40), Gfx().MakeColourRgb(100, 100, 255), 0);
-      break;
-    case 2:
-      if (face != 8) ShowNotice(TextOf(41), Gfx().MakeColourRgb(100, 255, 100), 0);
-      break;
-    default:
-      break;
-  }
+  struct Hint {
+    int text;
+    uint8_t red, green, blue;
+  };
+  static constexpr std::array<Hint, kSkills> kHints = {
+      {{39, 255, 100, 100}, {40, 100, 100, 255}, {41, 100, 255, 100}}};
+  // No hint offers a skill the character never learns.
+  if (Kind < 0 || Kind >= kSkills || !CanLearnSkill(g.rules.Party[g.rules.ActiveMember].Face, Kind)) return;
+  const Hint& h = kHints[static_cast<size_t>(Kind)];
+  ShowNotice(TextOf(h.text), Gfx().MakeColourRgb(h.red, h.green, h.blue), 0);
 }
 
 void DrawDebugLine() {

@@ -6,6 +6,7 @@
 
 #include "core/numeric.h"
 #include "platform/platform.h"
+#include "rules/faces.h"
 #include "screens/bitmap_text.h"
 #include "screens/button_faces.h"
 #include "screens/button_widgets.h"
@@ -103,7 +104,7 @@ void DrawNewCharacterSheet() {
   const PartyMember& m = g.rules.Party[slot];
   DrawPortraitBars(slot);
   // A slot the character file has not filled yet has no face to show.
-  if (m.Face >= 0 && m.Face <= 13) {
+  if (m.Face >= kFirstFace && m.Face <= kLastFace) {
     Gfx().DrawImage(g.shell.FaceImages[m.Face], 500, 120, 1, 1, g.shell.NeutralTint);
     DrawName(m.Face, platform().Time->SecondsSinceMidnight());
   }

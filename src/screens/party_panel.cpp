@@ -7,6 +7,7 @@
 #include "core/numeric.h"
 #include "platform/platform.h"
 #include "rules/conditions.h"
+#include "rules/faces.h"
 #include "rules/status_texts.h"
 #include "screens/bitmap_text.h"
 #include "shell/game_modes.h"
@@ -84,7 +85,7 @@ void WeaponHand(const PartyMember& m, int16_t y0) {
 
 void SpellHand(const PartyMember& m, int16_t y0) {
   // Character 4 never casts.
-  if (m.Magic != 0 && m.Face != 4 && m.ReadiedSpell != -1) {
+  if (m.Magic != 0 && m.Face != kFaceShaDoBuota && m.ReadiedSpell != -1) {
     Gfx().DrawImageCell(g.shell.GuiImages[50], 626, static_cast<int16_t>(y0 + 72), 1, 1,
                         static_cast<int16_t>(34 * m.ReadiedSpell), 0, 34, 34, g.shell.NeutralTint);
     if (m.Mana < m.ReadiedSpellCost) HandMask(616, static_cast<int16_t>(y0 + 66), 155);
@@ -148,7 +149,7 @@ void ShownAmount(int32_t& tick, float amount, int16_t splashX, int16_t splashY, 
 void DrawPartyPanel() {
   for (int16_t index = 0; index < kPartySize; ++index) {
     PartyMember& m = g.rules.Party[index];
-    if (m.Face == -1) continue;
+    if (m.Face == kFaceNone) continue;
     const auto y0 = static_cast<int16_t>(103 * index);
     if (m.Health <= 0) {
       DeadMember(m, y0);

@@ -5,6 +5,7 @@
 #include "datafiles/string_table.h"
 #include "platform/platform.h"
 #include "rules/conditions.h"
+#include "rules/faces.h"
 #include "screens/automap.h"
 #include "screens/button_widgets.h"
 #include "screens/notice_line.h"
@@ -132,14 +133,11 @@ bool MonsterPreventsRest() {
   return false;
 }
 
-bool IsWoman(int16_t face) {
-  return face == 0 || face == 3 || face == 5 || face == 6 || face == 8 || face == 12;
-}
-
 // A voice yawns only when someone of that voice is in the party; only then is its number drawn.
 void Yawn(bool woman, const char* sound) {
   bool present = false;
-  for (const PartyMember& m : g.rules.Party) present = present || (m.Face >= 0 && IsWoman(m.Face) == woman);
+  for (const PartyMember& m : g.rules.Party)
+    present = present || (m.Face != kFaceNone && HasFemaleVoice(m.Face) == woman);
   if (present && Rnd() > 0.5f) PlaySound(sound, -1);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/visible_cells.h"
 #include "engine/wall_hotspots.h"
 #include "platform/platform.h"
+#include "rules/faces.h"
 #include "rules/floor_items.h"
 #include "rules/item_numbers.h"
 #include "rules/live_monsters.h"
@@ -229,10 +230,6 @@ void Fall() {
   DrawCurtain();
 }
 
-bool VoiceIsFemale(int16_t face) {
-  return face == 0 || face == 3 || face == 5 || face == 6 || face == 8 || face == 12;
-}
-
 void FatalFall() {
   if (!CurtainRisen()) {
     DrawCurtain();
@@ -242,7 +239,7 @@ void FatalFall() {
   EndTheGame();
   bool male = false;
   bool female = false;
-  for (const PartyMember& m : g.rules.Party) (VoiceIsFemale(m.Face) ? female : male) = true;
+  for (const PartyMember& m : g.rules.Party) (HasFemaleVoice(m.Face) ? female : male) = true;
   if (male) PlaySound("gui_male_death", -1);
   if (female) PlaySound("gui_female_death", -1);
   g.shell.GameMode = kModeGameOver;

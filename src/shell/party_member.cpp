@@ -1,6 +1,7 @@
 // Emptying a party slot.
 #include "shell/party_member.h"
 
+#include "rules/faces.h"
 #include "shell/world.h"
 
 void ResetPartyMember(int16_t Index) {
@@ -17,7 +18,7 @@ void ResetPartyMember(int16_t Index) {
   m.ManaRegenTick = kept.ManaRegenTick;
   m.BackpackScroll = kept.BackpackScroll;
 
-  m.Face = -1;
+  m.Face = kFaceNone;
   m.Level = 1;
   m.PoisonTime = -1;
   m.PoisonLastTick = -1;

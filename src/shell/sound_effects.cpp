@@ -7,6 +7,7 @@
 #include "core/upper_list.h"
 #include "engine/level_sounds.h"
 #include "platform/platform.h"
+#include "rules/item_numbers.h"
 #include "shell/world.h"
 
 namespace {
@@ -26,16 +27,16 @@ float Pitch(int16_t RandomPitch) {
 
 const char* MissSoundOfClass(int16_t weaponClass) {
   switch (weaponClass) {
-    case 0:
+    case kClassSword:
       return "gui_sword_mis";
-    case 1:
-    case 5:
+    case kClassAxe:
+    case kClassAxeOther:
       return "gui_axe_mis";
-    case 2:
+    case kClassDagger:
       return "gui_dagger_mis";
-    case 3:
+    case kClassHammer:
       return "gui_hammer_mis";
-    case 4:
+    case kClassStaff:
       return "gui_staff_mis";
     default:
       return nullptr;

@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "rules/character_rules.h"
 #include "rules/conditions.h"
+#include "rules/faces.h"
 #include "rules/item_numbers.h"
 #include "rules/member_damage.h"
 #include "screens/bitmap_text.h"
@@ -30,7 +31,6 @@ constexpr int16_t kTextSlowEnds = 75;
 constexpr int16_t kTextNoRoomToCast = 55;
 constexpr int16_t kCommandLeaveInventory = 24;
 constexpr int16_t kShowAutomap = 1;
-constexpr int16_t kFaceThatDoublesPotions = 3;
 constexpr int16_t kFirstSpellBook = 2;
 constexpr int16_t kLastSpellBook = 25;
 
@@ -344,7 +344,7 @@ void UseQuickSlotItem(int16_t Slot) {
     return;
   }
   const ItemType& type = g.data.Items[item];
-  const float potency = FindPartyMember(kFaceThatDoublesPotions) >= 0 ? 2.0f : 1.0f;
+  const float potency = FindPartyMember(kFaceBrewer) >= 0 ? 2.0f : 1.0f;
   if (!first) return FinishUse(item, type, potency);
 
   if (type.Class == kClassDrink) return StartUse(Slot, backpackSlot, item, "gui_drink");

@@ -4,6 +4,7 @@
 
 #include "core/numeric.h"
 #include "platform/platform.h"
+#include "rules/faces.h"
 #include "rules/item_numbers.h"
 #include "rules/monster_tick.h"
 #include "screens/notice_line.h"
@@ -75,9 +76,9 @@ float CastChance(const CastContext& cast) {
   const int32_t place = spell - spell / kSpellsPerSchool * kSpellsPerSchool;
   float chance =
       static_cast<float>(100 - 10 * (place + 1 - cast.Level - cast.Magic) - g.data.Spells[spell].Difficulty);
-  if (c.Face == 12) chance += 20;
-  if (c.Face == 11) chance -= 15;
-  if (c.Face == 2) chance += 20;
+  if (c.Face == kFaceGiftedCaster) chance += 20;
+  if (c.Face == kFaceWeakCaster) chance -= 15;
+  if (c.Face == kFaceLinx) chance += 20;
   if (c.Race == 1) chance += 10;
   if (c.BlessTime >= 0) chance += 25;
   if (c.PoisonTime >= 0) chance -= 15;

@@ -8,6 +8,7 @@
 #include "platform/profile_file.h"
 #include "rules/character_rules.h"
 #include "rules/conditions.h"
+#include "rules/faces.h"
 #include "rules/live_monsters.h"
 #include "screens/button_widgets.h"
 #include "screens/credits_text.h"
@@ -108,7 +109,7 @@ void ApplyStoryConsequence() {
     MarkCellOnAutomap(1253);
     SetWallObjectFrame(576, 0, 0, 1);
     ScheduleTimedEvent(4, 1000, 1);
-  } else if (name == "dialog10" && FindPartyMember(8) >= 0 && flags[2] == 2) {
+  } else if (name == "dialog10" && FindPartyMember(kFaceBlessed) >= 0 && flags[2] == 2) {
     ScheduleTimedEvent(16, 1000, 1);
     flags[2] = 3;
   } else if (name == "dialog41" && flags[26] == 1) {

@@ -5,6 +5,7 @@
 #include "datafiles/string_table.h"
 #include "platform/platform.h"
 #include "rules/character_rules.h"
+#include "rules/faces.h"
 #include "rules/floor_items.h"
 #include "rules/hand_and_backpack.h"
 #include "rules/item_numbers.h"
@@ -16,7 +17,6 @@
 namespace {
 
 // A member with this face cannot handle the pick.
-constexpr int16_t kFaceWithoutPick = 8;
 
 constexpr int16_t kTextDoorOpenAlready = 65;
 constexpr int16_t kTextActiveMemberDead = 66;
@@ -65,7 +65,7 @@ int32_t DeadMemberColour() {
 }
 
 int16_t TryPick(int16_t Difficulty) {
-  if (ActiveFace() == kFaceWithoutPick) {
+  if (ActiveFace() == kFaceBlessed) {
     Tell(kTextCannotPick);
     return 0;
   }
@@ -101,7 +101,7 @@ int16_t TryUnlock(int16_t KeyItem, int16_t KeyOnly, int16_t Difficulty) {
     return 0;
   }
   if (HeldIsPick()) {
-    if (ActiveFace() == kFaceWithoutPick) {
+    if (ActiveFace() == kFaceBlessed) {
       Tell(kTextCannotPick);
     } else {
       Tell(kTextPickFailed);

@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "rules/character_rules.h"
 #include "rules/conditions.h"
+#include "rules/faces.h"
 #include "rules/floor_items.h"
 #include "rules/hand_and_backpack.h"
 #include "rules/item_bonuses.h"
@@ -38,7 +39,6 @@ struct Command {
 using Handler = void (*)(const Command&);
 
 constexpr int kMapCells = 1600;
-constexpr int kLastFace = 13;
 
 int16_t Number(const std::string& text) { return ScriptNumber<int16_t>(text); }
 
@@ -148,7 +148,7 @@ void Heal() {
 // Empty slots (face -1) stay empty.
 void Resurrect() {
   for (PartyMember& m : g.rules.Party) {
-    if (m.Face != -1 && m.Health <= 0) m.Health = 1;
+    if (m.Face != kFaceNone && m.Health <= 0) m.Health = 1;
   }
   PlaySound("spell5a", 0);
 }
@@ -347,7 +347,7 @@ const std::map<std::string_view, Handler>& DialogueCommands() {
       {"dremovechar",
        [](const Command& c) {
          const int16_t member = FindPartyMember(Number(c.A1));
-         if (member >= 0) g.rules.Party[member].Face = -1;
+         if (member >= 0) g.rules.Party[member].Face = kFaceNone;
        }},
       {"dlearnspells", [](const Command&) { LearnAllSpells(); }},
   };
@@ -396,7 +396,7 @@ const std::map<std::string_view, Handler>& OtherCharacterKeys() {
       {"name", [](const Command& c) { Slot(c).Name = c.A1; }},
       {"face",
        [](const Command& c) {
-         Slot(c).Face = CheckedScriptValue<int16_t>(Number(c.A1) - 1, 0, kLastFace, "no such face");
+         Slot(c).Face = CheckedScriptValue<int16_t>(Number(c.A1) - 1, kFirstFace, kLastFace, "no such face");
        }},
       {"rych", [](const Command& c) { Slot(c).BaseSpeed = ScriptNumber<int32_t>(c.A1); }},
       {"hit",

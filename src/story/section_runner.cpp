@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/byte_text.h"
+#include "rules/faces.h"
 #include "shell/world.h"
 #include "story/dialogues.h"
 #include "story/script_commands.h"
@@ -17,7 +18,6 @@ namespace {
 
 // A script that jumps in a circle would otherwise hold the game for ever.
 constexpr int kMostJumpsPerRun = 1000;
-constexpr int16_t kLeaderChoiceFace = 11;
 
 // How a command's argument text splits into a1 (text), a2 and a3 (numbers).
 enum class Form { None, Text, Whole, Number, NumberNumber, WordNumber, WordNumberNumber };
@@ -258,7 +258,7 @@ void RunDialogSection(int16_t Section) {
 }
 
 std::string ApplyLeaderTextChoice(const std::string& Text) {
-  const bool leaderChoice = g.rules.Party[0].Face == kLeaderChoiceFace;
+  const bool leaderChoice = g.rules.Party[0].Face == kFaceWeakCaster;
   std::string result;
   size_t copied = 0;
   size_t open = std::string::npos;

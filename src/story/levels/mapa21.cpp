@@ -1,4 +1,5 @@
 // The twenty-first level.
+#include "rules/faces.h"
 #include "story/levels/level_tables.h"
 
 LevelTables Mapa21Tables() {
@@ -39,7 +40,7 @@ LevelTables Mapa21Tables() {
       // The first way through the hole leaves a gift behind for a party without its ninth face.
       {{631},
        {HoleOpen(), FlagIs(40, 0)},
-       {ExitTeleporting("mapa26", 939, 0), SetFlag(40, 1), Gate({NoMemberWithFace(9)}),
+       {ExitTeleporting("mapa26", 939, 0), SetFlag(40, 1), Gate({NoMemberWithFace(kFaceBadsales)}),
         IfGate(PutInAlcove(659, 1, 119))}},
       {{631}, {HoleOpen(), FlagIs(40, 1)}, {ExitTeleporting("mapa21", 1378, 0)}},
       {{219}, {}, {Fall("mapa22", 215, 5)}},

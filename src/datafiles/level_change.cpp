@@ -11,6 +11,7 @@
 #include "rules/item_numbers.h"
 #include "rules/live_monsters.h"
 #include "screens/screen_switching.h"
+#include "screens/transition_kinds.h"
 #include "shell/screen_images.h"
 #include "shell/sound_effects.h"
 #include "shell/world.h"
@@ -61,5 +62,6 @@ void LoadMap(const std::string& Name, int16_t NoStateSave) {
   ApplyLevelFixups();
   g.shell.GameRunning = -1;
   // A party falling into the level is still shown falling; the fall ends without a fade-in.
-  if (g.screens.TransitionKind != 3) StartScreenTransition(1, 0, 0, 0, 0, "", 0, 0, 0, 0);
+  if (g.screens.TransitionKind != kTransitionFall)
+    StartScreenTransition(kTransitionFadeIn, 0, 0, 0, kAfterNone, "", 0, 0, 0, 0);
 }

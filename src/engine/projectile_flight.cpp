@@ -11,6 +11,7 @@
 #include "engine/record_lookup.h"
 #include "platform/platform.h"
 #include "rules/conditions.h"
+#include "rules/damage_kinds.h"
 #include "rules/floor_items.h"
 #include "rules/item_numbers.h"
 #include "rules/live_monsters.h"
@@ -104,7 +105,7 @@ void HitWholeParty(const Projectile& p) {
 
 // A member's thrown weapon with a side effect, on whoever it hits.
 void ThrownWeaponEffectOnMember(const Projectile& p, int16_t m) {
-  if (p.Item == kItemChaosDart) DamagePartyMember(m, RandomRange(1, 5), -1, 5, -1);
+  if (p.Item == kItemChaosDart) DamagePartyMember(m, RandomRange(1, 5), -1, kDamageChaos, -1);
   if (p.Item == kItemStunningDart) {
     g.rules.Party[m].ParalysisDelay = 5000;
     g.rules.Party[m].ActionStartTick = Now();
@@ -113,8 +114,9 @@ void ThrownWeaponEffectOnMember(const Projectile& p, int16_t m) {
 
 // The shooter's weapon adds its own damage, hit or miss.
 void ShotWeaponEffectOnMember(const PartyMember& shooter, int16_t m) {
-  if (shooter.Weapon == 123 && shooter.BlessTime >= 0) DamagePartyMember(m, 10, -1, 3, -1);
-  if (shooter.Weapon == 121) DamagePartyMember(m, RandomRange(1, 5), -1, 6, -1);
+  if (shooter.Weapon == kItemBlessedBow && shooter.BlessTime >= 0)
+    DamagePartyMember(m, 10, -1, kDamageLife, -1);
+  if (shooter.Weapon == kItemThornBow) DamagePartyMember(m, RandomRange(1, 5), -1, kDamageNature, -1);
 }
 
 void HitOneMember(int i) {
@@ -156,7 +158,7 @@ void HitParty(int i, bool landed) {
 float ThrownObjectOnMonster(int i, int16_t monster, const MonsterType& type, bool landed) {
   const Projectile& p = At(i);
   if (p.Item == kItemDraughtOfBlessing && type.CreatureClass == 4) {
-    return DamageMonster(monster, RandomRange(50, 120), p.Owner, 3, -1, -1);
+    return DamageMonster(monster, RandomRange(50, 120), p.Owner, kDamageLife, -1, -1);
   }
   if (!landed) DropItemOnFloor(p.Cell, ChooseLandingSpot(static_cast<int16_t>(i), 0), p.Item, 0);
   return 0;
@@ -176,7 +178,8 @@ void ParalysingMissileOnMonster(const Projectile& p, int16_t monster, const Mons
 
 float ThrownWeaponEffectOnMonster(const Projectile& p, int16_t monster) {
   float dealt = 0;
-  if (p.Item == kItemChaosDart) dealt = DamageMonster(monster, RandomRange(1, 5), p.Owner, 5, -1, -1);
+  if (p.Item == kItemChaosDart)
+    dealt = DamageMonster(monster, RandomRange(1, 5), p.Owner, kDamageChaos, -1, -1);
   if (p.Item == kItemStunningDart) {
     if (MonsterInstance* m = FindMonster(monster)) m->LostAttacks = 1;
   }
@@ -192,8 +195,10 @@ bool ShotOnMonster(int i, int16_t monster, float& dealt) {
     return false;
   }
   const int16_t owner = At(i).Owner;
-  if (shooter.Weapon == 123 && shooter.BlessTime >= 0) dealt = DamageMonster(monster, 10, owner, 3, -1, -1);
-  if (shooter.Weapon == 121) dealt = DamageMonster(monster, RandomRange(1, 5), owner, 6, -1, -1);
+  if (shooter.Weapon == kItemBlessedBow && shooter.BlessTime >= 0)
+    dealt = DamageMonster(monster, 10, owner, kDamageLife, -1, -1);
+  if (shooter.Weapon == kItemThornBow)
+    dealt = DamageMonster(monster, RandomRange(1, 5), owner, kDamageNature, -1, -1);
   return true;
 }
 
@@ -258,7 +263,7 @@ Outcome Hits(int i, bool ended) {
 }  // namespace
 
 bool ShotHits(const PartyMember& shooter) {
-  const float skill = shooter.Dexterity * (shooter.Weapon == 122 ? 0.06f : 0.04f);
+  const float skill = shooter.Dexterity * (shooter.Weapon == kItemMarksmansBow ? 0.06f : 0.04f);
   return skill > R();
 }
 

@@ -50,9 +50,9 @@ float AttackRatingOf(const PartyMember& m) {
   }
   if (m.Face == kFaceGiftedCaster) a = Times(a, 0.85);
   if (m.BlessTime >= 0 && m.Face != kFaceBlessed) a = Times(a, 1.5);
-  if (m.Weapon == 102) a = Times(a, 1.1);
-  if (m.Shield == 165) a = Times(a, 0.8);
-  if (m.Helm == 147) a = a - 10;
+  if (m.Weapon == kItemBloodBlade) a = Times(a, 1.1);
+  if (m.Shield == kItemTowerShield) a = Times(a, 0.8);
+  if (m.Helm == kItemClearSightHelm) a = a - 10;
   return a >= 1 ? a : 1;
 }
 
@@ -62,14 +62,14 @@ float ArmourClassOf(const PartyMember& m) {
     if (worn >= 0) c = c + ItemOf(worn).Param[0];
   }
   if (m.BlessTime >= 0 && m.Face != kFaceBlessed) c = Times(c, 1.5);
-  if (m.Necklace == 140) c = c + 15;
-  if (m.Weapon == 106) c = c + 2;
-  if (m.Weapon == 119) c = c + 5;
-  if (m.Armour == 158 && g.data.MapSpecialFlag == -1) c = c + 5;
-  if (m.Armour == 159) c = Times(c, 1.3);
+  if (m.Necklace == kItemAmuletOfWarding) c = c + 15;
+  if (m.Weapon == kItemGuardingBlade) c = c + 2;
+  if (m.Weapon == kItemStoryHalberd) c = c + 5;
+  if (m.Armour == kItemWildwoodArmour && g.data.MapSpecialFlag == -1) c = c + 5;
+  if (m.Armour == kItemStoutArmour) c = Times(c, 1.3);
   if (m.Weapon == kItemResistanceBreaker) c = Times(c, 1.1);
-  if (m.Weapon == 102) c = Times(c, 0.9);
-  if (m.Shield == 165) c = Times(c, 1.1);
+  if (m.Weapon == kItemBloodBlade) c = Times(c, 0.9);
+  if (m.Shield == kItemTowerShield) c = Times(c, 1.1);
   if (m.Face == kFaceShaDoBuota) c = Times(c, 0.75);
   return c >= 1 ? c : 1;
 }

@@ -7,11 +7,13 @@
 #include "datafiles/string_table.h"
 #include "platform/platform.h"
 #include "rules/character_rules.h"
+#include "rules/damage_kinds.h"
 #include "rules/faces.h"
 #include "rules/item_numbers.h"
 #include "rules/member_damage.h"
 #include "screens/notice_line.h"
 #include "screens/screen_switching.h"
+#include "screens/transition_kinds.h"
 #include "shell/game_modes.h"
 #include "shell/screen_images.h"
 #include "shell/sound_effects.h"
@@ -37,31 +39,30 @@ void EndSound(int16_t forceEnd) {
   if (forceEnd == 0) PlaySound("gui_spellf", 0);
 }
 
+// A timed state ends: its condition goes, its time stops and, unless forced, its end sounds.
+void EndTimedState(int16_t member, int16_t condition, int32_t& start, int32_t& time, int16_t forceEnd) {
+  RemoveCondition(member, condition);
+  start = 0;
+  time = -1;
+  EndSound(forceEnd);
+}
+
 void EndHaste(int16_t member, int16_t forceEnd) {
   PartyMember& m = g.rules.Party[member];
-  RemoveCondition(member, kConditionHasted);
-  m.HasteStart = 0;
-  m.HasteTime = -1;
-  EndSound(forceEnd);
+  EndTimedState(member, kConditionHasted, m.HasteStart, m.HasteTime, forceEnd);
   RecalcMemberDerivedStats(member);
 }
 
 void EndSlow(int16_t member, int16_t forceEnd) {
   PartyMember& m = g.rules.Party[member];
-  RemoveCondition(member, kConditionSlowed);
-  m.SlowStart = 0;
-  m.SlowTime = -1;
-  EndSound(forceEnd);
+  EndTimedState(member, kConditionSlowed, m.SlowStart, m.SlowTime, forceEnd);
   RecalcMemberDerivedStats(member);
 }
 
 // Sobering up doubles what drinking halved, so odd values do not come back exactly.
 void EndDrunk(int16_t member, int16_t forceEnd) {
   PartyMember& m = g.rules.Party[member];
-  RemoveCondition(member, kConditionDrunk);
-  m.DrunkStart = 0;
-  m.DrunkTime = -1;
-  EndSound(forceEnd);
+  EndTimedState(member, kConditionDrunk, m.DrunkStart, m.DrunkTime, forceEnd);
   if (m.Face == kFaceDrinker) {
     m.Strength = RoundHalfEven<int16_t>(m.Strength / 1.5);
   } else {
@@ -74,10 +75,7 @@ void EndDrunk(int16_t member, int16_t forceEnd) {
 
 void EndBless(int16_t member, int16_t forceEnd) {
   PartyMember& m = g.rules.Party[member];
-  m.BlessTime = -1;
-  m.BlessStart = 0;
-  EndSound(forceEnd);
-  RemoveCondition(member, kConditionBlessed);
+  EndTimedState(member, kConditionBlessed, m.BlessStart, m.BlessTime, forceEnd);
   RecalcMemberDerivedStats(member);
 }
 
@@ -225,7 +223,7 @@ void TickMemberPoison(int16_t Member, int16_t Cure) {
     const int32_t interval = PartyRests() ? 500 : 3500;
     if (TimeIsUp(m.PoisonLastTick, interval)) {
       m.PoisonLastTick = Now();
-      DamagePartyMember(Member, m.PoisonStrength, -1, 6, -1);
+      DamagePartyMember(Member, m.PoisonStrength, -1, kDamageNature, -1);
       // A deadly tick has already cleared the poison with the rest of the member.
       if (!Running(m.PoisonTime)) return;
     }
@@ -300,13 +298,13 @@ void RestTick() {
 }
 
 void WakeParty(int16_t Interrupted) {
-  uint8_t kind = 1;
+  uint8_t kind = kTransitionFadeIn;
   if (Interrupted == -1) {
     ShowNotice(GameText(52), g.shell.MemberColours[g.rules.ActiveMember], 1100);
-    kind = 2;
+    kind = kTransitionQuickFadeIn;
   }
   for (int16_t member = 0; member < kPartySize; ++member) RemoveCondition(member, kConditionAsleep);
   g.shell.Paused = 0;
   g.shell.GameMode = kModePlay;
-  if (g.rules.PartyDead != -1) StartScreenTransition(kind, 0, 0, 0, 0, "", 0, 0, 0, 0);
+  if (g.rules.PartyDead != -1) StartScreenTransition(kind, 0, 0, 0, kAfterNone, "", 0, 0, 0, 0);
 }

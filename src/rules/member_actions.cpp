@@ -9,6 +9,7 @@
 #include "engine/projectiles.h"
 #include "rules/character_rules.h"
 #include "rules/conditions.h"
+#include "rules/damage_kinds.h"
 #include "rules/faces.h"
 #include "rules/item_numbers.h"
 #include "rules/live_monsters.h"
@@ -18,6 +19,7 @@
 #include "rules/monster_tick.h"
 #include "rules/weapon_damage.h"
 #include "screens/notice_line.h"
+#include "shell/level_kinds.h"
 #include "shell/random_helpers.h"
 #include "shell/sound_effects.h"
 #include "shell/world.h"
@@ -25,7 +27,7 @@
 
 namespace {
 
-enum : int16_t { kBlunt = 2, kLifeSchool = 0, kDeathSchool = 1, kChaosSchool = 2, kNatureSchool = 3 };
+enum : int16_t { kLifeSchool = 0, kDeathSchool = 1, kChaosSchool = 2, kNatureSchool = 3 };
 
 PartyMember& MemberAt(int16_t slot) { return g.rules.Party[static_cast<size_t>(slot)]; }
 
@@ -92,7 +94,7 @@ bool EnchantmentEffect(int16_t school, int16_t kind, float e, int16_t member, in
   if (school == kLifeSchool && kind == 1) {
     m.Health = std::min(m.Health + fifth, m.MaxHealth);
   } else if (school == kDeathSchool && kind == 0) {
-    DamagePartyMember(member, fifth, -1, 4, -1);
+    DamagePartyMember(member, fifth, -1, kDamageDeath, -1);
     if (g.rules.PartyDead == -1) return false;
   } else if (school == kDeathSchool && kind == 2) {
     MonsterAt(monster).LostAttacks = 3;
@@ -112,7 +114,7 @@ bool AddEnchantments(int16_t member, int16_t monster, float& d) {
     const WeaponEnchantment en = MemberAt(member).WeaponEnchantments[i];
     if (en.Time < 0) continue;
     float e = Draw() * static_cast<float>(en.MaxDamage - en.MinDamage) + static_cast<float>(en.MinDamage);
-    e = ApplyResistance(0, monster, static_cast<int16_t>(i + 3), e);
+    e = ApplyResistance(0, monster, static_cast<int16_t>(kDamageLife + i), e);
     d += e;
     if (!EnchantmentEffect(i, en.Kind, e, member, monster)) return false;
   }
@@ -123,7 +125,7 @@ bool AddEnchantments(int16_t member, int16_t monster, float& d) {
 bool LandBlow(int16_t member, int16_t monster, int16_t weapon, float d) {
   if (TypeOf(MonsterAt(monster)).EnchantmentImmune == 0 && !AddEnchantments(member, monster, d)) return false;
   d += ComputeWeaponHitDamage(member, weapon, monster);
-  const float dealt = DamageMonster(monster, d, member, 0, 0, -1);
+  const float dealt = DamageMonster(monster, d, member, kDamagePierce, 0, -1);
   MemberAt(member).LastHitTick = NowTick();
   MemberAt(member).LastHitDamage = d;
   if (dealt <= 0) Tell(56, member, 1000);
@@ -149,7 +151,7 @@ bool StrikeWithWeapon(int16_t member, int16_t weapon) {
   if (m.Strength < 10) d = d * static_cast<float>(m.Strength) / 10;
   if (m.Face == kFaceMono && item.Class == kClassStaff) d *= 1.5f;
   if (m.Race == 0) d *= 1.1f;
-  if (g.data.MapSpecialFlag == -1 && weapon == 113) d *= 1.5f;
+  if (g.data.MapSpecialFlag == -1 && weapon == kItemCastingStaff) d *= 1.5f;
   d = ApplyResistance(0, monster, item.Param[3], d);
   if (m.BlessTime >= 0) d *= 1.3f;
   if (!LandBlow(member, monster, weapon, d)) return false;
@@ -171,7 +173,7 @@ bool StrikeBareHanded(int16_t member) {
   }
   float d = Draw() * (static_cast<float>(m.Strength) / 5);
   if (m.Race == 0) d *= 1.3f;
-  d = ApplyResistance(0, monster, kBlunt, d);
+  d = ApplyResistance(0, monster, kDamageBlunt, d);
   if (m.BlessTime >= 0) d *= 1.3f;
   if (!LandBlow(member, monster, -1, d)) return false;
   PlaySound("gui_un_hit", -1);
@@ -179,7 +181,7 @@ bool StrikeBareHanded(int16_t member) {
 }
 
 bool ShootBow(int16_t member, int16_t weapon) {
-  if (FacesSide({5, 6})) {
+  if (FacesSide({kSideClosedDoor, kSideOpaque})) {
     Tell(53, member, 1000);
     return false;
   }
@@ -202,7 +204,7 @@ void RefillHand(int16_t member) {
 }
 
 bool Throw(int16_t member, int16_t weapon) {
-  if (FacesSide({5, 6, 10})) {
+  if (FacesSide({kSideClosedDoor, kSideOpaque, kSideOpenDoor})) {
     Tell(54, member, 1000);
     return false;
   }
@@ -220,7 +222,7 @@ bool Throw(int16_t member, int16_t weapon) {
 }
 
 bool UseMagicItem(int16_t member) {
-  if (FacesSide({5, 6, 10})) {
+  if (FacesSide({kSideClosedDoor, kSideOpaque, kSideOpenDoor})) {
     Tell(55, member, 1000);
     return false;
   }
@@ -249,7 +251,8 @@ bool Cast(int16_t member) {
   const PartyMember& m = MemberAt(member);
   // That character never casts.
   if (m.Mana < m.ReadiedSpellCost || m.Face == kFaceShaDoBuota || m.ReadiedSpell == -1) return false;
-  if (g.data.Spells[static_cast<size_t>(m.ReadiedSpell)].TargetsFront == -1 && FacesSide({5, 6, 7})) {
+  if (g.data.Spells[static_cast<size_t>(m.ReadiedSpell)].TargetsFront == -1 &&
+      FacesSide({kSideClosedDoor, kSideOpaque, kSideForwardOnly})) {
     PlaySound("gui_wrong", -1);
     Tell(57, member, 1000);
     return false;
@@ -266,8 +269,8 @@ float RaisedChance(float chance, int16_t member, int16_t monster) {
   if ((m.Face == kFaceHunter || m.Face == kFaceThrower) && cls == 3) chance *= 1.4f;
   if (m.Face == kFaceDrinker && cls == 1) chance *= 1.4f;
   if (m.Face == kFaceBlessed && cls == 4) chance *= 1.4f;
-  if (m.Weapon == 85 && cls == 4) chance += 15;
-  if (m.Weapon == 116 && cls == 3) chance += 15;
+  if (m.Weapon == kItemBlessedSword && cls == 4) chance += 15;
+  if (m.Weapon == kItemChaosStaff && cls == 3) chance += 15;
   return chance;
 }
 

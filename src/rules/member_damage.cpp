@@ -5,8 +5,10 @@
 #include "platform/platform.h"
 #include "rules/character_rules.h"
 #include "rules/conditions.h"
+#include "rules/damage_kinds.h"
 #include "rules/item_numbers.h"
 #include "screens/screen_switching.h"
+#include "screens/transition_kinds.h"
 #include "shell/sound_effects.h"
 #include "shell/world.h"
 
@@ -15,50 +17,31 @@ namespace {
 // Kinds 0 to 2 are the physical ones: only they meet the armour step.
 bool IsPhysical(int16_t kind) { return kind < 3; }
 
-// The member's resistance to a kind in the order of the kinds; 0 for a kind outside 0 to 6.
-int16_t MemberResistance(const PartyMember& m, int16_t kind) {
+// The resistance of a member or a monster type (their fields are named alike) to a kind of damage;
+// 0 for an unknown kind.
+template <typename Resistant>
+int16_t ResistanceTo(const Resistant& r, int16_t kind) {
   switch (kind) {
-    case 0:
-      return m.ResistPierce;
-    case 1:
-      return m.ResistSlash;
-    case 2:
-      return m.ResistBlunt;
-    case 3:
-      return m.ResistLife;
-    case 4:
-      return m.ResistDeath;
-    case 5:
-      return m.ResistChaos;
-    case 6:
-      return m.ResistNature;
+    case kDamagePierce:
+      return r.ResistPierce;
+    case kDamageSlash:
+      return r.ResistSlash;
+    case kDamageBlunt:
+      return r.ResistBlunt;
+    case kDamageLife:
+      return r.ResistLife;
+    case kDamageDeath:
+      return r.ResistDeath;
+    case kDamageChaos:
+      return r.ResistChaos;
+    case kDamageNature:
+      return r.ResistNature;
     default:
       return 0;
   }
 }
 
-int16_t TypeResistance(const MonsterType& t, int16_t kind) {
-  switch (kind) {
-    case 0:
-      return t.ResistPierce;
-    case 1:
-      return t.ResistSlash;
-    case 2:
-      return t.ResistBlunt;
-    case 3:
-      return t.ResistLife;
-    case 4:
-      return t.ResistDeath;
-    case 5:
-      return t.ResistChaos;
-    case 6:
-      return t.ResistNature;
-    default:
-      return 0;
-  }
-}
-
-bool KnownKind(int16_t kind) { return kind >= 0 && kind <= 6; }
+bool KnownKind(int16_t kind) { return kind >= kDamagePierce && kind <= kDamageNature; }
 
 // A resistance of 0 or less does nothing: there is no weakness.
 float Resisted(float amount, int16_t resistance) {
@@ -111,7 +94,7 @@ void EndTheParty() {
   }
   r.PartyDead = -1;
   StopAmbientSounds();
-  StartScreenTransition(0, 0, 0, 0, 2, "", 0, 0, 0, 0);
+  StartScreenTransition(kTransitionFadeOut, 0, 0, 0, kAfterGameOver, "", 0, 0, 0, 0);
 }
 
 }  // namespace
@@ -121,20 +104,22 @@ float ApplyResistance(int16_t IsMember, int16_t Index, int16_t DamageKind, float
     const PartyMember& m = g.rules.Party[Index];
     if (m.Weapon == kItemResistanceBreaker) return Amount;
     if (!KnownKind(DamageKind)) return 0;
-    return Resisted(Amount, MemberResistance(m, DamageKind));
+    return Resisted(Amount, ResistanceTo(m, DamageKind));
   }
   if (!KnownKind(DamageKind)) return 0;
   const MonsterType& type = g.data.MonsterTypes[g.rules.Monsters[Index].Type];
   // Whoever dealt the blow, it is the active member's weapon that counts.
-  if (DamageKind == 2 && g.rules.Party[g.rules.ActiveMember].Weapon == kItemGhostBane && type.Ghost == -1)
+  if (DamageKind == kDamageBlunt && g.rules.Party[g.rules.ActiveMember].Weapon == kItemGhostBane &&
+      type.Ghost == -1)
     return Amount;
-  return Resisted(Amount, TypeResistance(type, DamageKind));
+  return Resisted(Amount, ResistanceTo(type, DamageKind));
 }
 
 void DamagePartyMember(int16_t Member, float Amount, int16_t Flash, int16_t DamageKind,
                        int16_t WithResistance) {
   // The flash comes first, so a blow on a dead member still reddens the view.
-  if (Flash == -1 && g.screens.TransitionActive == 0) StartScreenTransition(2, 180, 0, 0, 0, "", 0, 0, 0, 0);
+  if (Flash == -1 && g.screens.TransitionActive == 0)
+    StartScreenTransition(kTransitionQuickFadeIn, 180, 0, 0, kAfterNone, "", 0, 0, 0, 0);
   PartyMember& m = g.rules.Party[Member];
   if (!(m.Health > 0)) return;
   if (WithResistance == -1) Amount = ApplyResistance(-1, Member, DamageKind, Amount);

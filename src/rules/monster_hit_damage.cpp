@@ -5,14 +5,13 @@
 #include <vector>
 
 #include "rules/conditions.h"
+#include "rules/damage_kinds.h"
 #include "rules/member_damage.h"
 #include "rules/monster_records.h"
 #include "shell/random_helpers.h"
 #include "shell/world.h"
 
 namespace {
-
-enum DamageKind : int16_t { kBlunt = 2, kLife = 3, kDeath = 4, kChaos = 5, kNature = 6 };
 
 struct Roll {
   int16_t Min;
@@ -44,46 +43,46 @@ Effect Dispel(float chance) { return {EffectKind::Dispel, 0, chance}; }
 
 const std::vector<HitRow>& HitTable() {
   static const std::vector<HitRow> kTable = {
-      {2, {{1, 3, kNature}}, {}},
-      {7, {{1, 3, kChaos}, {1, 3, kLife}}, {}},
-      {13, {{1, 5, kLife}}, {}},
-      {14, {{3, 7, kLife}}, {}},
-      {17, {{2, 6, kChaos}}, {}},
-      {19, {{1, 4, kDeath}}, {}},
-      {20, {{2, 8, kDeath}, {1, 4, kChaos}}, {}},
+      {2, {{1, 3, kDamageNature}}, {}},
+      {7, {{1, 3, kDamageChaos}, {1, 3, kDamageLife}}, {}},
+      {13, {{1, 5, kDamageLife}}, {}},
+      {14, {{3, 7, kDamageLife}}, {}},
+      {17, {{2, 6, kDamageChaos}}, {}},
+      {19, {{1, 4, kDamageDeath}}, {}},
+      {20, {{2, 8, kDamageDeath}, {1, 4, kDamageChaos}}, {}},
       {21, {}, {ManaDrain(2)}},
       {22, {}, {ManaDrain(2)}},
-      {23, {{10, 25, kDeath}, {1, 10, kBlunt}}, {Paralysis(3000, 0.5f)}},
-      {25, {{1, 5, kDeath}}, {Regenerate()}},
-      {26, {{2, 7, kDeath}}, {Regenerate()}},
-      {27, {{10, 25, kDeath}}, {Heal(2)}},
-      {28, {{2, 6, kLife}, {1, 15, kDeath}, {1, 4, kChaos}, {1, 3, kNature}}, {}},
-      {32, {{5, 12, kDeath}}, {}},
-      {33, {{2, 10, kNature}}, {}},
-      {34, {{1, 12, kNature}}, {}},
-      {37, {{5, 10, kChaos}}, {Paralysis(5000, 0.75f)}},
-      {38, {{1, 5, kChaos}, {5, 15, kNature}}, {}},
-      {39, {{10, 18, kNature}}, {}},
-      {40, {{12, 19, kNature}}, {}},
-      {41, {{8, 15, kDeath}}, {Dispel(0.02f)}},
-      {42, {{1, 20, kChaos}, {1, 10, kLife}}, {}},
-      {43, {{1, 15, kChaos}, {1, 15, kLife}}, {}},
-      {44, {{10, 25, kDeath}}, {Heal(2)}},
-      {45, {{10, 37, kDeath}}, {}},
-      {46, {{2, 20, kDeath}}, {}},
-      {47, {{16, 38, kDeath}}, {ManaDrain(2)}},
-      {48, {{16, 39, kDeath}}, {ManaDrain(3), Heal(2), Paralysis(3000)}},
-      {49, {{25, 36, kDeath}}, {}},
+      {23, {{10, 25, kDamageDeath}, {1, 10, kDamageBlunt}}, {Paralysis(3000, 0.5f)}},
+      {25, {{1, 5, kDamageDeath}}, {Regenerate()}},
+      {26, {{2, 7, kDamageDeath}}, {Regenerate()}},
+      {27, {{10, 25, kDamageDeath}}, {Heal(2)}},
+      {28, {{2, 6, kDamageLife}, {1, 15, kDamageDeath}, {1, 4, kDamageChaos}, {1, 3, kDamageNature}}, {}},
+      {32, {{5, 12, kDamageDeath}}, {}},
+      {33, {{2, 10, kDamageNature}}, {}},
+      {34, {{1, 12, kDamageNature}}, {}},
+      {37, {{5, 10, kDamageChaos}}, {Paralysis(5000, 0.75f)}},
+      {38, {{1, 5, kDamageChaos}, {5, 15, kDamageNature}}, {}},
+      {39, {{10, 18, kDamageNature}}, {}},
+      {40, {{12, 19, kDamageNature}}, {}},
+      {41, {{8, 15, kDamageDeath}}, {Dispel(0.02f)}},
+      {42, {{1, 20, kDamageChaos}, {1, 10, kDamageLife}}, {}},
+      {43, {{1, 15, kDamageChaos}, {1, 15, kDamageLife}}, {}},
+      {44, {{10, 25, kDamageDeath}}, {Heal(2)}},
+      {45, {{10, 37, kDamageDeath}}, {}},
+      {46, {{2, 20, kDamageDeath}}, {}},
+      {47, {{16, 38, kDamageDeath}}, {ManaDrain(2)}},
+      {48, {{16, 39, kDamageDeath}}, {ManaDrain(3), Heal(2), Paralysis(3000)}},
+      {49, {{25, 36, kDamageDeath}}, {}},
       {50,
-       {{1, 5, kLife}, {20, 40, kDeath}, {5, 12, kChaos}, {1, 3, kNature}},
+       {{1, 5, kDamageLife}, {20, 40, kDamageDeath}, {5, 12, kDamageChaos}, {1, 3, kDamageNature}},
        {Heal(3), ManaDrain(5), Paralysis(1000)}},
-      {51, {{8, 28, kChaos}}, {ManaDrain(2), Dispel(0.05f)}},
-      {52, {{10, 32, kChaos}}, {ManaDrain(2), Dispel(0.07f)}},
-      {53, {{10, 25, kDeath}}, {Heal(2)}},
-      {54, {{5, 20, kLife}, {15, 20, kDeath}, {10, 12, kChaos}, {1, 6, kNature}}, {}},
-      {55, {{20, 50, kDeath}, {5, 20, kChaos}}, {Dispel(0.05f), ManaDrain(2), Paralysis(3000)}},
+      {51, {{8, 28, kDamageChaos}}, {ManaDrain(2), Dispel(0.05f)}},
+      {52, {{10, 32, kDamageChaos}}, {ManaDrain(2), Dispel(0.07f)}},
+      {53, {{10, 25, kDamageDeath}}, {Heal(2)}},
+      {54, {{5, 20, kDamageLife}, {15, 20, kDamageDeath}, {10, 12, kDamageChaos}, {1, 6, kDamageNature}}, {}},
+      {55, {{20, 50, kDamageDeath}, {5, 20, kDamageChaos}}, {Dispel(0.05f), ManaDrain(2), Paralysis(3000)}},
       {56,
-       {{1, 5, kLife}, {20, 50, kDeath}, {15, 28, kChaos}, {5, 13, kNature}},
+       {{1, 5, kDamageLife}, {20, 50, kDamageDeath}, {15, 28, kDamageChaos}, {5, 13, kDamageNature}},
        {Dispel(0.08f), Heal(5), ManaDrain(5)}},
   };
   return kTable;

@@ -6,6 +6,7 @@
 #include "rules/conditions.h"
 #include "rules/monster_records.h"
 #include "screens/screen_switching.h"
+#include "screens/transition_kinds.h"
 #include "shell/level_kinds.h"
 #include "shell/world.h"
 #include "story/dialogues.h"
@@ -26,7 +27,7 @@ bool Mapa35DoorClosed() {
 
 // Fades to black, then places the party on Cell facing Facing and starts the dialogue.
 void StartScene(const std::string& dialogue, int16_t cell, int16_t facing) {
-  StartScreenTransition(0, 0, 0, 0, 1, dialogue, cell, facing, 0, 0);
+  StartScreenTransition(kTransitionFadeOut, 0, 0, 0, kAfterScene, dialogue, cell, facing, 0, 0);
 }
 
 // The doorway's leaf shows and the side blocks like a closed door.

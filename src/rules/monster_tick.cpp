@@ -14,6 +14,7 @@
 #include "rules/monster_records.h"
 #include "rules/monster_spawner.h"
 #include "rules/monster_story_hooks.h"
+#include "screens/transition_kinds.h"
 #include "shell/level_kinds.h"
 #include "shell/sound_effects.h"
 #include "shell/world.h"
@@ -172,7 +173,8 @@ void DropLoot(int16_t index) {
 
 // During fades in, falls and death curtains nothing moves; a fade out and the damage flash run on.
 bool TransitionFreezesMonsters() {
-  return g.screens.TransitionActive == -1 && g.screens.TransitionKind != 0 && g.screens.TransitionKind != 2;
+  return g.screens.TransitionActive == -1 && g.screens.TransitionKind != kTransitionFadeOut &&
+         g.screens.TransitionKind != kTransitionQuickFadeIn;
 }
 
 // The monster stands in a cell of the party's view lists and looks a way from which it sees the

@@ -10,6 +10,7 @@
 #include "rules/floor_items.h"
 #include "rules/hand_and_backpack.h"
 #include "rules/item_bonuses.h"
+#include "rules/item_numbers.h"
 #include "screens/notice_line.h"
 #include "screens/shop_screen.h"
 #include "shell/sound_effects.h"
@@ -159,7 +160,7 @@ void ShopTransferItem() {
 void TryStealFromShop() {
   const PartyMember& m = Trader();
   int32_t chance = 2 * m.Thievery - g.data.ShopAlertness + (m.Dexterity - 10);
-  if (m.Helm == 250) chance += 10;
+  if (m.Helm == kItemThievesHood) chance += 10;
   if (chance < 0) chance = 0;
   const int32_t roll = Floor<int32_t>(double{platform().Rng->Rnd()} * 100);
   if (roll <= chance) {

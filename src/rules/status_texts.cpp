@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "rules/conditions.h"
 #include "rules/faces.h"
+#include "rules/item_numbers.h"
 #include "screens/notice_line.h"
 #include "shell/world.h"
 
@@ -32,11 +33,11 @@ Intervals RegenerationIntervals(const PartyMember& m) {
     i.health = Scaled(i.health, 0.5);
     i.mana = Scaled(i.mana, 0.25);
   }
-  if (m.Weapon == 113) i.health = Scaled(i.health, 0.85);
-  if (m.Helm == 153) i.health = Scaled(i.health, 1.25);
-  if (m.Armour == 162) i.health = Scaled(i.health, 1.2);
-  if (m.Armour == 156) i.mana = Scaled(i.mana, 0.75);
-  if (m.Armour == 157) i.mana = Scaled(i.mana, 0.85);
+  if (m.Weapon == kItemCastingStaff) i.health = Scaled(i.health, 0.85);
+  if (m.Helm == kItemHelmOfVigour) i.health = Scaled(i.health, 1.25);
+  if (m.Armour == kItemBurstWardB) i.health = Scaled(i.health, 1.2);
+  if (m.Armour == kItemManaArmour) i.mana = Scaled(i.mana, 0.75);
+  if (m.Armour == kItemCastingArmour) i.mana = Scaled(i.mana, 0.85);
   return i;
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "rules/damage_kinds.h"
 #include "rules/item_numbers.h"
 #include "rules/member_damage.h"
 #include "rules/monster_records.h"
@@ -13,8 +14,6 @@
 #include "spellcasting/casting.h"
 
 namespace {
-
-enum DamageKind : int16_t { kPierce = 0, kBlunt = 2, kLife = 3, kDeath = 4, kChaos = 5, kNature = 6 };
 
 // A roll from Min up to Max through the monster's resistance to Kind; a fixed roll is Min without
 // a draw.
@@ -32,24 +31,24 @@ struct SpecialWeapon {
 
 const std::vector<SpecialWeapon>& SpecialWeapons() {
   static const std::vector<SpecialWeapon> kWeapons = {
-      {44, {{1, 2, kPierce}}},
-      {46, {{1, 5, kPierce}}},
-      {84, {{20, 25, kDeath}, {2, 15, kPierce}, {2, 15, kBlunt}}},
-      {85, {{1, 20, kLife}}},
-      {93, {{10, 30, kLife}, {5, 20, kDeath}, {18, 25, kChaos}, {5, 8, kNature}}},
-      {99, {{1, 3, kLife}, {1, 1, kChaos, true}}},
-      {101, {{1, 10, kChaos}}},
-      {102, {{8, 15, kLife}, {10, 40, kDeath}, {15, 26, kChaos}, {5, 20, kNature}}},
-      {103, {{4, 13, kLife}}},
-      {108, {{8, 18, kChaos}}},
-      {109, {{14, 20, kChaos}}},
-      {110, {{10, 15, kDeath}, {8, 12, kChaos}}},
-      {111, {{10, 30, kDeath}}},
-      {117, {{1, 1, kLife, true}}},
-      {118, {{18, 36, kDeath}}},
-      {119, {{20, 30, kLife}, {9, 28, kNature}}},
-      {120, {{2, 5, kChaos}}},
-      {273, {{10, 33, kPierce}, {1, 18, kChaos}, {10, 20, kDeath}}},
+      {44, {{1, 2, kDamagePierce}}},
+      {46, {{1, 5, kDamagePierce}}},
+      {84, {{20, 25, kDamageDeath}, {2, 15, kDamagePierce}, {2, 15, kDamageBlunt}}},
+      {85, {{1, 20, kDamageLife}}},
+      {93, {{10, 30, kDamageLife}, {5, 20, kDamageDeath}, {18, 25, kDamageChaos}, {5, 8, kDamageNature}}},
+      {99, {{1, 3, kDamageLife}, {1, 1, kDamageChaos, true}}},
+      {101, {{1, 10, kDamageChaos}}},
+      {102, {{8, 15, kDamageLife}, {10, 40, kDamageDeath}, {15, 26, kDamageChaos}, {5, 20, kDamageNature}}},
+      {103, {{4, 13, kDamageLife}}},
+      {108, {{8, 18, kDamageChaos}}},
+      {109, {{14, 20, kDamageChaos}}},
+      {110, {{10, 15, kDamageDeath}, {8, 12, kDamageChaos}}},
+      {111, {{10, 30, kDamageDeath}}},
+      {117, {{1, 1, kDamageLife, true}}},
+      {118, {{18, 36, kDamageDeath}}},
+      {119, {{20, 30, kDamageLife}, {9, 28, kDamageNature}}},
+      {120, {{2, 5, kDamageChaos}}},
+      {273, {{10, 33, kDamagePierce}, {1, 18, kDamageChaos}, {10, 20, kDamageDeath}}},
   };
   return kWeapons;
 }
@@ -69,7 +68,7 @@ void BeforeRolls(int16_t item, int16_t member, int16_t monster) {
   switch (item) {
     case kItemBloodBlade:
       // Its wielder pays with his own life unless he wears the clear-sight helm.
-      if (MemberAt(member).Helm != kItemClearSightHelm) DamagePartyMember(member, 50, -1, kDeath, 0);
+      if (MemberAt(member).Helm != kItemClearSightHelm) DamagePartyMember(member, 50, -1, kDamageDeath, 0);
       break;
     case kItemDazzlingMace:
     case kItemGhostBane:
@@ -104,7 +103,7 @@ float AfterRolls(int16_t item, int16_t member, int16_t monster) {
       m.Mana = std::min(m.Mana, m.MaxMana);
       break;
     case kItemHurtingWeapon:
-      DamagePartyMember(member, 10, -1, kDeath, -1);
+      DamagePartyMember(member, 10, -1, kDamageDeath, -1);
       if (MemberAt(member).MaxHealth > 5) MemberAt(member).MaxHealth -= 1;
       break;
     default:
@@ -127,12 +126,12 @@ float SpecialWeaponDamage(int16_t item, int16_t member, int16_t monster) {
 float BlowBonuses(int16_t member, int16_t monster) {
   const PartyMember& m = MemberAt(member);
   float total = 0;
-  if (m.BlessTime >= 0) total += ApplyResistance(0, monster, kLife, m.Wisdom);
-  if (m.Necklace == 141) total += Resisted(monster, kNature, 1, 15);
-  if (m.Necklace == 144) total += Resisted(monster, kChaos, 1, 5);
-  if (m.Armour == 160) total += Resisted(monster, kDeath, 8, 18);
-  if (m.Armour == kItemArmourOfNature) total += Resisted(monster, kNature, 8, 18);
-  if (m.Armour == kItemSpellImmuneArmour) total += Resisted(monster, kDeath, 10, 26);
+  if (m.BlessTime >= 0) total += ApplyResistance(0, monster, kDamageLife, m.Wisdom);
+  if (m.Necklace == kItemSagesAmulet) total += Resisted(monster, kDamageNature, 1, 15);
+  if (m.Necklace == kItemAmuletOfChaosBlows) total += Resisted(monster, kDamageChaos, 1, 5);
+  if (m.Armour == kItemBurstWardA) total += Resisted(monster, kDamageDeath, 8, 18);
+  if (m.Armour == kItemArmourOfNature) total += Resisted(monster, kDamageNature, 8, 18);
+  if (m.Armour == kItemSpellImmuneArmour) total += Resisted(monster, kDamageDeath, 10, 26);
   return total;
 }
 

@@ -31,28 +31,6 @@ namespace {
 
 constexpr int16_t kLevelBarWidth = 190;
 
-struct Slot {
-  int16_t x, y;  // frame and shading
-  int16_t size;
-  int16_t centreX, centreY;  // item picture
-};
-
-// Belt 0 to 3, helm, necklace, armour, weapon, shield, ring 1, ring 2, boots.
-constexpr std::array<Slot, kInventorySlots> kSlots = {{
-    {323, 319, 56, 350, 346},
-    {381, 319, 56, 408, 346},
-    {439, 319, 56, 466, 346},
-    {497, 319, 56, 524, 346},
-    {204, 46, 56, 231, 73},
-    {124, 66, 56, 151, 93},
-    {204, 140, 56, 231, 167},
-    {124, 201, 56, 151, 228},
-    {290, 201, 56, 317, 228},
-    {155, 264, 25, 167, 276},
-    {290, 264, 25, 302, 276},
-    {205, 355, 56, 231, 382},
-}};
-
 // Items are drawn with the boots before the rings.
 constexpr std::array<int16_t, kInventorySlots> kDrawOrder = {
     0,           1,           2,           3,          kSlotHelm,  kSlotNecklace,
@@ -89,7 +67,7 @@ void DrawBeltArrow(int16_t button, int16_t slot, int16_t x, float scaleX) {
 }
 
 void DrawNameStrip(const PartyMember& m) {
-  if (m.Face < 0) return;
+  if (m.Face < kFirstFace) return;
   const Colour3& c = kNameStripColours[static_cast<size_t>(ActiveIndex())];
   Gfx().DrawImageCell(g.shell.FaceImages[14], 314, 55, 0.9f, 0.9f, 0, static_cast<int16_t>(25 * m.Face), 326,
                       25, Gfx().MakeColourArgb(195, c.red, c.green, c.blue));
@@ -124,7 +102,7 @@ void DrawSheetNumbers(const PartyMember& m) {
 }
 
 void ShadeSlot(int16_t slot, int32_t colour) {
-  const Slot& s = kSlots[static_cast<size_t>(slot)];
+  const InventorySlotPlace& s = kInventorySlotPlaces[static_cast<size_t>(slot)];
   Gfx().DrawImage(g.shell.GuiImages[11], s.x, s.y, s.size, s.size, colour);
 }
 
@@ -180,7 +158,8 @@ void DrawAttributePlusButtons() {
   const int16_t plus = g.shell.GuiImages[43];
   for (int16_t skill = 0; skill < kSkills; ++skill) {
     if (CanLearnSkill(m.Face, skill))
-      Gfx().DrawImage(plus, 573, static_cast<int16_t>(231 + 27 * skill), 1, 1, g.shell.NeutralTint);
+      Gfx().DrawImage(plus, kPlusButtonX, static_cast<int16_t>(kPlusButtonTop + kPlusButtonStep * skill), 1,
+                      1, g.shell.NeutralTint);
   }
 }
 
@@ -188,12 +167,12 @@ void DrawEquippedItems() {
   for (const int16_t slot : kDrawOrder) {
     const int16_t item = SlotItem(slot);
     if (item == -1) continue;
-    const Slot& s = kSlots[static_cast<size_t>(slot)];
+    const InventorySlotPlace& s = kInventorySlotPlaces[static_cast<size_t>(slot)];
     DrawItemImage(s.centreX, s.centreY, item, 0, 0);
     // A two-handed weapon fills the shield hand as well, shown faintly there.
     const ItemType* type = ItemOf(item);
     if (slot == kSlotWeapon && type != nullptr && type->Param[6] == 1) {
-      const Slot& shield = kSlots[kSlotShield];
+      const InventorySlotPlace& shield = kInventorySlotPlaces[kSlotShield];
       DrawItemImage(shield.centreX, shield.centreY, item, 0, -1);
     }
   }
@@ -204,7 +183,7 @@ void DrawInventoryHoverFrame() {
   // The shop shares the hovered slot; only the inventory's own numbers are slots here.
   if (slot < 0 || slot >= kInventorySlots) return;
   if (const ItemType* type = ItemOf(SlotItem(slot))) ShowNotice(type->Name + " ", g.shell.TooltipColour, 0);
-  const Slot& s = kSlots[static_cast<size_t>(slot)];
+  const InventorySlotPlace& s = kInventorySlotPlaces[static_cast<size_t>(slot)];
   DrawSlotHoverFrame(s.x, s.y, s.size);
 }
 

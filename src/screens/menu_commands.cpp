@@ -27,6 +27,7 @@
 #include "screens/save_name_input.h"
 #include "screens/screen_switching.h"
 #include "screens/shop_screen.h"
+#include "screens/transition_kinds.h"
 #include "shell/game_modes.h"
 #include "shell/hotspot_rects.h"
 #include "shell/music.h"
@@ -157,7 +158,7 @@ Ending BackToGame() {
 Ending LoadChosenGame() {
   if (g.screens.SaveNameEntered == 0 || Mode() == kModeSaveList) return Ending::Common;
   Click();
-  StartScreenTransition(0, 0, 0, 0, 5, "", 0, 0, 0, 0);
+  StartScreenTransition(kTransitionFadeOut, 0, 0, 0, kAfterLoadSaved, "", 0, 0, 0, 0);
   ClearButtonStates();
   return Ending::None;
 }

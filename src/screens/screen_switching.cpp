@@ -9,6 +9,7 @@
 #include "screens/automap.h"
 #include "screens/button_widgets.h"
 #include "screens/notice_line.h"
+#include "screens/transition_kinds.h"
 #include "shell/game_modes.h"
 #include "shell/music.h"
 #include "shell/sound_effects.h"
@@ -32,7 +33,7 @@ void StartScreenTransition(uint8_t Kind, uint8_t Red, uint8_t Green, uint8_t Blu
   s.TransitionGreen = Green;
   s.TransitionBlue = Blue;
   s.TransitionAlpha = static_cast<uint8_t>(Alpha);
-  if (Kind == 3 || Kind == 4) PlaySound("gui_fall", -1);
+  if (Kind == kTransitionFall || Kind == kTransitionFatalFall) PlaySound("gui_fall", -1);
   s.TransitionAction = AfterAction;
   s.TransitionText = Text;
   s.TransitionTargetCell = TargetCell;
@@ -150,7 +151,7 @@ void Rest() {
   Yawn(false, "gui_male_yawn");
   Yawn(true, "gui_female_yawn");
   g.shell.Paused = -1;
-  StartScreenTransition(0, 0, 0, 0, 3, "", 0, 0, 0.0f, 0);
+  StartScreenTransition(kTransitionFadeOut, 0, 0, 0, kAfterRest, "", 0, 0, 0.0f, 0);
 }
 
 void OpenMainMenu() {
@@ -166,16 +167,16 @@ void OpenMainMenu() {
 
 void SwitchGameScreen(int16_t Which) {
   switch (Which) {
-    case 0:
+    case kSideScreenDiary:
       OpenDiary();
       break;
-    case 1:
+    case kSideScreenAutomap:
       OpenAutomap();
       break;
-    case 2:
+    case kSideScreenRest:
       Rest();
       break;
-    case 3:
+    case kSideScreenMainMenu:
       OpenMainMenu();
       break;
     default:

@@ -12,5 +12,11 @@ void StartScreenShake();
 void StartScreenTransition(uint8_t Kind, uint8_t Red, uint8_t Green, uint8_t Blue, uint8_t AfterAction,
                            const std::string& Text, int16_t TargetCell, int16_t Facing, float Value,
                            int16_t Alpha);
-// From play: 0 the diary, 1 the automap, 2 rest, 3 the main menu.
+// The screens that play's side tabs open, in the tabs' order.
+constexpr int16_t kSideScreenDiary = 0;
+constexpr int16_t kSideScreenAutomap = 1;
+constexpr int16_t kSideScreenRest = 2;
+constexpr int16_t kSideScreenMainMenu = 3;
+
+// From play, opens side screen Which.
 void SwitchGameScreen(int16_t Which);

@@ -7,6 +7,7 @@
 #include "engine/visible_cells.h"
 #include "engine/wall_hotspots.h"
 #include "platform/platform.h"
+#include "rules/damage_kinds.h"
 #include "rules/faces.h"
 #include "rules/floor_items.h"
 #include "rules/item_numbers.h"
@@ -16,6 +17,7 @@
 #include "saves/save_list.h"
 #include "screens/save_name_input.h"
 #include "screens/screen_switching.h"
+#include "screens/transition_kinds.h"
 #include "shell/game_modes.h"
 #include "shell/sound_effects.h"
 #include "shell/working_folders.h"
@@ -28,15 +30,6 @@
 namespace {
 
 GraphicsDevice& Gfx() { return *platform().Graphics; }
-
-enum AfterAction : uint8_t {
-  kChangeLevel = 0,
-  kScene = 1,
-  kGameOver = 2,
-  kRest = 3,
-  kMoveInLevel = 4,
-  kLoadSaved = 5
-};
 
 constexpr int16_t kViewHeight = 387;
 constexpr int16_t kCurtainStep = 18;
@@ -134,7 +127,7 @@ void MoveWithinLevel() {
     }
     if (i >= r.MonstersUpper) break;
   }
-  StartScreenTransition(1, 0, 0, 0, 0, "", 0, 0, 0, 0);
+  StartScreenTransition(kTransitionFadeIn, 0, 0, 0, kAfterNone, "", 0, 0, 0, 0);
 }
 
 void LoadSavedGame() {
@@ -146,7 +139,7 @@ void LoadSavedGame() {
 }
 
 bool NeedsTarget(uint8_t action) {
-  return action == kChangeLevel || action == kScene || action == kMoveInLevel;
+  return action == kAfterChangeLevel || action == kAfterScene || action == kAfterMoveInLevel;
 }
 
 void FadeOut() {
@@ -163,23 +156,23 @@ void FadeOut() {
   const bool runs = !NeedsTarget(action) || TargetOnGrid();
   if (runs) {
     switch (action) {
-      case kChangeLevel:
+      case kAfterChangeLevel:
         ChangeLevel();
         break;
-      case kScene:
+      case kAfterScene:
         StartScene();
         break;
-      case kGameOver:
+      case kAfterGameOver:
         EndTheGame();
         g.shell.GameMode = kModeGameOver;
         return;
-      case kRest:
+      case kAfterRest:
         LieDownToRest();
         break;
-      case kMoveInLevel:
+      case kAfterMoveInLevel:
         MoveWithinLevel();
         break;
-      case kLoadSaved:
+      case kAfterLoadSaved:
         LoadSavedGame();
         break;
       default:
@@ -187,7 +180,7 @@ void FadeOut() {
     }
   }
   // The last frame is covered whatever the action armed; a fade-in it armed starts from covered.
-  const bool covers = runs && action != kScene && action <= kLoadSaved;
+  const bool covers = runs && action != kAfterScene && action <= kAfterLoadSaved;
   if (covers) s.TransitionAlpha = 255;
   DrawOverlay(s.TransitionAlpha);
   if (covers) s.TransitionAlpha = 0;
@@ -223,7 +216,7 @@ void Fall() {
     RollMonsterHealth();
     for (int16_t m = 0; m < kPartySize && g.rules.PartyDead == 0; ++m) {
       if (g.rules.Party[m].Boots != kItemFeatherBoots) {
-        DamagePartyMember(m, g.screens.TransitionValue, -1, 2, -1);
+        DamagePartyMember(m, g.screens.TransitionValue, -1, kDamageBlunt, -1);
       }
     }
   }
@@ -251,19 +244,19 @@ void FatalFall() {
 void RunScreenTransition() {
   if (g.screens.TransitionActive == 0) return;
   switch (g.screens.TransitionKind) {
-    case 0:
+    case kTransitionFadeOut:
       FadeOut();
       break;
-    case 1:
+    case kTransitionFadeIn:
       FadeIn(10);
       break;
-    case 2:
+    case kTransitionQuickFadeIn:
       FadeIn(20);
       break;
-    case 3:
+    case kTransitionFall:
       Fall();
       break;
-    case 4:
+    case kTransitionFatalFall:
       FatalFall();
       break;
     default:

@@ -4,6 +4,8 @@
 #include <array>
 
 #include "core/numeric.h"
+#include "rules/character_rules.h"
+#include "screens/inventory_screen.h"
 #include "shell/world.h"
 
 namespace {
@@ -45,18 +47,6 @@ constexpr std::array<Box, 4> kSideTabs = {{
     {8, 115, 99, 196},
     {8, 210, 99, 291},
     {4, 305, 95, 395},
-}};
-
-// Body slots 4 to 11 of the inventory; slots 0 to 3 are the backpack window.
-constexpr std::array<Box, 8> kBodySlots = {{
-    {204, 46, 260, 102},
-    {124, 66, 180, 122},
-    {204, 140, 260, 196},
-    {124, 201, 180, 257},
-    {290, 201, 346, 257},
-    {155, 264, 180, 289},
-    {290, 264, 315, 289},
-    {205, 355, 261, 411},
 }};
 
 constexpr std::array<Box, 5> kViewZones = {{
@@ -102,14 +92,14 @@ void InitPartyPanelRects(ShellState& s) {
 }
 
 void InitInventoryRects(ShellState& s) {
-  for (int32_t i = 0; i < 4; ++i) {
-    const int32_t left = 323 + 58 * i;
-    SetRect(s.EquipmentRects[i], left, 319, left + kSlotSize, 375);
+  for (int16_t slot = 0; slot < kInventorySlots; ++slot) {
+    const InventorySlotPlace& p = kInventorySlotPlaces[static_cast<size_t>(slot)];
+    SetRect(s.EquipmentRects[slot], p.x, p.y, p.x + p.size, p.y + p.size);
   }
-  SetAll(std::span<RECT>(s.EquipmentRects).subspan(4), kBodySlots);
-  for (int32_t i = 0; i < 3; ++i) {
-    const int32_t top = 231 + 27 * i;
-    SetRect(s.SmallButtonRects[i], 573, top, 598, top + 25);
+  for (int16_t skill = 0; skill < kSkills; ++skill) {
+    const int32_t top = kPlusButtonTop + kPlusButtonStep * skill;
+    SetRect(s.SmallButtonRects[skill], kPlusButtonX, top, kPlusButtonX + kPlusButtonSize,
+            top + kPlusButtonSize);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "screens/save_name_input.h"
 #include "screens/screen_switching.h"
 #include "screens/shop_screen.h"
+#include "screens/transition_kinds.h"
 #include "shell/game_modes.h"
 #include "shell/hotspot_rects.h"
 #include "shell/screen_modes.h"
@@ -144,7 +145,7 @@ void QuickLoad() {
     return;
   }
   g.screens.SaveNameText = kQuickSaveTitle;
-  StartScreenTransition(0, 0, 0, 0, 5, "", 0, 0, 0.0f, 0);
+  StartScreenTransition(kTransitionFadeOut, 0, 0, 0, kAfterLoadSaved, "", 0, 0, 0.0f, 0);
 }
 
 void QuickSave() {
@@ -186,7 +187,7 @@ void PlayKey(int16_t KeyCode, int16_t /*Shift*/) {
   }
   switch (KeyCode) {
     case kEsc:
-      return SwitchGameScreen(3);
+      return SwitchGameScreen(kSideScreenMainMenu);
     case kUp:
     case kNum8:
       return MoveParty(kMoveForward);
@@ -207,11 +208,11 @@ void PlayKey(int16_t KeyCode, int16_t /*Shift*/) {
       return OpenInventory();
     case kM:
     case kTab:
-      return SwitchGameScreen(1);
+      return SwitchGameScreen(kSideScreenAutomap);
     case kJ:
-      return SwitchGameScreen(0);
+      return SwitchGameScreen(kSideScreenDiary);
     case kR:
-      return SwitchGameScreen(2);
+      return SwitchGameScreen(kSideScreenRest);
     case kPause:
     case kSpace:
       return TogglePause();

@@ -28,3 +28,11 @@ constexpr int16_t kSideForwardOnly = 7;     // blocks back-steps, sidesteps, mon
 constexpr int16_t kSideMissileTrigger = 8;  // a missile stopping here runs the side's story reaction
 constexpr int16_t kSideTowardsParty = 9;    // a monster passes only from beside the party towards it
 constexpr int16_t kSideOpenDoor = 10;       // passable; stops thrown items
+
+// WallObject.Kind: the kinds a click answers before the level does (most show a text of their own).
+constexpr int16_t kObjectFirstAnswered = 1;
+constexpr int16_t kObjectAlcove = 15;  // swaps the hand with the alcove, then the level answers too
+constexpr int16_t kObjectDoor = 28;    // opens or shuts the door the party faces
+constexpr int16_t kObjectGivesFirstRelic = 34;
+constexpr int16_t kObjectGivesSecondRelic = 35;
+constexpr int16_t kObjectLastAnswered = 38;

@@ -10,6 +10,7 @@
 #include "rules/conditions.h"
 #include "rules/floor_items.h"
 #include "rules/hand_and_backpack.h"
+#include "rules/inventory_slots.h"
 #include "rules/member_actions.h"
 #include "rules/status_texts.h"
 #include "screens/magic_screen.h"
@@ -227,7 +228,7 @@ void PressInInventory(FramePoint p) {
 }
 
 void RightPressInInventory(FramePoint p) {
-  const int16_t slot = FirstHit(std::span(g.shell.EquipmentRects).first(4), p);
+  const int16_t slot = FirstHit(std::span(g.shell.EquipmentRects).first(kBeltSlots), p);
   if (slot >= 0) UseQuickSlotItem(slot);
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "rules/character_rules.h"
+#include "rules/inventory_slots.h"
 #include "shell/game_modes.h"
 #include "shell/hotspot_rects.h"
 #include "shell/level_model.h"
@@ -48,8 +50,8 @@ struct ShellResources {
   std::array<RECT, 7> MoveArrowRects{};
   std::array<RECT, 4> SideTabRects{};
   RECT ViewRect{};
-  std::array<RECT, 12> EquipmentRects{};
-  std::array<RECT, 3> SmallButtonRects{};
+  std::array<RECT, kInventorySlots> EquipmentRects{};
+  std::array<RECT, kSkills> SmallButtonRects{};  // the skills' plus buttons
   std::array<RECT, 5> ViewZoneRects{};
   std::array<RECT, 8> SlotColumnRects{};
   std::array<RECT, 28> SpellScreenRects{};

@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "rules/character_rules.h"
 #include "rules/conditions.h"
+#include "rules/damage_kinds.h"
 #include "rules/faces.h"
 #include "rules/item_numbers.h"
 #include "rules/member_damage.h"
@@ -15,6 +16,7 @@
 #include "screens/menu_commands.h"
 #include "screens/notice_line.h"
 #include "screens/screen_switching.h"
+#include "shell/hotspot_rects.h"
 #include "shell/level_kinds.h"
 #include "shell/random_helpers.h"
 #include "shell/screen_images.h"
@@ -29,8 +31,6 @@ namespace {
 constexpr int16_t kTextNotWhileDead = 74;
 constexpr int16_t kTextSlowEnds = 75;
 constexpr int16_t kTextNoRoomToCast = 55;
-constexpr int16_t kCommandLeaveInventory = 24;
-constexpr int16_t kShowAutomap = 1;
 constexpr int16_t kFirstSpellBook = 2;
 constexpr int16_t kLastSpellBook = 25;
 
@@ -214,7 +214,7 @@ void ReadSpellBook(const ItemType& book) {
 // Leaves the inventory and casts the item's spell (the dispatch refuses the leaving while the use
 // is pending; the spell animation takes the screen over).
 void CastFromBelt(int16_t item) {
-  ExecuteMenuCommand(kCommandLeaveInventory);
+  ExecuteMenuCommand(kButtonInventoryClose);
   CastSpell(-1, item);
 }
 
@@ -228,18 +228,18 @@ void Apply(int16_t item, float potency) {
     case kItemScrollOfFarSight:
       g.rules.MapRevealTime = 30000;
       g.rules.MapRevealStart = Now();
-      return SwitchGameScreen(kShowAutomap);
+      return SwitchGameScreen(kSideScreenAutomap);
     case kItemScrollOfBeastSense:
       g.rules.MonsterSenseTime = 30000;
       g.rules.MonsterSenseStart = Now();
-      return SwitchGameScreen(kShowAutomap);
+      return SwitchGameScreen(kSideScreenAutomap);
     case kItemHealingDraught:
       return HealUnlessWhole(potency, 80, 200);
     case kItemElixirOfLife:
       member.Health = member.MaxHealth;
       return;
     case kItemBlackDraught:
-      return DamagePartyMember(m, member.Health, 0, 4, 0);
+      return DamagePartyMember(m, member.Health, 0, kDamageDeath, 0);
     case kItemDraughtOfBlessing:
       return BlessMember(m, RoundHalfEven<int16_t>(30 * potency));
     case kItemFoulDraught:
@@ -350,7 +350,7 @@ void UseQuickSlotItem(int16_t Slot) {
   if (type.Class == kClassDrink) return StartUse(Slot, backpackSlot, item, "gui_drink");
   if (IsReadable(type)) {
     if (!UserAlive()) return Tell(kTextNotWhileDead);
-    ExecuteMenuCommand(kCommandLeaveInventory);
+    ExecuteMenuCommand(kButtonInventoryClose);
     StartDialogue("dialog" + std::to_string(type.Param[0]), 0);
     return;
   }

@@ -7,6 +7,7 @@
 #include "core/numeric.h"
 #include "engine/projectiles.h"
 #include "platform/platform.h"
+#include "rules/damage_kinds.h"
 #include "rules/item_numbers.h"
 #include "rules/monster_damage.h"
 #include "rules/monster_tick.h"
@@ -19,9 +20,6 @@
 
 namespace {
 
-constexpr int16_t kDamageDeath = 4;
-constexpr int16_t kDamageChaos = 5;
-constexpr int16_t kDamageNature = 6;
 constexpr int16_t kEffectBlocksParalyse = 1;
 constexpr int kCellAhead = 7;
 constexpr int kCellTwoAhead = 4;

@@ -20,6 +20,7 @@
 #include "screens/diary_screen.h"
 #include "screens/screen_switching.h"
 #include "screens/shop_screen.h"
+#include "screens/transition_kinds.h"
 #include "shell/game_modes.h"
 #include "shell/music.h"
 #include "shell/sound_effects.h"
@@ -218,7 +219,8 @@ void ChangeLevel(const Command& c) {
   g.story.DialogueStoppedSounds = 0;
   const int16_t cell = CheckedScriptValue<int16_t>(c.A2, 0, kMapCells - 1, "cell off the grid");
   const int16_t facing = CheckedScriptValue<int16_t>(c.A3, 0, 3, "no such facing");
-  StartScreenTransition(0, 0, 0, 0, 0, PlainName(c.A1), cell, facing, 0, 255);
+  StartScreenTransition(kTransitionFadeOut, 0, 0, 0, kAfterChangeLevel, PlainName(c.A1), cell, facing, 0,
+                        255);
 }
 
 const std::map<std::string_view, Handler>& DialogueCommands() {

@@ -19,6 +19,7 @@
 #include "rules/monster_tick.h"
 #include "screens/notice_line.h"
 #include "screens/screen_switching.h"
+#include "screens/transition_kinds.h"
 #include "shell/level_kinds.h"
 #include "shell/random_helpers.h"
 #include "shell/sound_effects.h"
@@ -32,12 +33,6 @@
 namespace {
 
 // Transition kinds and after-actions the rows arm.
-constexpr uint8_t kFadeOut = 0;
-constexpr uint8_t kFallCurtain = 3;
-constexpr uint8_t kDeadlyFall = 4;
-constexpr uint8_t kAfterLoadLevel = 0;
-constexpr uint8_t kAfterScene = 1;
-constexpr uint8_t kAfterMoveInLevel = 4;
 
 bool OnGrid(int16_t cell) { return cell >= 0 && cell < kMapCellCount; }
 MapCell* CellAt(int16_t cell) { return OnGrid(cell) ? &g.shell.MapCells[cell] : nullptr; }
@@ -226,25 +221,25 @@ void Perform(const Step& s, const RowContext& context, Answers& answers) {
   EngineState& e = g.engine;
   switch (s.op) {
     case Do::Exit:
-      ArmTransition(kFadeOut, kAfterLoadLevel, s.text, n[0], n[1], 0);
+      ArmTransition(kTransitionFadeOut, kAfterChangeLevel, s.text, n[0], n[1], 0);
       break;
     case Do::ExitTeleporting:
-      ArmTransition(kFadeOut, kAfterLoadLevel, s.text, n[0], n[1], 0);
+      ArmTransition(kTransitionFadeOut, kAfterChangeLevel, s.text, n[0], n[1], 0);
       PlaySound("gui_teleport", 0);
       break;
     case Do::EnterScene:
-      ArmTransition(kFadeOut, kAfterScene, s.text, n[0] == kThisCell ? e.PartyCell : n[0],
+      ArmTransition(kTransitionFadeOut, kAfterScene, s.text, n[0] == kThisCell ? e.PartyCell : n[0],
                     n[0] == kThisCell ? e.PartyFacing : n[1], 0);
       break;
     case Do::Teleport:
-      ArmTransition(kFadeOut, kAfterMoveInLevel, "", n[0], n[1], 0);
+      ArmTransition(kTransitionFadeOut, kAfterMoveInLevel, "", n[0], n[1], 0);
       PlaySound("gui_teleport", 0);
       break;
     case Do::Fall:
-      ArmTransition(kFallCurtain, kAfterLoadLevel, s.text, n[0], -1, n[1]);
+      ArmTransition(kTransitionFall, kAfterChangeLevel, s.text, n[0], -1, n[1]);
       break;
     case Do::FatalFall:
-      ArmTransition(kDeadlyFall, kAfterLoadLevel, "", 0, 0, 0);
+      ArmTransition(kTransitionFatalFall, kAfterChangeLevel, "", 0, 0, 0);
       break;
     case Do::Dialogue:
       StartDialogue(s.text, 0);

@@ -5,45 +5,40 @@
 
 #include "datafiles/string_table.h"
 #include "rules/hand_and_backpack.h"
+#include "rules/item_numbers.h"
 #include "screens/notice_line.h"
+#include "shell/level_kinds.h"
 #include "shell/world.h"
 #include "story/doors.h"
 #include "story/levels/level_tables.h"
 
 namespace {
 
-constexpr int16_t kKindAlcove = 15;
-constexpr int16_t kKindDoor = 28;
-constexpr int16_t kKindGivesFirstRelic = 34;
-constexpr int16_t kKindGivesSecondRelic = 35;
-constexpr int16_t kFirstRelic = 290;
-constexpr int16_t kSecondRelic = 291;
-
-// The text that kinds 1 to 38 answer with; 0 where the kind answers otherwise.
-constexpr std::array<int16_t, 39> kKindTexts = {
+// The text that each answered kind answers with; 0 where the kind answers otherwise.
+constexpr std::array<int16_t, kObjectLastAnswered + 1> kKindTexts = {
     0,   90,  91,  92,  93,  94,  95, 96,  97, 64,  98,  99,  100, 101, 102, 0, 103, 104, 105, 106,
     107, 108, 109, 110, 111, 112, 0,  113, 0,  114, 115, 116, 117, 118, 0,   0, 119, 120, 121};
 
 // True when the kind settled the click.
 bool AnswerByKind(int16_t cell, int16_t side, WallObject& object) {
   const int16_t kind = object.Kind;
-  if (kind < 1 || kind > 38) return false;
+  if (kind < kObjectFirstAnswered || kind > kObjectLastAnswered) return false;
   if (kKindTexts[kind] != 0) {
     ShowNotice(GameText(kKindTexts[kind]), g.shell.MemberColours[g.rules.ActiveMember], 1000);
     return true;
   }
   const EngineState& e = g.engine;
   switch (kind) {
-    case kKindAlcove:
+    case kObjectAlcove:
       // Only the party's own wall: a thrown object elsewhere must not move items into its hand.
       if (cell == e.PartyCell && side == e.PartyFacing) SwapItemWithAlcove(side);
       return false;
-    case kKindDoor:
+    case kObjectDoor:
       ToggleDoor(e.PartyCell, e.PartyFacing, 2);
       return true;
-    case kKindGivesFirstRelic:
-    case kKindGivesSecondRelic:
-      GiveItemToHand(kind == kKindGivesFirstRelic ? kFirstRelic : kSecondRelic);
+    case kObjectGivesFirstRelic:
+    case kObjectGivesSecondRelic:
+      GiveItemToHand(kind == kObjectGivesFirstRelic ? kItemFirstRelic : kItemSecondRelic);
       object.Visible = 0;
       return true;
     default:

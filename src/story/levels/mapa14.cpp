@@ -1,4 +1,5 @@
 // The fourteenth level: its exits, dialogues and the passage that opens once the story allows it.
+#include "shell/level_kinds.h"
 #include "story/levels/level_tables.h"
 
 LevelTables Mapa14Tables() {
@@ -12,8 +13,8 @@ LevelTables Mapa14Tables() {
       {{696}, {}, {Exit("mapa15", 1218, 0)}},
       {{731},
        {EitherFlagIs(9, 24, 1), FlagIs(25, 0)},
-       {SetFlag(25, 1), HideObject(816, 0, 0), ShowObject(816, 0, 1), SideKind(816, 0, 0),
-        HideObject(736, 1, 0), ShowObject(736, 1, 1), SideKind(736, 1, 0)},
+       {SetFlag(25, 1), HideObject(816, 0, 0), ShowObject(816, 0, 1), SideKind(816, 0, kSidePlain),
+        HideObject(736, 1, 0), ShowObject(736, 1, 1), SideKind(736, 1, kSidePlain)},
        true},
       {{776}, {FlagIs(25, 1)}, {Dialogue("dialog37"), SetFlag(25, 2)}},
   };

@@ -1,4 +1,5 @@
 // The fifteenth level.
+#include "shell/level_kinds.h"
 #include "story/levels/level_tables.h"
 
 LevelTables Mapa15Tables() {
@@ -23,12 +24,12 @@ LevelTables Mapa15Tables() {
   t.clickRows = {
       {{{1149, 1, 0}},
        {},
-       {HideObject(471, 0, 0), SideKind(471, 0, 0), Lever(1149, 1, 0), IfOn(ShowObject(471, 0, 0)),
-        IfOn(SideKind(471, 0, 1))}},
+       {HideObject(471, 0, 0), SideKind(471, 0, kSidePlain), Lever(1149, 1, 0), IfOn(ShowObject(471, 0, 0)),
+        IfOn(SideKind(471, 0, kSideAlcove))}},
       {{{1306, 0, 0}},
        {},
-       {WallSound(1305), HideObject(1305, 0, 0), SideKind(1305, 0, 0), Lever(1306, 0, 0),
-        IfOn(ShowObject(1305, 0, 0)), IfOn(SideKind(1305, 0, 1))}},
+       {WallSound(1305), HideObject(1305, 0, 0), SideKind(1305, 0, kSidePlain), Lever(1306, 0, 0),
+        IfOn(ShowObject(1305, 0, 0)), IfOn(SideKind(1305, 0, kSideAlcove))}},
       {{{1170, 1, 0}}, {}, {LockedContainer(-1, -1, 4)}},
       {{{428, 0, 0}}, {}, {LockedContainer(-1, -1, 7)}},
       {{{858, 0, 0}}, {}, {Lever(858, 0, 0), Door(857, 0), Door(859, 0)}},

@@ -1,4 +1,5 @@
 // The sixteenth level.
+#include "shell/level_kinds.h"
 #include "story/levels/level_tables.h"
 
 LevelTables Mapa16Tables() {
@@ -34,20 +35,21 @@ LevelTables Mapa16Tables() {
       // What this shows is the lever of the next row.
       {{{332, 0, 0}},
        {},
-       {WallSound(333), HideObject(333, 2, 0), SideKind(333, 2, 0), Lever(332, 0, 0),
-        IfOn(ShowObject(333, 2, 0)), IfOn(SideKind(333, 2, 2))}},
+       {WallSound(333), HideObject(333, 2, 0), SideKind(333, 2, kSidePlain), Lever(332, 0, 0),
+        IfOn(ShowObject(333, 2, 0)), IfOn(SideKind(333, 2, kSideMapSymbolFirst))}},
       {{{333, 2, 0}},
        {},
        {WallSound(373), WallSide(373, 2, -1), Lever(333, 2, 0), IfOn(WallSide(373, 2, 0)),
         IfOn(RefreshView())}},
       {{{1047, 0, 0}},
        {},
-       {WallSound(1046), HideObject(1046, 0, 0), SideKind(1046, 0, 0), Lever(1047, 0, 0),
-        IfOn(ShowObject(1046, 0, 0)), IfOn(SideKind(1046, 0, 1))}},
+       {WallSound(1046), HideObject(1046, 0, 0), SideKind(1046, 0, kSidePlain), Lever(1047, 0, 0),
+        IfOn(ShowObject(1046, 0, 0)), IfOn(SideKind(1046, 0, kSideAlcove))}},
       // The pit is shut while the lever is on.
       {{{1110, 0, 0}},
        {},
-       {WallSound(1111), FloorSwitch(1111, 2, -1), Lever(1110, 0, 0), IfOn(FloorSwitch(1111, 0, 0))}},
+       {WallSound(1111), FloorSwitch(1111, kCellPit, -1), Lever(1110, 0, 0),
+        IfOn(FloorSwitch(1111, kCellFloor, 0))}},
       // Three levers: the door opens on the click that turns the last one on; any one off shuts it.
       {{{1073, 2, 0}, {446, 3, 0}, {1209, 1, 0}},
        {},

@@ -1,4 +1,5 @@
 // The seventeenth level: its exits and traps, and the scene in which Korax appears.
+#include "shell/level_kinds.h"
 #include "story/levels/level_tables.h"
 
 #include "rules/live_monsters.h"
@@ -55,12 +56,12 @@ LevelTables Mapa17Tables() {
       {{{1498, 1, 0}}, {}, {Text(135, 2000)}},
       {{{1350, 0, 0}},
        {},
-       {WallSound(1350), HideObject(1350, 2, 0), SideKind(1350, 2, 0), Lever(1350, 0, 0),
-        IfOn(ShowObject(1350, 2, 0)), IfOn(SideKind(1350, 2, 1))}},
+       {WallSound(1350), HideObject(1350, 2, 0), SideKind(1350, 2, kSidePlain), Lever(1350, 0, 0),
+        IfOn(ShowObject(1350, 2, 0)), IfOn(SideKind(1350, 2, kSideAlcove))}},
       {{{741, 1, 0}},
        {},
-       {WallSound(741), HideObject(741, 2, 0), SideKind(741, 2, 0), Lever(741, 1, 0),
-        IfOn(ShowObject(741, 2, 0)), IfOn(SideKind(741, 2, 1))}},
+       {WallSound(741), HideObject(741, 2, 0), SideKind(741, 2, kSidePlain), Lever(741, 1, 0),
+        IfOn(ShowObject(741, 2, 0)), IfOn(SideKind(741, 2, kSideAlcove))}},
       {{{986, 0, 0}}, {FrameIs(1066, 1, 0, 0)}, {Lever(986, 0, 0), IfOn(Door(1066, 1))}},
       {{{863, 0, 0}},
        {},

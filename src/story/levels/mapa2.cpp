@@ -1,4 +1,5 @@
 // The second level: its scene and the lever that shows an alcove.
+#include "shell/level_kinds.h"
 #include "story/levels/level_tables.h"
 
 LevelTables Mapa2Tables() {
@@ -11,8 +12,9 @@ LevelTables Mapa2Tables() {
   t.clickRows = {
       {{{942, 1, 0}},
        {},
-       {WallSound(kThisCell), SideKind(942, 1, 8), HideObject(942, 2, 0), SideKind(942, 2, 0),
-        Lever(942, 1, 0), IfOn(SideKind(942, 1, 2)), IfOn(ShowObject(942, 2, 0)), IfOn(SideKind(942, 2, 1))}},
+       {WallSound(kThisCell), SideKind(942, 1, kSideMissileTrigger), HideObject(942, 2, 0),
+        SideKind(942, 2, kSidePlain), Lever(942, 1, 0), IfOn(SideKind(942, 1, kSideMapSymbolFirst)),
+        IfOn(ShowObject(942, 2, 0)), IfOn(SideKind(942, 2, kSideAlcove))}},
   };
   return t;
 }

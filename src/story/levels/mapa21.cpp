@@ -1,5 +1,6 @@
 // The twenty-first level.
 #include "rules/faces.h"
+#include "shell/level_kinds.h"
 #include "story/levels/level_tables.h"
 
 LevelTables Mapa21Tables() {
@@ -51,12 +52,12 @@ LevelTables Mapa21Tables() {
       // Two levers arm the plates of the door at 1178.
       {{{1256, 0, 1}},
        {},
-       {Lever(1256, 0, 1), IfOn(FloorSwitch(1179, 3, -1)), IfOn(PlateCheck(1179)),
-        IfOff(FloorSwitch(1179, 0, 0)), IfOff(CloseDoorIfOpen(1178, 0))}},
+       {Lever(1256, 0, 1), IfOn(FloorSwitch(1179, kCellPressurePlate, -1)), IfOn(PlateCheck(1179)),
+        IfOff(FloorSwitch(1179, kCellFloor, 0)), IfOff(CloseDoorIfOpen(1178, 0))}},
       {{{1256, 0, 2}},
        {},
-       {Lever(1256, 0, 2), IfOn(FloorSwitch(1177, 3, -1)), IfOn(PlateCheck(1177)),
-        IfOff(FloorSwitch(1177, 3, 0)), IfOff(CloseDoorIfOpen(1178, 0))}},
+       {Lever(1256, 0, 2), IfOn(FloorSwitch(1177, kCellPressurePlate, -1)), IfOn(PlateCheck(1177)),
+        IfOff(FloorSwitch(1177, kCellPressurePlate, 0)), IfOff(CloseDoorIfOpen(1178, 0))}},
       {{{1135, 1, 0}}, {}, {Lever(1135, 1, 0), Door(1093, 1)}},
       {{{1335, 1, 2}}, {}, {TakeByFlag(27, 274, 2, 3)}},
       {{{1292, 0, 0}},
@@ -70,13 +71,13 @@ LevelTables Mapa21Tables() {
       {{{1126, 2, 0}},
        {},
        {Lever(1126, 2, 0), IfOn(Gate({FrameIs(1124, 3, 0, 1)})), IfGate(WallSound(1125)),
-        IfGate(ShowObject(1125, 1, 0)), IfGate(SideKind(1125, 1, 1)), IfOff(WallSound(1125)),
-        IfOff(HideObject(1125, 1, 0)), IfOff(SideKind(1125, 1, 0))}},
+        IfGate(ShowObject(1125, 1, 0)), IfGate(SideKind(1125, 1, kSideAlcove)), IfOff(WallSound(1125)),
+        IfOff(HideObject(1125, 1, 0)), IfOff(SideKind(1125, 1, kSidePlain))}},
       {{{1124, 3, 0}},
        {},
        {Lever(1124, 3, 0), IfOn(Gate({FrameIs(1126, 2, 0, 1)})), IfGate(WallSound(1125)),
-        IfGate(ShowObject(1125, 1, 0)), IfGate(SideKind(1125, 1, 1)), IfOff(WallSound(1125)),
-        IfOff(HideObject(1125, 1, 0)), IfOff(SideKind(1125, 1, 0))}},
+        IfGate(ShowObject(1125, 1, 0)), IfGate(SideKind(1125, 1, kSideAlcove)), IfOff(WallSound(1125)),
+        IfOff(HideObject(1125, 1, 0)), IfOff(SideKind(1125, 1, kSidePlain))}},
       {{{1302, 1, 1}}, {}, {Text(142, 2000)}},
       // The combination lock: the levers on sides 0, 3 and 1 of cell 654, in that order.
       {{{654, 0, 0}},
@@ -101,15 +102,18 @@ LevelTables Mapa21Tables() {
       // Three offerings; the wall at 628 opens when the last of them is made.
       {{{425, 0, 0}},
        {},
-       {Offering(0, {HandHolds(270)}), IfOn(Gate({SideKindIs(348, 0, 0), SideKindIs(431, 0, 0)})),
+       {Offering(0, {HandHolds(270)}),
+        IfOn(Gate({SideKindIs(348, 0, kSidePlain), SideKindIs(431, 0, kSidePlain)})),
         IfGate(WallSide(628, 2, 0))}},
       {{{348, 0, 0}},
        {},
-       {Offering(0, {HandHolds(271)}), IfOn(Gate({SideKindIs(425, 0, 0), SideKindIs(431, 0, 0)})),
+       {Offering(0, {HandHolds(271)}),
+        IfOn(Gate({SideKindIs(425, 0, kSidePlain), SideKindIs(431, 0, kSidePlain)})),
         IfGate(WallSide(628, 2, 0))}},
       {{{431, 0, 0}},
        {},
-       {Offering(0, {HandHolds(269)}), IfOn(Gate({SideKindIs(348, 0, 0), SideKindIs(425, 0, 0)})),
+       {Offering(0, {HandHolds(269)}),
+        IfOn(Gate({SideKindIs(348, 0, kSidePlain), SideKindIs(425, 0, kSidePlain)})),
         IfGate(WallSide(628, 2, 0))}},
       // The alcove beside the lever must hold three items 269 and nothing else.
       {{{453, 3, 0}},
@@ -119,10 +123,11 @@ LevelTables Mapa21Tables() {
       {{{620, 2, 0}}, {FrameNot(620, 2, 0, 0)}, {Text(143, 2000)}},
       {{{620, 2, 0}},
        {},
-       {Lever(620, 2, 0), WallSound(620), HideObject(661, 0, 0), SideKind(661, 0, 0), HideObject(665, 0, 0),
-        SideKind(665, 0, 0), HideObject(667, 0, 0), SideKind(667, 0, 0), HideObject(585, 1, 0),
-        SideKind(585, 1, 0), HideObject(583, 1, 0), SideKind(583, 1, 0), HideObject(581, 1, 0),
-        SideKind(581, 1, 0)}},
+       {Lever(620, 2, 0), WallSound(620), HideObject(661, 0, 0), SideKind(661, 0, kSidePlain),
+        HideObject(665, 0, 0), SideKind(665, 0, kSidePlain), HideObject(667, 0, 0),
+        SideKind(667, 0, kSidePlain), HideObject(585, 1, 0), SideKind(585, 1, kSidePlain),
+        HideObject(583, 1, 0), SideKind(583, 1, kSidePlain), HideObject(581, 1, 0),
+        SideKind(581, 1, kSidePlain)}},
       // The door at 809 has two locks.
       {{{849, 3, 0}}, {FlagIs(30, 1), HandPickOrKey()}, {Text(65, 750)}},
       {{{849, 3, 0}},

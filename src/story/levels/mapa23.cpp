@@ -1,4 +1,5 @@
 // The twenty-third level.
+#include "shell/level_kinds.h"
 #include "story/levels/level_tables.h"
 
 LevelTables Mapa23Tables() {
@@ -39,11 +40,13 @@ LevelTables Mapa23Tables() {
       {{{325, 1, 0}}, {}, {TakeOnce(269, 25)}},
       {{{216, 1, 0}}, {}, {TakeOnce(269, 25)}},
       // The pit of cell 877 is open while this lever is off.
-      {{{997, 2, 0}}, {}, {FloorSwitch(877, 2, -1), Lever(997, 2, 0), IfOn(FloorSwitch(877, 0, 0))}},
+      {{{997, 2, 0}},
+       {},
+       {FloorSwitch(877, kCellPit, -1), Lever(997, 2, 0), IfOn(FloorSwitch(877, kCellFloor, 0))}},
       {{{358, 0, 0}},
        {},
-       {WallSound(358), HideObject(358, 2, 0), SideKind(358, 2, 0), Lever(358, 0, 0),
-        IfOn(ShowObject(358, 2, 0)), IfOn(SideKind(358, 2, 1))}},
+       {WallSound(358), HideObject(358, 2, 0), SideKind(358, 2, kSidePlain), Lever(358, 0, 0),
+        IfOn(ShowObject(358, 2, 0)), IfOn(SideKind(358, 2, kSideAlcove))}},
       // The lock that shows the two levers, each of which raises one lever of the pair.
       {{{1265, 1, 2}},
        {},
@@ -65,7 +68,8 @@ LevelTables Mapa23Tables() {
       {pair, {FrameAbove(1385, 1, 0, 0)}, {}},
       {pair, {}, {ClickedLever()}, true},
       {pair,
-       {pairOn, otherOn, SideKindIs(1344, 0, 0), SideKindIs(1345, 0, 0), SideKindIs(1346, 0, 0)},
+       {pairOn, otherOn, SideKindIs(1344, 0, kSidePlain), SideKindIs(1345, 0, kSidePlain),
+        SideKindIs(1346, 0, kSidePlain)},
        {Shot(1, 1146, 3, 5, 6, 30, 100), Shot(1, 1144, 3, 5, 6, 30, 100), Shot(1, 1141, 3, 5, 6, 30, 100),
         Shot(1, 1149, 3, 5, 6, 30, 100), Sound("spell23b"), Door(1385, 1), SetFlag(41, 1),
         PutInAlcove(1183, 1, 266), PutInAlcove(1187, 1, 267)}},

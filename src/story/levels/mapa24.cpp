@@ -1,4 +1,5 @@
 // The twenty-fourth level.
+#include "shell/level_kinds.h"
 #include "story/levels/level_tables.h"
 
 namespace {
@@ -9,8 +10,8 @@ StoryRow QuakeLeverRow() {
   return {{{1113, 0, 0}},
           {},
           {Lever(1113, 0, 0), IfOn(Shot(1, 1141, 3, 5, 6, 30, 100)), Gate({VisibleIs(1033, 0, 0, -1)}),
-           IfGate(HideObject(1033, 0, 0)), IfGate(SideKind(1033, 0, 0)), Sound("spell20a"),
-           Sound("scene_quake"), CellKind(993, 0), WallSide(993, 0, 0)}};
+           IfGate(HideObject(1033, 0, 0)), IfGate(SideKind(1033, 0, kSidePlain)), Sound("spell20a"),
+           Sound("scene_quake"), CellKind(993, kCellFloor), WallSide(993, 0, 0)}};
 }
 
 }  // namespace
@@ -47,8 +48,8 @@ LevelTables Mapa24Tables() {
       {{{1469, 1, 0}}, {}, {LockedContainer(-1, -1, 12)}},
       {{{1267, 2, 0}},
        {},
-       {WallSound(1267), HideObject(1267, 1, 0), SideKind(1267, 1, 0), Lever(1267, 2, 0),
-        IfOn(ShowObject(1267, 1, 0)), IfOn(SideKind(1267, 1, 1))}},
+       {WallSound(1267), HideObject(1267, 1, 0), SideKind(1267, 1, kSidePlain), Lever(1267, 2, 0),
+        IfOn(ShowObject(1267, 1, 0)), IfOn(SideKind(1267, 1, kSideAlcove))}},
       {{{572, 0, 0}}, {}, {Lever(572, 0, 0), IfOn(WallSide(586, 2, 0)), IfOff(WallSide(586, 2, -1))}},
       {{{791, 1, 0}}, {FrameIs(791, 1, 0, 1)}, {Text(157, 2000)}},
       {{{791, 1, 0}}, {}, {Lever(791, 1, 0), IfOn(WallSide(587, 0, 0))}},
@@ -74,7 +75,8 @@ LevelTables Mapa24Tables() {
       {{{871, 0, 2}},
        {VisibleNot(871, 0, 1, 0), FrameAbove(871, 0, 3, 1), FrameNot(871, 0, 2, 1), VisibleNot(871, 2, 0, -1),
         VisibleNot(871, 3, 0, -1), VisibleNot(911, 3, 0, -1)},
-       {Lever(871, 0, 2), WallSound(911), Sound("spell8c"), SideKind(911, 1, 1), ShowObject(911, 1, 0)}},
+       {Lever(871, 0, 2), WallSound(911), Sound("spell8c"), SideKind(911, 1, kSideAlcove),
+        ShowObject(911, 1, 0)}},
       {{{871, 0, 2}}, {}, {Text(151, 2000)}},
       // Each of the three stones is taken once, by whichever of the three alcoves it is given to.
       {offerings, {FlagIs(37, 0), HandHolds(269)}, {Offering(kThisCell, {HandHolds(269)}), SetFlag(37, 1)}},

@@ -1,4 +1,5 @@
 // The thirtieth level.
+#include "shell/level_kinds.h"
 #include "story/levels/level_tables.h"
 #include "story/levels/puzzle_rows.h"
 
@@ -6,7 +7,7 @@ LevelTables Mapa30Tables() {
   LevelTables t;
   t.name = "mapa30";
   t.plateCells = {330, 1140, 1138};
-  const Steps alcoveOpens = {SideKind(1099, 1, 1), ShowObject(1099, 1, 0), WallSide(1100, 2, 0),
+  const Steps alcoveOpens = {SideKind(1099, 1, kSideAlcove), ShowObject(1099, 1, 0), WallSide(1100, 2, 0),
                              WallSide(1101, 3, 0), RefreshView()};
   t.pressRows = {
       {{330}, {}, {WallSide(730, 0, 0), WallSide(730, 1, 0)}},
@@ -16,8 +17,8 @@ LevelTables Mapa30Tables() {
   t.releaseRows = {
       {{330}, {}, {WallSide(730, 0, -1), WallSide(730, 1, -1)}},
       {{1138, 1140},
-       {SideKindIs(1099, 1, 1)},
-       {SideKind(1099, 1, 0), HideObject(1099, 1, 0), WallSide(1100, 2, -1), WallSide(1101, 3, -1),
+       {SideKindIs(1099, 1, kSideAlcove)},
+       {SideKind(1099, 1, kSidePlain), HideObject(1099, 1, 0), WallSide(1100, 2, -1), WallSide(1101, 3, -1),
         RefreshView()}},
   };
   t.entryRows = {
@@ -36,8 +37,8 @@ LevelTables Mapa30Tables() {
       {{{1104, 2, 0}, {1106, 3, 0}},
        {},
        {ClickedLever(), IfOn(Gate({FrameIs(1104, 2, 0, 1), FrameIs(1106, 3, 0, 1)})),
-        IfGate(SideKind(409, 3, 1)), IfGate(ShowObject(409, 3, 0)), IfOff(SideKind(409, 3, 0)),
-        IfOff(HideObject(409, 3, 0))}},
+        IfGate(SideKind(409, 3, kSideAlcove)), IfGate(ShowObject(409, 3, 0)),
+        IfOff(SideKind(409, 3, kSidePlain)), IfOff(HideObject(409, 3, 0))}},
       {{{660, 0, 1}}, {}, {Lever(660, 0, 1), Door(454, 1)}},
       ItemHolderRow({1253, 1, 0}, 293),
       ItemHolderRow({663, 3, 0}, 293, {Door(703, 3)}),

@@ -1,4 +1,5 @@
 // The thirty-first level.
+#include "shell/level_kinds.h"
 #include "story/levels/level_tables.h"
 #include "story/levels/puzzle_rows.h"
 
@@ -63,11 +64,12 @@ LevelTables Mapa31Tables() {
       {{{1190, 0, 2}},
        {},
        {Door(1190, 0), Gate({FrameIs(1190, 0, 2, 1)}), IfGate(HideObject(1269, 1, 0)),
-        IfGate(SideKind(1269, 1, 0)), IfNotGate(ShowObject(1269, 1, 0)), IfNotGate(SideKind(1269, 1, 2))}},
+        IfGate(SideKind(1269, 1, kSidePlain)), IfNotGate(ShowObject(1269, 1, 0)),
+        IfNotGate(SideKind(1269, 1, kSideMapSymbolFirst))}},
       {{{1269, 1, 0}},
        {},
-       {WallSound(1271), HideObject(1271, 1, 0), SideKind(1271, 1, 0), Lever(1269, 1, 0),
-        IfOn(ShowObject(1271, 1, 0)), IfOn(SideKind(1271, 1, 1))}},
+       {WallSound(1271), HideObject(1271, 1, 0), SideKind(1271, 1, kSidePlain), Lever(1269, 1, 0),
+        IfOn(ShowObject(1271, 1, 0)), IfOn(SideKind(1271, 1, kSideAlcove))}},
       {{{902, 3, 0}}, {}, {Lever(902, 3, 0), Door(503, 0)}},
       ItemHolderRow({1136, 0, 0}, 294),
       ItemHolderRow({625, 3, 0}, 295),

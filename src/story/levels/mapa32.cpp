@@ -1,4 +1,5 @@
 // The thirty-second level.
+#include "shell/level_kinds.h"
 #include "story/levels/level_tables.h"
 #include "story/levels/puzzle_rows.h"
 
@@ -22,8 +23,8 @@ LevelTables Mapa32Tables() {
   };
   // Two levers shown by a third open the alcove of cell 296 together.
   const Steps alcoveLever = {IfOn(Gate({FrameIs(824, 2, 1, 1), FrameIs(822, 3, 1, 1)})),
-                             IfGate(ShowObject(296, 0, 0)), IfGate(SideKind(296, 0, 1)),
-                             IfOff(HideObject(296, 0, 0)), IfOff(SideKind(296, 0, 0))};
+                             IfGate(ShowObject(296, 0, 0)), IfGate(SideKind(296, 0, kSideAlcove)),
+                             IfOff(HideObject(296, 0, 0)), IfOff(SideKind(296, 0, kSidePlain))};
   // The door of 627 has two locks, and once both are open either lock toggles it.
   const Steps bothLocks = {Gate({FlagIs(45, 1), FlagIs(46, 1)}), IfGate(Door(627, 0))};
   t.clickRows = {
@@ -43,15 +44,15 @@ LevelTables Mapa32Tables() {
       {{{467, 0, 0}, {467, 2, 0}, {467, 3, 0}},
        {},
        {ClickedLever(), IfOn(Gate({FrameIs(467, 0, 0, 1), FrameIs(467, 2, 0, 1), FrameIs(467, 3, 0, 1)})),
-        IfGate(FloorSwitch(1009, 5, -1)), IfOff(FloorSwitch(1009, 0, 0))}},
+        IfGate(FloorSwitch(1009, kCellChasm, -1)), IfOff(FloorSwitch(1009, kCellFloor, 0))}},
       ItemHolderRow({1214, 0, 0}, 293, {Door(1213, 0)}),
       ItemHolderRow({974, 0, 0}, 295, {Door(973, 0)}),
       ItemHolderRow({1094, 0, 0}, 294, {Door(1093, 0)}),
   };
   // Three holders share the floor of 764: full together they make it a trigger cell, and taking an
   // item out gives it plain floor.
-  const Steps takeOut = {FloorSwitch(764, 0, 0)};
-  const Steps full = {FloorSwitch(764, 5, -1)};
+  const Steps takeOut = {FloorSwitch(764, kCellFloor, 0)};
+  const Steps full = {FloorSwitch(764, kCellChasm, -1)};
   for (const StoryRows& rows : {SharedHolderRows({684, 0, 0}, 294, {766, 2, 0}, {762, 3, 0}, takeOut, full),
                                 SharedHolderRows({766, 2, 0}, 295, {684, 0, 0}, {762, 3, 0}, takeOut, full),
                                 SharedHolderRows({762, 3, 0}, 293, {684, 0, 0}, {766, 2, 0}, takeOut, full)})

@@ -1,4 +1,5 @@
 // The thirty-fourth level.
+#include "shell/level_kinds.h"
 #include "story/levels/level_tables.h"
 #include "story/levels/puzzle_rows.h"
 
@@ -34,7 +35,7 @@ LevelTables Mapa34Tables() {
        {},
        {Lever(510, 0, 0), IfOn(Gate({Pressed(511), FlagIs(49, 0)})), IfGate(SetFlag(49, 1)),
         IfGate(PutInAlcove(225, 3, 92)), IfGate(PutInAlcove(695, 0, 92)), IfGate(PutInAlcove(285, 2, 92)),
-        IfGate(SideKind(510, 0, 2))}},
+        IfGate(SideKind(510, 0, kSideMapSymbolFirst))}},
       LockedAlcoveRow({454, 0, 0}, 14),
       LockedAlcoveRow({456, 0, 0}, 14),
       // The door of 575 moves when the last of the three offerings is made.

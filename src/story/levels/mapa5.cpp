@@ -1,5 +1,6 @@
 // The fifth level: the plates that shoot and work doors, levers over pits and walls, the locked
 // door and chests, the spinner and the holes down to the sixth level.
+#include "shell/level_kinds.h"
 #include "story/levels/level_tables.h"
 
 LevelTables Mapa5Tables() {
@@ -37,13 +38,15 @@ LevelTables Mapa5Tables() {
       // Switched on for the first time, the lever closes the pit at 1196.
       {{{1156, 0, 0}},
        {},
-       {SideKind(1156, 0, 8), Lever(1156, 0, 0), IfOn(SideKind(1156, 0, 2)), IfOn(Gate({FlagIs(17, 0)})),
-        IfGate(WallSound(1196)), IfGate(FloorSwitch(1196, 0, 0)), IfGate(SetFlag(17, 1))}},
+       {SideKind(1156, 0, kSideMissileTrigger), Lever(1156, 0, 0),
+        IfOn(SideKind(1156, 0, kSideMapSymbolFirst)), IfOn(Gate({FlagIs(17, 0)})), IfGate(WallSound(1196)),
+        IfGate(FloorSwitch(1196, kCellFloor, 0)), IfGate(SetFlag(17, 1))}},
       {{{1186, 0, 0}}, {FrameIs(1185, 3, 0, 0)}, {Lever(1186, 0, 0), Door(1147, 0), Door(1185, 3)}},
       {{{1155, 1, 0}},
        {},
-       {Lever(1155, 1, 0), Gate({HoleShut(1154)}), IfGate(WallSound(1154)), IfGate(FloorSwitch(1154, 2, -1)),
-        IfGate(FloorSwitch(1194, 0, 0)), IfGate(FloorSwitch(1196, 2, -1))}},
+       {Lever(1155, 1, 0), Gate({HoleShut(1154)}), IfGate(WallSound(1154)),
+        IfGate(FloorSwitch(1154, kCellPit, -1)), IfGate(FloorSwitch(1194, kCellFloor, 0)),
+        IfGate(FloorSwitch(1196, kCellPit, -1))}},
       {{{995, 3, 0}},
        {},
        {WallSound(995), WallSide(995, 0, -1), WallSide(955, 1, -1), Lever(995, 3, 0),
@@ -51,8 +54,8 @@ LevelTables Mapa5Tables() {
       {{{1150, 3, 0}}, {}, {Lever(1150, 3, 0), OpenDoorIfShut(1150, 1)}},
       {{{632, 2, 0}},
        {},
-       {WallSound(kThisCell), HideObject(632, 0, 0), SideKind(632, 0, 0), Lever(632, 2, 0),
-        IfOn(ShowObject(632, 0, 0)), IfOn(SideKind(632, 0, 1))}},
+       {WallSound(kThisCell), HideObject(632, 0, 0), SideKind(632, 0, kSidePlain), Lever(632, 2, 0),
+        IfOn(ShowObject(632, 0, 0)), IfOn(SideKind(632, 0, kSideAlcove))}},
       {{{1145, 0, 0}}, {}, {LockedContainer(229, -1, 5)}},
       {{{742, 3, 0}}, {}, {LockedContainer(-1, -1, 2)}},
   };

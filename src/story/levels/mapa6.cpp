@@ -1,5 +1,7 @@
 // The sixth level: the twin plates of the door at 870, the plates that throw, the lever doors, the
 // offering that opens a wall, the locked doors and chests and the spinner.
+#include "rules/item_numbers.h"
+#include "shell/level_kinds.h"
 #include "story/levels/level_tables.h"
 
 LevelTables Mapa6Tables() {
@@ -29,12 +31,12 @@ LevelTables Mapa6Tables() {
       {{{1175, 3, 0}}, {}, {LockedDoor(1177, 1, 231, -1, 3)}},
       {{{1219, 0, 0}},
        {},
-       {WallSound(1220), HideObject(1220, 0, 0), SideKind(1220, 0, 0), Lever(1219, 0, 0),
-        IfOn(ShowObject(1220, 0, 0)), IfOn(SideKind(1220, 0, 1))}},
+       {WallSound(1220), HideObject(1220, 0, 0), SideKind(1220, 0, kSidePlain), Lever(1219, 0, 0),
+        IfOn(ShowObject(1220, 0, 0)), IfOn(SideKind(1220, 0, kSideAlcove))}},
       {{{790, 0, 0}}, {FrameNot(790, 0, 0, 0)}, {Text(124, 750)}},
       {{{790, 0, 0}}, {}, {Lever(790, 0, 0)}},
       {{{627, 3, 0}}, {}, {Text(125, 2000)}},
-      {{{707, 3, 0}}, {}, {Offering(3, {HandClass(10, 10)}), IfOn(WallSide(627, 3, 0))}},
+      {{{707, 3, 0}}, {}, {Offering(3, {HandClass(kClassRing, kClassRing)}), IfOn(WallSide(627, 3, 0))}},
       {{{808, 1, 0}}, {}, {Lever(808, 1, 0)}},
       {{{810, 1, 0}}, {}, {Lever(810, 1, 0), Door(809, 1)}},
       {{{1106, 3, 0}},

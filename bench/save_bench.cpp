@@ -15,6 +15,7 @@
 #include "core/upper_list.h"
 #include "core/whole_file_writer.h"
 #include "datafiles/level_state_file.h"
+#include "datakit/shop_writer.h"
 #include "platform/platform.h"
 #include "saves/save_file.h"
 #include "scratch_folder.h"
@@ -74,6 +75,13 @@ std::vector<uint8_t> FullLevelState(const std::string& name) {
   return BuildLevelStateFile();
 }
 
+// A shop's stock of about 600 bytes, as a long-kept shop's grows.
+std::vector<uint8_t> FullShopStock(const std::string& shop) {
+  nlohmann::json stock = nlohmann::json::array();
+  for (int i = 0; i < 135; ++i) stock.push_back({i, 1 + i % 5});
+  return datakit::BuildShopStateFile({{"name", shop}, {"stock", stock}});
+}
+
 SaveSnapshot FullGame() {
   SaveSnapshot s;
   s.Title = "A full game";
@@ -101,7 +109,7 @@ SaveSnapshot FullGame() {
   }
   for (int i = 0; i < 1000; ++i) s.FallenItems.push_back({9, static_cast<int16_t>(i), 2, "mapa2"});
   for (int i = 0; i < 10; ++i)
-    s.ShopStocks.push_back({"shop" + std::to_string(i) + ".tmp", std::vector<uint8_t>(600, 9)});
+    s.ShopStocks.push_back({"shop" + std::to_string(i) + ".tmp", FullShopStock("shop" + std::to_string(i))});
   return s;
 }
 

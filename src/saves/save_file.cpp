@@ -8,6 +8,7 @@
 #include "core/numeric.h"
 #include "core/upper_list.h"
 #include "datafiles/level_state_file.h"
+#include "datafiles/shops.h"
 #include "rules/faces.h"
 #include "saves/save_text_forms.h"
 #include "shell/level_model.h"
@@ -429,6 +430,13 @@ void CheckLevelState(const EmbeddedFile& f, const SaveTables& t) {
   ParseLevelStateFile(in, level, t.LevelCells(level), {t.Items, t.MonsterTypes});
 }
 
+// A shop's stock is read now as opening the shop would read it later, for the same reason.
+void CheckShopState(const EmbeddedFile& f, const SaveTables& t) {
+  CheckEmbeddedName(f.Name, ".tmp");
+  BinaryReader in(f.Bytes);
+  ReadShopStateFile(in, f.Name.substr(0, f.Name.size() - 4), t.Items);
+}
+
 void CheckMember(const PartyMember& m, const SaveTables& t) {
   if (m.Face == kFaceNone) return;  // a removed member: nothing of it is used
   CheckRange(m.StatusEffectCount, 0, kStatusEffectSlots);
@@ -446,7 +454,7 @@ void CheckSnapshot(const SaveSnapshot& s, const SaveTables& t) {
   for (const PartyMember& m : s.Party) CheckMember(m, t);
   if (s.HandHoldsItem != 0) CheckItemOrNone(s.HandItem, t);
   if (!IsPlainName(s.LevelName)) throw ReadError("level name");
-  for (const EmbeddedFile& f : s.ShopStocks) CheckEmbeddedName(f.Name, ".tmp");
+  for (const EmbeddedFile& f : s.ShopStocks) CheckShopState(f, t);
   for (const MonsterInstance& m : s.Monsters) {
     CheckCell(m.Cell);
     CheckRange(m.Facing, 0, 3);

@@ -8,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   return ParseOrReport(data, size, [](BinaryReader& in) {
     try {
-      ReadSaveFile(in, 5'000'000, SaveTables{200, 10, [](const std::string&) { return StateLevel(); }});
+      ReadSaveFile(in, 5'000'000, SaveTables{300, 10, [](const std::string&) { return StateLevel(); }});
     } catch (const SaveVersionError&) {
     }
   });

@@ -104,7 +104,7 @@ std::vector<uint8_t> ShopStateSeed(const fs::path& demo) {
   return Demo(demo / "data" / "temp" / "pedlar.tmp");
 }
 
-SaveSnapshot Seed(const std::vector<uint8_t>& levelState) {
+SaveSnapshot Seed(const std::vector<uint8_t>& levelState, const std::vector<uint8_t>& shopState) {
   SaveSnapshot s;
   s.Title = "Seed";
   s.SaveTime = 0.5;
@@ -137,7 +137,7 @@ SaveSnapshot Seed(const std::vector<uint8_t>& levelState) {
   s.PendingDoorCloses = {{130, 131, 2, 0, 132, 3, 0}};
   s.TimedEvents = {{11, 20'000, 4'990'000, -1}};
   s.FallenItems = {{9, 55, 2, "mapa1"}};
-  s.ShopStocks = {{"smith.tmp", {9, 9}}};
+  s.ShopStocks = {{"pedlar.tmp", shopState}};
   s.DiaryLines = {"first", "second"};
   return s;
 }
@@ -158,8 +158,9 @@ void WriteCorpora(const fs::path& demo, const fs::path& corpus) {
   SeedKeyedTexts(corpus, Demo(data / "maps" / "mapa1.qxe"));
   const std::vector<uint8_t> levelState = LevelStateSeed();
   WriteSeed(corpus, "fuzz_level_state_file", "mapa1", levelState);
-  WriteSeed(corpus, "fuzz_shop_state_file", "pedlar", ShopStateSeed(demo));
-  WriteSeed(corpus, "fuzz_save_file", "seed", WriteSaveFile(Seed(levelState), {5'000'000, 0}));
+  const std::vector<uint8_t> shopState = ShopStateSeed(demo);
+  WriteSeed(corpus, "fuzz_shop_state_file", "pedlar", shopState);
+  WriteSeed(corpus, "fuzz_save_file", "seed", WriteSaveFile(Seed(levelState, shopState), {5'000'000, 0}));
   SeedFromFolder(corpus, "fuzz_save_file", data / "save", ".qxs");
   fs::remove_all(work);
 }

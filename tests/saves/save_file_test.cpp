@@ -11,6 +11,7 @@
 #include "datafiles/level_file.h"
 #include "datakit/level_state_writer.h"
 #include "datakit/level_writer.h"
+#include "datakit/shop_writer.h"
 #include "saves/save_text_forms.h"
 #include "support/fake_platform.h"
 
@@ -34,6 +35,11 @@ std::vector<uint8_t> LeverState(const std::string& level, int frame) {
   return datakit::BuildLevelStateFile(
       {{"name", level},
        {"cells", {{{"cell", 127}, {"sides", {north, json::object(), json::object(), json::object()}}}}}});
+}
+
+// A smith's stock of two of item 9.
+std::vector<uint8_t> SmithStock() {
+  return datakit::BuildShopStateFile({{"name", "smith"}, {"stock", {{9, 2}}}});
 }
 
 class SaveFileTest : public ::testing::Test {
@@ -225,7 +231,7 @@ SaveSnapshot FullSnapshot() {
   s.PendingDoorCloses = {{130, 131, 2, 0, 132, 3, 0}};
   s.TimedEvents = {{11, 20'000, 4'990'000, -1}};
   s.FallenItems = {{9, 55, 2, "mapa6"}};
-  s.ShopStocks = {{"smith.tmp", {9, 9}}};
+  s.ShopStocks = {{"smith.tmp", SmithStock()}};
   s.StoryFlags[0] = 1;
   s.StoryFlags[255] = -7;
   s.DiaryLines = {"first", "second"};
@@ -372,6 +378,13 @@ TEST_F(SaveFileTest, DamagedAndForeignFilesAreRefused) {
        })},
       {"an embedded shop stock of another kind",
        changed([](SaveSnapshot& s) { s.ShopStocks[0].Name = "x.qxm"; })},
+      {"a damaged embedded shop stock (cut short)",
+       changed([](SaveSnapshot& s) { s.ShopStocks[0].Bytes.pop_back(); })},
+      {"an embedded shop stock stored for another shop",
+       changed([](SaveSnapshot& s) { s.ShopStocks[0].Name = "baker.tmp"; })},
+      {"an embedded shop stock with an item past the item table", changed([](SaveSnapshot& s) {
+         s.ShopStocks[0].Bytes = datakit::BuildShopStateFile({{"name", "smith"}, {"stock", {{9999, 1}}}});
+       })},
       {"a twelfth status code past the list",
        changed([](SaveSnapshot& s) { s.Party[0].StatusEffectCount = 13; })},
       {"a fallen item off the grid", changed([](SaveSnapshot& s) { s.FallenItems[0].TargetCell = 2000; })},

@@ -8,6 +8,7 @@
 #include "datafiles/level_change.h"
 #include "datakit/level_state_writer.h"
 #include "datakit/level_writer.h"
+#include "datakit/shop_writer.h"
 #include "datakit/spell_database_writer.h"
 #include "engine/directions.h"
 #include "engine/visible_cells.h"
@@ -343,7 +344,7 @@ TEST_F(SaveGameTest, SavingTheLoadedGameAgainGivesTheSameFile) {
   g.screens.DiaryLinesUpper = 1;
   WriteLevel("mapa6");
   app.Write("data/temp/_mapa6.qxm", LeftLevelState("mapa6"));  // a level visited before
-  app.Write("data/temp/smith.tmp", {9, 2, 6});                 // a shop's stock
+  app.Write("data/temp/smith.tmp", datakit::BuildShopStateFile({{"name", "smith"}, {"stock", {{9, 2}}}}));
   Save("round");
   const std::vector<uint8_t> first = app.Read("data/save/save000.qxs");
   Draws(400);

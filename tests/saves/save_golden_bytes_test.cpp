@@ -12,6 +12,7 @@
 #include "core/upper_list.h"
 #include "datakit/level_state_writer.h"
 #include "datakit/save_writer.h"
+#include "datakit/shop_writer.h"
 #include "saves/save_file.h"
 #include "shell/party_member.h"
 #include "shell/world.h"
@@ -289,8 +290,9 @@ void PinGame(SaveSnapshot& s, json& j) {
   j["timed_events"] = {{11, 20'000, 2'500, -1}};
   s.FallenItems = {{9, 55, 2, "mapa6"}, {10, 56, 3, "mapa1"}};
   j["fallen_items"] = {{9, 55, 2, "mapa6"}, {10, 56, 3, "mapa1"}};
-  s.ShopStocks = {{"smith.tmp", {9, 8}}};
-  j["shop_stocks"] = {{{"name", "smith.tmp"}, {"bytes", {9, 8}}}};
+  const std::vector<uint8_t> stock = datakit::BuildShopStateFile({{"name", "smith"}, {"stock", {{9, 8}}}});
+  s.ShopStocks = {{"smith.tmp", stock}};
+  j["shop_stocks"] = {{{"name", "smith.tmp"}, {"bytes", stock}}};
   s.StoryFlags[0] = 7;
   s.StoryFlags[17] = -1;
   s.StoryFlags[255] = 300;

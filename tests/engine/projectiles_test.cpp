@@ -3,6 +3,7 @@
 #include "engine/projectiles.h"
 #include "core/upper_list.h"
 #include "engine_fixture.h"
+#include "support/list_removal.h"
 
 namespace {
 
@@ -133,14 +134,8 @@ TEST_F(LaunchTest, TheListTakesNoMoreThanASavedGameCanHold) {
 
 TEST_F(LaunchTest, RemovingMovesTheLastIntoTheGapAndEmptiesAListOfOne) {
   for (int16_t cell : {100, 200, 300}) Launch(kNorth, 5, 0, kMissile18, 1, cell);
-  RemoveProjectile(0);
-  ASSERT_EQ(g.engine.ProjectilesUpper, 1);
-  EXPECT_EQ(g.engine.Projectiles[0].Cell, 300);
-  EXPECT_EQ(g.engine.Projectiles[1].Cell, 200);
-  RemoveProjectile(1);
-  RemoveProjectile(0);
-  EXPECT_EQ(g.engine.ProjectilesUpper, -1);
-  EXPECT_TRUE(g.engine.Projectiles.empty());
+  ExpectRemovalMovesTheLastIntoTheGap(g.engine.Projectiles, g.engine.ProjectilesUpper, RemoveProjectile,
+                                      [](const Projectile& p) { return p.Cell; });
 }
 
 TEST_F(LaunchTest, RotatingWrapsWithinTheFourDirections) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rules/conditions.h"
@@ -287,57 +288,33 @@ struct SkillCase {
   std::string name;
   std::function<void(PartyMember&)> setup;
   int16_t which;
-  std::vector<float> draws;
-  std::function<void(const PartyMember&)> check;
+  int16_t PartyMember::*skill;  // the skill raised, with its value after
+  int16_t skillAfter;
+  std::vector<std::pair<float PartyMember::*, float>> maxima;  // the maxima looked at, after
+  std::vector<float> draws = {};
 };
 
 TEST_F(CharacterRulesTest, SpendSkillPointGains) {
+  using M = PartyMember;
   const std::vector<SkillCase> cases = {
-      {"combat, race 0",
-       [](PartyMember& m) { m.Strength = 15; },
-       0,
-       {},
-       [](const PartyMember& m) {
-         EXPECT_EQ(m.Combat, 1);
-         EXPECT_FLOAT_EQ(m.MaxHealth, 102.6f);
-       }},
-      {"combat, race 1",
-       [](PartyMember& m) { m.Race = 1, m.Strength = 30; },
-       0,
-       {},
-       [](const PartyMember& m) { EXPECT_FLOAT_EQ(m.MaxHealth, 104); }},
+      {"combat, race 0", [](M& m) { m.Strength = 15; }, 0, &M::Combat, 1, {{&M::MaxHealth, 102.6f}}},
+      {"combat, race 1", [](M& m) { m.Race = 1, m.Strength = 30; }, 0, &M::Combat, 1, {{&M::MaxHealth, 104}}},
       {"combat from level 8 draws",
-       [](PartyMember& m) { m.Level = 8; },
+       [](M& m) { m.Level = 8; },
        0,
-       {0.5f},
-       [](const PartyMember& m) { EXPECT_FLOAT_EQ(m.MaxHealth, 101.5f); }},
+       &M::Combat,
+       1,
+       {{&M::MaxHealth, 101.5f}},
+       {0.5f}},
       {"magic, race 1",
-       [](PartyMember& m) { m.Race = 1, m.Magic = 2, m.Wisdom = 16; },
+       [](M& m) { m.Race = 1, m.Magic = 2, m.Wisdom = 16; },
        1,
-       {},
-       [](const PartyMember& m) {
-         EXPECT_EQ(m.Magic, 3);
-         EXPECT_FLOAT_EQ(m.MaxMana, 111.7f);
-       }},
-      {"magic, race 0",
-       [](PartyMember& m) { m.Magic = 2, m.Wisdom = 8; },
-       1,
-       {},
-       [](const PartyMember& m) { EXPECT_FLOAT_EQ(m.MaxMana, 104.5f); }},
-      {"magic reaching 8",
-       [](PartyMember& m) { m.Magic = 7, m.Race = 1; },
-       1,
-       {},
-       [](const PartyMember& m) { EXPECT_FLOAT_EQ(m.MaxMana, 105.2f); }},
-      {"thievery",
-       [](PartyMember&) {},
-       2,
-       {},
-       [](const PartyMember& m) {
-         EXPECT_EQ(m.Thievery, 1);
-         EXPECT_EQ(m.MaxHealth, 100);
-         EXPECT_EQ(m.MaxMana, 100);
-       }},
+       &M::Magic,
+       3,
+       {{&M::MaxMana, 111.7f}}},
+      {"magic, race 0", [](M& m) { m.Magic = 2, m.Wisdom = 8; }, 1, &M::Magic, 3, {{&M::MaxMana, 104.5f}}},
+      {"magic reaching 8", [](M& m) { m.Magic = 7, m.Race = 1; }, 1, &M::Magic, 8, {{&M::MaxMana, 105.2f}}},
+      {"thievery", [](M&) {}, 2, &M::Thievery, 1, {{&M::MaxHealth, 100}, {&M::MaxMana, 100}}},
   };
   for (const SkillCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -349,10 +326,11 @@ TEST_F(CharacterRulesTest, SpendSkillPointGains) {
     SpendSkillPoint(c.which);
     EXPECT_EQ(fake.random.Remaining(), 0u);
     EXPECT_EQ(m.SkillPoints, 1);
+    EXPECT_EQ(m.*c.skill, c.skillAfter);
+    for (const auto& [maximum, value] : c.maxima) EXPECT_FLOAT_EQ(m.*maximum, value);
     // Only the maxima grow.
     EXPECT_EQ(m.Health, 100);
     EXPECT_EQ(m.Mana, 100);
-    c.check(m);
   }
 }
 

@@ -18,22 +18,10 @@ using Lines = std::vector<std::string>;
 class InventoryTest : public ScreensTest {
  protected:
   InventoryTest() {
-    g.data.Items.resize(200);
-    for (size_t i = 0; i < g.data.Items.size(); ++i) {
-      ItemType& item = g.data.Items[i];
-      item.Name = "item" + std::to_string(i);
-      item.Sheet = 1;
-      item.Width = 40;
-      item.Height = 20;
-    }
-    g.data.StringTable.assign(60, "");
-    g.data.StringTable[27] = "Magic book";
-    g.data.StringTable[28] = "Back";
-    g.rules.ActiveMember = 1;
-    PartyMember& m = Active();
-    m.Face = 1;
+    ItemTable(200, "item", 40, 20);
+    Texts({{27, "Magic book"}, {28, "Back"}});
+    PartyMember& m = ActivateMember(1);
     m.Magic = 3;
-    std::fill(std::begin(m.Backpack), std::end(m.Backpack), int16_t{-1});
     m.Helm = m.Necklace = m.Armour = m.Weapon = m.Shield = m.Ring1 = m.Ring2 = m.Boots = -1;
   }
   static PartyMember& Active() { return g.rules.Party[1]; }

@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/files.h"
@@ -30,6 +35,31 @@ class ScreensTest : public ::testing::Test {
     fake.graphics.Clear();
   }
   ~ScreensTest() override { SetFileFaultHook({}); }
+
+  // An item table of Count items on picture sheet 1, item i named Prefix + i, Width by Height.
+  static void ItemTable(size_t count, const std::string& prefix, int16_t width, int16_t height) {
+    g.data.Items.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+      ItemType& item = g.data.Items[i];
+      item.Name = prefix + std::to_string(i);
+      item.Sheet = 1;
+      item.Width = width;
+      item.Height = height;
+    }
+  }
+  // A string table of 60 texts, empty but the ones given.
+  static void Texts(std::initializer_list<std::pair<size_t, std::string>> texts) {
+    g.data.StringTable.assign(60, "");
+    for (const auto& [number, text] : texts) g.data.StringTable[number] = text;
+  }
+  // Makes Member the active member: a character of face 1 with an empty backpack.
+  static PartyMember& ActivateMember(int16_t member) {
+    g.rules.ActiveMember = member;
+    PartyMember& m = g.rules.Party[member];
+    m.Face = 1;
+    std::fill(std::begin(m.Backpack), std::end(m.Backpack), int16_t{-1});
+    return m;
+  }
 
   // The draw calls so far (colour making left out), then forgets them.
   std::vector<std::string> Draws() {

@@ -19,23 +19,10 @@ using Lines = std::vector<std::string>;
 class ShopScreenTest : public ScreensTest {
  protected:
   ShopScreenTest() {
-    g.data.Items.resize(100);
-    for (size_t i = 0; i < g.data.Items.size(); ++i) {
-      ItemType& item = g.data.Items[i];
-      item.Name = "ware" + std::to_string(i);
-      item.Sheet = 1;
-      item.Width = item.Height = 30;
-      item.Param[9] = 100;  // the base price
-    }
-    g.data.StringTable.assign(60, "");
-    g.data.StringTable[29] = "Leave";
-    g.data.StringTable[30] = "Steal";
-    g.data.StringTable[31] = "Trade";
-    g.rules.ActiveMember = 0;
-    PartyMember& m = Active();
-    m.Face = 1;
-    m.Thievery = 2;
-    std::fill(std::begin(m.Backpack), std::end(m.Backpack), int16_t{-1});
+    ItemTable(100, "ware", 30, 30);
+    for (ItemType& item : g.data.Items) item.Param[9] = 100;  // the base price
+    Texts({{29, "Leave"}, {30, "Steal"}, {31, "Trade"}});
+    ActivateMember(0).Thievery = 2;
     g.data.ShopMarkup = 0;
     Stock({20, 21, 22});
     g.rules.PartyGold = 500;

@@ -5,6 +5,7 @@
 
 #include "engine/animations.h"
 #include "story/level_story_fixture.h"
+#include "support/list_removal.h"
 
 namespace {
 
@@ -127,14 +128,9 @@ TEST_F(DoorTest, ClosingAWaitingDoorMovesTheLastEntryIntoItsPlaceForTheNextFrame
 TEST_F(DoorTest, RemovingEntriesKeepsTheListDense) {
   for (int16_t i = 0; i < 3; ++i) g.story.PendingDoorCloses.push_back(PendingDoorClose{i, i, 0, 2, 0, 0, 0});
   ResizeUpperList(g.story.PendingDoorCloses, g.story.PendingDoorClosesUpper, 3);
-  RemovePendingDoorClose(0);
-  ASSERT_EQ(g.story.PendingDoorClosesUpper, 1);
-  EXPECT_EQ(g.story.PendingDoorCloses[0].Doorway, 2);
-  EXPECT_EQ(g.story.PendingDoorCloses[1].Doorway, 1);
-  RemovePendingDoorClose(1);
-  RemovePendingDoorClose(0);
-  EXPECT_EQ(g.story.PendingDoorClosesUpper, -1);
-  EXPECT_TRUE(g.story.PendingDoorCloses.empty());
+  ExpectRemovalMovesTheLastIntoTheGap(g.story.PendingDoorCloses, g.story.PendingDoorClosesUpper,
+                                      RemovePendingDoorClose,
+                                      [](const PendingDoorClose& d) { return d.Doorway; });
 }
 
 TEST_F(DoorTest, LeversToggleBetweenOnAndOffWithTheirSoundsWhileShown) {

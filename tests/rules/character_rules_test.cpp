@@ -11,6 +11,7 @@
 #include "rules/conditions.h"
 #include "rules/item_numbers.h"
 #include "rules_fixture.h"
+#include "spellcasting/spell_numbers.h"
 
 namespace {
 
@@ -358,8 +359,8 @@ TEST_F(CharacterRulesTest, MagicPointRepricesTheReadiedSpellAndRecomputesStats) 
   PartyMember& m = Member(1);
   m.SkillPoints = 1;
   m.Magic = 3;
-  m.ReadiedSpell = 18;  // grows at magic 4
-  g.data.Spells[18].ManaCost = 10;
+  m.ReadiedSpell = kSpellMagicMissile;  // grows at magic 4
+  g.data.Spells[kSpellMagicMissile].ManaCost = 10;
   SpendSkillPoint(1);
   EXPECT_EQ(m.ReadiedSpellCost, 12);
   EXPECT_GE(m.AttackRating, 1);  // recomputed from 0
@@ -404,19 +405,19 @@ TEST_F(CharacterRulesTest, SpellManaCostNeedsAReadiedSpell) {
   g.rules.ActiveMember = 0;
   Member(0).ReadiedSpell = -1;
   Member(0).ReadiedSpellCost = 7;
-  g.data.Spells[3].ManaCost = 20;
+  g.data.Spells[kSpellStrikeOfLife].ManaCost = 20;
   ComputeSpellManaCost(3);
   EXPECT_EQ(Member(0).ReadiedSpellCost, 7);
 }
 
 TEST_F(CharacterRulesTest, LearnAllSpellsKnowsEveryOneAndRaisesItsLevel) {
-  g.data.Spells[0].Known = -1;
-  g.data.Spells[0].Level = 2;
+  g.data.Spells[kSpellHealingTouch].Known = -1;
+  g.data.Spells[kSpellHealingTouch].Level = 2;
   LearnAllSpells();
-  EXPECT_EQ(g.data.Spells[0].Known, -1);
-  EXPECT_EQ(g.data.Spells[0].Level, 3);
-  EXPECT_EQ(g.data.Spells[23].Known, -1);
-  EXPECT_EQ(g.data.Spells[23].Level, 1);
+  EXPECT_EQ(g.data.Spells[kSpellHealingTouch].Known, -1);
+  EXPECT_EQ(g.data.Spells[kSpellHealingTouch].Level, 3);
+  EXPECT_EQ(g.data.Spells[kSpellStorm].Known, -1);
+  EXPECT_EQ(g.data.Spells[kSpellStorm].Level, 1);
 }
 
 TEST_F(CharacterRulesTest, ThieveryRoll) {

@@ -14,6 +14,7 @@
 #include "rules/conditions.h"
 #include "rules/item_numbers.h"
 #include "shell/level_kinds.h"
+#include "spellcasting/spell_numbers.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST_F(MemberActionTest, CodesNameTheMemberAndTheHand) {
   EXPECT_EQ(Member(3).ActionStartTick, Now());
   EXPECT_FLOAT_EQ(Lost(), 10);
 
-  Member(2).ReadiedSpell = 1;
+  Member(2).ReadiedSpell = kSpellProtectionFromLife;
   Member(2).ReadiedSpellCost = 5;
   fake.random.Push(0.0f);  // the cast's failure roll, passed
   PartyMemberAction(5);
@@ -436,7 +437,7 @@ TEST_F(MemberActionTest, HitChanceRaisesByFaceWeaponAndCreatureClass) {
 
 TEST_F(MemberActionTest, TheSpellHand) {
   PartyMember& m = Member(1);
-  m.ReadiedSpell = 6;
+  m.ReadiedSpell = kSpellHurt;
   m.ReadiedSpellCost = 10;
   m.Mana = 9;
   PartyMemberAction(3);
@@ -450,8 +451,8 @@ TEST_F(MemberActionTest, TheSpellHand) {
   PartyMemberAction(3);
   EXPECT_EQ(m.ActionStartTick, 0);
 
-  m.ReadiedSpell = 6;
-  g.data.Spells[6].TargetsFront = -1;
+  m.ReadiedSpell = kSpellHurt;
+  g.data.Spells[kSpellHurt].TargetsFront = -1;
   for (int16_t kind : {kSideClosedDoor, kSideOpaque, kSideForwardOnly}) {
     SideOf(g.engine.PartyCell, 0).Kind = kind;
     PartyMemberAction(3);
@@ -459,8 +460,8 @@ TEST_F(MemberActionTest, TheSpellHand) {
     EXPECT_EQ(m.ActionStartTick, 0);
   }
   SideOf(g.engine.PartyCell, 0).Kind = kSideOpenDoor;
-  m.ReadiedSpell = 2;      // cure poison at its lowest power asks for a portrait
-  fake.random.Push(0.0f);  // the cast's failure roll, passed
+  m.ReadiedSpell = kSpellCurePoison;  // cure poison at its lowest power asks for a portrait
+  fake.random.Push(0.0f);             // the cast's failure roll, passed
   PartyMemberAction(3);
   EXPECT_EQ(g.screens.NoticeText, "text58 ");
   EXPECT_EQ(g.screens.NoticeColour, 11);

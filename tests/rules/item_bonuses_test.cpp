@@ -9,6 +9,7 @@
 #include "rules/conditions.h"
 #include "rules/item_numbers.h"
 #include "rules_fixture.h"
+#include "spellcasting/spell_numbers.h"
 
 namespace {
 
@@ -239,8 +240,8 @@ TEST_F(ItemBonusesTest, Item93ScalesManaAndRepricesOnlyAReadiedSpell) {
   EXPECT_EQ(m.ResistLife, 20);
   EXPECT_EQ(m.ReadiedSpellCost, 3);
   m.Mana = 120;
-  m.ReadiedSpell = 18;
-  g.data.Spells[18].ManaCost = 10;
+  m.ReadiedSpell = kSpellMagicMissile;
+  g.data.Spells[kSpellMagicMissile].ManaCost = 10;
   ApplyItemBonus(kItemStaffOfSparks, 0, 0);
   EXPECT_FLOAT_EQ(m.MaxMana, 100);
   EXPECT_FLOAT_EQ(m.Mana, 100);
@@ -251,10 +252,10 @@ TEST_F(ItemBonusesTest, Item93ScalesManaAndRepricesOnlyAReadiedSpell) {
 
 TEST_F(ItemBonusesTest, RepricingPricesTheActiveMembersSpell) {
   g.rules.ActiveMember = 2;
-  Member(2).ReadiedSpell = 18;
+  Member(2).ReadiedSpell = kSpellMagicMissile;
   Member(2).Magic = 3;
-  Member(0).ReadiedSpell = 18;
-  g.data.Spells[18].ManaCost = 10;
+  Member(0).ReadiedSpell = kSpellMagicMissile;
+  g.data.Spells[kSpellMagicMissile].ManaCost = 10;
   ApplyItemBonus(152, -1, 0);
   EXPECT_EQ(Member(2).ReadiedSpellCost, 10);
   EXPECT_EQ(Member(0).ReadiedSpellCost, 0);

@@ -11,6 +11,7 @@
 #include "screens_fixture.h"
 #include "shell/game_modes.h"
 #include "shell/hotspot_rects.h"
+#include "spellcasting/spell_numbers.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST_F(MagicScreenTest, KnownSpellUnderThePointerIsFramedInBlueUnlessReadied) {
   g.screens.HoveredSpellRect = 7;  // spell 3 at (153, 80)
   ShowSpellInfo();
   EXPECT_EQ(Draws(), Lines{"DrawImage(gui-magicborder.plx, 153, 80, 1, 1, #FF0000FF)"});
-  Active().ReadiedSpell = 3;
+  Active().ReadiedSpell = kSpellStrikeOfLife;
   ShowSpellInfo();
   EXPECT_EQ(Draws(), Lines{});
 }
@@ -110,8 +111,8 @@ TEST_F(MagicScreenTest, RunePulsesTheFramesOfItsWholeSchool) {
 
 TEST_F(MagicScreenTest, UnknownSpellsAreMaskedAndTheReadiedOneFramedInGold) {
   for (int16_t s = 0; s < 24; ++s) Know(s, 0);
-  g.data.Spells[5].Known = 0;
-  Active().ReadiedSpell = 9;
+  g.data.Spells[kSpellResurrection].Known = 0;
+  Active().ReadiedSpell = kSpellStrikeOfDeath;
   DrawSpellBook();
   EXPECT_EQ(Draws(), (Lines{"DrawImage(gui-magicmask.plx, 151, 303, 1, 1, #FFFFFFFF)",
                             "DrawImage(gui-magicborder.plx, 518, 148, 1, 1, #FFFFE600)"}));
@@ -123,7 +124,7 @@ TEST_F(MagicScreenTest, UnknownSpellsAreMaskedAndTheReadiedOneFramedInGold) {
 
 TEST_F(MagicScreenTest, ZoomGrowsAndFadesForFiftyFramesAndEndsOnTheFiftyFirst) {
   for (int16_t s = 0; s < 24; ++s) Know(s, 0);
-  Active().ReadiedSpell = 0;  // at (227, 50)
+  Active().ReadiedSpell = kSpellHealingTouch;  // at (227, 50)
   g.screens.SpellZoom = 0;
   std::vector<RecordedCall> zooms;
   for (int frame = 1; frame <= 52; ++frame) {

@@ -15,6 +15,7 @@
 #include "shell/mouse_input.h"
 #include "shell/party_member.h"
 #include "shell_fixture.h"
+#include "spellcasting/spell_numbers.h"
 
 namespace {
 
@@ -238,8 +239,8 @@ TEST_F(MouseTest, SkillButtonsNeedSkillPoints) {
 TEST_F(MouseTest, MagicBookReadiesKnownSpellsAndUnreadiesOnSecondPress) {
   g.shell.GameMode = kModeMagicBook;
   g.shell.SoundOn = -1;
-  g.data.Spells[3].Known = -1;
-  g.data.Spells[3].ManaCost = 7;
+  g.data.Spells[kSpellStrikeOfLife].Known = -1;
+  g.data.Spells[kSpellStrikeOfLife].ManaCost = 7;
   PartyMember& member = g.rules.Party[0];
   Press(kLeft, g.shell.SpellScreenRects[5 + 4]);  // spell 5 is not known
   EXPECT_EQ(member.ReadiedSpell, -1);
@@ -247,7 +248,7 @@ TEST_F(MouseTest, MagicBookReadiesKnownSpellsAndUnreadiesOnSecondPress) {
   EXPECT_EQ(member.ReadiedSpell, -1);
   for (int i = 0; i < 50; ++i) fake.random.Push(0.5f);  // two draws for each of 25 sparks
   Press(kLeft, g.shell.SpellScreenRects[3 + 4]);
-  EXPECT_EQ(member.ReadiedSpell, 3);
+  EXPECT_EQ(member.ReadiedSpell, kSpellStrikeOfLife);
   EXPECT_EQ(g.screens.SpellZoom, 0.0f);
   EXPECT_EQ(g.screens.MagicScreenSparksUpper, 24);
   EXPECT_EQ(member.ReadiedSpellCost, 7);

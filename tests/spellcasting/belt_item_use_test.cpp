@@ -85,13 +85,13 @@ TEST_F(BeltTest, TheFadeDrawsTwentySixFramesAndAppliesTheEffectInTheLast) {
 }
 
 TEST_F(BeltTest, ASpellBookTeachesItsSpellOrRaisesItsLevelWithARisingIcon) {
-  g.data.Spells[3] = SpellRecord{0, 0, 0, 10, 0};
+  g.data.Spells[kSpellStrikeOfLife] = SpellRecord{0, 0, 0, 10, 0};
   Use(5);
-  EXPECT_EQ(g.data.Spells[3].Known, -1);
-  EXPECT_EQ(g.data.Spells[3].Level, 0);
+  EXPECT_EQ(g.data.Spells[kSpellStrikeOfLife].Known, -1);
+  EXPECT_EQ(g.data.Spells[kSpellStrikeOfLife].Level, 0);
   Use(5);
   Use(5);
-  EXPECT_EQ(g.data.Spells[3].Level, 2);
+  EXPECT_EQ(g.data.Spells[kSpellStrikeOfLife].Level, 2);
   const std::vector<RecordedCall> icons = fake.graphics.Calls("DrawImageCellF");
   ASSERT_EQ(icons.size(), 3u * 25u) << "the icon rises on every frame but the last";
   EXPECT_EQ(icons.front().Line(),

@@ -10,6 +10,7 @@
 #include "rules/item_numbers.h"
 #include "shell/game_modes.h"
 #include "spell_fixture.h"
+#include "spellcasting/spell_numbers.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Modifiers, CastChanceTest, ::testing::ValuesIn(kChanceC
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SpellTest, ADrawEqualToTheChancePasses) {
-  Ready(5, 1);  // chance 50
+  Ready(kSpellResurrection, 1);  // chance 50
   fake.random.Push(0.5f);
   CastSpell(0, 0);
   EXPECT_EQ(g.spells.SpellTargetMember, -6);
@@ -86,7 +87,7 @@ TEST_F(SpellTest, ADrawEqualToTheChancePasses) {
 
 TEST_F(SpellTest, AFailedCastIsToldInTheCastersColourWithAPitchedSoundAndShowsNothing) {
   SoundOn();
-  Ready(5, 1);
+  Ready(kSpellResurrection, 1);
   fake.random.Push({0.9f, 0.5f});  // the roll, then the sound's pitch
   CastSpell(0, 0);
   EXPECT_EQ(g.screens.NoticeText, "text76 ");
@@ -138,7 +139,7 @@ TEST_F(SpellTest, ManaIsChargedWhetherTheCastWorksOrFailsNeverBelowZero) {
 }
 
 TEST_F(SpellTest, ARunningManaRegenerationKeepsItsTick) {
-  Ready(14, 1);
+  Ready(kSpellInvisibility, 1);
   Member(0).ManaRegenTick = 77;
   g.rules.PartyInvisibleTime = 0;
   CastReadied();
@@ -146,7 +147,7 @@ TEST_F(SpellTest, ARunningManaRegenerationKeepsItsTick) {
 }
 
 TEST_F(SpellTest, ASpellThatAsksForATargetWaitsAndACancelledWaitCostsNothing) {
-  Ready(0, 2);  // Healing touch below threshold 8
+  Ready(kSpellHealingTouch, 2);  // Healing touch below threshold 8
   CastReadied({0.5f});
   EXPECT_EQ(g.spells.SpellTargetMember, -2);
   EXPECT_EQ(g.shell.GameMode, kModePlay);
@@ -170,7 +171,7 @@ TEST_F(SpellTest, ATargetPortraitIsRefusedWhenItsLifeDoesNotSuitTheSpell) {
 }
 
 TEST_F(SpellTest, TheChosenMemberTakesTheSpellAndTheCasterPaysOnce) {
-  Ready(0, 2);
+  Ready(kSpellHealingTouch, 2);
   fake.random.Push({0.0f, 0.5f, 0.5f});  // the roll, the amount, the amount again
   CastSpell(0, 0);
   Member(1).Health = 50;
@@ -182,10 +183,10 @@ TEST_F(SpellTest, TheChosenMemberTakesTheSpellAndTheCasterPaysOnce) {
 }
 
 TEST_F(SpellTest, AWaitingCastKeepsTheCasterAndTheSpellOfItsFirstCall) {
-  Ready(2, 5);  // Cure poison between thresholds 4 and 12: asks for a target
+  Ready(kSpellCurePoison, 5);  // Cure poison between thresholds 4 and 12: asks for a target
   CastReadied();
   ASSERT_EQ(g.spells.SpellTargetMember, -5);
-  Member(0).ReadiedSpell = 12;
+  Member(0).ReadiedSpell = kSpellHaste;
   g.rules.ActiveMember = 1;
   Member(1).Magic = 0;
   Member(3).PoisonTime = 5000;
@@ -197,7 +198,7 @@ TEST_F(SpellTest, AWaitingCastKeepsTheCasterAndTheSpellOfItsFirstCall) {
 }
 
 TEST_F(SpellTest, ASpellOnMonstersShowsFirstAndActsAndCostsWhenItsAnimationEnds) {
-  Ready(20, 1);  // Lightning below threshold 4: damage 1 to 8 to the monster ahead
+  Ready(kSpellLightning, 1);  // Lightning below threshold 4: damage 1 to 8 to the monster ahead
   const int16_t rat = AddMonster(Ahead());
   CastReadied();
   EXPECT_EQ(g.shell.GameMode, kModeSpellAnimation);
@@ -213,7 +214,7 @@ TEST_F(SpellTest, ASpellOnMonstersShowsFirstAndActsAndCostsWhenItsAnimationEnds)
 }
 
 TEST_F(SpellTest, ItemCastsNeverFailNorCostAndSpendAOneUseItemInTheHand) {
-  Ready(0, 0);
+  Ready(kSpellHealingTouch, 0);
   Item(99).Class = kClassOneUseMagic;
   Member(0).Weapon = 99;
   Member(0).Mana = 5;
@@ -268,7 +269,7 @@ TEST_F(SpellTest, TheItemSpellTableOverridesTheHeldItemsSpell) {
 }
 
 TEST_F(SpellTest, MonstersTouchedAreWokenUnlessTheyFlee) {
-  Ready(8, 3);  // Fireball below threshold 4 hits only the monster ahead
+  Ready(kSpellFireball, 3);  // Fireball below threshold 4 hits only the monster ahead
   const int16_t near = AddMonster(Ahead());
   const int16_t far = AddMonster(TwoAhead());
   CastReadied();
@@ -280,7 +281,7 @@ TEST_F(SpellTest, MonstersTouchedAreWokenUnlessTheyFlee) {
 }
 
 TEST_F(SpellTest, AFleeingMonsterIsNotWokenByTheSpellThatHitIt) {
-  Ready(20, 1);
+  Ready(kSpellLightning, 1);
   const int16_t fleeing = AddMonster(Ahead());
   Mon(fleeing).FrightenedTime = 5000;
   CastReadied();
@@ -290,7 +291,7 @@ TEST_F(SpellTest, AFleeingMonsterIsNotWokenByTheSpellThatHitIt) {
 }
 
 TEST_F(SpellTest, AreaSpellsWakeEveryMonsterTheyHitInTheFourViewLists) {
-  Ready(23, 1);  // Storm below threshold 12
+  Ready(kSpellStorm, 1);  // Storm below threshold 12
   const int16_t ahead = AddMonster(Ahead());
   const int16_t beside = AddMonster(Cell(21, 20));
   const int16_t behind = AddMonster(Cell(20, 21));

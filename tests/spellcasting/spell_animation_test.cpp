@@ -8,6 +8,7 @@
 
 #include "shell/screen_images.h"
 #include "spell_fixture.h"
+#include "spellcasting/spell_numbers.h"
 
 namespace {
 
@@ -191,9 +192,9 @@ TEST_F(SpellAnimationTest, PortraitKindsDrawOnlyInTheFrameLayerAndViewKindsOnlyI
 
 TEST_F(SpellAnimationTest, KindsThatCouldNeverEndEndAtOnce) {
   // Kind 16's third variant: its flash would never fade; the spell it shows is still applied.
-  Ready(16, 5);
+  Ready(kSpellParalyse, 5);
   const int16_t k = AddMonster(Ahead());
-  g.spells.CastSpellNumber = 16;
+  g.spells.CastSpellNumber = kSpellParalyse;
   StartSpellAnimation(16, 2);
   DrawSpellEffectFrame(-1);
   ExpectIdle();

@@ -11,6 +11,7 @@
 #include "shell/game_modes.h"
 #include "spell_fixture.h"
 #include "spellcasting/spell_effects.h"
+#include "spellcasting/spell_numbers.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST_F(PartySpellTest, HealingStoresAFiftiethOfItsAmountPerFrameByTier) {
 }
 
 TEST_F(PartySpellTest, RejuvenationAtTheTopHalvesThePoisonOfTheLivingUnprotected) {
-  Ready(4, 12);
+  Ready(kSpellRejuvenation, 12);
   Member(1).PoisonTime = 5001;
   Member(1).PoisonStrength = 6;
   Member(2).PoisonTime = 5001;
@@ -88,7 +89,7 @@ TEST_F(PartySpellTest, RejuvenationAtTheTopHalvesThePoisonOfTheLivingUnprotected
 }
 
 TEST_F(PartySpellTest, HealingATargetInSpellImmuneArmourIsReportedAndStillShown) {
-  Ready(0, 2);
+  Ready(kSpellHealingTouch, 2);
   Member(1).Armour = kItemSpellImmuneArmour;
   CastOn(1, {0.5f});
   EXPECT_EQ(g.screens.NoticeText, "text77 ");
@@ -109,7 +110,7 @@ TEST_F(PartySpellTest, CurePoisonByTier) {
     Member(1).PoisonTime = 9000;
     Member(1).PoisonStrength = 8;
     Member(1).PoisonStart = 5;
-    Ready(2, c.magic);
+    Ready(kSpellCurePoison, c.magic);
     CastOn(1);
     EXPECT_EQ(Member(1).PoisonTime, c.cured ? -1 : 9000);
     EXPECT_EQ(Member(1).PoisonStart, c.cured ? -1 : 5);
@@ -120,7 +121,7 @@ TEST_F(PartySpellTest, CurePoisonByTier) {
 }
 
 TEST_F(PartySpellTest, CurePoisonAtTwelveCuresEveryLivingMemberButTheArmoured) {
-  Ready(2, 12);
+  Ready(kSpellCurePoison, 12);
   for (int16_t i = 0; i < kPartySize; ++i) {
     Member(i).PoisonTime = 9000;
     AddCondition(i, 2);
@@ -173,7 +174,7 @@ TEST_F(PartySpellTest, ResurrectionByTier) {
     dead.MaxHealth = 80;
     dead.Level = 3;
     dead.Experience = 900;
-    Ready(5, c.magic);
+    Ready(kSpellResurrection, c.magic);
     if (c.scroll != 0) {
       CastSpell(-1, c.scroll);
       Choose(2);
@@ -187,7 +188,7 @@ TEST_F(PartySpellTest, ResurrectionByTier) {
 }
 
 TEST_F(PartySpellTest, ResurrectionOfAMemberAliveAgainChangesNothing) {
-  Ready(5, 16);
+  Ready(kSpellResurrection, 16);
   Member(2).Health = 0;
   CastReadied();
   Member(2).Health = 30;  // healed meanwhile
@@ -241,7 +242,7 @@ TEST_F(PartySpellTest, WeaponStrikesByTier) {
 }
 
 TEST_F(PartySpellTest, ARenewedStrikeAddsNoSecondConditionAndOnlyLifeMindsTheArmour) {
-  Ready(9, 5);
+  Ready(kSpellStrikeOfDeath, 5);
   Member(1).Armour = kItemSpellImmuneArmour;
   CastOn(1);
   EndSpellAnimation(0);
@@ -283,7 +284,7 @@ TEST_F(PartySpellTest, SchoolProtectionsByTier) {
 }
 
 TEST_F(PartySpellTest, AWeakProtectionEndsTheOthersFirstAStrongOneAddsToThem) {
-  Ready(7, 5);  // death, between 4 and 8
+  Ready(kSpellProtectionFromDeath, 5);  // death, between 4 and 8
   Member(1).MagicProtections[0] = MagicProtection{9000, 1, 20};
   Member(1).ResistLife = 20;
   AddCondition(1, 10);
@@ -294,23 +295,23 @@ TEST_F(PartySpellTest, AWeakProtectionEndsTheOthersFirstAStrongOneAddsToThem) {
   EXPECT_EQ(Member(1).ResistDeath, 25);
   EndSpellAnimation(0);
 
-  Ready(13, 8);  // chaos from 8 keeps the death protection
+  Ready(kSpellProtectionFromChaos, 8);  // chaos from 8 keeps the death protection
   CastOn(1);
   EXPECT_EQ(Member(1).ResistDeath, 25);
   EXPECT_EQ(Member(1).ResistChaos, 40);
 }
 
 TEST_F(PartySpellTest, ARefreshedProtectionKeepsItsAmountEqualToWhatItAdded) {
-  Ready(19, 8);
+  Ready(kSpellProtectionFromNature, 8);
   CastOn(1);
   EndSpellAnimation(0);
-  Ready(19, 12);
+  Ready(kSpellProtectionFromNature, 12);
   CastOn(1);
   EXPECT_EQ(Member(1).MagicProtections[3].Amount, 60);
   EXPECT_EQ(Member(1).ResistNature, 60);
   EXPECT_EQ(Count(1, 13), 1);
   EndSpellAnimation(0);
-  Ready(19, 9);
+  Ready(kSpellProtectionFromNature, 9);
   CastOn(1);
   EXPECT_EQ(Member(1).ResistNature, 45);
   RemoveMagicProtections(1);
@@ -359,7 +360,7 @@ TEST_F(PartySpellTest, ProtectionFromMagicByTier) {
       m.ResistLife = m.ResistDeath = m.ResistChaos = m.ResistNature = 30;
     }
     Member(3).Health = 0;
-    Ready(22, c.magic);
+    Ready(kSpellProtectionFromMagic, c.magic);
     CastOn(1);
     for (int16_t i = 0; i < 3; ++i) {
       const bool hit = c.whole || i == 1;
@@ -408,7 +409,7 @@ TEST_F(PartySpellTest, HasteOnOneMemberBelowEight) {
     if (c.slowed) AddCondition(1, 9);
     t.ItemEffectTime[1] = c.targetBlocked ? 0 : -1;
     Member(0).ItemEffectTime[1] = c.casterBlocked ? 0 : -1;
-    Ready(12, 5);
+    Ready(kSpellHaste, 5);
     fake.random.Push(0.0f);
     CastSpell(0, 0);
     if (g.spells.SpellTargetMember < -1) {
@@ -432,7 +433,7 @@ TEST_F(PartySpellTest, HasteFromEightHastesEveryLivingMemberThatIsNeitherSlowedN
   Member(3).Health = 0;
   Member(0).HasteTime = 500;  // already hasted: no second icon
   AddCondition(0, 3);
-  Ready(12, 8);
+  Ready(kSpellHaste, 8);
   CastReadied();
   EXPECT_EQ(Member(0).HasteTime, 20000);
   EXPECT_EQ(Count(0, 3), 1);
@@ -455,7 +456,7 @@ TEST_F(PartySpellTest, InvisibilityLastsByMagicRingAndEffect) {
     g.rules.PartyInvisibleTime = -1;
     Member(0).Ring2 = c.ring;
     Member(0).ItemEffectTime[1] = c.effect ? 0 : -1;
-    Ready(14, c.magic);
+    Ready(kSpellInvisibility, c.magic);
     CastReadied();
     EXPECT_EQ(g.rules.PartyInvisibleTime, c.time);
     EXPECT_EQ(g.rules.PartyInvisibleStart, Now());
@@ -467,7 +468,7 @@ TEST_F(PartySpellTest, InvisibilityMarksTheLivingOnceAndKeepsAwareMonstersOnTheT
   Member(3).Health = 0;
   const int16_t hunter = AddMonster(Ahead());
   Mon(hunter).Aware = -1;
-  Ready(14, 4);
+  Ready(kSpellInvisibility, 4);
   CastReadied();
   for (int16_t i = 0; i < 3; ++i) EXPECT_TRUE(Has(i, 15)) << i;
   EXPECT_FALSE(Has(3, 15));

@@ -18,6 +18,7 @@
 #include "core/upper_list.h"
 #include "datafiles/level_state_file.h"
 #include "datafiles/shops.h"
+#include "engine/projectiles.h"
 #include "platform/backends/zlib_decoder.h"
 #include "saves/save_file.h"
 #include "shell/world.h"
@@ -130,7 +131,7 @@ SaveSnapshot Seed(const std::vector<uint8_t>& levelState, const std::vector<uint
   s.SpawnPoints = {{2, 400}};
   Projectile p;
   p.Cell = 128;
-  p.Kind = 3;
+  p.Kind = kMissile18;
   p.LastStep = 4'997'900;
   s.Projectiles = {p};
   s.Animations = {{129, 1, 0, 4'997'800, 1, 0, -1}};

@@ -7,6 +7,7 @@
 #include "screens/game_over_screen.h"
 #include "screens_fixture.h"
 #include "shell/game_modes.h"
+#include "shell/hotspot_rects.h"
 
 namespace {
 
@@ -55,10 +56,10 @@ TEST_F(CursorTest, WaitingSpellIconOutsideTheMainMenu) {
 TEST_F(CursorTest, PauseSwingsTheCursorInARingThatFadesInAndOut) {
   ScreenState& s = g.screens;
   g.shell.Paused = -1;
-  s.ButtonClickState[20] = 1;
+  s.ButtonClickState[kButtonGameOverMenu] = 1;
   fake.clock.SetSecondsSinceMidnight(0.25f);
   Lines drawn = Cursor(300, 200);
-  EXPECT_EQ(s.ButtonClickState[20], 0) << "the first paused frame cancels presses";
+  EXPECT_EQ(s.ButtonClickState[kButtonGameOverMenu], 0) << "the first paused frame cancels presses";
   ASSERT_EQ(drawn.size(), 21u);
   EXPECT_EQ(drawn.back(),
             "DrawImageRotated(gui-cursor2.plx, 300, 200, 0.7, 0.7, 22, 22, 0.47942555, #FFFFFFFF)");
@@ -67,9 +68,9 @@ TEST_F(CursorTest, PauseSwingsTheCursorInARingThatFadesInAndOut) {
   EXPECT_NE(drawn[1].find(", 1.5, 1.5, 0, 0, 0, #00FFD117)"), std::string::npos) << drawn[1];
   for (int frame = 0; frame < 100; ++frame) Cursor(300, 200);
   EXPECT_EQ(s.PauseSparkleFade, 252);
-  s.ButtonClickState[20] = 1;
+  s.ButtonClickState[kButtonGameOverMenu] = 1;
   Cursor(300, 200);
-  EXPECT_EQ(s.ButtonClickState[20], 1) << "only the first frame of a pause clears";
+  EXPECT_EQ(s.ButtonClickState[kButtonGameOverMenu], 1) << "only the first frame of a pause clears";
 
   g.shell.Paused = 0;
   drawn = Cursor(300, 200);
@@ -105,11 +106,11 @@ TEST_F(MessageBoxTest, AnswersStandByTheirPlacesWithTheirOwnCaptions) {
 TEST_F(MessageBoxTest, PressOnAnAnswerRunsWithItsGlowSlotAndItsCaptionTurnsCyan) {
   ScreenState& s = g.screens;
   g.story.DialogueButtonOrder = {0, 0, 0, 2, 0, 0};
-  s.ButtonHover[13] = -1;  // place 2: id 13, glow slot 8
-  s.ButtonClickState[13] = 1;
+  s.ButtonHover[kButtonFirstAnswer + 1] = -1;  // place 2, glow slot 8
+  s.ButtonClickState[kButtonFirstAnswer + 1] = 1;
   // The answer's own command clears every glow when it runs, so the glow is read while it presses.
   for (int frame = 0; frame < 10; ++frame) DrawMessageBox();
-  EXPECT_NE(s.ButtonClickState[13], 0);
+  EXPECT_NE(s.ButtonClickState[kButtonFirstAnswer + 1], 0);
   EXPECT_EQ(s.ButtonHoverGlow[8], 100);
   EXPECT_EQ(s.ButtonHoverGlow[7], 0);
   fake.graphics.Clear();
@@ -118,7 +119,7 @@ TEST_F(MessageBoxTest, PressOnAnAnswerRunsWithItsGlowSlotAndItsCaptionTurnsCyan)
   EXPECT_TRUE(caption.starts_with("DrawImageCell(gui-buttontext.plx, 38")) << caption;
   EXPECT_EQ(caption.find("#FFFFFF00"), std::string::npos) << "still the resting yellow: " << caption;
   DrawMessageBox();
-  EXPECT_EQ(s.ButtonClickState[13], 0) << "the press ended in its twelfth frame";
+  EXPECT_EQ(s.ButtonClickState[kButtonFirstAnswer + 1], 0) << "the press ended in its twelfth frame";
 }
 
 class GameOverTest : public ScreensTest {};

@@ -10,6 +10,7 @@
 
 #include "screens_fixture.h"
 #include "shell/game_modes.h"
+#include "shell/hotspot_rects.h"
 #include "shell/level_model.h"
 
 namespace {
@@ -166,7 +167,7 @@ TEST_F(MapScreenTest, DustTwinklesWarmYellowByItsPhase) {
 TEST_F(MapScreenTest, BackButtonNamesItselfAndReturnsToPlay) {
   g.data.StringTable.assign(40, "");
   g.data.StringTable[26] = "Back";
-  g.screens.ButtonHover[22] = -1;
+  g.screens.ButtonHover[kButtonMapClose] = -1;
   DrawMapButtons();
   EXPECT_EQ(g.screens.NoticeText, "Back ");
   const Lines draws = Draws();

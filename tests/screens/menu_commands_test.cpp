@@ -28,7 +28,7 @@ class MenuCommandsTest : public ScreensTest {
     // A notice, a press and a glow that the common ending clears.
     g.screens.NoticeShown = -1;
     g.screens.NoticeText = "old ";
-    g.screens.ButtonClickState[0] = 1;
+    g.screens.ButtonClickState[kButtonNewGame] = 1;
     g.screens.ButtonHoverGlow[3] = 50;
     // The clock stands still, as it does on every screen these buttons belong to.
     g.shell.TimeFrozenSince = fake.clock.GetTickCount() - 100;
@@ -50,7 +50,7 @@ class MenuCommandsTest : public ScreensTest {
   }
   bool NoticeCleared() const { return g.screens.NoticeShown == 0 && g.screens.NoticeText.empty(); }
   bool ButtonsCleared() const {
-    return g.screens.ButtonClickState[0] == 0 && g.screens.ButtonHoverGlow[3] == 0;
+    return g.screens.ButtonClickState[kButtonNewGame] == 0 && g.screens.ButtonHoverGlow[3] == 0;
   }
 };
 
@@ -363,7 +363,7 @@ TEST_F(NewGameTest, SavingLeavesItsNoticeAndReturnsToPlay) {
   EXPECT_EQ(g.shell.TimeFrozenSince, -1);
   EXPECT_EQ(g.screens.NoticeShown, -1) << "the saved-game notice stays";
   EXPECT_NE(g.screens.NoticeText, "") << "the saved-game notice stays";
-  EXPECT_EQ(g.screens.ButtonClickState[0], 0);
+  EXPECT_EQ(g.screens.ButtonClickState[kButtonNewGame], 0);
 }
 
 TEST_F(NewGameTest, OnlyTheFirstMemberWithFaceEightIsBlessed) {

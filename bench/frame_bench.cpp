@@ -82,7 +82,7 @@ void ToTheExploredAutomap() {
     cell.Explored = -1;
     for (CellSide& side : cell.Sides) side.Wall = -1;
   }
-  SwitchGameScreen(1);
+  SwitchGameScreen(kSideScreenAutomap);
 }
 
 // Runs frames of the scene on the real devices, or with NullGraphics in place of the drawing device.

@@ -25,6 +25,7 @@
 #include "platform/platform.h"
 #include "platform/system_clock.h"
 #include "scratch_folder.h"
+#include "shell/level_kinds.h"
 #include "shell/level_model.h"
 #include "shell/screen_images.h"
 #include "shell/world.h"
@@ -83,7 +84,7 @@ void BusyCell(int16_t cell, const Pictures& p) {
   c.Exists = -1;
   for (CellSide& side : c.Sides) {
     side.Wall = -1;
-    side.Kind = 1;
+    side.Kind = kSideAlcove;
     side.WallImage = p.wall;
     side.WallImageSide = p.sideWall;
     side.WallObjects = {Object(p.door, p.doorSide, 155, 100, 200, 330, 40),

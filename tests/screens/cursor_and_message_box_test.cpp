@@ -127,7 +127,7 @@ class GameOverTest : public ScreensTest {};
 TEST_F(GameOverTest, BlackViewPictureAndTwoButtonsWithTooltips) {
   g.data.StringTable = std::vector<std::string>(30, "");
   g.data.StringTable[24] = "Menu";
-  g.screens.ButtonHover[20] = -1;
+  g.screens.ButtonHover[kButtonGameOverMenu] = -1;
   g.screens.ButtonPressGlow[1] = 48;
   DrawGameOverBackground();
   DrawGameOverButtons();

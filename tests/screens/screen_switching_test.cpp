@@ -48,16 +48,16 @@ class SwitchGameScreenTest : public ScreensTest {
 TEST_F(SwitchGameScreenTest, RestIsRefusedWhenNobodyNeedsItOrAHuntingMonsterIsInView) {
   g.rules.Party[1].Face = 2;
   g.rules.Party[1].Health = 0;  // a dead member needs no rest
-  SwitchGameScreen(2);
+  SwitchGameScreen(kSideScreenRest);
   EXPECT_TRUE(g.screens.NoticeText.starts_with("No need to rest.")) << g.screens.NoticeText;
   EXPECT_EQ(g.screens.TransitionActive, 0);
   g.rules.Party[0].Mana = 3;
   MonsterInstance& m = MonsterInView();
-  SwitchGameScreen(2);
+  SwitchGameScreen(kSideScreenRest);
   EXPECT_TRUE(g.screens.NoticeText.starts_with("Monsters are near.")) << g.screens.NoticeText;
   m.FrightenedTime = 5000;  // a frightened monster lets the party sleep
   Draws(1);
-  SwitchGameScreen(2);
+  SwitchGameScreen(kSideScreenRest);
   EXPECT_EQ(g.shell.Paused, -1);
   EXPECT_EQ(g.screens.TransitionActive, -1);
 }
@@ -65,7 +65,7 @@ TEST_F(SwitchGameScreenTest, RestIsRefusedWhenNobodyNeedsItOrAHuntingMonsterIsIn
 TEST_F(SwitchGameScreenTest, RestPutsEveryMemberToSleepAndOnlyThePresentVoiceYawns) {
   g.rules.Party[0].Health = 5;
   Draws(1);  // one man, no woman: a single draw
-  SwitchGameScreen(2);
+  SwitchGameScreen(kSideScreenRest);
   EXPECT_EQ(fake.random.Remaining(), 0u);
   for (int m = 0; m < 4; ++m) {
     const PartyMember& p = g.rules.Party[m];
@@ -79,7 +79,7 @@ TEST_F(SwitchGameScreenTest, TheDiaryOpensOnceWithItsNewestEntryAndFreezesTheClo
   ResizeUpperList(g.screens.DiaryLines, g.screens.DiaryLinesUpper, 5);
   g.screens.DiaryNewEntry = -1;
   Draws(150);
-  SwitchGameScreen(0);
+  SwitchGameScreen(kSideScreenDiary);
   EXPECT_EQ(g.shell.GameMode, kModeDiary);
   EXPECT_EQ(g.shell.TimeFrozenSince, 2'000'000);
   EXPECT_EQ(g.screens.DiaryShown, 4);
@@ -88,21 +88,21 @@ TEST_F(SwitchGameScreenTest, TheDiaryOpensOnceWithItsNewestEntryAndFreezesTheClo
   EXPECT_EQ(g.screens.GlowDots[0].X, 245);  // 0.25 x 447 + 133, halves to even
   EXPECT_EQ(g.screens.GlowDots[0].Y, 137);
   g.screens.DiaryShown = 1;
-  SwitchGameScreen(0);
+  SwitchGameScreen(kSideScreenDiary);
   EXPECT_EQ(g.screens.DiaryShown, 1);
 }
 
 TEST_F(SwitchGameScreenTest, TheAutomapCentresThePartysCellAndTheMainMenuStopsPlay) {
   g.engine.PartyCell = 2 * 40 + 3;
   Draws(150);
-  SwitchGameScreen(1);
+  SwitchGameScreen(kSideScreenAutomap);
   EXPECT_EQ(g.shell.GameMode, kModeMap);
   EXPECT_EQ(g.screens.AutomapOffsetX, 349 - 45);
   EXPECT_EQ(g.screens.AutomapOffsetY, 212 - 30);
   EXPECT_EQ(g.screens.MarkerScreenRects.size(), g.screens.MarkerRects.size());
   g.shell.GameMode = kModePlay;
   g.shell.TimeFrozenSince = -1;
-  SwitchGameScreen(3);
+  SwitchGameScreen(kSideScreenMainMenu);
   EXPECT_EQ(g.shell.GameMode, kModeMainMenu);
   EXPECT_EQ(g.shell.TimeFrozenSince, 2'000'000);
 }

@@ -432,9 +432,10 @@ void CheckLevelState(const EmbeddedFile& f, const SaveTables& t) {
 
 // A shop's stock is read now as opening the shop would read it later, for the same reason.
 void CheckShopState(const EmbeddedFile& f, const SaveTables& t) {
-  CheckEmbeddedName(f.Name, ".tmp");
+  constexpr std::string_view kEnding = ".tmp";
+  CheckEmbeddedName(f.Name, kEnding);
   BinaryReader in(f.Bytes);
-  ReadShopStateFile(in, f.Name.substr(0, f.Name.size() - 4), t.Items);
+  ReadShopStateFile(in, f.Name.substr(0, f.Name.size() - kEnding.size()), t.Items);
 }
 
 void CheckMember(const PartyMember& m, const SaveTables& t) {

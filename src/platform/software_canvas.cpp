@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -644,8 +645,8 @@ struct TurnedLanes {
   const uint32_t* Pixels;
   LaneCoordinate U, V;
 
-  explicit TurnedLanes(const TurnedRow& row)
-      : Pixels(row.Pixels), U(row.U, row.StepU, 1), V(row.V, row.StepV, row.Stride) {}
+  TurnedLanes(const TurnedRuns& runs, const TurnedRun& run)
+      : Pixels(runs.Pixels), U(run.U, runs.StepU, 1), V(run.V, runs.StepV, runs.Stride) {}
 
   Eight Indexes() const { return U.Whole + V.Whole; }
   void Advance() {
@@ -707,13 +708,17 @@ void ShadeTurnedRun(uint32_t* out, int count, TurnedLanes lanes, const Shading& 
 bool wideDrawingAllowed = true;
 const bool kHasAvx2 = HasAvx2();
 
-void DrawTurnedRun(const TurnedRow& row, const Shading& shading, const RowTint& tint) {
+void DrawTurnedRuns(const TurnedRuns& runs, const Shading& shading, const RowTint& tint) {
   if (kHasAvx2 && wideDrawingAllowed) {
-    DrawTurnedRowAvx2(row, tint);
-  } else if (shading.Tinted) {
-    ShadeTurnedRun<true>(row.Out, row.Count, TurnedLanes(row), shading);
-  } else {
-    ShadeTurnedRun<false>(row.Out, row.Count, TurnedLanes(row), shading);
+    DrawTurnedRunsAvx2(runs, tint);
+    return;
+  }
+  for (const TurnedRun& run : std::span(runs.Runs, static_cast<size_t>(runs.Count))) {
+    if (shading.Tinted) {
+      ShadeTurnedRun<true>(run.Out, run.Count, TurnedLanes(runs, run), shading);
+    } else {
+      ShadeTurnedRun<false>(run.Out, run.Count, TurnedLanes(runs, run), shading);
+    }
   }
 }
 
@@ -796,6 +801,10 @@ class Crossing {
 // moves the source point by at most 1 / kSmallestScale along each picture axis.
 constexpr double kTurnedReach = 2.0 * (Canvas::kMaxSide + 4) / kSmallestScale;
 
+// Turned runs go to the loops this many at a time.
+constexpr int kTurnedBatch = 64;
+static_assert(Canvas::kMaxSide <= kLongestTurnedRun);
+
 // Each frame row crosses the picture along a slanted line. Both source coordinates move by fixed
 // steps along a row and from row to row, so the row's run on the cell is kept exactly by integer
 // arithmetic, with no per-row floating point and no per-pixel bounds test.
@@ -812,21 +821,26 @@ void DrawTurned(Target frame, const Picture& picture, const Mapping& m, const Sh
   const int width = m.Right - m.Left;
   const RowTint tint{
       shading.Tinted, shading.Opaque, {shading.Tint[0], shading.Tint[1], shading.Tint[2], shading.Tint[3]}};
+  // Runs are handed over a batch at a time, so that what all runs share is set up once per batch.
+  TurnedRun batch[kTurnedBatch];
+  TurnedRuns runs{batch,         0,          picture.Pixels.data(), static_cast<uint32_t>(picture.Width),
+                  across.Step(), down.Step()};
   uint32_t* row = frame.Pixels + static_cast<size_t>(m.Top) * frame.Width + m.Left;
   for (int j = m.Top; j < m.Bottom; ++j, row += frame.Width) {
     int64_t first = 0, end = width;
     across.Narrow(first, end);
     down.Narrow(first, end);
     if (first < end) {
-      const TurnedRow run{row + first,           static_cast<int>(end - first),
-                          picture.Pixels.data(), static_cast<uint32_t>(picture.Width),
-                          across.At(first),      across.Step(),
-                          down.At(first),        down.Step()};
-      DrawTurnedRun(run, shading, tint);
+      batch[runs.Count++] = {row + first, static_cast<int>(end - first), across.At(first), down.At(first)};
+      if (runs.Count == kTurnedBatch) {
+        DrawTurnedRuns(runs, shading, tint);
+        runs.Count = 0;
+      }
     }
     across.NextRow();
     down.NextRow();
   }
+  if (runs.Count > 0) DrawTurnedRuns(runs, shading, tint);
 }
 
 // Transparent holes and opaque stretches at least this wide get spans of their own: narrower ones

@@ -1,21 +1,33 @@
-// The tight loop of a turned picture's frame row, in the processor's widest vector instructions
-// that the canvas may use: the canvas settles which frame pixels of a row hit the cell, and hands
-// each such run over with where its source points start and how they move.
+// The tight loops of a turned picture's frame rows, in the processor's widest vector instructions
+// that the canvas may use: the canvas settles which frame pixels of each row hit the cell, and hands
+// the runs of a picture over together, with where each run's source points start and how they all
+// move.
 #pragma once
 
 #include <cstdint>
 
-// A run of a frame row whose every pixel reads inside the picture. Source coordinates are 32.32
-// fixed point and move by StepU, StepV from one frame pixel to the next.
-struct TurnedRow {
+// The widest frame's row: no run is longer.
+constexpr int kLongestTurnedRun = 4096;
+
+// A run of a frame row whose every pixel reads inside the picture, from source point (U, V) on.
+// Source coordinates are 32.32 fixed point.
+struct TurnedRun {
   uint32_t* Out;
+  int Count;
+  int64_t U, V;
+};
+
+// Runs of one turned picture, whose source points all move by StepU, StepV from one frame pixel to
+// the next.
+struct TurnedRuns {
+  const TurnedRun* Runs;
   int Count;
   const uint32_t* Pixels;  // the picture's, Stride pixels a row
   uint32_t Stride;
-  int64_t U, StepU, V, StepV;
+  int64_t StepU, StepV;
 };
 
-// How the run's pixels are drawn: Tint holds the colour's factors for premultiplied pixels (blue,
+// How the runs' pixels are drawn: Tint holds the colour's factors for premultiplied pixels (blue,
 // green, red, alpha, each 0 to 255), used when Tinted; OpaqueTint when the colour's alpha is 255.
 struct RowTint {
   bool Tinted;
@@ -23,9 +35,9 @@ struct RowTint {
   uint16_t Factors[4];
 };
 
-// Whether this processor has AVX2; only then may DrawTurnedRowAvx2 run.
+// Whether this processor has AVX2; only then may DrawTurnedRunsAvx2 run.
 bool HasAvx2();
 
-// Draws the run eight pixels at a time, with the same arithmetic and so the same pixels as the
+// Draws the runs eight pixels at a time, with the same arithmetic and so the same pixels as the
 // canvas's baseline loops.
-void DrawTurnedRowAvx2(const TurnedRow& row, const RowTint& tint);
+void DrawTurnedRunsAvx2(const TurnedRuns& runs, const RowTint& tint);

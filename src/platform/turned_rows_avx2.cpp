@@ -10,43 +10,80 @@ namespace {
 
 constexpr int kFractionBits = 32;
 
-// A source coordinate of eight neighbouring frame pixels, each lane split into the whole part
-// (times Unit, so that rows count in pixels) and the 32-bit fraction of the 32.32 line. Stepping
-// eight pixels on adds the step's fraction and whole part; a fraction that wraps carries Unit into
-// the whole part, so the lanes move exactly as the 64-bit line does. Fractions are kept offset by
-// half their range so that a signed comparison tells the wrap.
-struct Coordinate {
-  __m256i Whole, Fraction, StepWhole, StepFraction, Unit;
+// Where eight neighbouring frame pixels read the picture: each lane's picture index (whole u plus
+// whole v times the stride) and the 32-bit fractions of its 32.32 u and v. Fractions are kept offset
+// by half their range, so that a signed comparison tells when one wraps.
+struct Walk {
+  __m256i Index, FractionU, FractionV;
 };
 
-VELMORATH_AVX2 __m256i Offset(__m256i fraction) {
-  return _mm256_xor_si256(fraction, _mm256_set1_epi32(INT32_MIN));
+// How the lanes of a walk lie from its first pixel, and how they step eight pixels on, alike for
+// every run of a picture. A fraction that wraps carries one pixel (for u) or one row (for v) into
+// the index, so that the lanes move exactly as the 64-bit lines do.
+struct Steps {
+  __m256i Index, FractionU, FractionV;  // lanes 0 to 7 from lane 0
+  __m256i StepIndex, StepFractionU, StepFractionV, Stride;
+  uint32_t RowStride;
+};
+
+VELMORATH_AVX2 __m256i Broadcast(uint32_t value) { return _mm256_set1_epi32(static_cast<int32_t>(value)); }
+
+VELMORATH_AVX2 __m256i Load(const uint32_t* at) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
 }
 
-// The line at `at` and the seven pixels after it: 64-bit lanes for pixels 0 to 3 and 4 to 7, whose
-// low and high halves are then gathered into the fraction and whole lanes.
-VELMORATH_AVX2 Coordinate MakeCoordinate(int64_t at, int64_t step, uint32_t unit) {
-  const __m256i first =
-      _mm256_add_epi64(_mm256_set1_epi64x(at), _mm256_setr_epi64x(0, step, 2 * step, 3 * step));
-  const __m256i second = _mm256_add_epi64(first, _mm256_set1_epi64x(4 * step));
-  const __m256i halves = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
-  const __m256i a = _mm256_permutevar8x32_epi32(first, halves);
-  const __m256i b = _mm256_permutevar8x32_epi32(second, halves);
-  const __m256i low = _mm256_permute2x128_si256(a, b, 0x20);
-  const __m256i high = _mm256_permute2x128_si256(a, b, 0x31);
-  const int64_t eight = 8 * step;
-  const auto stepWhole = static_cast<uint32_t>(eight >> kFractionBits) * unit;
-  return Coordinate{_mm256_mullo_epi32(high, _mm256_set1_epi32(static_cast<int32_t>(unit))), Offset(low),
-                    _mm256_set1_epi32(static_cast<int32_t>(stepWhole)),
-                    _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(eight))),
-                    _mm256_set1_epi32(static_cast<int32_t>(unit))};
+VELMORATH_AVX2 void Store(uint32_t* at, __m256i eight) {
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), eight);
 }
 
-VELMORATH_AVX2 void Advance(Coordinate& c) {
-  const __m256i fraction = _mm256_add_epi32(c.Fraction, c.StepFraction);
-  const __m256i wrapped = _mm256_cmpgt_epi32(c.Fraction, fraction);
-  c.Whole = _mm256_add_epi32(c.Whole, _mm256_add_epi32(c.StepWhole, _mm256_and_si256(wrapped, c.Unit)));
-  c.Fraction = fraction;
+VELMORATH_AVX2 uint32_t WholeOf(int64_t fixed) { return static_cast<uint32_t>(fixed >> kFractionBits); }
+
+VELMORATH_AVX2 Steps MakeSteps(const TurnedRuns& runs) {
+  alignas(32) uint32_t index[8], fractionU[8], fractionV[8];
+  for (int k = 0; k < 8; ++k) {
+    index[k] = WholeOf(k * runs.StepU) + WholeOf(k * runs.StepV) * runs.Stride;
+    fractionU[k] = static_cast<uint32_t>(k * runs.StepU);
+    fractionV[k] = static_cast<uint32_t>(k * runs.StepV);
+  }
+  const int64_t eightU = 8 * runs.StepU, eightV = 8 * runs.StepV;
+  return Steps{Load(index),
+               Load(fractionU),
+               Load(fractionV),
+               Broadcast(WholeOf(eightU) + WholeOf(eightV) * runs.Stride),
+               Broadcast(static_cast<uint32_t>(eightU)),
+               Broadcast(static_cast<uint32_t>(eightV)),
+               Broadcast(runs.Stride),
+               runs.Stride};
+}
+
+VELMORATH_AVX2 uint32_t OffsetFraction(int64_t fixed) { return static_cast<uint32_t>(fixed) ^ 0x80000000u; }
+
+// Adds fractions to offset fractions; -1 in the lanes that wrapped.
+VELMORATH_AVX2 __m256i AddFraction(__m256i& fraction, __m256i step) {
+  const __m256i sum = _mm256_add_epi32(fraction, step);
+  const __m256i wrapped = _mm256_cmpgt_epi32(fraction, sum);
+  fraction = sum;
+  return wrapped;
+}
+
+VELMORATH_AVX2 void Carry(__m256i& index, __m256i wrappedU, __m256i wrappedV, const Steps& steps) {
+  index = _mm256_add_epi32(_mm256_sub_epi32(index, wrappedU), _mm256_and_si256(wrappedV, steps.Stride));
+}
+
+VELMORATH_AVX2 Walk StartWalk(const TurnedRun& run, const Steps& steps) {
+  Walk w{_mm256_add_epi32(Broadcast(WholeOf(run.U) + WholeOf(run.V) * steps.RowStride), steps.Index),
+         Broadcast(OffsetFraction(run.U)), Broadcast(OffsetFraction(run.V))};
+  const __m256i wrappedU = AddFraction(w.FractionU, steps.FractionU);
+  const __m256i wrappedV = AddFraction(w.FractionV, steps.FractionV);
+  Carry(w.Index, wrappedU, wrappedV, steps);
+  return w;
+}
+
+VELMORATH_AVX2 void Advance(Walk& w, const Steps& steps) {
+  const __m256i wrappedU = AddFraction(w.FractionU, steps.StepFractionU);
+  const __m256i wrappedV = AddFraction(w.FractionV, steps.StepFractionV);
+  w.Index = _mm256_add_epi32(w.Index, steps.StepIndex);
+  Carry(w.Index, wrappedU, wrappedV, steps);
 }
 
 // Each 16-bit lane / 255 rounded, for lanes up to 255 * 255, as the baseline loops round.
@@ -76,61 +113,106 @@ VELMORATH_AVX2 __m256i Shade(__m256i src, __m256i frame, __m256i tint) {
   return _mm256_packus_epi16(low, high);
 }
 
-// The eight picture pixels under the lanes; lanes outside `keep` read the first one and show the
-// transparent word. Eight plain reads beat the gather instruction on the processors measured.
-VELMORATH_AVX2 __m256i Read(const uint32_t* pixels, __m256i at, __m256i keep) {
-  alignas(32) uint32_t index[8];
-  _mm256_store_si256(reinterpret_cast<__m256i*>(index), _mm256_and_si256(at, keep));
-  const auto p = [&](int k) { return static_cast<int32_t>(pixels[index[k]]); };
-  return _mm256_and_si256(_mm256_setr_epi32(p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7)), keep);
-}
-
-// An eight wholly transparent leaves the frame alone; one wholly opaque under an opaque tint is
-// only tinted, or copied.
+// An eight wholly opaque under an opaque tint is only tinted, or copied.
 template <bool kTinted>
 VELMORATH_AVX2 __m256i ShadeEight(__m256i src, __m256i frame, const RowTint& shading, __m256i tint) {
-  const __m256i opaque = _mm256_cmpeq_epi32(_mm256_srli_epi32(src, 24), _mm256_set1_epi32(255));
-  if (shading.OpaqueTint && _mm256_movemask_epi8(opaque) == -1) {
-    if constexpr (kTinted) return Shade<true, false>(src, frame, tint);
-    return src;
+  if (shading.OpaqueTint) {
+    const __m256i opaque = _mm256_cmpeq_epi32(_mm256_srli_epi32(src, 24), _mm256_set1_epi32(255));
+    if (_mm256_movemask_epi8(opaque) == -1) {
+      if constexpr (kTinted) return Shade<true, false>(src, frame, tint);
+      return src;
+    }
   }
   return Shade<kTinted, true>(src, frame, tint);
 }
 
-template <bool kTinted>
-VELMORATH_AVX2 void DrawRow(const TurnedRow& row, const RowTint& shading) {
-  Coordinate u = MakeCoordinate(row.U, row.StepU, 1), v = MakeCoordinate(row.V, row.StepV, row.Stride);
-  __m128i factors;
-  static_assert(sizeof shading.Factors == 8);
-  factors = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(shading.Factors));
-  const __m256i tint = _mm256_broadcastq_epi64(factors);
-  const __m256i all = _mm256_set1_epi32(-1);
-  auto* out = reinterpret_cast<__m256i*>(row.Out);
-  int i = 0;
-  for (; i + 8 <= row.Count; i += 8, ++out) {
-    const __m256i src = Read(row.Pixels, _mm256_add_epi32(u.Whole, v.Whole), all);
-    Advance(u);
-    Advance(v);
-    if (_mm256_testz_si256(src, src)) continue;
-    _mm256_storeu_si256(out, ShadeEight<kTinted>(src, _mm256_loadu_si256(out), shading, tint));
+// The eight picture pixels at eight indexes.
+VELMORATH_AVX2 __m256i Read(const uint32_t* pixels, const uint32_t* index) {
+  const auto p = [&](int k) { return static_cast<int32_t>(pixels[index[k]]); };
+  return _mm256_setr_epi32(p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7));
+}
+
+// Runs are drawn a group at a time: first the picture indexes of every pixel of the group's runs
+// are worked out eight at a time and written to a buffer, then each run's pixels are read, with
+// their indexes read back from the buffer straight into the address of each pixel's read, and
+// shaded. Taken from the vector by extracts, the indexes would cost the shuffles that the shading
+// needs; read back right after they were written, they would wait for the writes.
+struct Buffer {
+  alignas(32) uint32_t Index[kLongestTurnedRun + 8];
+};
+
+// Groups end after this many pixels, unless a single run is longer.
+constexpr int kGroupPixels = 1024;
+
+VELMORATH_AVX2 void WriteIndexes(const TurnedRun& run, const Steps& steps, uint32_t* to) {
+  Walk walk = StartWalk(run, steps);
+  for (int i = 0; i < run.Count; i += 8) {
+    Store(to + i, walk.Index);
+    Advance(walk, steps);
   }
-  if (i == row.Count) return;
-  // The last few pixels: lanes past the run neither read the picture nor touch the frame.
-  const __m256i keep =
-      _mm256_cmpgt_epi32(_mm256_set1_epi32(row.Count - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-  const __m256i src = Read(row.Pixels, _mm256_add_epi32(u.Whole, v.Whole), keep);
-  auto* tail = reinterpret_cast<int*>(out);
-  _mm256_maskstore_epi32(tail, keep, Shade<kTinted, true>(src, _mm256_maskload_epi32(tail, keep), tint));
+}
+
+// Shades a run whose picture indexes are at `index`. Its last few pixels are shaded as its last
+// eight: shaded from the frame as it was, those the eight before also covers come out the same,
+// whichever is stored last. A run under eight pixels long goes pixel by pixel.
+template <bool kTinted>
+VELMORATH_AVX2 void ShadeRun(const TurnedRun& run, const uint32_t* pixels, const uint32_t* index,
+                             const RowTint& shading, __m256i tint) {
+  uint32_t* const out = run.Out;
+  if (run.Count < 8) {
+    for (int i = 0; i < run.Count; ++i) {
+      const uint32_t pixel = pixels[index[i]];
+      if (pixel == 0) continue;
+      const __m256i src = _mm256_zextsi128_si256(_mm_cvtsi32_si128(static_cast<int>(pixel)));
+      const __m256i frame = _mm256_zextsi128_si256(_mm_cvtsi32_si128(static_cast<int>(out[i])));
+      out[i] = static_cast<uint32_t>(
+          _mm_cvtsi128_si32(_mm256_castsi256_si128(Shade<kTinted, true>(src, frame, tint))));
+    }
+    return;
+  }
+  const int last = run.Count - 8;
+  const __m256i lastFrame = Load(out + last);
+  for (int i = 0; i < last; i += 8) {
+    const __m256i src = Read(pixels, index + i);
+    if (_mm256_testz_si256(src, src)) continue;
+    Store(out + i, ShadeEight<kTinted>(src, Load(out + i), shading, tint));
+  }
+  const __m256i src = Read(pixels, index + last);
+  if (!_mm256_testz_si256(src, src)) Store(out + last, ShadeEight<kTinted>(src, lastFrame, shading, tint));
+}
+
+template <bool kTinted>
+VELMORATH_AVX2 void DrawRuns(const TurnedRuns& runs, const RowTint& shading) {
+  static_assert(sizeof shading.Factors == 8);
+  const __m256i tint =
+      _mm256_broadcastq_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(shading.Factors)));
+  const Steps steps = MakeSteps(runs);
+  Buffer buffer;
+  const TurnedRun* run = runs.Runs;
+  const TurnedRun* const end = runs.Runs + runs.Count;
+  while (run != end) {
+    const TurnedRun* const first = run;
+    int used = 0;
+    for (; run != end && used < kGroupPixels && used + run->Count <= kLongestTurnedRun;
+         used += run->Count, ++run) {
+      WriteIndexes(*run, steps, buffer.Index + used);
+    }
+    asm("" : "+m"(buffer));
+    used = 0;
+    for (const TurnedRun* shaded = first; shaded != run; used += shaded->Count, ++shaded) {
+      ShadeRun<kTinted>(*shaded, runs.Pixels, buffer.Index + used, shading, tint);
+    }
+  }
 }
 
 }  // namespace
 
 bool HasAvx2() { return __builtin_cpu_supports("avx2"); }
 
-__attribute__((target("avx2"))) void DrawTurnedRowAvx2(const TurnedRow& row, const RowTint& tint) {
+__attribute__((target("avx2"))) void DrawTurnedRunsAvx2(const TurnedRuns& runs, const RowTint& tint) {
   if (tint.Tinted) {
-    DrawRow<true>(row, tint);
+    DrawRuns<true>(runs, tint);
   } else {
-    DrawRow<false>(row, tint);
+    DrawRuns<false>(runs, tint);
   }
 }

@@ -15,10 +15,25 @@ struct OverflowError : std::range_error {
 
 namespace numeric_detail {
 double RoundHalfEvenDouble(double v);  // nearest integer, halves to the even one
+// T's least value, and one above its greatest: both powers of two (or 0), so exact as doubles,
+// where the greatest value itself may not be (2^63 - 1 rounds up to 2^63).
+template <class T>
+constexpr double kLeast = static_cast<double>(std::numeric_limits<T>::min());
+template <class T>
+constexpr double kPastGreatest = 2.0 * static_cast<double>(std::numeric_limits<T>::max() / 2 + 1);
+
+// Whether an integer-valued v fits T.
 template <class T>
 bool Fits(double v) {
-  return v >= static_cast<double>(std::numeric_limits<T>::min()) &&
-         v <= static_cast<double>(std::numeric_limits<T>::max());
+  return v >= kLeast<T> && v < kPastGreatest<T>;
+}
+
+// Whether v with its fraction cut off fits T. Below the least value only the fraction may be cut
+// (where a 64-bit type's least value less 1 rounds to the least value itself, the second test adds
+// nothing to the first).
+template <class T>
+bool TruncFits(double v) {
+  return (v >= kLeast<T> || v > kLeast<T> - 1.0) && v < kPastGreatest<T>;
 }
 }  // namespace numeric_detail
 
@@ -42,21 +57,22 @@ bool TryRoundHalfEven(double v, T& out) {
 }
 
 // The greatest integer not above v ("floor", "integer part" of a possibly negative value).
+// Both take the checked value straight to an integer: the conversion cuts the fraction off, and a
+// processor without rounding instructions would otherwise spend a dozen on each.
 template <class T>
 T Floor(double v) {
   static_assert(std::is_integral_v<T>);
-  const double r = __builtin_floor(v);
-  if (!numeric_detail::Fits<T>(r)) throw OverflowError();
-  return static_cast<T>(r);
+  if (!numeric_detail::Fits<T>(v)) throw OverflowError();
+  const T cut = static_cast<T>(v);
+  return static_cast<double>(cut) > v ? static_cast<T>(cut - 1) : cut;
 }
 
 // v with its fraction cut off towards zero.
 template <class T>
 T Trunc(double v) {
   static_assert(std::is_integral_v<T>);
-  const double r = __builtin_trunc(v);
-  if (!numeric_detail::Fits<T>(r)) throw OverflowError();
-  return static_cast<T>(r);
+  if (!numeric_detail::TruncFits<T>(v)) throw OverflowError();
+  return static_cast<T>(v);
 }
 
 // Wraps an integer into a narrower width the way the game's 16-bit and byte stores would when a

@@ -43,6 +43,25 @@ TEST(FloorAndTrunc, DifferOnNegativeValues) {
   EXPECT_EQ(Trunc<uint8_t>(-0.9), 0);
 }
 
+TEST(FloorAndTrunc, FitTheTargetWidthUpToItsEdges) {
+  EXPECT_EQ(Floor<int32_t>(-2147483648.0), INT32_MIN);
+  EXPECT_THROW(Floor<int32_t>(-2147483648.5), OverflowError);  // floors to 2^31 + 1 below zero
+  EXPECT_EQ(Trunc<int32_t>(-2147483648.9), INT32_MIN);
+  EXPECT_THROW(Trunc<int32_t>(-2147483649.0), OverflowError);
+  EXPECT_EQ(Floor<int32_t>(2147483647.9), INT32_MAX);
+  EXPECT_THROW(Trunc<int32_t>(2147483648.0), OverflowError);
+  EXPECT_EQ(Floor<int64_t>(-9223372036854775808.0), INT64_MIN);
+  EXPECT_EQ(Trunc<int64_t>(-9223372036854775808.0), INT64_MIN);
+  // 2^63 is the nearest double to the greatest 64-bit value, and one past it.
+  EXPECT_THROW(Floor<int64_t>(9223372036854775807.0), OverflowError);
+  EXPECT_THROW(RoundHalfEven<int64_t>(9223372036854775807.0), OverflowError);
+  EXPECT_EQ(Floor<int64_t>(-4503599627370495.5), -4503599627370496);
+  EXPECT_EQ(Trunc<uint16_t>(65535.9), 65535);
+  EXPECT_THROW(Trunc<uint16_t>(65536.0), OverflowError);
+  EXPECT_THROW(Floor<int32_t>(std::nan("")), OverflowError);
+  EXPECT_THROW(Trunc<int32_t>(-INFINITY), OverflowError);
+}
+
 TEST(WrapTo, KeepsTheLowBits) {
   EXPECT_EQ(WrapTo<uint8_t>(256 + 7), 7);
   EXPECT_EQ(WrapTo<int16_t>(32768), -32768);

@@ -13,6 +13,7 @@
 #endif
 
 #include "core/numeric.h"
+#include "platform/colour_blocks.h"
 #include "platform/turned_rows.h"
 
 namespace {
@@ -24,6 +25,11 @@ constexpr uint32_t kPlainColour = 0xFFFFFFFFu;
 constexpr double kSmallestScale = 1.0 / 65536;
 // Source coordinates further than this from the cell are all alike: outside it.
 constexpr double kFarFromCell = 16777216.0;
+
+// Whether drawing may take the wider vector loops: where the processor has them, unless the tests
+// ask for the baseline ones.
+bool wideDrawingAllowed = true;
+const bool kHasAvx2 = HasAvx2();
 
 // ---- Byte arithmetic
 
@@ -239,12 +245,14 @@ struct WholeLine {
   // centre lies, which is never nearer its edges than half a frame pixel.
   int64_t At(int index) const {
     const int64_t n = index - Anchor, size = Size();
+    constexpr int64_t kHalf = kFixedOne / 2;
+    // Most drawing is unscaled, and needs no division.
+    if (size == 1) return ((Scale > 0 ? Cell + n : Cell - n - 1) << kFractionBits) + kHalf;
     int64_t pixel = n / size, offset = n % size;
     if (offset < 0) {
       offset += size;
       --pixel;
     }
-    constexpr int64_t kHalf = kFixedOne / 2;
     if (Scale > 0) return ((Cell + pixel) << kFractionBits) + (2 * offset + 1) * kHalf / size;
     return ((Cell - pixel - 1) << kFractionBits) + (2 * (size - offset) - 1) * kHalf / size;
   }
@@ -271,7 +279,7 @@ struct WholeAxis : Line {
     Narrow(exact, lo, hi, first, last);
     BaseIndex = first;
     Base = exact.At(first);
-    Step = kFixedOne / exact.Scale;
+    Step = exact.Size() == 1 ? exact.Scale * kFixedOne : kFixedOne / exact.Scale;
   }
 };
 
@@ -433,45 +441,66 @@ void AxisRun(uint32_t* out, int count, RowWalk walk, const Shading& shading, boo
   }
 }
 
-// A run of one premultiplied colour blended over the frame, the colour's lanes worked out once. A
-// run of four or more ends with a four of its own, taken from the frame before any of the run is
-// drawn, so that it may overlap the fours before it.
-void BlendSameRun(uint32_t* out, int count, uint32_t colour) {
+// A block of frame rows, each `count` pixels from `out` on and `pitch` pixels below the one before.
+struct Block {
+  uint32_t* Out;
+  int Pitch;
+  int Rows;
+  int Count;
+};
+
+// A block blended over by one premultiplied colour, the colour's lanes worked out once. A row of
+// four or more ends with a four of its own, taken from the frame before any of the row is drawn, so
+// that it may overlap the fours before it.
+void BlendSameBlock(const Block& block, uint32_t colour) {
+  if (block.Count >= 8 && kHasAvx2 && wideDrawingAllowed) {
+    BlendColourBlockAvx2(block.Out, block.Pitch, block.Rows, block.Count, colour);
+    return;
+  }
   const Lanes src = WidenLow(Quad{colour, colour, colour, colour});
   const Lanes keep = Keep(src);
   const auto over = [&](Quad under) {
     return Pack(Over(src, WidenLow(under), keep), Over(src, WidenHigh(under), keep));
   };
-  if (count < 4) {
-    for (int i = 0; i < count; ++i) out[i] = over(Quad{out[i]})[0];
-    return;
+  const int count = block.Count;
+  uint32_t* out = block.Out;
+  for (int k = 0; k < block.Rows; ++k, out += block.Pitch) {
+    if (count < 4) {
+      for (int i = 0; i < count; ++i) out[i] = over(Quad{out[i]})[0];
+      continue;
+    }
+    const Quad last = over(LoadQuad(out + count - 4));
+    for (int i = 0; i + 4 < count; i += 4) StoreQuad(out + i, over(LoadQuad(out + i)));
+    StoreQuad(out + count - 4, last);
   }
-  const Quad last = over(LoadQuad(out + count - 4));
-  for (int i = 0; i + 4 < count; i += 4) StoreQuad(out + i, over(LoadQuad(out + i)));
-  StoreQuad(out + count - 4, last);
 }
 
-// A run set to one colour, four pixels at a time, the last four perhaps overlapping those before.
-void SetSameRun(uint32_t* out, int count, uint32_t colour) {
-  if (count < 4) {
-    std::fill_n(out, count, colour);
-    return;
-  }
+// A block set to one colour, four pixels at a time, the last four of a row perhaps overlapping
+// those before.
+void SetSameBlock(const Block& block, uint32_t colour) {
   const Quad four{colour, colour, colour, colour};
-  for (int i = 0; i + 4 < count; i += 4) StoreQuad(out + i, four);
-  StoreQuad(out + count - 4, four);
+  const int count = block.Count;
+  uint32_t* out = block.Out;
+  for (int k = 0; k < block.Rows; ++k, out += block.Pitch) {
+    if (count < 4) {
+      std::fill_n(out, count, colour);
+      continue;
+    }
+    for (int i = 0; i + 4 < count; i += 4) StoreQuad(out + i, four);
+    StoreQuad(out + count - 4, four);
+  }
 }
 
 uint32_t Tinted(uint32_t pixel, const Shading& shading) {
   return shading.Tinted ? ShadeOne<true, false>(pixel, 0, shading.Tint) : pixel;
 }
 
-// A run whose pixels are all alike, already tinted: set when nothing shows through, else blended.
-void FillRun(uint32_t* out, int count, uint32_t shaded, bool set) {
+// A block whose pixels are all alike, already tinted: set when nothing shows through, else blended.
+void FillBlock(const Block& block, uint32_t shaded, bool set) {
   if (set) {
-    SetSameRun(out, count, shaded);
+    SetSameBlock(block, shaded);
   } else {
-    BlendSameRun(out, count, shaded);
+    BlendSameBlock(block, shaded);
   }
 }
 
@@ -490,12 +519,14 @@ struct Target {
   int Width;
 };
 
-// Where one span of a source row lands on a frame row, the same for every row sharing the span.
+// Where one span of a source row lands on a frame row, the same for every row sharing the span,
+// and the picture column of its first pixel.
 struct FrameRun {
   int First = 0;
   int Last = 0;
   bool Opaque = false;
   bool Uniform = false;
+  int Column = 0;
 };
 
 // Each frame row reads one picture row; only its spans are visited, each copied or blended alone.
@@ -527,7 +558,7 @@ void DrawRows(Target frame, const Picture& picture, const Mapping& m, const Axis
         int first = m.Left, last = m.Right;
         const int lo = std::max(m.ULo, span.First), hi = std::min(m.UHi, span.End);
         if (lo < hi && Narrow(across, lo, hi, first, last)) {
-          runs.push_back({first, last, span.Opaque, span.Uniform});
+          runs.push_back({first, last, span.Opaque, span.Uniform, Whole(across.At(first))});
           reads = reads || !span.Uniform;
         }
       }
@@ -535,15 +566,16 @@ void DrawRows(Target frame, const Picture& picture, const Mapping& m, const Axis
     if (runs.empty()) continue;
     const uint32_t* row = picture.Pixels.data() + static_cast<size_t>(sourceRow) * picture.Width;
     if (!reads) {
-      // Runs of one colour only: the frame rows that show this same picture row (an enlarged
-      // picture, a scaled dot) are filled together, each run's colour tinted once for all of them.
-      while (j + alike < bottom && Whole(down.At(j + alike)) == sourceRow) ++alike;
+      // Runs of one colour only: the frame rows that show the same colours on the same runs (an
+      // enlarged picture, a scaled dot, a tile of one colour) are filled together, each run's colour
+      // tinted once for all of them.
+      int blockFirst = j, blockEnd = bottom;
+      Narrow(down, range.SameFirst, range.SameEnd, blockFirst, blockEnd);
+      alike = std::max(blockEnd - j, 1);
       for (const FrameRun& run : runs) {
-        const uint32_t shaded = Tinted(row[Whole(across.At(run.First))], shading);
-        uint32_t* out = frame.Pixels + static_cast<size_t>(j) * frame.Width + run.First;
-        for (int k = 0; k < alike; ++k, out += frame.Width) {
-          FillRun(out, run.Last - run.First, shaded, run.Opaque && shading.Opaque);
-        }
+        const Block block{frame.Pixels + static_cast<size_t>(j) * frame.Width + run.First, frame.Width, alike,
+                          run.Last - run.First};
+        FillBlock(block, Tinted(row[run.Column], shading), run.Opaque && shading.Opaque);
       }
       continue;
     }
@@ -555,8 +587,8 @@ void DrawRows(Target frame, const Picture& picture, const Mapping& m, const Axis
     for (const FrameRun& run : runs) {
       const RowWalk walk{row, across.At(run.First), across.Step};
       if (run.Uniform) {
-        FillRun(out + run.First, run.Last - run.First, Tinted(row[Whole(walk.U)], shading),
-                run.Opaque && shading.Opaque);
+        FillBlock(Block{out + run.First, frame.Width, 1, run.Last - run.First},
+                  Tinted(row[run.Column], shading), run.Opaque && shading.Opaque);
       } else {
         AxisRun(out + run.First, run.Last - run.First, walk, shading, run.Opaque);
       }
@@ -702,11 +734,6 @@ void ShadeTurnedRun(uint32_t* out, int count, TurnedLanes lanes, const Shading& 
   ShadeEight<kTinted, true>(frame, src, tint);
   std::memcpy(out + i, frame, static_cast<size_t>(rest) * sizeof(uint32_t));
 }
-
-// Whether turned runs may take the wider vector loops: where the processor has them, unless the
-// tests ask for the baseline ones.
-bool wideDrawingAllowed = true;
-const bool kHasAvx2 = HasAvx2();
 
 void DrawTurnedRuns(const TurnedRuns& runs, const Shading& shading, const RowTint& tint) {
   if (kHasAvx2 && wideDrawingAllowed) {
@@ -907,6 +934,31 @@ void AppendSpans(const uint32_t* row, int width, std::vector<Picture::Span>& spa
   closeBlend(end);
 }
 
+// Whether two neighbouring rows show the same: the same spans, each of one colour, the same colours.
+bool ShowTheSame(const Picture& picture, int above, int below) {
+  const Picture::RowSpans& a = picture.Rows[static_cast<size_t>(above)];
+  const Picture::RowSpans& b = picture.Rows[static_cast<size_t>(below)];
+  if (a.Begin != b.Begin || a.End != b.End) return false;
+  const uint32_t* upper = picture.Pixels.data() + static_cast<size_t>(above) * picture.Width;
+  const uint32_t* lower = upper + picture.Width;
+  return std::all_of(picture.Spans.begin() + a.Begin, picture.Spans.begin() + a.End,
+                     [&](const Picture::Span& s) { return s.Uniform && upper[s.First] == lower[s.First]; });
+}
+
+void GroupSameRows(Picture& picture) {
+  for (int y = 0; y < picture.Height; ++y) {
+    Picture::RowSpans& row = picture.Rows[static_cast<size_t>(y)];
+    row.SameFirst =
+        y > 0 && ShowTheSame(picture, y - 1, y) ? picture.Rows[static_cast<size_t>(y - 1)].SameFirst : y;
+  }
+  for (int y = picture.Height - 1; y >= 0; --y) {
+    Picture::RowSpans& row = picture.Rows[static_cast<size_t>(y)];
+    const bool joined =
+        y + 1 < picture.Height && picture.Rows[static_cast<size_t>(y + 1)].SameFirst == row.SameFirst;
+    row.SameEnd = joined ? picture.Rows[static_cast<size_t>(y + 1)].SameEnd : y + 1;
+  }
+}
+
 }  // namespace
 
 Picture MakePicture(int width, int height, const uint32_t* argb, int pitch, bool keyed, uint32_t key) {
@@ -934,6 +986,7 @@ Picture MakePicture(int width, int height, const uint32_t* argb, int pitch, bool
     }
     picture.Rows[static_cast<size_t>(y)] = range;
   }
+  GroupSameRows(picture);
   return picture;
 }
 

@@ -23,10 +23,14 @@ struct Picture {
     bool Opaque = false;
     bool Uniform = false;
   };
-  // A row's spans, [Begin, End) of Spans; neighbouring rows alike share one range.
+  // A row's spans, [Begin, End) of Spans; neighbouring rows alike share one range. The rows around
+  // it, [SameFirst, SameEnd), show just what it shows: the same spans, each of one colour, and the
+  // same colours (a tile's rows); a row with a span whose colours vary stands alone.
   struct RowSpans {
     int Begin = 0;
     int End = 0;
+    int SameFirst = 0;
+    int SameEnd = 0;
   };
 
   int Width = 0;
@@ -95,6 +99,6 @@ class Canvas {
   std::vector<uint32_t> pixels_;
 };
 
-// Turned pictures are drawn with the processor's wider vector instructions where it has them; the
-// tests turn that off to prove that the baseline loops draw the same frames.
+// Turned pictures and blocks of one colour are drawn with the processor's wider vector instructions
+// where it has them; the tests turn that off to prove that the baseline loops draw the same frames.
 void AllowWideDrawing(bool allow);

@@ -289,6 +289,43 @@ TEST(SoftwareCanvas, AStretchOfOneColourComesOutAsItsPixelsReadOneByOne) {
   }
 }
 
+// Bands of rows of one colour: three translucent rows alike, two opaque ones with the same spans, a
+// transparent row, two rows split by a wide hole and a last row with the same spans in another
+// colour. Its twin differs in column 0 alone, which the cells below never show, so that every row of
+// the twin is read pixel by pixel.
+uint32_t Bands(int x, int y) {
+  if (y < 3) return 0xC0804020;
+  if (y < 5) return 0xFF2080C0;
+  if (y == 5) return 0x00000000;
+  if (x >= 4 && x < 13) return 0x00000000;
+  return y < 8 ? 0x90E0A010 : 0x9020A0E0;
+}
+
+uint32_t BandsButFirst(int x, int y) { return x == 0 ? 0xFF102030 : Bands(x, y); }
+
+// The frame rows that show picture rows alike are filled together; they must come out as the same
+// rows read one by one, whatever the scale, mirroring and cut of the cell and wherever the frame
+// edges cut it.
+TEST(SoftwareCanvas, RowsOfOneColourAlikeComeOutAsTheirPixelsReadRowByRow) {
+  const Picture same = Make({"bands", 16, 9, Bands}), mixed = Make({"bands read", 16, 9, BandsButFirst});
+  const uint32_t colours[] = {0xFFFFFFFF, 0xFFD0F0E0, 0xC8B4965A};
+  const struct {
+    double X, Y, ScaleX, ScaleY;
+  } places[] = {{3, 2, 1, 1}, {5, 1, 3, 2}, {40, 30, -2, -1}, {7, 38, 1, -3}, {-5, -4, 2, 3}, {20, 34, 1, 2}};
+  const PictureCell cells[] = {{1, 0, 15, 9}, {1, 2, 10, 5}, {2, 4, 12, 3}};
+  for (uint32_t colour : colours) {
+    for (const auto& at : places) {
+      for (const PictureCell& cell : cells) {
+        const Placement p{at.X, at.Y, at.ScaleX, at.ScaleY, cell, 0, 0, 0, colour};
+        Canvas fromSame = Ground(), fromMixed = Ground();
+        fromSame.Draw(same, p);
+        fromMixed.Draw(mixed, p);
+        ASSERT_EQ(fromSame.Pixels(), fromMixed.Pixels()) << Describe(p) << ", colour " << std::hex << colour;
+      }
+    }
+  }
+}
+
 // Placements at whole pixels with whole scales, as nearly all drawing is, settle which pixels show
 // which in integers; the general way, taken by a placement a hair off whole, reads the same
 // pixels. Mirrored and enlarged cells, cells past the picture and cells partly off the frame.

@@ -48,6 +48,8 @@ inline uint32_t ScaleBytes(uint32_t argb, uint32_t f) {
   return rb | ag;
 }
 
+bool IsOpaque(uint32_t pixel) { return (pixel >> 24) == 255; }
+
 uint32_t Premultiply(uint32_t argb) {
   const uint32_t alpha = argb >> 24;
   if (alpha == 0) return 0;
@@ -483,7 +485,7 @@ void SetSameBlock(const Block& block, uint32_t colour) {
   uint32_t* out = block.Out;
   for (int k = 0; k < block.Rows; ++k, out += block.Pitch) {
     if (count < 4) {
-      std::fill_n(out, count, colour);
+      for (int i = 0; i < count; ++i) out[i] = colour;
       continue;
     }
     for (int i = 0; i + 4 < count; i += 4) StoreQuad(out + i, four);
@@ -519,6 +521,50 @@ struct Target {
   int Width;
 };
 
+// Picture rows [First, End).
+struct RowRange {
+  int First, End;
+};
+
+// The columns of a cell in a picture's change marks, for finding the rows that hold the same pixels
+// there.
+class CellColumns {
+ public:
+  CellColumns(const Picture& picture, const Mapping& m)
+      : picture_(picture),
+        first_(m.ULo / 64),
+        last_((m.UHi - 1) / 64),
+        firstMask_(~uint64_t{0} << (m.ULo % 64)),
+        lastMask_(~uint64_t{0} >> (63 - (m.UHi - 1) % 64)),
+        vLo_(m.VLo),
+        vHi_(m.VHi) {}
+
+  // The rows of the cell that hold what `row` holds in its columns, up to it or down from it as
+  // `direction` is -1 or 1, `row` among them.
+  RowRange AlikeFrom(int row, int direction) const {
+    int end = row;
+    if (direction > 0) {
+      while (end + 1 < vHi_ && SameAsBelow(end)) ++end;
+      return {row, end + 1};
+    }
+    while (end - 1 >= vLo_ && SameAsBelow(end - 1)) --end;
+    return {end, row + 1};
+  }
+
+ private:
+  bool SameAsBelow(int row) const {
+    const uint64_t* changes = picture_.Changes.data() + static_cast<size_t>(row) * picture_.ChangeWords;
+    if (first_ == last_) return (changes[first_] & firstMask_ & lastMask_) == 0;
+    if ((changes[first_] & firstMask_) != 0 || (changes[last_] & lastMask_) != 0) return false;
+    return std::all_of(changes + first_ + 1, changes + last_, [](uint64_t word) { return word == 0; });
+  }
+
+  const Picture& picture_;
+  int first_, last_;
+  uint64_t firstMask_, lastMask_;
+  int vLo_, vHi_;
+};
+
 // Where one span of a source row lands on a frame row, the same for every row sharing the span,
 // and the picture column of its first pixel.
 struct FrameRun {
@@ -535,6 +581,7 @@ void DrawRows(Target frame, const Picture& picture, const Mapping& m, const Axis
               const AxisLine& down, const Shading& shading) {
   int top = m.Top, bottom = m.Bottom;
   if (!Narrow(down, m.VLo, m.VHi, top, bottom)) return;
+  const CellColumns columns(picture, m);
   // Rows of a picture often share their spans; their runs are then the same.
   thread_local std::vector<FrameRun> runs;
   Picture::RowSpans last{-1, -1};
@@ -563,14 +610,15 @@ void DrawRows(Target frame, const Picture& picture, const Mapping& m, const Axis
         }
       }
     }
-    if (runs.empty()) continue;
     const uint32_t* row = picture.Pixels.data() + static_cast<size_t>(sourceRow) * picture.Width;
     if (!reads) {
-      // Runs of one colour only: the frame rows that show the same colours on the same runs (an
-      // enlarged picture, a scaled dot, a tile of one colour) are filled together, each run's colour
-      // tinted once for all of them.
+      // Runs of one colour only, or none: the frame rows below that show picture rows with the same
+      // pixels in the cell's columns (an enlarged picture, a scaled dot, a tile, a symbol on a sheet,
+      // the clear rows around it) are filled or passed over together, each run's colour tinted once
+      // for all of them.
+      const RowRange same = columns.AlikeFrom(sourceRow, down.Step < 0 ? -1 : 1);
       int blockFirst = j, blockEnd = bottom;
-      Narrow(down, range.SameFirst, range.SameEnd, blockFirst, blockEnd);
+      Narrow(down, same.First, same.End, blockFirst, blockEnd);
       alike = std::max(blockEnd - j, 1);
       for (const FrameRun& run : runs) {
         const Block block{frame.Pixels + static_cast<size_t>(j) * frame.Width + run.First, frame.Width, alike,
@@ -618,6 +666,17 @@ bool WholeAlong(double anchor, double scale, int cell, WholeLine& line) {
          line.Scale != 0;
 }
 
+// A picture of one colour placed whole: the placed cell, cut to the frame, filled with it.
+void FillWhole(Target frame, int height, uint32_t colour, const Mapping& m, const WholeLine& across,
+               const WholeLine& down, const Shading& shading) {
+  int left = 0, right = frame.Width, top = 0, bottom = height;
+  if (colour == 0 || !Narrow(across, m.ULo, m.UHi, left, right) || !Narrow(down, m.VLo, m.VHi, top, bottom))
+    return;
+  const Block block{frame.Pixels + static_cast<size_t>(top) * frame.Width + left, frame.Width, bottom - top,
+                    right - left};
+  FillBlock(block, Tinted(colour, shading), IsOpaque(colour) && shading.Opaque);
+}
+
 // The runs of a whole placement settle its bounds exactly: it starts from the whole frame.
 bool DrawWhole(Target frame, int height, const Picture& picture, const Placement& p, Mapping& m,
                const Shading& shading) {
@@ -625,6 +684,10 @@ bool DrawWhole(Target frame, int height, const Picture& picture, const Placement
   if (p.Angle != 0 || !WholeAlong(p.X, p.ScaleX, p.Cell.X, across) ||
       !WholeAlong(p.Y, p.ScaleY, p.Cell.Y, down)) {
     return false;
+  }
+  if (picture.OneColour) {
+    FillWhole(frame, height, picture.Pixels.front(), m, across, down, shading);
+    return true;
   }
   m.Right = frame.Width;
   m.Bottom = height;
@@ -886,8 +949,6 @@ void MarkUniformSpans(const uint32_t* row, Picture::Span* span, Picture::Span* e
   }
 }
 
-bool IsOpaque(uint32_t pixel) { return (pixel >> 24) == 255; }
-
 // The end of the stretch of pixels from `at` that are alike in `alike`.
 template <class Alike>
 int StretchEnd(const uint32_t* row, int at, int end, Alike alike) {
@@ -934,28 +995,18 @@ void AppendSpans(const uint32_t* row, int width, std::vector<Picture::Span>& spa
   closeBlend(end);
 }
 
-// Whether two neighbouring rows show the same: the same spans, each of one colour, the same colours.
-bool ShowTheSame(const Picture& picture, int above, int below) {
-  const Picture::RowSpans& a = picture.Rows[static_cast<size_t>(above)];
-  const Picture::RowSpans& b = picture.Rows[static_cast<size_t>(below)];
-  if (a.Begin != b.Begin || a.End != b.End) return false;
-  const uint32_t* upper = picture.Pixels.data() + static_cast<size_t>(above) * picture.Width;
-  const uint32_t* lower = upper + picture.Width;
-  return std::all_of(picture.Spans.begin() + a.Begin, picture.Spans.begin() + a.End,
-                     [&](const Picture::Span& s) { return s.Uniform && upper[s.First] == lower[s.First]; });
-}
-
-void GroupSameRows(Picture& picture) {
-  for (int y = 0; y < picture.Height; ++y) {
-    Picture::RowSpans& row = picture.Rows[static_cast<size_t>(y)];
-    row.SameFirst =
-        y > 0 && ShowTheSame(picture, y - 1, y) ? picture.Rows[static_cast<size_t>(y - 1)].SameFirst : y;
-  }
-  for (int y = picture.Height - 1; y >= 0; --y) {
-    Picture::RowSpans& row = picture.Rows[static_cast<size_t>(y)];
-    const bool joined =
-        y + 1 < picture.Height && picture.Rows[static_cast<size_t>(y + 1)].SameFirst == row.SameFirst;
-    row.SameEnd = joined ? picture.Rows[static_cast<size_t>(y + 1)].SameEnd : y + 1;
+// Marks each column where a row differs from the one below.
+void FindChanges(Picture& picture) {
+  const int words = (picture.Width + 63) / 64;
+  picture.ChangeWords = words;
+  picture.Changes.assign(static_cast<size_t>(words) * static_cast<size_t>(std::max(picture.Height - 1, 0)),
+                         0);
+  for (int y = 0; y + 1 < picture.Height; ++y) {
+    const uint32_t* row = picture.Pixels.data() + static_cast<size_t>(y) * picture.Width;
+    uint64_t* changes = picture.Changes.data() + static_cast<size_t>(y) * words;
+    for (int x = 0; x < picture.Width; ++x) {
+      if (row[x] != row[x + picture.Width]) changes[x / 64] |= uint64_t{1} << (x % 64);
+    }
   }
 }
 
@@ -986,7 +1037,9 @@ Picture MakePicture(int width, int height, const uint32_t* argb, int pitch, bool
     }
     picture.Rows[static_cast<size_t>(y)] = range;
   }
-  GroupSameRows(picture);
+  FindChanges(picture);
+  picture.OneColour = std::all_of(picture.Pixels.begin(), picture.Pixels.end(),
+                                  [&](uint32_t p) { return p == picture.Pixels.front(); });
   return picture;
 }
 

@@ -23,14 +23,10 @@ struct Picture {
     bool Opaque = false;
     bool Uniform = false;
   };
-  // A row's spans, [Begin, End) of Spans; neighbouring rows alike share one range. The rows around
-  // it, [SameFirst, SameEnd), show just what it shows: the same spans, each of one colour, and the
-  // same colours (a tile's rows); a row with a span whose colours vary stands alone.
+  // A row's spans, [Begin, End) of Spans; neighbouring rows alike share one range.
   struct RowSpans {
     int Begin = 0;
     int End = 0;
-    int SameFirst = 0;
-    int SameEnd = 0;
   };
 
   int Width = 0;
@@ -38,6 +34,12 @@ struct Picture {
   std::vector<uint32_t> Pixels;  // row by row
   std::vector<Span> Spans;
   std::vector<RowSpans> Rows;
+  // Where each row differs from the one below, a bit per column, ChangeWords words a row: the rows
+  // of a tile, or of one symbol on a sheet of many, are found alike from the cell's columns alone.
+  int ChangeWords = 0;
+  std::vector<uint64_t> Changes;
+  // Every pixel the same (a dot, a solid block): drawn whole, it fills a rectangle.
+  bool OneColour = false;
 };
 
 // A picture from straight (not premultiplied) ARGB pixels, `pitch` pixels apart row to row.

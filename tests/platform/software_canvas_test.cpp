@@ -291,9 +291,12 @@ TEST(SoftwareCanvas, AStretchOfOneColourComesOutAsItsPixelsReadOneByOne) {
 
 // Bands of rows of one colour: three translucent rows alike, two opaque ones with the same spans, a
 // transparent row, two rows split by a wide hole and a last row with the same spans in another
-// colour. Its twin differs in column 0 alone, which the cells below never show, so that every row of
+// colour; past a wide hole at column 16, as on a sheet of pictures, every row has a colour of its
+// own. Its twin differs in column 0 alone, which the cells below never show, so that every row of
 // the twin is read pixel by pixel.
 uint32_t Bands(int x, int y) {
+  if (x >= 24) return 0xFF000000u | static_cast<uint32_t>(y) * 0x1F0D07u;
+  if (x >= 16) return 0x00000000;
   if (y < 3) return 0xC0804020;
   if (y < 5) return 0xFF2080C0;
   if (y == 5) return 0x00000000;
@@ -303,16 +306,16 @@ uint32_t Bands(int x, int y) {
 
 uint32_t BandsButFirst(int x, int y) { return x == 0 ? 0xFF102030 : Bands(x, y); }
 
-// The frame rows that show picture rows alike are filled together; they must come out as the same
-// rows read one by one, whatever the scale, mirroring and cut of the cell and wherever the frame
-// edges cut it.
+// The frame rows that show picture rows alike in the cell's columns are filled together; they must
+// come out as the same rows read one by one, whatever the scale, mirroring and cut of the cell and wherever
+// the frame edges cut it.
 TEST(SoftwareCanvas, RowsOfOneColourAlikeComeOutAsTheirPixelsReadRowByRow) {
-  const Picture same = Make({"bands", 16, 9, Bands}), mixed = Make({"bands read", 16, 9, BandsButFirst});
+  const Picture same = Make({"bands", 28, 9, Bands}), mixed = Make({"bands read", 28, 9, BandsButFirst});
   const uint32_t colours[] = {0xFFFFFFFF, 0xFFD0F0E0, 0xC8B4965A};
   const struct {
     double X, Y, ScaleX, ScaleY;
   } places[] = {{3, 2, 1, 1}, {5, 1, 3, 2}, {40, 30, -2, -1}, {7, 38, 1, -3}, {-5, -4, 2, 3}, {20, 34, 1, 2}};
-  const PictureCell cells[] = {{1, 0, 15, 9}, {1, 2, 10, 5}, {2, 4, 12, 3}};
+  const PictureCell cells[] = {{1, 0, 15, 9}, {1, 2, 10, 5}, {2, 4, 12, 3}, {1, 0, 27, 9}};
   for (uint32_t colour : colours) {
     for (const auto& at : places) {
       for (const PictureCell& cell : cells) {
@@ -334,7 +337,9 @@ TEST(SoftwareCanvas, WholePlacementsShowWhatPlacementsAHairOffWholeShow) {
   const double scales[] = {1, -1, 2, -2, 3, -3, 15, -15};
   std::mt19937 random(20261219);
   auto whole = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
-  for (const TestPicture& t : {kMarked, kFramed}) {
+  const TestPicture pictures[] = {
+      kMarked, kFramed, {"one colour", 16, 12, Same}, {"one opaque colour", 5, 3, OpaqueSame}};
+  for (const TestPicture& t : pictures) {
     SCOPED_TRACE(t.Name);
     const Picture picture = Make(t);
     for (int round = 0; round < 600; ++round) {

@@ -392,6 +392,10 @@ struct Shading {
   Lanes Tint;
 };
 
+Shading ShadingOf(uint32_t colour) {
+  return Shading{colour != kPlainColour, (colour >> 24) == 255, TintFactors(colour)};
+}
+
 // A run in fours. A blended four that is wholly transparent leaves the frame alone, and one that
 // is wholly opaque under an opaque tint is only tinted: turned pictures, whose runs are never
 // known to be opaque, then copy their solid middles too.
@@ -431,9 +435,12 @@ void DrawRun(uint32_t* out, int count, Walk walk, const Shading& shading, bool o
   }
 }
 
-// One run of an unturned row; unscaled rows of opaque pixels are copied in one block, and other
-// unscaled rows read their pixels in fours.
-void AxisRun(uint32_t* out, int count, RowWalk walk, const Shading& shading, bool opaqueSource) {
+// One run of an unturned row, reading from `u` on along a picture row; unscaled rows of opaque
+// pixels are copied in one block, and other unscaled rows read their pixels in fours. (The walk is
+// made here: one handed over whole goes through the stack, where reading it back stalls.)
+void AxisRun(uint32_t* out, int count, const uint32_t* row, int64_t u, int64_t step, const Shading& shading,
+             bool opaqueSource) {
+  const RowWalk walk{row, u, step};
   if (walk.Step != kFixedOne) {
     DrawRun(out, count, walk, shading, opaqueSource);
   } else if (!shading.Tinted && opaqueSource) {
@@ -480,14 +487,18 @@ void BlendSameBlock(const Block& block, uint32_t colour) {
 // A block set to one colour, four pixels at a time, the last four of a row perhaps overlapping
 // those before.
 void SetSameBlock(const Block& block, uint32_t colour) {
-  const Quad four{colour, colour, colour, colour};
   const int count = block.Count;
+  if (count < 4) {
+    // A narrow stroke, a column at a time.
+    for (int i = 0; i < count; ++i) {
+      uint32_t* out = block.Out + i;
+      for (int k = 0; k < block.Rows; ++k, out += block.Pitch) *out = colour;
+    }
+    return;
+  }
+  const Quad four{colour, colour, colour, colour};
   uint32_t* out = block.Out;
   for (int k = 0; k < block.Rows; ++k, out += block.Pitch) {
-    if (count < 4) {
-      for (int i = 0; i < count; ++i) out[i] = colour;
-      continue;
-    }
     for (int i = 0; i + 4 < count; i += 4) StoreQuad(out + i, four);
     StoreQuad(out + count - 4, four);
   }
@@ -542,16 +553,18 @@ class CellColumns {
   // The rows of the cell that hold what `row` holds in its columns, up to it or down from it as
   // `direction` is -1 or 1, `row` among them.
   RowRange AlikeFrom(int row, int direction) const {
-    int end = row;
     if (direction > 0) {
-      while (end + 1 < vHi_ && SameAsBelow(end)) ++end;
-      return {row, end + 1};
+      int end = row + 1;
+      while (end < vHi_ && SameAsBelow(end - 1)) ++end;
+      return {row, end};
     }
-    while (end - 1 >= vLo_ && SameAsBelow(end - 1)) --end;
-    return {end, row + 1};
+    int first = row;
+    while (first > vLo_ && SameAsBelow(first - 1)) --first;
+    return {first, row + 1};
   }
 
  private:
+  // Whether the row holds what the row below holds in the cell's columns.
   bool SameAsBelow(int row) const {
     const uint64_t* changes = picture_.Changes.data() + static_cast<size_t>(row) * picture_.ChangeWords;
     if (first_ == last_) return (changes[first_] & firstMask_ & lastMask_) == 0;
@@ -633,12 +646,12 @@ void DrawRows(Target frame, const Picture& picture, const Mapping& m, const Axis
     }
     uint32_t* out = frame.Pixels + static_cast<size_t>(j) * frame.Width;
     for (const FrameRun& run : runs) {
-      const RowWalk walk{row, across.At(run.First), across.Step};
       if (run.Uniform) {
         FillBlock(Block{out + run.First, frame.Width, 1, run.Last - run.First},
                   Tinted(row[run.Column], shading), run.Opaque && shading.Opaque);
       } else {
-        AxisRun(out + run.First, run.Last - run.First, walk, shading, run.Opaque);
+        AxisRun(out + run.First, run.Last - run.First, row, across.At(run.First), across.Step, shading,
+                run.Opaque);
       }
     }
   }
@@ -678,22 +691,16 @@ void FillWhole(Target frame, int height, uint32_t colour, const Mapping& m, cons
 }
 
 // The runs of a whole placement settle its bounds exactly: it starts from the whole frame.
-bool DrawWhole(Target frame, int height, const Picture& picture, const Placement& p, Mapping& m,
-               const Shading& shading) {
-  WholeLine across, down;
-  if (p.Angle != 0 || !WholeAlong(p.X, p.ScaleX, p.Cell.X, across) ||
-      !WholeAlong(p.Y, p.ScaleY, p.Cell.Y, down)) {
-    return false;
-  }
+void DrawWhole(Target frame, int height, const Picture& picture, const WholeLine& across,
+               const WholeLine& down, Mapping& m, const Shading& shading) {
   if (picture.OneColour) {
     FillWhole(frame, height, picture.Pixels.front(), m, across, down, shading);
-    return true;
+    return;
   }
   m.Right = frame.Width;
   m.Bottom = height;
   DrawRows(frame, picture, m, WholeAxis(across, m.ULo, m.UHi, m.Right),
            WholeAxis(down, m.VLo, m.VHi, m.Bottom), shading);
-  return true;
 }
 
 // ---- Turned runs
@@ -1048,6 +1055,24 @@ Canvas::Canvas(int width, int height)
   Clear();
 }
 
+void Canvas::Draw(const Picture& picture, const WholePlacement& placement) {
+  const auto beyond = [](int scale) { return scale < -kMaxSide || scale > kMaxSide; };
+  if (beyond(placement.ScaleX) || beyond(placement.ScaleY)) {
+    Draw(picture, Placement{static_cast<double>(placement.X), static_cast<double>(placement.Y),
+                            static_cast<double>(placement.ScaleX), static_cast<double>(placement.ScaleY),
+                            placement.Cell, 0, 0, 0, placement.Colour});
+    return;
+  }
+  Mapping m;
+  if ((placement.Colour >> 24) == 0 || placement.ScaleX == 0 || placement.ScaleY == 0 ||
+      !CutCell(picture, placement.Cell, m)) {
+    return;
+  }
+  DrawWhole(Target{pixels_.data(), width_}, height_, picture,
+            WholeLine{placement.X, placement.ScaleX, placement.Cell.X},
+            WholeLine{placement.Y, placement.ScaleY, placement.Cell.Y}, m, ShadingOf(placement.Colour));
+}
+
 void AllowWideDrawing(bool allow) { wideDrawingAllowed = allow; }
 
 void Canvas::Clear() { std::fill(pixels_.begin(), pixels_.end(), kOpaqueBlack); }
@@ -1057,10 +1082,14 @@ void Canvas::Draw(const Picture& picture, const Placement& placement) {
   if (std::fabs(placement.ScaleX) < kSmallestScale || std::fabs(placement.ScaleY) < kSmallestScale) return;
   Mapping m;
   if (!CutCell(picture, placement.Cell, m)) return;
-  const Shading shading{placement.Colour != kPlainColour, (placement.Colour >> 24) == 255,
-                        TintFactors(placement.Colour)};
+  const Shading shading = ShadingOf(placement.Colour);
   const Target frame{pixels_.data(), width_};
-  if (DrawWhole(frame, height_, picture, placement, m, shading)) return;
+  WholeLine across, down;
+  if (placement.Angle == 0 && WholeAlong(placement.X, placement.ScaleX, placement.Cell.X, across) &&
+      WholeAlong(placement.Y, placement.ScaleY, placement.Cell.Y, down)) {
+    DrawWhole(frame, height_, picture, across, down, m, shading);
+    return;
+  }
   MapBack(placement, m);
   Bound(placement, width_, height_, m);
   if (m.Left >= m.Right || m.Top >= m.Bottom) return;

@@ -72,6 +72,18 @@ struct Placement {
   uint32_t Colour = 0xFFFFFFFF;
 };
 
+// A placement at whole pixels with a whole scale each way, unturned, as nearly every one is: the
+// cell's top-left corner at (X, Y), each of its pixels covering ScaleX by ScaleY frame pixels, a
+// negative scale mirroring it about the anchor.
+struct WholePlacement {
+  int X = 0;
+  int Y = 0;
+  int ScaleX = 1;
+  int ScaleY = 1;
+  PictureCell Cell;
+  uint32_t Colour = 0xFFFFFFFF;
+};
+
 // An opaque frame. A frame pixel is drawn when its centre, mapped back through the placement,
 // falls on a pixel of the cell (cut to the picture); that pixel is the one it shows, blended
 // "over" by its alpha. So a picture at whole positions and scales covers exactly its scaled
@@ -89,6 +101,8 @@ class Canvas {
   void Clear();
   // The caller checks the placement's numbers are finite; anything else is drawn or clipped.
   void Draw(const Picture& picture, const Placement& placement);
+  // The same as Draw with the placement in doubles, for a caller that knows it is whole.
+  void Draw(const Picture& picture, const WholePlacement& placement);
 
   int Width() const { return width_; }
   int Height() const { return height_; }

@@ -55,17 +55,23 @@ SDL_Texture* MakeScreen(SDL_Renderer* renderer, int width, int height) {
 // Beyond this many pixels from the frame nothing drawn could be a sensible picture.
 constexpr float kFar = 16777216.0f;
 
+// One axis of a placement on whole pixels: where the cell's near edge goes, and over how many
+// pixels it stretches, negative when mirrored.
+struct SnappedAxis {
+  int Anchor = 0;
+  int Pixels = 0;
+};
+
 // One axis of a placement put on whole pixels, as this device has always placed pictures: the
 // scaled size and the near corner (x + size for a mirrored cell) are each cut towards zero, and the
 // cell is stretched over the pixels that remain. False when no whole pixel remains, or when the
 // cell lies beyond any frame.
-bool SnapAxis(float at, float size, int sourceSize, double& anchor, double& scale) {
+bool SnapAxis(float at, float size, SnappedAxis& snapped) {
   const float corner = size < 0 ? at + size : at;
   const float extent = std::fabs(size);
   if (!(extent >= 1) || !(std::fabs(corner) < kFar) || !(extent < kFar)) return false;
   const int start = Trunc<int>(corner), pixels = Trunc<int>(extent);
-  anchor = size < 0 ? start + pixels : start;
-  scale = (size < 0 ? -pixels : pixels) / static_cast<double>(sourceSize);
+  snapped = size < 0 ? SnappedAxis{start + pixels, -pixels} : SnappedAxis{start, pixels};
   return true;
 }
 
@@ -210,11 +216,23 @@ bool SdlGraphicsDevice::DrawCell(int16_t image, float x, float y, float width, f
   if (cell != nullptr && (cell->Width <= 0 || cell->Height <= 0)) return false;
   if (turn != nullptr && !Finite({turn->PivotX, turn->PivotY, turn->Angle})) return false;
 
-  Placement placement;
-  placement.Cell = cell != nullptr ? *cell : PictureCell{0, 0, picture->Width, picture->Height};
-  if (!SnapAxis(x, width, placement.Cell.Width, placement.X, placement.ScaleX) ||
-      !SnapAxis(y, height, placement.Cell.Height, placement.Y, placement.ScaleY))
+  const PictureCell drawn = cell != nullptr ? *cell : PictureCell{0, 0, picture->Width, picture->Height};
+  SnappedAxis across, down;
+  // An empty picture shows nothing.
+  if (drawn.Width <= 0 || drawn.Height <= 0 || !SnapAxis(x, width, across) || !SnapAxis(y, height, down))
     return true;
+  // Nearly every picture is placed at its own size or a whole multiple of it.
+  if (turn == nullptr && across.Pixels % drawn.Width == 0 && down.Pixels % drawn.Height == 0) {
+    drawing_.Draw(*picture, WholePlacement{across.Anchor, down.Anchor, across.Pixels / drawn.Width,
+                                           down.Pixels / drawn.Height, drawn, static_cast<uint32_t>(colour)});
+    return true;
+  }
+  Placement placement;
+  placement.Cell = drawn;
+  placement.X = across.Anchor;
+  placement.Y = down.Anchor;
+  placement.ScaleX = across.Pixels / static_cast<double>(drawn.Width);
+  placement.ScaleY = down.Pixels / static_cast<double>(drawn.Height);
   if (turn != nullptr) {
     // The pivot stays where the caller put it, whatever the snapping moved.
     placement.PivotX = x + turn->PivotX - placement.X;

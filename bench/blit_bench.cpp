@@ -1,32 +1,23 @@
 // Costs of the dearest kinds of drawing, each beside its anchors in the same run and reported as
 // ratios at the end: a frame picture with a colour-keyed window against the same pixels drawn as
-// opaque pieces; the top tier of Fireball (31 turned, tinted pictures) against as many opaque
-// pictures of their size copied plainly; a fully explored automap with the pictures round it
-// against those pictures alone. The two pairs that draw the same pixels two ways are timed drawing
-// alone; the automap is timed in whole frames, begun and ended on the real graphics device. Run with
-// --benchmark_repetitions=N to have the ratios taken from the medians.
+// opaque pieces; the top tier of Fireball (31 turned, tinted pictures) against the same pictures
+// unturned and against as many opaque pictures of their size copied plainly. Each is timed drawing
+// alone, over and over on one frame. Run with --benchmark_repetitions=N to have the ratios taken
+// from the medians. (The automap's cost is the map screen's own, in frame_bench.)
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
-#include <vector>
 
 #include "platform/backends/sdl_graphics.h"
 #include "platform/backends/sdl_session.h"
 #include "platform/backends/sdl_window.h"
-#include "platform/platform.h"
-#include "platform/system_clock.h"
+#include "ratio_reporter.h"
 #include "scratch_folder.h"
-#include "screens/map_screen.h"
-#include "shell/level_kinds.h"
-#include "shell/level_model.h"
-#include "shell/world.h"
 
 namespace {
 
@@ -84,20 +75,6 @@ struct Display {
       window.Create("bench", 0, 0, 800, 600) && graphics.OpenDisplay(window.Handle(), -1, 800, 600, 4, 0, 0);
 };
 
-// Whole frames, begun, drawn and ended.
-template <class Draw>
-void Frames(benchmark::State& state, Display& display, Draw draw) {
-  if (!display.open) {
-    state.SkipWithError("no display");
-    return;
-  }
-  for (auto _ : state) {
-    display.graphics.BeginFrame();
-    draw();
-    display.graphics.EndFrame();
-  }
-}
-
 // The drawing alone, over and over on one frame: the frame's own cost would drown the difference
 // between two ways of drawing the same pixels.
 template <class Draw>
@@ -109,11 +86,6 @@ void DrawingOnly(benchmark::State& state, Display& display, Draw draw) {
   display.graphics.BeginFrame();
   for (auto _ : state) draw();
   display.graphics.EndFrame();
-}
-
-void EmptyFrame(benchmark::State& state) {
-  Display display;
-  Frames(state, display, [] {});
 }
 
 void KeyedOverlay(benchmark::State& state) {
@@ -185,134 +157,11 @@ void FireballAsPlainCopies(benchmark::State& state) {
   });
 }
 
-// ---- The automap
-
-// Rooms of five by five cells with a door in the middle of each wall, a pit in every seventh cell,
-// alcoves on some walls and passable walls on others, all of it explored.
-void ExploredLevel() {
-  g = World{};
-  InitMapCells();
-  for (int16_t cell = 0; cell < kMapCellCount; ++cell) {
-    MapCell& c = g.shell.MapCells[cell];
-    const int x = cell % kMapColumns, y = cell / kMapColumns;
-    c.Exists = -1;
-    c.Explored = -1;
-    const bool edge[4] = {y % 5 == 0 && x % 5 != 2, y % 5 == 4 && x % 5 != 2, x % 5 == 4 && y % 5 != 2,
-                          x % 5 == 0 && y % 5 != 2};
-    for (int side = 0; side < 4; ++side) {
-      if (!edge[side]) continue;
-      c.Sides[side].Wall = -1;
-      if ((x + y + side) % 6 == 0) c.Sides[side].Kind = kSideAlcove;
-      if ((x * 3 + y + side) % 11 == 0) c.Sides[side].Kind = kSideOpaque;
-    }
-    if (cell % 7 == 3) c.Kind = kCellPit;
-  }
-  g.data.MapColourRed = 180;
-  g.data.MapColourGreen = 150;
-  g.data.MapColourBlue = 90;
-  g.rules.MapRevealTime = -1;
-  g.rules.MonsterSenseTime = -1;
-  g.engine.PartyCell = 20 * kMapColumns + 20;
-  g.engine.PartyFacing = 2;
-  g.screens.AutomapOffsetX = static_cast<int16_t>(349 - 20 * 15);
-  g.screens.AutomapOffsetY = static_cast<int16_t>(212 - 20 * 15);
-}
-
-struct MapPictures {
-  int16_t backdrop, frame, mapFrame;
-};
-
-// The map screen's pictures and the automap's sheet and dot, set where the automap finds them.
-MapPictures LoadMapPictures(GraphicsDevice& gfx) {
-  static const std::string sheet = WritePicture("marks", 200, 20, [](int x, int y) -> uint32_t {
-    if (x < 20) return 0xFFE0E0E0;  // the floor tile
-    const int u = x % 20, v = y;
-    return (u > 3 && u < 16 && v > 3 && v < 12) ? 0xFFA0A0A0 : kKey;
-  });
-  static const std::string dot = WritePicture("dot", 1, 1, [](int, int) { return 0xFFFFFFFFu; });
-  static const std::string backdrop = WritePicture("mapb", 506, 387, [](int x, int y) {
-    return ((x / 20 + y / 20) % 2 == 0) ? 0xFFC0B080u : 0xFFB0A070u;
-  });
-  // The map picture's window, as the demo's: the plan shows through it alone.
-  static const std::string mapFrame =
-      WritePicture("map", 506, 387, [](int x, int y) { return Bricks(x, y, 31, 30, 447, 316); });
-  g.shell.GuiImages[38] = gfx.LoadImage(sheet, static_cast<int32_t>(kKey));
-  g.shell.GuiImages[11] = gfx.LoadImage(dot, 0);
-  g.shell.NeutralTint = gfx.MakeColourFromAlpha(255);
-  return MapPictures{gfx.LoadImage(backdrop, 0), gfx.LoadImage(FramePicture(), static_cast<int32_t>(kKey)),
-                     gfx.LoadImage(mapFrame, static_cast<int32_t>(kKey))};
-}
-
-// The map screen's own pictures in their order, the plan drawn or not between them.
-template <bool kWithPlan>
-void MapFrame(benchmark::State& state) {
-  Display display;
-  SystemClock clock;
-  GraphicsDevice& gfx = display.graphics;
-  Platform devices;
-  devices.Graphics = &gfx;
-  devices.Time = &clock;
-  InstallPlatform(devices);
-  ExploredLevel();
-  const MapPictures pictures = LoadMapPictures(gfx);
-  Frames(state, display, [&] {
-    gfx.DrawImage(pictures.backdrop, 133, 61, 1, 1, -1);
-    if constexpr (kWithPlan) DrawAutomap();
-    gfx.DrawImage(pictures.frame, 0, 0, 1, 1, -1);
-    gfx.DrawImage(pictures.mapFrame, 102, 32, 1, 1, -1);
-  });
-  InstallPlatform(Platform{});
-}
-
-void AutomapFrame(benchmark::State& state) { MapFrame<true>(state); }
-void MapPicturesWithoutPlan(benchmark::State& state) { MapFrame<false>(state); }
-
-// ---- Ratios
-
-// Keeps each benchmark's CPU time per frame, the median when there are repetitions, and prints
-// the ratios after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.aggregate_name == "median") medians_[run.run_name.function_name] = run.GetAdjustedCPUTime();
-      if (run.aggregate_name.empty()) singles_[run.run_name.function_name] = run.GetAdjustedCPUTime();
-    }
-  }
-
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const auto& t = medians_.empty() ? singles_ : medians_;
-    const auto at = [&](const char* name) {
-      const auto found = t.find(name);
-      return found == t.end() ? NAN : found->second;
-    };
-    const double empty = at("EmptyFrame");
-    std::printf("\nratios (%s CPU time per frame, empty frame %.3f ms):\n",
-                medians_.empty() ? "single" : "median", empty / 1000);
-    std::printf("  keyed overlay / the same pixels as opaque pieces, drawing alone: %.2f\n",
-                at("KeyedOverlay") / at("KeyedOverlayAsOpaquePieces"));
-    std::printf("  Fireball top tier / the same pictures neither turned nor tinted: %.2f\n",
-                at("FireballTopTier") / at("FireballUnturned"));
-    std::printf("  Fireball top tier / as many opaque pictures copied plainly, per pixel: %.2f\n",
-                at("FireballTopTier") / at("FireballAsPlainCopies"));
-    std::printf("  automap frame / the empty frame with the map's pictures alone: %.2f\n",
-                at("AutomapFrame") / at("MapPicturesWithoutPlan"));
-  }
-
- private:
-  std::map<std::string, double> medians_, singles_;
-};
-
-BENCHMARK(EmptyFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(KeyedOverlay)->Unit(benchmark::kMicrosecond);
 BENCHMARK(KeyedOverlayAsOpaquePieces)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FireballTopTier)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FireballUnturned)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FireballAsPlainCopies)->Unit(benchmark::kMicrosecond);
-BENCHMARK(AutomapFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(MapPicturesWithoutPlan)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -320,7 +169,14 @@ int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
+  RatioReporter reporter({
+      {"keyed overlay / the same pixels as opaque pieces, drawing alone", "KeyedOverlay",
+       "KeyedOverlayAsOpaquePieces"},
+      {"Fireball top tier / the same pictures neither turned nor tinted", "FireballTopTier",
+       "FireballUnturned"},
+      {"Fireball top tier / as many opaque pictures copied plainly, per pixel", "FireballTopTier",
+       "FireballAsPlainCopies"},
+  });
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

@@ -1,8 +1,10 @@
 // Cost of whole frames of the game on the demo data, as the frame loop builds them: the play screen
 // (the view of a hall with monsters, the frame, the panel with four members, the compass, a notice
-// and the cursor) and the automap of a level explored to its last cell. Each is measured through
+// and the cursor) and the automap of a level explored to its last cell, the latter against the same
+// map screen with nothing explored (its own pictures round an empty plan). Each is measured through
 // the real graphics device on the software renderer, frame begun and ended, and again against a
-// device that draws nothing, for the game's own share of the frame.
+// device that draws nothing, for the game's own share of the frame. Run with
+// --benchmark_repetitions=N to have the ratio taken from the medians.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -19,6 +21,7 @@
 #include "datakit/demo_builder.h"
 #include "null_graphics.h"
 #include "platform/backends/real_platform.h"
+#include "ratio_reporter.h"
 #include "replay_actions.h"
 #include "replay_party.h"
 #include "screens/notice_line.h"
@@ -85,6 +88,15 @@ void ToTheExploredAutomap() {
   SwitchGameScreen(kSideScreenAutomap);
 }
 
+// The same map screen with not one cell explored: the frame, the map's pictures, the panel and
+// the party's arrow.
+void ToTheUnexploredAutomap() {
+  FillReadyParty();
+  EnterPlay("mapa5", 1058, 0);
+  for (MapCell& cell : g.shell.MapCells) cell.Explored = 0;
+  SwitchGameScreen(kSideScreenAutomap);
+}
+
 // Runs frames of the scene on the real devices, or with NullGraphics in place of the drawing device.
 void MeasureFrames(benchmark::State& state, const std::function<void()>& scene, bool drawing) {
   RealPlatform real;
@@ -121,6 +133,9 @@ void AutomapFrameThroughSoftwareRenderer(benchmark::State& state) {
   MeasureFrames(state, ToTheExploredAutomap, true);
 }
 void AutomapFrameGameWorkOnly(benchmark::State& state) { MeasureFrames(state, ToTheExploredAutomap, false); }
+void UnexploredAutomapFrameThroughSoftwareRenderer(benchmark::State& state) {
+  MeasureFrames(state, ToTheUnexploredAutomap, true);
+}
 
 }  // namespace
 
@@ -128,13 +143,17 @@ BENCHMARK(PlayFrameThroughSoftwareRenderer)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlayFrameGameWorkOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AutomapFrameThroughSoftwareRenderer)->Unit(benchmark::kMillisecond);
 BENCHMARK(AutomapFrameGameWorkOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(UnexploredAutomapFrameThroughSoftwareRenderer)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("ALSOFT_DRIVERS", "null", 0);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
+  RatioReporter reporter(
+      {{"explored automap frame / the same map screen with nothing explored",
+        "AutomapFrameThroughSoftwareRenderer", "UnexploredAutomapFrameThroughSoftwareRenderer"}});
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   fs::remove_all(BenchFolder());
   return 0;

@@ -114,9 +114,9 @@ VELMORATH_AVX2 __m256i Shade(__m256i src, __m256i frame, __m256i tint) {
 }
 
 // An eight wholly opaque under an opaque tint is only tinted, or copied.
-template <bool kTinted>
-VELMORATH_AVX2 __m256i ShadeEight(__m256i src, __m256i frame, const RowTint& shading, __m256i tint) {
-  if (shading.OpaqueTint) {
+template <bool kTinted, bool kOpaqueTint>
+VELMORATH_AVX2 __m256i ShadeEight(__m256i src, __m256i frame, __m256i tint) {
+  if constexpr (kOpaqueTint) {
     const __m256i opaque = _mm256_cmpeq_epi32(_mm256_srli_epi32(src, 24), _mm256_set1_epi32(255));
     if (_mm256_movemask_epi8(opaque) == -1) {
       if constexpr (kTinted) return Shade<true, false>(src, frame, tint);
@@ -146,7 +146,9 @@ constexpr int kGroupPixels = 1024;
 
 VELMORATH_AVX2 void WriteIndexes(const TurnedRun& run, const Steps& steps, uint32_t* to) {
   Walk walk = StartWalk(run, steps);
-  for (int i = 0; i < run.Count; i += 8) {
+  const int count = run.Count;
+#pragma GCC unroll 2
+  for (int i = 0; i < count; i += 8) {
     Store(to + i, walk.Index);
     Advance(walk, steps);
   }
@@ -155,9 +157,9 @@ VELMORATH_AVX2 void WriteIndexes(const TurnedRun& run, const Steps& steps, uint3
 // Shades a run whose picture indexes are at `index`. Its last few pixels are shaded as its last
 // eight: shaded from the frame as it was, those the eight before also covers come out the same,
 // whichever is stored last. A run under eight pixels long goes pixel by pixel.
-template <bool kTinted>
+template <bool kTinted, bool kOpaqueTint>
 VELMORATH_AVX2 void ShadeRun(const TurnedRun& run, const uint32_t* pixels, const uint32_t* index,
-                             const RowTint& shading, __m256i tint) {
+                             __m256i tint) {
   uint32_t* const out = run.Out;
   if (run.Count < 8) {
     for (int i = 0; i < run.Count; ++i) {
@@ -172,16 +174,18 @@ VELMORATH_AVX2 void ShadeRun(const TurnedRun& run, const uint32_t* pixels, const
   }
   const int last = run.Count - 8;
   const __m256i lastFrame = Load(out + last);
+#pragma GCC unroll 2
   for (int i = 0; i < last; i += 8) {
     const __m256i src = Read(pixels, index + i);
     if (_mm256_testz_si256(src, src)) continue;
-    Store(out + i, ShadeEight<kTinted>(src, Load(out + i), shading, tint));
+    Store(out + i, ShadeEight<kTinted, kOpaqueTint>(src, Load(out + i), tint));
   }
   const __m256i src = Read(pixels, index + last);
-  if (!_mm256_testz_si256(src, src)) Store(out + last, ShadeEight<kTinted>(src, lastFrame, shading, tint));
+  if (!_mm256_testz_si256(src, src))
+    Store(out + last, ShadeEight<kTinted, kOpaqueTint>(src, lastFrame, tint));
 }
 
-template <bool kTinted>
+template <bool kTinted, bool kOpaqueTint>
 VELMORATH_AVX2 void DrawRuns(const TurnedRuns& runs, const RowTint& shading) {
   static_assert(sizeof shading.Factors == 8);
   const __m256i tint =
@@ -200,7 +204,7 @@ VELMORATH_AVX2 void DrawRuns(const TurnedRuns& runs, const RowTint& shading) {
     asm("" : "+m"(buffer));
     used = 0;
     for (const TurnedRun* shaded = first; shaded != run; used += shaded->Count, ++shaded) {
-      ShadeRun<kTinted>(*shaded, runs.Pixels, buffer.Index + used, shading, tint);
+      ShadeRun<kTinted, kOpaqueTint>(*shaded, runs.Pixels, buffer.Index + used, tint);
     }
   }
 }
@@ -210,9 +214,12 @@ VELMORATH_AVX2 void DrawRuns(const TurnedRuns& runs, const RowTint& shading) {
 bool HasAvx2() { return __builtin_cpu_supports("avx2"); }
 
 __attribute__((target("avx2"))) void DrawTurnedRunsAvx2(const TurnedRuns& runs, const RowTint& tint) {
-  if (tint.Tinted) {
-    DrawRuns<true>(runs, tint);
+  // Only a plain white colour leaves the pixels untinted, and it is opaque.
+  if (!tint.Tinted) {
+    DrawRuns<false, true>(runs, tint);
+  } else if (tint.OpaqueTint) {
+    DrawRuns<true, true>(runs, tint);
   } else {
-    DrawRuns<false>(runs, tint);
+    DrawRuns<true, false>(runs, tint);
   }
 }

@@ -1,27 +1,18 @@
 // Blocks of one colour eight pixels at a time with AVX2, compiled for that instruction set alone so
 // that the rest of the program keeps to the baseline and runs everywhere.
+#include "platform/colour_blocks.h"
+
 #include <immintrin.h>
 
-#include "platform/colour_blocks.h"
+#include "platform/avx2_pixels.h"
 
 namespace {
 
-#define VELMORATH_AVX2 __attribute__((target("avx2"), always_inline)) inline
-
-// Each 16-bit lane / 255 rounded, for lanes up to 255 * 255, as the baseline loops round.
-VELMORATH_AVX2 __m256i Div255(__m256i x) {
-  return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
-}
-
-// The colour, widened, over four frame pixels widened: colour + frame * keep / 255.
-VELMORATH_AVX2 __m256i OverFour(__m256i colour, __m256i keep, __m256i frame) {
-  return _mm256_add_epi16(colour, Div255(_mm256_mullo_epi16(frame, keep)));
-}
-
+// One widened colour over eight frame pixels.
 VELMORATH_AVX2 __m256i Over(__m256i colour, __m256i keep, __m256i frame) {
   const __m256i zero = _mm256_setzero_si256();
-  return _mm256_packus_epi16(OverFour(colour, keep, _mm256_unpacklo_epi8(frame, zero)),
-                             OverFour(colour, keep, _mm256_unpackhi_epi8(frame, zero)));
+  return _mm256_packus_epi16(OverLanes(colour, _mm256_unpacklo_epi8(frame, zero), keep),
+                             OverLanes(colour, _mm256_unpackhi_epi8(frame, zero), keep));
 }
 
 }  // namespace

@@ -393,7 +393,7 @@ struct Shading {
 };
 
 Shading ShadingOf(uint32_t colour) {
-  return Shading{colour != kPlainColour, (colour >> 24) == 255, TintFactors(colour)};
+  return Shading{colour != kPlainColour, IsOpaque(colour), TintFactors(colour)};
 }
 
 // A run in fours. A blended four that is wholly transparent leaves the frame alone, and one that

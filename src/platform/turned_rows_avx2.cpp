@@ -4,9 +4,9 @@
 
 #include <immintrin.h>
 
-namespace {
+#include "platform/avx2_pixels.h"
 
-#define VELMORATH_AVX2 __attribute__((target("avx2"), always_inline)) inline
+namespace {
 
 constexpr int kFractionBits = 32;
 
@@ -86,21 +86,16 @@ VELMORATH_AVX2 void Advance(Walk& w, const Steps& steps) {
   Carry(w.Index, wrappedU, wrappedV, steps);
 }
 
-// Each 16-bit lane / 255 rounded, for lanes up to 255 * 255, as the baseline loops round.
-VELMORATH_AVX2 __m256i Div255(__m256i x) {
-  return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
-}
-
 // Four pixels widened to 16-bit lanes, tinted, then blended "over" the frame's unless known opaque.
 template <bool kTinted, bool kBlended>
 VELMORATH_AVX2 __m256i ShadeFour(__m256i src, __m256i frame, __m256i tint) {
-  if constexpr (kTinted) src = Div255(_mm256_mullo_epi16(src, tint));
+  if constexpr (kTinted) src = Div255Lanes(_mm256_mullo_epi16(src, tint));
   if constexpr (!kBlended) return src;
   const __m256i alphaBytes = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6,
                                               7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
   const __m256i alpha = _mm256_shuffle_epi8(src, alphaBytes);
   const __m256i rest = _mm256_sub_epi16(_mm256_set1_epi16(255), alpha);
-  return _mm256_add_epi16(src, Div255(_mm256_mullo_epi16(frame, rest)));
+  return OverLanes(src, frame, rest);
 }
 
 template <bool kTinted, bool kBlended>

@@ -15,6 +15,7 @@
 #include "core/numeric.h"
 #include "platform/colour_blocks.h"
 #include "platform/turned_rows.h"
+#include "platform/vector_instructions.h"
 
 namespace {
 
@@ -26,10 +27,14 @@ constexpr double kSmallestScale = 1.0 / 65536;
 // Source coordinates further than this from the cell are all alike: outside it.
 constexpr double kFarFromCell = 16777216.0;
 
-// Whether drawing may take the wider vector loops: where the processor has them, unless the tests
-// ask for the baseline ones.
-bool wideDrawingAllowed = true;
-const bool kHasAvx2 = HasAvx2();
+// The widest vector loops drawing may take: those the processor has, unless the tests ask for
+// narrower ones.
+const WideDrawing kWidest = HasAvx512() ? WideDrawing::Avx512
+                            : HasAvx2() ? WideDrawing::Avx2
+                                        : WideDrawing::Baseline;
+WideDrawing widest = kWidest;
+
+bool Allowed(WideDrawing loops) { return widest >= loops; }
 
 // ---- Byte arithmetic
 
@@ -462,7 +467,11 @@ struct Block {
 // four or more ends with a four of its own, taken from the frame before any of the row is drawn, so
 // that it may overlap the fours before it.
 void BlendSameBlock(const Block& block, uint32_t colour) {
-  if (block.Count >= 8 && kHasAvx2 && wideDrawingAllowed) {
+  if (Allowed(WideDrawing::Avx512)) {
+    BlendColourBlockAvx512(block.Out, block.Pitch, block.Rows, block.Count, colour);
+    return;
+  }
+  if (block.Count >= 8 && Allowed(WideDrawing::Avx2)) {
     BlendColourBlockAvx2(block.Out, block.Pitch, block.Rows, block.Count, colour);
     return;
   }
@@ -489,10 +498,13 @@ void BlendSameBlock(const Block& block, uint32_t colour) {
 void SetSameBlock(const Block& block, uint32_t colour) {
   const int count = block.Count;
   if (count < 4) {
-    // A narrow stroke, a column at a time.
-    for (int i = 0; i < count; ++i) {
-      uint32_t* out = block.Out + i;
-      for (int k = 0; k < block.Rows; ++k, out += block.Pitch) *out = colour;
+    // A narrow stroke: a pair of pixels and a single one, each with one store, row by row.
+    const uint64_t pair = uint64_t{colour} << 32 | colour;
+    const int single = count & 2;
+    uint32_t* out = block.Out;
+    for (int k = 0; k < block.Rows; ++k, out += block.Pitch) {
+      if (count & 2) std::memcpy(out, &pair, sizeof pair);
+      if (count & 1) out[single] = colour;
     }
     return;
   }
@@ -679,22 +691,78 @@ bool WholeAlong(double anchor, double scale, int cell, WholeLine& line) {
          line.Scale != 0;
 }
 
-// A picture of one colour placed whole: the placed cell, cut to the frame, filled with it.
-void FillWhole(Target frame, int height, uint32_t colour, const Mapping& m, const WholeLine& across,
+// A rectangle of one colour placed whole: where it lands, cut to the frame, filled with it.
+void FillWhole(Target frame, int height, const Picture::Fill& fill, const WholeLine& across,
                const WholeLine& down, const Shading& shading) {
   int left = 0, right = frame.Width, top = 0, bottom = height;
-  if (colour == 0 || !Narrow(across, m.ULo, m.UHi, left, right) || !Narrow(down, m.VLo, m.VHi, top, bottom))
+  if (fill.Colour == 0 || !Narrow(across, fill.Left, fill.Right, left, right) ||
+      !Narrow(down, fill.Top, fill.Bottom, top, bottom))
     return;
   const Block block{frame.Pixels + static_cast<size_t>(top) * frame.Width + left, frame.Width, bottom - top,
                     right - left};
-  FillBlock(block, Tinted(colour, shading), IsOpaque(colour) && shading.Opaque);
+  FillBlock(block, Tinted(fill.Colour, shading), IsOpaque(fill.Colour) && shading.Opaque);
+}
+
+// Whether the cell's pixels other than clear ones are one rectangle of one colour, and which; a
+// clear cell fills an empty one.
+bool FindFill(const Picture& picture, const Picture::SolidCell& cell, Picture::Fill& fill) {
+  const auto drawn = [](uint32_t p) { return p != 0; };
+  fill = {};
+  bool passed = false;  // whether a clear row has followed the rectangle
+  for (int v = cell.VLo; v < cell.VHi; ++v) {
+    const uint32_t* row = picture.Pixels.data() + static_cast<size_t>(v) * picture.Width;
+    const uint32_t* const end = row + cell.UHi;
+    const uint32_t* const first = std::find_if(row + cell.ULo, end, drawn);
+    if (first == end) {
+      passed = passed || fill.Top < fill.Bottom;
+      continue;
+    }
+    const uint32_t colour = *first;
+    const uint32_t* const last = std::find_if(first, end, [&](uint32_t p) { return p != colour; });
+    if (passed || std::any_of(last, end, drawn)) return false;
+    const Picture::Fill here{static_cast<int>(first - row), static_cast<int>(last - row), v, v + 1, colour};
+    if (fill.Top == fill.Bottom) {
+      fill = here;
+    } else if (here.Left != fill.Left || here.Right != fill.Right || here.Colour != fill.Colour) {
+      return false;
+    }
+    fill.Bottom = v + 1;
+  }
+  return true;
+}
+
+constexpr size_t kSolidCellSlots = 64;
+
+// The noted slot of the cell, noted now if another cell had it.
+const Picture::SolidCell& SolidCellOf(const Picture& picture, const Mapping& m) {
+  if (picture.SolidCells.empty()) picture.SolidCells.resize(kSolidCellSlots);
+  const auto bits = [](int v, int shift) { return static_cast<uint64_t>(static_cast<uint16_t>(v)) << shift; };
+  const uint64_t key = bits(m.ULo, 48) | bits(m.UHi, 32) | bits(m.VLo, 16) | bits(m.VHi, 0);
+  Picture::SolidCell& slot =
+      picture.SolidCells[(key * 0x9E3779B97F4A7C15u) >> (64 - std::bit_width(kSolidCellSlots - 1))];
+  if (slot.ULo != m.ULo || slot.UHi != m.UHi || slot.VLo != m.VLo || slot.VHi != m.VHi) {
+    slot = {m.ULo, m.UHi, m.VLo, m.VHi, false, {}};
+    slot.Solid = FindFill(picture, slot, slot.Filled);
+  }
+  return slot;
+}
+
+// What a cell drawn whole fills, when it is one rectangle of one colour.
+bool SolidFill(const Picture& picture, const Mapping& m, Picture::Fill& fill) {
+  if (picture.OneColour) {
+    fill = {m.ULo, m.UHi, m.VLo, m.VHi, picture.Pixels.front()};
+    return true;
+  }
+  const Picture::SolidCell& cell = SolidCellOf(picture, m);
+  fill = cell.Filled;
+  return cell.Solid;
 }
 
 // The runs of a whole placement settle its bounds exactly: it starts from the whole frame.
 void DrawWhole(Target frame, int height, const Picture& picture, const WholeLine& across,
                const WholeLine& down, Mapping& m, const Shading& shading) {
-  if (picture.OneColour) {
-    FillWhole(frame, height, picture.Pixels.front(), m, across, down, shading);
+  if (Picture::Fill fill; SolidFill(picture, m, fill)) {
+    FillWhole(frame, height, fill, across, down, shading);
     return;
   }
   m.Right = frame.Width;
@@ -806,7 +874,7 @@ void ShadeTurnedRun(uint32_t* out, int count, TurnedLanes lanes, const Shading& 
 }
 
 void DrawTurnedRuns(const TurnedRuns& runs, const Shading& shading, const RowTint& tint) {
-  if (kHasAvx2 && wideDrawingAllowed) {
+  if (Allowed(WideDrawing::Avx2)) {
     DrawTurnedRunsAvx2(runs, tint);
     return;
   }
@@ -1073,7 +1141,7 @@ void Canvas::Draw(const Picture& picture, const WholePlacement& placement) {
             WholeLine{placement.Y, placement.ScaleY, placement.Cell.Y}, m, ShadingOf(placement.Colour));
 }
 
-void AllowWideDrawing(bool allow) { wideDrawingAllowed = allow; }
+void LimitWideDrawing(WideDrawing loops) { widest = std::min(loops, kWidest); }
 
 void Canvas::Clear() { std::fill(pixels_.begin(), pixels_.end(), kOpaqueBlack); }
 

@@ -40,6 +40,22 @@ struct Picture {
   std::vector<uint64_t> Changes;
   // Every pixel the same (a dot, a solid block): drawn whole, it fills a rectangle.
   bool OneColour = false;
+
+  // A rectangle of the picture, [Left, Right) by [Top, Bottom), every pixel of it Colour.
+  struct Fill {
+    int Left = 0, Right = 0, Top = 0, Bottom = 0;
+    uint32_t Colour = 0;
+  };
+  // A cell whose pixels, clear ones aside, are one rectangle of one colour (a tile on a sheet of
+  // symbols) fills that rectangle when drawn whole, and a clear cell draws nothing. Whether a cell
+  // is one is noted the first time it is drawn whole, in a slot the cell chooses: a picture never
+  // changes once made.
+  struct SolidCell {
+    int ULo = 0, UHi = 0, VLo = 0, VHi = 0;  // the cell cut to the picture; an unused slot's is empty
+    bool Solid = false;
+    Fill Filled;  // empty for a clear cell
+  };
+  mutable std::vector<SolidCell> SolidCells;
 };
 
 // A picture from straight (not premultiplied) ARGB pixels, `pitch` pixels apart row to row.
@@ -115,6 +131,7 @@ class Canvas {
   std::vector<uint32_t> pixels_;
 };
 
-// Turned pictures and blocks of one colour are drawn with the processor's wider vector instructions
-// where it has them; the tests turn that off to prove that the baseline loops draw the same frames.
-void AllowWideDrawing(bool allow);
+// Turned pictures and blocks of one colour are drawn with the processor's widest vector
+// instructions; the tests narrow the choice to prove that every set of loops draws the same frames.
+enum class WideDrawing { Baseline, Avx2, Avx512 };
+void LimitWideDrawing(WideDrawing widest);

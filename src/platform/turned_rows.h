@@ -35,9 +35,6 @@ struct RowTint {
   uint16_t Factors[4];
 };
 
-// Whether this processor has AVX2; only then may DrawTurnedRunsAvx2 run.
-bool HasAvx2();
-
-// Draws the runs eight pixels at a time, with the same arithmetic and so the same pixels as the
-// canvas's baseline loops.
+// Draws the runs eight pixels at a time, where the processor has AVX2, with the same arithmetic
+// and so the same pixels as the canvas's baseline loops.
 void DrawTurnedRunsAvx2(const TurnedRuns& runs, const RowTint& tint);

@@ -206,8 +206,6 @@ VELMORATH_AVX2 void DrawRuns(const TurnedRuns& runs, const RowTint& shading) {
 
 }  // namespace
 
-bool HasAvx2() { return __builtin_cpu_supports("avx2"); }
-
 __attribute__((target("avx2"))) void DrawTurnedRunsAvx2(const TurnedRuns& runs, const RowTint& tint) {
   // Only a plain white colour leaves the pixels untinted, and it is opaque.
   if (!tint.Tinted) {

@@ -64,6 +64,22 @@ Picture MarkedPicture() { return Make(kMarked); }
 
 Picture Plain(uint32_t argb) { return MakePicture(1, 1, &argb, 1, false, 0); }
 
+// Every set of loops drawing may take; those the processor lacks fall back to the next narrower.
+constexpr WideDrawing kEveryLoops[] = {WideDrawing::Avx512, WideDrawing::Avx2, WideDrawing::Baseline};
+
+// Drawing keeps to the given loops for as long as this lives.
+class LoopsLimit {
+ public:
+  explicit LoopsLimit(WideDrawing widest) { LimitWideDrawing(widest); }
+  ~LoopsLimit() { LimitWideDrawing(WideDrawing::Avx512); }
+  LoopsLimit(const LoopsLimit&) = delete;
+  LoopsLimit& operator=(const LoopsLimit&) = delete;
+};
+
+std::string LoopsName(WideDrawing loops) {
+  return loops == WideDrawing::Avx512 ? "AVX-512" : loops == WideDrawing::Avx2 ? "AVX2" : "baseline";
+}
+
 // A canvas covered with the opaque ground, so that what shows through can be seen.
 Canvas Ground(int width = kFrameWidth, int height = kFrameHeight) {
   Canvas canvas(width, height);
@@ -239,6 +255,15 @@ uint32_t OpaqueSameButFirst(int x, int) { return x == 0 ? 0xFF00FF00 : 0xFF80402
 uint32_t Same(int, int) { return 0xC0804020; }
 uint32_t OpaqueSame(int, int) { return 0xFF804020; }
 
+// A sheet of tiles of one colour with clear margins, as the map's symbols lie: two alike one above
+// the other with a clear gap, an opaque one, and a ragged one whose rows differ in length.
+uint32_t Tiles(int x, int y) {
+  if (x >= 2 && x < 10 && ((y >= 1 && y < 5) || (y >= 7 && y < 11))) return 0xC0804020;
+  if (x >= 13 && x < 21 && y >= 1 && y < 11) return 0xFF2080C0;
+  if (x >= 23 && x < 26 + y % 2) return 0x9020A0E0;
+  return 0;
+}
+
 TEST(SoftwareCanvas, EveryPixelOfARunComesOutAsItDoesDrawnAlone) {
   const TestPicture pictures[] = {{"graded", 16, 1, Graded}, {"one colour", 16, 1, Same}};
   const uint32_t colours[] = {0xFFFFFFFF, 0xFFD0F0E0, 0xC8B4965A, 0x90A0FF60};
@@ -262,8 +287,9 @@ TEST(SoftwareCanvas, EveryPixelOfARunComesOutAsItDoesDrawnAlone) {
   }
 }
 
-// A stretch of a row in one colour is tinted once and set or blended without reading the picture;
-// it must come out as the same pixels read one by one from a row that is not all of one colour.
+// A stretch of a row in one colour is tinted once and set or blended without reading the picture,
+// with whichever loops the processor has; it must come out as the same pixels read one by one from
+// a row that is not all of one colour.
 TEST(SoftwareCanvas, AStretchOfOneColourComesOutAsItsPixelsReadOneByOne) {
   const struct {
     TestPicture Same, Mixed;
@@ -278,11 +304,15 @@ TEST(SoftwareCanvas, AStretchOfOneColourComesOutAsItsPixelsReadOneByOne) {
       for (double scale : scales) {
         for (int length = 1; length <= 15; ++length) {
           const Placement p{40, 0, scale, 2, {1, 0, length, 1}, 0, 0, 0, colour};
-          Canvas fromSame = Ground(80, 2), fromMixed = Ground(80, 2);
-          fromSame.Draw(same, p);
+          Canvas fromMixed = Ground(80, 2);
           fromMixed.Draw(mixed, p);
-          ASSERT_EQ(fromSame.Pixels(), fromMixed.Pixels())
-              << Describe(p) << ", colour " << std::hex << colour;
+          for (WideDrawing loops : kEveryLoops) {
+            const LoopsLimit limit(loops);
+            Canvas fromSame = Ground(80, 2);
+            fromSame.Draw(same, p);
+            ASSERT_EQ(fromSame.Pixels(), fromMixed.Pixels())
+                << Describe(p) << ", colour " << std::hex << colour << ", " << LoopsName(loops);
+          }
         }
       }
     }
@@ -320,10 +350,15 @@ TEST(SoftwareCanvas, RowsOfOneColourAlikeComeOutAsTheirPixelsReadRowByRow) {
     for (const auto& at : places) {
       for (const PictureCell& cell : cells) {
         const Placement p{at.X, at.Y, at.ScaleX, at.ScaleY, cell, 0, 0, 0, colour};
-        Canvas fromSame = Ground(), fromMixed = Ground();
-        fromSame.Draw(same, p);
+        Canvas fromMixed = Ground();
         fromMixed.Draw(mixed, p);
-        ASSERT_EQ(fromSame.Pixels(), fromMixed.Pixels()) << Describe(p) << ", colour " << std::hex << colour;
+        for (WideDrawing loops : kEveryLoops) {
+          const LoopsLimit limit(loops);
+          Canvas fromSame = Ground();
+          fromSame.Draw(same, p);
+          ASSERT_EQ(fromSame.Pixels(), fromMixed.Pixels())
+              << Describe(p) << ", colour " << std::hex << colour << ", " << LoopsName(loops);
+        }
       }
     }
   }
@@ -331,14 +366,19 @@ TEST(SoftwareCanvas, RowsOfOneColourAlikeComeOutAsTheirPixelsReadRowByRow) {
 
 // Placements at whole pixels with whole scales, as nearly all drawing is, settle which pixels show
 // which in integers; the general way, taken by a placement a hair off whole, reads the same
-// pixels. Mirrored and enlarged cells, cells past the picture and cells partly off the frame.
+// pixels. Mirrored and enlarged cells, cells past the picture and cells partly off the frame, and
+// cells of a sheet of tiles that fill their one rectangle, drawn again and again with others
+// between.
 TEST(SoftwareCanvas, WholePlacementsShowWhatPlacementsAHairOffWholeShow) {
   const uint32_t colours[] = {0xFFFFFFFF, 0xFFD0F0E0, 0xC0FFFFFF};
   const double scales[] = {1, -1, 2, -2, 3, -3, 15, -15};
   std::mt19937 random(20261219);
   auto whole = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
-  const TestPicture pictures[] = {
-      kMarked, kFramed, {"one colour", 16, 12, Same}, {"one opaque colour", 5, 3, OpaqueSame}};
+  const TestPicture pictures[] = {kMarked,
+                                  kFramed,
+                                  {"one colour", 16, 12, Same},
+                                  {"one opaque colour", 5, 3, OpaqueSame},
+                                  {"tiles", 28, 12, Tiles}};
   for (const TestPicture& t : pictures) {
     SCOPED_TRACE(t.Name);
     const Picture picture = Make(t);
@@ -457,10 +497,10 @@ TEST(SoftwareCanvas, TurnedAndTintedPicturesAcrossAWholeFrameShowWhatTheModelSho
   }
 }
 
-// Turned pictures take wider vector loops where the processor has them; the baseline loops must
-// draw the very same frames, so the model tests above prove both. Random placements of both test
-// pictures and the spell's ball, turned, under plain, opaque and translucent tints, with runs of
-// every length so that the loops' last few pixels vary too.
+// Turned pictures take wider vector loops where the processor has them; each narrower set of loops,
+// down to the baseline, must draw the very same frames, so the model tests above prove them all. Random
+// placements of both test pictures and the spell's ball, turned, under plain, opaque and translucent tints,
+// with runs of every length so that the loops' last few pixels vary too.
 TEST(SoftwareCanvas, BaselineLoopsDrawTheSameTurnedFramesAsTheWideOnes) {
   constexpr TestPicture kBall{"ball", 140, 60, Ball};
   const uint32_t colours[] = {0xFFFFFFFF, 0xFFD0F0E0, 0xC0FFFFFF, 0x90A0FF60, 0x78FFFFFF};
@@ -472,15 +512,15 @@ TEST(SoftwareCanvas, BaselineLoopsDrawTheSameTurnedFramesAsTheWideOnes) {
       Placement p = RandomPlacement(random, t);
       if (p.Angle == 0) p.Angle = 0.37 * round + 0.1;
       p.Colour = colours[round % 5];
-      std::vector<uint32_t> frames[2];
-      for (bool wide : {true, false}) {
-        AllowWideDrawing(wide);
+      std::vector<uint32_t> baseline;
+      for (WideDrawing loops : {WideDrawing::Baseline, WideDrawing::Avx2, WideDrawing::Avx512}) {
+        const LoopsLimit limit(loops);
         Canvas canvas = Ground(160, 120);
         canvas.Draw(picture, p);
-        frames[wide] = canvas.Pixels();
+        if (loops == WideDrawing::Baseline) baseline = canvas.Pixels();
+        ASSERT_EQ(canvas.Pixels(), baseline)
+            << Describe(p) << ", colour " << std::hex << p.Colour << ", " << LoopsName(loops);
       }
-      AllowWideDrawing(true);
-      ASSERT_EQ(frames[0], frames[1]) << Describe(p) << ", colour " << std::hex << p.Colour;
     }
   }
 }

@@ -75,6 +75,17 @@ bool SnapAxis(float at, float size, SnappedAxis& snapped) {
   return true;
 }
 
+// Whether `size` goes a whole number of times into `pixels`, and how many. A picture drawn at its
+// own size, or a dot stretched, as most are, needs no division.
+bool WholeMultiple(int pixels, int size, int& times) {
+  if (size == 1 || pixels == size) {
+    times = size == 1 ? pixels : 1;
+    return true;
+  }
+  times = pixels / size;
+  return pixels % size == 0;
+}
+
 bool Upload(SDL_Texture* screen, const Canvas& frame) {
   return SDL_UpdateTexture(screen, nullptr, frame.Pixels().data(),
                            frame.Width() * static_cast<int>(sizeof(uint32_t))) == 0;
@@ -209,9 +220,8 @@ bool SdlGraphicsDevice::FreeAllImages() {
 
 // The whole picture when no cell is given; width and height are the cell's size on the frame, a
 // negative one mirroring it about (x, y) so that it extends left or up.
-bool SdlGraphicsDevice::DrawCell(int16_t image, float x, float y, float width, float height,
+bool SdlGraphicsDevice::DrawCell(const Picture* picture, float x, float y, float width, float height,
                                  const PictureCell* cell, const Turn* turn, int32_t colour) {
-  const Picture* picture = Image(image);
   if (picture == nullptr || !Finite({x, y, width, height})) return false;
   if (cell != nullptr && (cell->Width <= 0 || cell->Height <= 0)) return false;
   if (turn != nullptr && !Finite({turn->PivotX, turn->PivotY, turn->Angle})) return false;
@@ -222,9 +232,11 @@ bool SdlGraphicsDevice::DrawCell(int16_t image, float x, float y, float width, f
   if (drawn.Width <= 0 || drawn.Height <= 0 || !SnapAxis(x, width, across) || !SnapAxis(y, height, down))
     return true;
   // Nearly every picture is placed at its own size or a whole multiple of it.
-  if (turn == nullptr && across.Pixels % drawn.Width == 0 && down.Pixels % drawn.Height == 0) {
-    drawing_.Draw(*picture, WholePlacement{across.Anchor, down.Anchor, across.Pixels / drawn.Width,
-                                           down.Pixels / drawn.Height, drawn, static_cast<uint32_t>(colour)});
+  int timesAcross = 0, timesDown = 0;
+  if (turn == nullptr && WholeMultiple(across.Pixels, drawn.Width, timesAcross) &&
+      WholeMultiple(down.Pixels, drawn.Height, timesDown)) {
+    drawing_.Draw(*picture, WholePlacement{across.Anchor, down.Anchor, timesAcross, timesDown, drawn,
+                                           static_cast<uint32_t>(colour)});
     return true;
   }
   Placement placement;
@@ -251,8 +263,8 @@ bool SdlGraphicsDevice::DrawScaled(int16_t image, float x, float y, float scaleX
   if (picture == nullptr) return false;
   const int width = cell != nullptr ? cell->Width : picture->Width;
   const int height = cell != nullptr ? cell->Height : picture->Height;
-  return DrawCell(image, x, y, static_cast<float>(width) * scaleX, static_cast<float>(height) * scaleY, cell,
-                  turn, colour);
+  return DrawCell(picture, x, y, static_cast<float>(width) * scaleX, static_cast<float>(height) * scaleY,
+                  cell, turn, colour);
 }
 
 bool SdlGraphicsDevice::DrawImage(int16_t image, int16_t x, int16_t y, float scaleX, float scaleY,
@@ -282,7 +294,7 @@ bool SdlGraphicsDevice::DrawImageCellSized(int16_t image, int16_t x, int16_t y, 
                                            int16_t srcX, int16_t srcY, int16_t srcWidth, int16_t srcHeight,
                                            int32_t colour) {
   const PictureCell cell{srcX, srcY, srcWidth, srcHeight};
-  return DrawCell(image, x, y, width, height, &cell, nullptr, colour);
+  return DrawCell(Image(image), x, y, width, height, &cell, nullptr, colour);
 }
 
 bool SdlGraphicsDevice::DrawImageRotated(int16_t image, int16_t x, int16_t y, float scaleX, float scaleY,

@@ -74,7 +74,7 @@ class SdlGraphicsDevice : public GraphicsDevice {
  private:
   struct Turn;
   const Picture* Image(int16_t image) const;
-  bool DrawCell(int16_t image, float x, float y, float width, float height, const PictureCell* cell,
+  bool DrawCell(const Picture* picture, float x, float y, float width, float height, const PictureCell* cell,
                 const Turn* turn, int32_t colour);
   bool DrawScaled(int16_t image, float x, float y, float scaleX, float scaleY, const PictureCell* cell,
                   const Turn* turn, int32_t colour);

@@ -874,6 +874,10 @@ void ShadeTurnedRun(uint32_t* out, int count, TurnedLanes lanes, const Shading& 
 }
 
 void DrawTurnedRuns(const TurnedRuns& runs, const Shading& shading, const RowTint& tint) {
+  if (Allowed(WideDrawing::Avx512)) {
+    DrawTurnedRunsAvx512(runs, tint);
+    return;
+  }
   if (Allowed(WideDrawing::Avx2)) {
     DrawTurnedRunsAvx2(runs, tint);
     return;

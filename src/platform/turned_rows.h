@@ -35,6 +35,7 @@ struct RowTint {
   uint16_t Factors[4];
 };
 
-// Draws the runs eight pixels at a time, where the processor has AVX2, with the same arithmetic
-// and so the same pixels as the canvas's baseline loops.
+// Draw the runs eight pixels at a time where the processor has AVX2, or sixteen where it has
+// AVX-512, with the same arithmetic and so the same pixels as the canvas's baseline loops.
 void DrawTurnedRunsAvx2(const TurnedRuns& runs, const RowTint& tint);
+void DrawTurnedRunsAvx512(const TurnedRuns& runs, const RowTint& tint);

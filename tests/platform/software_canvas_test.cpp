@@ -497,15 +497,26 @@ TEST(SoftwareCanvas, TurnedAndTintedPicturesAcrossAWholeFrameShowWhatTheModelSho
   }
 }
 
-// Turned pictures take wider vector loops where the processor has them; each narrower set of loops,
-// down to the baseline, must draw the very same frames, so the model tests above prove them all. Random
-// placements of both test pictures and the spell's ball, turned, under plain, opaque and translucent tints,
-// with runs of every length so that the loops' last few pixels vary too.
+// Wide transparent holes, a few vectors' width and less, between opaque and translucent pixels, so
+// that whole vectors of a turned run read nothing and others read a hole's edge.
+uint32_t Holed(int x, int y) {
+  if ((x / 9 + y / 4) % 3 == 0 || (x * 7 + y * 3) % 19 == 0) return 0x00000000;
+  const uint32_t alpha = (x + y) % 5 == 0 ? 0x60 : 0xFF;
+  return alpha << 24 | static_cast<uint32_t>(x * 3 + 30) << 16 | static_cast<uint32_t>(y * 7 + 20) << 8 |
+         static_cast<uint32_t>((x * 37 + y * 71) % 256);
+}
+
+// Turned pictures take wider vector loops where the processor has them, sixteen or eight pixels at
+// a time; each narrower set of loops, down to the baseline, must draw the very same frames, so the
+// model tests above prove them all. Random placements of both test pictures, the spell's ball and a
+// picture with wide holes, turned, under plain, opaque and translucent tints, with runs of every
+// length (shorter than either vector too) so that the loops' last few pixels vary.
 TEST(SoftwareCanvas, BaselineLoopsDrawTheSameTurnedFramesAsTheWideOnes) {
   constexpr TestPicture kBall{"ball", 140, 60, Ball};
+  constexpr TestPicture kHoled{"holed", 60, 30, Holed};
   const uint32_t colours[] = {0xFFFFFFFF, 0xFFD0F0E0, 0xC0FFFFFF, 0x90A0FF60, 0x78FFFFFF};
   std::mt19937 random(20261218);
-  for (const TestPicture& t : {kMarked, kFramed, kBall}) {
+  for (const TestPicture& t : {kMarked, kFramed, kBall, kHoled}) {
     SCOPED_TRACE(t.Name);
     const Picture picture = Make(t);
     for (int round = 0; round < 200; ++round) {

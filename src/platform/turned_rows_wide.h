@@ -1,0 +1,188 @@
+// The turned runs' loops, written once for every vector width as wide_pixels.h is: `W` is the
+// width's set of instructions, and the file that includes this one defines VELMORATH_WIDE as its
+// function attributes and instantiates DrawTurnedRunsWide for it.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/turned_rows.h"
+#include "platform/wide_pixels.h"
+
+namespace turned_rows_wide {
+
+constexpr int kFractionBits = 32;
+
+constexpr uint32_t WholeOf(int64_t fixed) { return static_cast<uint32_t>(fixed >> kFractionBits); }
+
+// Fractions are kept offset by half their range, so that a signed comparison tells when one wraps.
+constexpr uint32_t OffsetFraction(int64_t fixed) { return static_cast<uint32_t>(fixed) ^ 0x80000000u; }
+
+// Where a vector of neighbouring frame pixels read the picture: each lane's picture index (whole u
+// plus whole v times the stride) and the offset 32-bit fractions of its 32.32 u and v.
+template <class W>
+struct Walk {
+  WideVector<W> Index, FractionU, FractionV;
+};
+
+// How the lanes of a walk lie from its first pixel, and how they step a vector's width on, alike
+// for every run of a picture. A fraction that wraps carries one pixel (for u) or one row (for v)
+// into the index, so that the lanes move exactly as the 64-bit lines do.
+template <class W>
+struct Steps {
+  WideVector<W> Index, FractionU, FractionV;  // each lane from lane 0
+  WideVector<W> StepIndex, StepFractionU, StepFractionV, Stride;
+  uint32_t RowStride;
+};
+
+template <class W>
+VELMORATH_WIDE Steps<W> MakeSteps(const TurnedRuns& runs) {
+  constexpr int n = W::kPixels;
+  alignas(64) uint32_t index[n], fractionU[n], fractionV[n];
+  for (int k = 0; k < n; ++k) {
+    index[k] = WholeOf(k * runs.StepU) + WholeOf(k * runs.StepV) * runs.Stride;
+    fractionU[k] = static_cast<uint32_t>(k * runs.StepU);
+    fractionV[k] = static_cast<uint32_t>(k * runs.StepV);
+  }
+  const int64_t stepU = n * runs.StepU, stepV = n * runs.StepV;
+  return Steps<W>{W::Load(index),
+                  W::Load(fractionU),
+                  W::Load(fractionV),
+                  W::Broadcast(WholeOf(stepU) + WholeOf(stepV) * runs.Stride),
+                  W::Broadcast(static_cast<uint32_t>(stepU)),
+                  W::Broadcast(static_cast<uint32_t>(stepV)),
+                  W::Broadcast(runs.Stride),
+                  runs.Stride};
+}
+
+// Adds fractions to offset fractions; the lanes that wrapped.
+template <class W>
+VELMORATH_WIDE typename W::Lanes AddFraction(WideVector<W>& fraction, WideVector<W> step) {
+  const WideVector<W> sum = W::Add32(fraction, step);
+  const typename W::Lanes wrapped = W::Greater32(fraction, sum);
+  fraction = sum;
+  return wrapped;
+}
+
+template <class W>
+VELMORATH_WIDE void AddFractions(Walk<W>& w, WideVector<W> stepU, WideVector<W> stepV,
+                                 const Steps<W>& steps) {
+  const typename W::Lanes wrappedU = AddFraction<W>(w.FractionU, stepU);
+  const typename W::Lanes wrappedV = AddFraction<W>(w.FractionV, stepV);
+  w.Index = W::AddWhere(W::AddOneWhere(w.Index, wrappedU), wrappedV, steps.Stride);
+}
+
+template <class W>
+VELMORATH_WIDE Walk<W> StartWalk(const TurnedRun& run, const Steps<W>& steps) {
+  Walk<W> w{W::Add32(W::Broadcast(WholeOf(run.U) + WholeOf(run.V) * steps.RowStride), steps.Index),
+            W::Broadcast(OffsetFraction(run.U)), W::Broadcast(OffsetFraction(run.V))};
+  AddFractions<W>(w, steps.FractionU, steps.FractionV, steps);
+  return w;
+}
+
+template <class W>
+VELMORATH_WIDE void Advance(Walk<W>& w, const Steps<W>& steps) {
+  w.Index = W::Add32(w.Index, steps.StepIndex);
+  AddFractions<W>(w, steps.StepFractionU, steps.StepFractionV, steps);
+}
+
+// A vector wholly opaque under an opaque tint is only tinted, or copied.
+template <class W, bool kTinted, bool kOpaqueTint>
+VELMORATH_WIDE WideVector<W> ShadeGroup(WideVector<W> source, WideVector<W> frame, WideVector<W> tint) {
+  if constexpr (kOpaqueTint) {
+    if (W::AllOpaque(source)) {
+      if constexpr (kTinted) return Shade<W, true, false>(source, frame, tint);
+      return source;
+    }
+  }
+  return Shade<W, kTinted, true>(source, frame, tint);
+}
+
+// Runs are drawn a group at a time: first the picture indexes of every pixel of the group's runs
+// are worked out a vector at a time and written to a buffer, then each run's pixels are read, with
+// their indexes read back from the buffer straight into the address of each pixel's read, and
+// shaded. Taken from the vector by extracts, the indexes would cost the shuffles that the shading
+// needs; read back right after they were written, they would wait for the writes.
+template <class W>
+struct Buffer {
+  alignas(64) uint32_t Index[kLongestTurnedRun + W::kPixels];
+};
+
+// Groups end after this many pixels, unless a single run is longer.
+constexpr int kGroupPixels = 1024;
+
+template <class W>
+VELMORATH_WIDE void WriteIndexes(const TurnedRun& run, const Steps<W>& steps, uint32_t* to) {
+  Walk<W> walk = StartWalk<W>(run, steps);
+  const int count = run.Count;
+#pragma GCC unroll 2
+  for (int i = 0; i < count; i += W::kPixels) {
+    W::Store(to + i, walk.Index);
+    Advance<W>(walk, steps);
+  }
+}
+
+// Shades a run whose picture indexes are at `index`. Its last few pixels are shaded as its last
+// vector: shaded from the frame as it was, those the vector before also covers come out the same,
+// whichever is stored last. A run shorter than a vector goes pixel by pixel.
+template <class W, bool kTinted, bool kOpaqueTint>
+VELMORATH_WIDE void ShadeRun(const TurnedRun& run, const uint32_t* pixels, const uint32_t* index,
+                             WideVector<W> tint) {
+  constexpr int n = W::kPixels;
+  uint32_t* const out = run.Out;
+  if (run.Count < n) {
+    for (int i = 0; i < run.Count; ++i) {
+      const uint32_t pixel = pixels[index[i]];
+      if (pixel == 0) continue;
+      out[i] = W::FirstPixel(Shade<W, kTinted, true>(W::OnePixel(pixel), W::OnePixel(out[i]), tint));
+    }
+    return;
+  }
+  const int last = run.Count - n;
+  const WideVector<W> lastFrame = W::Load(out + last);
+#pragma GCC unroll 2
+  for (int i = 0; i < last; i += n) {
+    const WideVector<W> source = W::Read(pixels, index + i);
+    if (W::AllClear(source)) continue;
+    W::Store(out + i, ShadeGroup<W, kTinted, kOpaqueTint>(source, W::Load(out + i), tint));
+  }
+  const WideVector<W> source = W::Read(pixels, index + last);
+  if (!W::AllClear(source))
+    W::Store(out + last, ShadeGroup<W, kTinted, kOpaqueTint>(source, lastFrame, tint));
+}
+
+template <class W, bool kTinted, bool kOpaqueTint>
+VELMORATH_WIDE void DrawRuns(const TurnedRuns& runs, const RowTint& shading) {
+  const WideVector<W> tint = W::BroadcastFour(shading.Factors);
+  const Steps<W> steps = MakeSteps<W>(runs);
+  Buffer<W> buffer;
+  const TurnedRun* run = runs.Runs;
+  const TurnedRun* const end = runs.Runs + runs.Count;
+  while (run != end) {
+    const TurnedRun* const first = run;
+    int used = 0;
+    for (; run != end && used < kGroupPixels && used + run->Count <= kLongestTurnedRun;
+         used += run->Count, ++run) {
+      WriteIndexes<W>(*run, steps, buffer.Index + used);
+    }
+    asm("" : "+m"(buffer));
+    used = 0;
+    for (const TurnedRun* shaded = first; shaded != run; used += shaded->Count, ++shaded) {
+      ShadeRun<W, kTinted, kOpaqueTint>(*shaded, runs.Pixels, buffer.Index + used, tint);
+    }
+  }
+}
+
+template <class W>
+VELMORATH_WIDE void DrawTurnedRunsWide(const TurnedRuns& runs, const RowTint& tint) {
+  static_assert(sizeof tint.Factors == 8);
+  // Only a plain white colour leaves the pixels untinted, and it is opaque.
+  if (!tint.Tinted) {
+    DrawRuns<W, false, true>(runs, tint);
+  } else if (tint.OpaqueTint) {
+    DrawRuns<W, true, true>(runs, tint);
+  } else {
+    DrawRuns<W, true, false>(runs, tint);
+  }
+}
+
+}  // namespace turned_rows_wide

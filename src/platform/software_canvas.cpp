@@ -296,18 +296,22 @@ bool Narrow(const WholeAxis& axis, int lo, int hi, int& first, int& last) {
 
 // ---- Mapping frame pixels back onto the cell
 
+// The cell cut to the picture, and the frame pixels, Left to Right by Top to Bottom, that may show
+// it: all that a whole placement needs besides its lines.
+struct Reach {
+  int ULo = 0, UHi = 0, VLo = 0, VHi = 0;
+  int Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+
 // The source point of frame pixel (i, j)'s centre is (U0 + i * UPerColumn + j * UPerRow,
-// V0 + i * VPerColumn + j * VPerRow); Left to Right by Top to Bottom holds every frame pixel that
-// may hit the cell.
-struct Mapping {
+// V0 + i * VPerColumn + j * VPerRow).
+struct Mapping : Reach {
   double U0 = 0, UPerColumn = 0, UPerRow = 0;
   double V0 = 0, VPerColumn = 0, VPerRow = 0;
-  int ULo = 0, UHi = 0, VLo = 0, VHi = 0;  // the cell cut to the picture
-  int Left = 0, Top = 0, Right = 0, Bottom = 0;
   bool Turned = false;
 };
 
-bool CutCell(const Picture& picture, const PictureCell& cell, Mapping& m) {
+bool CutCell(const Picture& picture, const PictureCell& cell, Reach& m) {
   m.ULo = std::max(cell.X, 0);
   m.UHi = std::min(cell.X + cell.Width, picture.Width);
   m.VLo = std::max(cell.Y, 0);
@@ -553,7 +557,7 @@ struct RowRange {
 // there.
 class CellColumns {
  public:
-  CellColumns(const Picture& picture, const Mapping& m)
+  CellColumns(const Picture& picture, const Reach& m)
       : picture_(picture),
         first_(m.ULo / 64),
         last_((m.UHi - 1) / 64),
@@ -602,7 +606,7 @@ struct FrameRun {
 
 // Each frame row reads one picture row; only its spans are visited, each copied or blended alone.
 template <class AxisLine>
-void DrawRows(Target frame, const Picture& picture, const Mapping& m, const AxisLine& across,
+void DrawRows(Target frame, const Picture& picture, const Reach& m, const AxisLine& across,
               const AxisLine& down, const Shading& shading) {
   int top = m.Top, bottom = m.Bottom;
   if (!Narrow(down, m.VLo, m.VHi, top, bottom)) return;
@@ -734,7 +738,7 @@ bool FindFill(const Picture& picture, const Picture::SolidCell& cell, Picture::F
 constexpr size_t kSolidCellSlots = 64;
 
 // The noted slot of the cell, noted now if another cell had it.
-const Picture::SolidCell& SolidCellOf(const Picture& picture, const Mapping& m) {
+const Picture::SolidCell& SolidCellOf(const Picture& picture, const Reach& m) {
   if (picture.SolidCells.empty()) picture.SolidCells.resize(kSolidCellSlots);
   const auto bits = [](int v, int shift) { return static_cast<uint64_t>(static_cast<uint16_t>(v)) << shift; };
   const uint64_t key = bits(m.ULo, 48) | bits(m.UHi, 32) | bits(m.VLo, 16) | bits(m.VHi, 0);
@@ -748,7 +752,7 @@ const Picture::SolidCell& SolidCellOf(const Picture& picture, const Mapping& m) 
 }
 
 // What a cell drawn whole fills, when it is one rectangle of one colour.
-bool SolidFill(const Picture& picture, const Mapping& m, Picture::Fill& fill) {
+bool SolidFill(const Picture& picture, const Reach& m, Picture::Fill& fill) {
   if (picture.OneColour) {
     fill = {m.ULo, m.UHi, m.VLo, m.VHi, picture.Pixels.front()};
     return true;
@@ -760,7 +764,7 @@ bool SolidFill(const Picture& picture, const Mapping& m, Picture::Fill& fill) {
 
 // The runs of a whole placement settle its bounds exactly: it starts from the whole frame.
 void DrawWhole(Target frame, int height, const Picture& picture, const WholeLine& across,
-               const WholeLine& down, Mapping& m, const Shading& shading) {
+               const WholeLine& down, Reach& m, const Shading& shading) {
   if (Picture::Fill fill; SolidFill(picture, m, fill)) {
     FillWhole(frame, height, fill, across, down, shading);
     return;
@@ -1127,22 +1131,18 @@ Canvas::Canvas(int width, int height)
   Clear();
 }
 
-void Canvas::Draw(const Picture& picture, const WholePlacement& placement) {
+void Canvas::DrawWholeAt(const Picture& picture, PictureCell cell, int x, int y, int scaleX, int scaleY,
+                         uint32_t colour) {
   const auto beyond = [](int scale) { return scale < -kMaxSide || scale > kMaxSide; };
-  if (beyond(placement.ScaleX) || beyond(placement.ScaleY)) {
-    Draw(picture, Placement{static_cast<double>(placement.X), static_cast<double>(placement.Y),
-                            static_cast<double>(placement.ScaleX), static_cast<double>(placement.ScaleY),
-                            placement.Cell, 0, 0, 0, placement.Colour});
+  if (beyond(scaleX) || beyond(scaleY)) {
+    Draw(picture, Placement{static_cast<double>(x), static_cast<double>(y), static_cast<double>(scaleX),
+                            static_cast<double>(scaleY), cell, 0, 0, 0, colour});
     return;
   }
-  Mapping m;
-  if ((placement.Colour >> 24) == 0 || placement.ScaleX == 0 || placement.ScaleY == 0 ||
-      !CutCell(picture, placement.Cell, m)) {
-    return;
-  }
-  DrawWhole(Target{pixels_.data(), width_}, height_, picture,
-            WholeLine{placement.X, placement.ScaleX, placement.Cell.X},
-            WholeLine{placement.Y, placement.ScaleY, placement.Cell.Y}, m, ShadingOf(placement.Colour));
+  Reach m;
+  if ((colour >> 24) == 0 || scaleX == 0 || scaleY == 0 || !CutCell(picture, cell, m)) return;
+  DrawWhole(Target{pixels_.data(), width_}, height_, picture, WholeLine{x, scaleX, cell.X},
+            WholeLine{y, scaleY, cell.Y}, m, ShadingOf(colour));
 }
 
 void LimitWideDrawing(WideDrawing loops) { widest = std::min(loops, kWidest); }

@@ -118,7 +118,10 @@ class Canvas {
   // The caller checks the placement's numbers are finite; anything else is drawn or clipped.
   void Draw(const Picture& picture, const Placement& placement);
   // The same as Draw with the placement in doubles, for a caller that knows it is whole.
-  void Draw(const Picture& picture, const WholePlacement& placement);
+  void Draw(const Picture& picture, const WholePlacement& placement) {
+    DrawWholeAt(picture, placement.Cell, placement.X, placement.Y, placement.ScaleX, placement.ScaleY,
+                placement.Colour);
+  }
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -126,6 +129,11 @@ class Canvas {
   const std::vector<uint32_t>& Pixels() const { return pixels_; }
 
  private:
+  // A whole placement in its parts: handed over whole, it would be read back right after the caller
+  // wrote it, in pieces other than those written, and wait for the writes to settle.
+  void DrawWholeAt(const Picture& picture, PictureCell cell, int x, int y, int scaleX, int scaleY,
+                   uint32_t colour);
+
   int width_ = 0;
   int height_ = 0;
   std::vector<uint32_t> pixels_;

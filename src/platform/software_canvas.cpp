@@ -906,6 +906,22 @@ class LeastAbove {
 
   int64_t Least() const { return quotient_ + 1; }
 
+  // What the least k past X + D needs beside X's own quotient and remainder, for a fixed D.
+  struct Offset {
+    int64_t Quotient, Threshold;
+  };
+  Offset OffsetOf(int64_t d) const {
+    Offset offset{};
+    FloorDivide(d, divisor_, offset.Quotient, offset.Threshold);
+    offset.Threshold = divisor_ - offset.Threshold;
+    return offset;
+  }
+  // The least k with k * divisor > X + D: floor(X / divisor) + floor(D / divisor), plus one more
+  // where the two remainders add up past the divisor.
+  int64_t LeastPast(const Offset& offset) const {
+    return quotient_ + offset.Quotient + (remainder_ >= offset.Threshold) + 1;
+  }
+
   void NextRow() {
     quotient_ += stepQuotient_;
     remainder_ += stepRemainder_;
@@ -940,8 +956,8 @@ class Crossing {
         perRow_(perRow),
         lo_(int64_t{lo} << kFractionBits),
         hi_(int64_t{hi} << kFractionBits),
-        first_(step > 0 ? lo_ - 1 - at : at - hi_, step > 0 ? -perRow : perRow, step > 0 ? step : -step),
-        end_(step > 0 ? hi_ - 1 - at : at - lo_, step > 0 ? -perRow : perRow, step > 0 ? step : -step) {}
+        first_(step > 0 ? lo_ - 1 - at : at - hi_, step > 0 ? -perRow : perRow, Divisor(step)),
+        width_(first_.OffsetOf(hi_ - lo_)) {}
 
   // Narrows the row's columns [first, end) to those inside.
   void Narrow(int64_t& first, int64_t& end) const {
@@ -950,7 +966,7 @@ class Crossing {
       return;
     }
     first = std::max(first, first_.Least());
-    end = std::min(end, end_.Least());
+    end = std::min(end, first_.LeastPast(width_));
   }
 
   int64_t At(int64_t column) const { return at_ + column * step_; }
@@ -960,13 +976,18 @@ class Crossing {
     at_ += perRow_;
     if (step_ == 0) return;
     first_.NextRow();
-    end_.NextRow();
   }
 
  private:
+  // A coordinate that does not move along a row (a picture turned exactly a quarter) has its columns
+  // all in or all out, and its line is never used: dividing by 1 keeps it defined.
+  static int64_t Divisor(int64_t step) { return step > 0 ? step : step < 0 ? -step : 1; }
+
   int64_t at_, step_, perRow_, lo_, hi_;
-  // Only kept when the coordinate moves along a row.
-  LeastAbove first_, end_;
+  // Only used when the coordinate moves along a row. The far edge lies hi - lo further on than the
+  // near one along the same line, so the least column past it follows from the near edge's.
+  LeastAbove first_;
+  LeastAbove::Offset width_;
 };
 
 // Every frame pixel of the bound lies within this many picture pixels of the source point of the

@@ -450,6 +450,20 @@ TEST(SoftwareCanvas, SpansTurnsAndTranslucentTintsShowWhatTheModelShows) {
   }
 }
 
+// Turned exactly a quarter or half turn, one source coordinate does not move along a frame row: its
+// columns are all on the cell or all off it, and the rows still show what the model shows.
+TEST(SoftwareCanvas, ExactQuarterAndHalfTurnsShowWhatTheModelShows) {
+  const Picture picture = MarkedPicture();
+  for (const double angle :
+       {std::numbers::pi / 2, -std::numbers::pi / 2, std::numbers::pi, 1.5 * std::numbers::pi}) {
+    Placement p{10, 10, 1, 1, {0, 0, kPictureWidth, kPictureHeight}, 8, 6, angle};
+    p.Colour = 0xC0FFFFFF;
+    Canvas canvas = Ground();
+    canvas.Draw(picture, p);
+    EXPECT_EQ(WrongPixels(canvas, kMarked, p, 0, 0, kFrameWidth, kFrameHeight), 0) << Describe(p);
+  }
+}
+
 // A spinning ball as the top tier of a fire spell draws it: an opaque core fading out to a soft
 // rim, so that turned rows hold runs of wholly opaque fours between blended edges.
 uint32_t Ball(int x, int y) {

@@ -1142,8 +1142,9 @@ Picture MakePicture(int width, int height, const uint32_t* argb, int pitch, bool
     picture.Rows[static_cast<size_t>(y)] = range;
   }
   FindChanges(picture);
-  picture.OneColour = std::all_of(picture.Pixels.begin(), picture.Pixels.end(),
-                                  [&](uint32_t p) { return p == picture.Pixels.front(); });
+  picture.OneColour =
+      !picture.Pixels.empty() && std::all_of(picture.Pixels.begin(), picture.Pixels.end(),
+                                             [&](uint32_t p) { return p == picture.Pixels.front(); });
   return picture;
 }
 

@@ -38,7 +38,8 @@ struct Picture {
   // of a tile, or of one symbol on a sheet of many, are found alike from the cell's columns alone.
   int ChangeWords = 0;
   std::vector<uint64_t> Changes;
-  // Every pixel the same (a dot, a solid block): drawn whole, it fills a rectangle.
+  // At least one pixel, and every pixel the same (a dot, a solid block): drawn whole, it fills a
+  // rectangle.
   bool OneColour = false;
 
   // A rectangle of the picture, [Left, Right) by [Top, Bottom), every pixel of it Colour.

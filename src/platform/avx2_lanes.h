@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "platform/quarter_read.h"
+
 #define VELMORATH_AVX2 __attribute__((target("avx2"), always_inline)) inline
 
 struct Avx2Lanes {
@@ -21,6 +23,20 @@ struct Avx2Lanes {
   VELMORATH_AVX2 static void Store(uint32_t* at, Vector v) {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), v);
   }
+  // The first `count` lanes, for a count under 8, and loads and stores of those lanes alone.
+  VELMORATH_AVX2 static Lanes FirstLanes(int count) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+  }
+  // Lanes of `a` where `lanes` hold, of `b` elsewhere.
+  VELMORATH_AVX2 static Vector Select(Lanes lanes, Vector a, Vector b) {
+    return _mm256_blendv_epi8(b, a, lanes);
+  }
+  VELMORATH_AVX2 static Vector LoadLanes(const uint32_t* at, Lanes lanes) {
+    return _mm256_maskload_epi32(reinterpret_cast<const int*>(at), lanes);
+  }
+  VELMORATH_AVX2 static void StoreLanes(uint32_t* at, Lanes lanes, Vector v) {
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(at), lanes, v);
+  }
   VELMORATH_AVX2 static Vector Broadcast(uint32_t value) {
     return _mm256_set1_epi32(static_cast<int32_t>(value));
   }
@@ -30,13 +46,6 @@ struct Avx2Lanes {
   // The four 16-bit factors in every pixel's lanes.
   VELMORATH_AVX2 static Vector BroadcastFour(const uint16_t* factors) {
     return _mm256_broadcastq_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(factors)));
-  }
-  // A vector whose first pixel is `pixel`, and a vector's first pixel.
-  VELMORATH_AVX2 static Vector OnePixel(uint32_t pixel) {
-    return _mm256_zextsi128_si256(_mm_cvtsi32_si128(static_cast<int32_t>(pixel)));
-  }
-  VELMORATH_AVX2 static uint32_t FirstPixel(Vector v) {
-    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm256_castsi256_si128(v)));
   }
 
   VELMORATH_AVX2 static Vector Add32(Vector a, Vector b) { return _mm256_add_epi32(a, b); }
@@ -70,9 +79,8 @@ struct Avx2Lanes {
     return _mm256_movemask_epi8(opaque) == -1;
   }
 
-  // The picture pixels at eight indexes, by scalar loads: the gather instruction is no faster.
+  // The picture pixels at eight indexes.
   VELMORATH_AVX2 static Vector Read(const uint32_t* pixels, const uint32_t* index) {
-    const auto p = [&](int k) { return static_cast<int32_t>(pixels[index[k]]); };
-    return _mm256_setr_epi32(p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7));
+    return _mm256_set_m128i(ReadQuarter(pixels, index + 4), ReadQuarter(pixels, index));
   }
 };

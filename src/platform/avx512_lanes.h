@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/quarter_read.h"
+
 #define VELMORATH_AVX512 __attribute__((target("avx512f,avx512bw"), always_inline)) inline
 
 struct Avx512Lanes {
@@ -20,6 +22,10 @@ struct Avx512Lanes {
   VELMORATH_AVX512 static void Store(uint32_t* at, Vector v) { _mm512_storeu_si512(at, v); }
   // The first `count` lanes, for a count under 16, and loads and stores of those lanes alone.
   VELMORATH_AVX512 static Lanes FirstLanes(int count) { return static_cast<Lanes>((1u << count) - 1); }
+  // Lanes of `a` where `lanes` hold, of `b` elsewhere.
+  VELMORATH_AVX512 static Vector Select(Lanes lanes, Vector a, Vector b) {
+    return _mm512_mask_blend_epi32(lanes, b, a);
+  }
   VELMORATH_AVX512 static Vector LoadLanes(const uint32_t* at, Lanes lanes) {
     return _mm512_maskz_loadu_epi32(lanes, at);
   }
@@ -37,13 +43,6 @@ struct Avx512Lanes {
     uint64_t four;
     std::memcpy(&four, factors, sizeof four);
     return _mm512_set1_epi64(static_cast<int64_t>(four));
-  }
-  // A vector whose first pixel is `pixel`, and a vector's first pixel.
-  VELMORATH_AVX512 static Vector OnePixel(uint32_t pixel) {
-    return _mm512_zextsi128_si512(_mm_cvtsi32_si128(static_cast<int32_t>(pixel)));
-  }
-  VELMORATH_AVX512 static uint32_t FirstPixel(Vector v) {
-    return static_cast<uint32_t>(_mm512_cvtsi512_si32(v));
   }
 
   VELMORATH_AVX512 static Vector Add32(Vector a, Vector b) { return _mm512_add_epi32(a, b); }
@@ -80,10 +79,15 @@ struct Avx512Lanes {
     return _mm512_cmpge_epu32_mask(v, _mm512_set1_epi32(static_cast<int32_t>(0xFF000000u))) == 0xFFFF;
   }
 
-  // The picture pixels at sixteen indexes, by scalar loads: the gather instruction is slower.
+  // The picture pixels at sixteen indexes. (The halves join by a shuffle of their own: the insert
+  // intrinsic leaves an operand that some compilers warn of as unset.)
+  VELMORATH_AVX512 static __m256i ReadHalf(const uint32_t* pixels, const uint32_t* index) {
+    return _mm256_set_m128i(ReadQuarter(pixels, index + 4), ReadQuarter(pixels, index));
+  }
   VELMORATH_AVX512 static Vector Read(const uint32_t* pixels, const uint32_t* index) {
-    const auto p = [&](int k) { return static_cast<int32_t>(pixels[index[k]]); };
-    return _mm512_setr_epi32(p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7), p(8), p(9), p(10), p(11), p(12),
-                             p(13), p(14), p(15));
+    using Four = int64_t __attribute__((vector_size(32)));
+    const Four low = reinterpret_cast<Four>(ReadHalf(pixels, index));
+    const Four high = reinterpret_cast<Four>(ReadHalf(pixels, index + 8));
+    return reinterpret_cast<Vector>(__builtin_shufflevector(low, high, 0, 1, 2, 3, 4, 5, 6, 7));
   }
 };

@@ -14,8 +14,13 @@
 
 #include "core/numeric.h"
 #include "platform/colour_blocks.h"
+#include "platform/picture_runs.h"
 #include "platform/turned_rows.h"
 #include "platform/vector_instructions.h"
+
+// The baseline loops walk a turned picture's rows as the wide ones do.
+#define VELMORATH_WIDE inline
+#include "platform/turned_row_walk.h"
 
 namespace {
 
@@ -405,6 +410,11 @@ Shading ShadingOf(uint32_t colour) {
   return Shading{colour != kPlainColour, IsOpaque(colour), TintFactors(colour)};
 }
 
+RowTint WideTint(const Shading& shading) {
+  return RowTint{
+      shading.Tinted, shading.Opaque, {shading.Tint[0], shading.Tint[1], shading.Tint[2], shading.Tint[3]}};
+}
+
 // A run in fours. A blended four that is wholly transparent leaves the frame alone, and one that
 // is wholly opaque under an opaque tint is only tinted: turned pictures, whose runs are never
 // known to be opaque, then copy their solid middles too.
@@ -454,6 +464,10 @@ void AxisRun(uint32_t* out, int count, const uint32_t* row, int64_t u, int64_t s
     DrawRun(out, count, walk, shading, opaqueSource);
   } else if (!shading.Tinted && opaqueSource) {
     std::memcpy(out, walk.Row + Whole(walk.U), static_cast<size_t>(count) * sizeof(uint32_t));
+  } else if (Allowed(WideDrawing::Avx512)) {
+    ShadePictureRunAvx512(out, walk.Row + Whole(walk.U), count, WideTint(shading));
+  } else if (Allowed(WideDrawing::Avx2)) {
+    ShadePictureRunAvx2(out, walk.Row + Whole(walk.U), count, WideTint(shading));
   } else {
     DrawRun(out, count, ContiguousWalk{walk.Row + Whole(walk.U)}, shading, opaqueSource);
   }
@@ -709,7 +723,7 @@ void FillWhole(Target frame, int height, const Picture::Fill& fill, const WholeL
 
 // Whether the cell's pixels other than clear ones are one rectangle of one colour, and which; a
 // clear cell fills an empty one.
-bool FindFill(const Picture& picture, const Picture::SolidCell& cell, Picture::Fill& fill) {
+bool FindFill(const Picture& picture, const Reach& cell, Picture::Fill& fill) {
   const auto drawn = [](uint32_t p) { return p != 0; };
   fill = {};
   bool passed = false;  // whether a clear row has followed the rectangle
@@ -735,18 +749,21 @@ bool FindFill(const Picture& picture, const Picture::SolidCell& cell, Picture::F
   return true;
 }
 
-constexpr size_t kSolidCellSlots = 64;
+constexpr size_t kCellSlots = 64;
 
-// The noted slot of the cell, noted now if another cell had it.
-const Picture::SolidCell& SolidCellOf(const Picture& picture, const Reach& m) {
-  if (picture.SolidCells.empty()) picture.SolidCells.resize(kSolidCellSlots);
+// The notes of the cell's slot, emptied first if another cell had it.
+Picture::CellNotes& NotesOf(const Picture& picture, const Reach& m) {
+  if (picture.Notes.empty()) picture.Notes.resize(kCellSlots);
   const auto bits = [](int v, int shift) { return static_cast<uint64_t>(static_cast<uint16_t>(v)) << shift; };
   const uint64_t key = bits(m.ULo, 48) | bits(m.UHi, 32) | bits(m.VLo, 16) | bits(m.VHi, 0);
-  Picture::SolidCell& slot =
-      picture.SolidCells[(key * 0x9E3779B97F4A7C15u) >> (64 - std::bit_width(kSolidCellSlots - 1))];
+  Picture::CellNotes& slot =
+      picture.Notes[(key * 0x9E3779B97F4A7C15u) >> (64 - std::bit_width(kCellSlots - 1))];
   if (slot.ULo != m.ULo || slot.UHi != m.UHi || slot.VLo != m.VLo || slot.VHi != m.VHi) {
-    slot = {m.ULo, m.UHi, m.VLo, m.VHi, false, {}};
-    slot.Solid = FindFill(picture, slot, slot.Filled);
+    slot = {};
+    slot.ULo = m.ULo;
+    slot.UHi = m.UHi;
+    slot.VLo = m.VLo;
+    slot.VHi = m.VHi;
   }
   return slot;
 }
@@ -757,9 +774,13 @@ bool SolidFill(const Picture& picture, const Reach& m, Picture::Fill& fill) {
     fill = {m.ULo, m.UHi, m.VLo, m.VHi, picture.Pixels.front()};
     return true;
   }
-  const Picture::SolidCell& cell = SolidCellOf(picture, m);
-  fill = cell.Filled;
-  return cell.Solid;
+  Picture::CellNotes& notes = NotesOf(picture, m);
+  if (!notes.SolidNoted) {
+    notes.Solid = FindFill(picture, m, notes.Filled);
+    notes.SolidNoted = true;
+  }
+  fill = notes.Filled;
+  return notes.Solid;
 }
 
 // The runs of a whole placement settle its bounds exactly: it starts from the whole frame.
@@ -877,15 +898,131 @@ void ShadeTurnedRun(uint32_t* out, int count, TurnedLanes lanes, const Shading& 
   std::memcpy(out + i, frame, static_cast<size_t>(rest) * sizeof(uint32_t));
 }
 
-void DrawTurnedRuns(const TurnedRuns& runs, const Shading& shading, const RowTint& tint) {
-  if (Allowed(WideDrawing::Avx512)) {
-    DrawTurnedRunsAvx512(runs, tint);
+// Floor quotient and remainder.
+void FloorDivide(int64_t x, int64_t divisor, int64_t& quotient, int64_t& remainder) {
+  quotient = x / divisor;
+  remainder = x % divisor;
+  if (remainder < 0) {
+    remainder += divisor;
+    --quotient;
+  }
+}
+
+// A source coordinate over the frame rows of a turned picture: on a row it is At + k * Step at the
+// k-th column from the bound's left edge, and At moves by PerRow from row to row, in 32.32 fixed
+// point.
+struct Coordinate {
+  int64_t At, Step, PerRow;
+};
+
+// The columns k where a coordinate lies in [lo, hi) are those past its near edge and not past its
+// far one: for a Step that is not 0, the least k with k * |Step| > Y, and the least with
+// k * |Step| > Y + (hi - lo).
+struct Edge {
+  int64_t Y, Divisor;
+};
+
+Edge NearEdge(const Coordinate& c, int64_t low, int64_t high) {
+  return c.Step > 0 ? Edge{low - 1 - c.At, c.Step} : Edge{c.At - high, -c.Step};
+}
+
+// Narrows [first, end) to the k where `c` lies in [lo, hi).
+void NarrowTo(const Coordinate& c, int lo, int hi, int64_t& first, int64_t& end) {
+  const int64_t low = int64_t{lo} << kFractionBits, high = int64_t{hi} << kFractionBits;
+  if (c.Step == 0) {
+    if (c.At < low || c.At >= high) end = first;
     return;
   }
-  if (Allowed(WideDrawing::Avx2)) {
-    DrawTurnedRunsAvx2(runs, tint);
-    return;
+  const Edge near = NearEdge(c, low, high);
+  int64_t quotient = 0, remainder = 0;
+  FloorDivide(near.Y, near.Divisor, quotient, remainder);
+  first = std::max(first, quotient + 1);
+  FloorDivide(near.Y + (high - low), near.Divisor, quotient, remainder);
+  end = std::min(end, quotient + 1);
+}
+
+// The run edges of the coordinates a turned run keeps to, each in [lo, hi).
+class EdgeSetter {
+ public:
+  explicit EdgeSetter(RunEdges& edges) : edges_(edges) {
+    for (int e = 0; e < RunEdges::kCount; ++e) {
+      edges.Quotient[e] = e < RunEdges::kStarts ? -kFar : kFar;
+      edges.Remainder[e] = edges.StepQuotient[e] = edges.StepRemainder[e] = 0;
+      edges.Divisor[e] = 1;
+    }
   }
+
+  // Keeps the runs to where `c`, whose Step is not 0, lies in [lo, hi).
+  void Keep(const Coordinate& c, int lo, int hi) {
+    const int64_t low = int64_t{lo} << kFractionBits, high = int64_t{hi} << kFractionBits;
+    const Edge near = NearEdge(c, low, high);
+    const int64_t perRow = c.Step > 0 ? -c.PerRow : c.PerRow;
+    Set(next_, near.Y, perRow, near.Divisor);
+    Set(next_ + RunEdges::kStarts, near.Y + (high - low), perRow, near.Divisor);
+    ++next_;
+  }
+
+ private:
+  // Further than any column of a bound.
+  static constexpr int64_t kFar = int64_t{1} << 40;
+
+  void Set(int e, int64_t y, int64_t perRow, int64_t divisor) {
+    edges_.Divisor[e] = divisor;
+    FloorDivide(y, divisor, edges_.Quotient[e], edges_.Remainder[e]);
+    FloorDivide(perRow, divisor, edges_.StepQuotient[e], edges_.StepRemainder[e]);
+  }
+
+  RunEdges& edges_;
+  int next_ = 0;
+};
+
+// Every frame pixel of the bound lies within this many picture pixels of the source point of the
+// bound's corner: the bound is at most kMaxSide (plus its margins) each way, and one frame pixel
+// moves the source point by at most 1 / kSmallestScale along each picture axis.
+constexpr double kTurnedReach = 2.0 * (Canvas::kMaxSide + 4) / kSmallestScale;
+
+static_assert(Canvas::kMaxSide <= kLongestTurnedRun);
+
+// The octagon round the spans that reach into the cell; false for a cell with none.
+bool FindOctagon(const Picture& picture, const Reach& m, Picture::Octagon& o) {
+  bool any = false;
+  for (int v = m.VLo; v < m.VHi; ++v) {
+    const Picture::RowSpans& range = picture.Rows[static_cast<size_t>(v)];
+    const Picture::Span* const begin = picture.Spans.data() + range.Begin;
+    const Picture::Span* const end = picture.Spans.data() + range.End;
+    const Picture::Span* const first =
+        std::partition_point(begin, end, [&](const Picture::Span& s) { return s.End <= m.ULo; });
+    const Picture::Span* const past =
+        std::partition_point(first, end, [&](const Picture::Span& s) { return s.First < m.UHi; });
+    if (first == past) continue;
+    // The row's drawn pixels lie in [lo, hi].
+    const int lo = std::max(first->First, m.ULo), hi = std::min((past - 1)->End, m.UHi) - 1;
+    const Picture::Octagon row{lo, hi + 1, v, v + 1, lo + v, hi + v, lo - v, hi - v};
+    o = !any ? row
+             : Picture::Octagon{std::min(o.ULo, row.ULo),
+                                std::max(o.UHi, row.UHi),
+                                o.VLo,
+                                row.VHi,
+                                std::min(o.SumLo, row.SumLo),
+                                std::max(o.SumHi, row.SumHi),
+                                std::min(o.DifferenceLo, row.DifferenceLo),
+                                std::max(o.DifferenceHi, row.DifferenceHi)};
+    any = true;
+  }
+  return any;
+}
+
+// The octagon round the cell's drawn pixels, noted the first time the cell is drawn turned.
+const Picture::Octagon* DrawnOctagon(const Picture& picture, const Reach& m) {
+  Picture::CellNotes& notes = NotesOf(picture, m);
+  if (!notes.OctagonNoted) {
+    notes.Drawn = FindOctagon(picture, m, notes.DrawnIn);
+    notes.OctagonNoted = true;
+  }
+  return notes.Drawn ? &notes.DrawnIn : nullptr;
+}
+
+void DrawTurnedRunsBaseline(const TurnedRuns& runs, const Shading& shading) {
   for (const TurnedRun& run : std::span(runs.Runs, static_cast<size_t>(runs.Count))) {
     if (shading.Tinted) {
       ShadeTurnedRun<true>(run.Out, run.Count, TurnedLanes(runs, run), shading);
@@ -895,113 +1032,23 @@ void DrawTurnedRuns(const TurnedRuns& runs, const Shading& shading, const RowTin
   }
 }
 
-// The least k with k * divisor > X, for an X that moves by the same amount from one frame row to
-// the next: kept as X's floor quotient and remainder, so that each row costs two additions.
-class LeastAbove {
- public:
-  LeastAbove(int64_t x, int64_t perRow, int64_t divisor) : divisor_(divisor) {
-    FloorDivide(x, divisor, quotient_, remainder_);
-    FloorDivide(perRow, divisor, stepQuotient_, stepRemainder_);
+void DrawTurnedRows(const TurnedRows& rows, const Shading& shading) {
+  if (Allowed(WideDrawing::Avx512)) {
+    DrawTurnedRowsAvx512(rows, WideTint(shading));
+  } else if (Allowed(WideDrawing::Avx2)) {
+    DrawTurnedRowsAvx2(rows, WideTint(shading));
+  } else {
+    turned_row_walk::WalkTurnedRows<Shading, DrawTurnedRunsBaseline>(rows, shading);
   }
-
-  int64_t Least() const { return quotient_ + 1; }
-
-  // What the least k past X + D needs beside X's own quotient and remainder, for a fixed D.
-  struct Offset {
-    int64_t Quotient, Threshold;
-  };
-  Offset OffsetOf(int64_t d) const {
-    Offset offset{};
-    FloorDivide(d, divisor_, offset.Quotient, offset.Threshold);
-    offset.Threshold = divisor_ - offset.Threshold;
-    return offset;
-  }
-  // The least k with k * divisor > X + D: floor(X / divisor) + floor(D / divisor), plus one more
-  // where the two remainders add up past the divisor.
-  int64_t LeastPast(const Offset& offset) const {
-    return quotient_ + offset.Quotient + (remainder_ >= offset.Threshold) + 1;
-  }
-
-  void NextRow() {
-    quotient_ += stepQuotient_;
-    remainder_ += stepRemainder_;
-    // Taken about every other row in no foreseeable order: kept free of a branch.
-    const bool wraps = remainder_ >= divisor_;
-    remainder_ -= wraps ? divisor_ : 0;
-    quotient_ += wraps;
-  }
-
- private:
-  static void FloorDivide(int64_t x, int64_t divisor, int64_t& quotient, int64_t& remainder) {
-    quotient = x / divisor;
-    remainder = x % divisor;
-    if (remainder < 0) {
-      remainder += divisor;
-      --quotient;
-    }
-  }
-
-  int64_t divisor_, quotient_ = 0, remainder_ = 0, stepQuotient_ = 0, stepRemainder_ = 0;
-};
-
-// One source coordinate over the frame rows of a turned picture: on a row it is At + k * Step at
-// the k-th column from the bound's left edge, and At moves by PerRow from row to row, all in 32.32
-// fixed point, so that the columns where it lies in [lo, hi) are known exactly on every row without
-// a division: the least k at or past the range's near edge and the least k past its far one.
-class Crossing {
- public:
-  Crossing(int64_t at, int64_t step, int64_t perRow, int lo, int hi)
-      : at_(at),
-        step_(step),
-        perRow_(perRow),
-        lo_(int64_t{lo} << kFractionBits),
-        hi_(int64_t{hi} << kFractionBits),
-        first_(step > 0 ? lo_ - 1 - at : at - hi_, step > 0 ? -perRow : perRow, Divisor(step)),
-        width_(first_.OffsetOf(hi_ - lo_)) {}
-
-  // Narrows the row's columns [first, end) to those inside.
-  void Narrow(int64_t& first, int64_t& end) const {
-    if (step_ == 0) {
-      if (at_ < lo_ || at_ >= hi_) end = first;
-      return;
-    }
-    first = std::max(first, first_.Least());
-    end = std::min(end, first_.LeastPast(width_));
-  }
-
-  int64_t At(int64_t column) const { return at_ + column * step_; }
-  int64_t Step() const { return step_; }
-
-  void NextRow() {
-    at_ += perRow_;
-    if (step_ == 0) return;
-    first_.NextRow();
-  }
-
- private:
-  // A coordinate that does not move along a row (a picture turned exactly a quarter) has its columns
-  // all in or all out, and its line is never used: dividing by 1 keeps it defined.
-  static int64_t Divisor(int64_t step) { return step > 0 ? step : step < 0 ? -step : 1; }
-
-  int64_t at_, step_, perRow_, lo_, hi_;
-  // Only used when the coordinate moves along a row. The far edge lies hi - lo further on than the
-  // near one along the same line, so the least column past it follows from the near edge's.
-  LeastAbove first_;
-  LeastAbove::Offset width_;
-};
-
-// Every frame pixel of the bound lies within this many picture pixels of the source point of the
-// bound's corner: the bound is at most kMaxSide (plus its margins) each way, and one frame pixel
-// moves the source point by at most 1 / kSmallestScale along each picture axis.
-constexpr double kTurnedReach = 2.0 * (Canvas::kMaxSide + 4) / kSmallestScale;
-
-// Turned runs go to the loops this many at a time.
-constexpr int kTurnedBatch = 64;
-static_assert(Canvas::kMaxSide <= kLongestTurnedRun);
+}
 
 // Each frame row crosses the picture along a slanted line. Both source coordinates move by fixed
 // steps along a row and from row to row, so the row's run on the cell is kept exactly by integer
-// arithmetic, with no per-row floating point and no per-pixel bounds test.
+// arithmetic, with no per-row floating point and no per-pixel bounds test. The run is also kept to
+// the octagon round the cell's drawn pixels: the source point (U, V) reads pixel (floor U, floor V),
+// whose sum lies in (U + V - 2, U + V] and whose difference in (U - V - 1, U - V + 1), so a point
+// with U + V outside [SumLo, SumHi + 2) or U - V outside [DifferenceLo - 1, DifferenceHi + 1) reads
+// a clear pixel.
 void DrawTurned(Target frame, const Picture& picture, const Mapping& m, const Shading& shading) {
   const double u = m.U0 + m.Left * m.UPerColumn + m.Top * m.UPerRow;
   const double v = m.V0 + m.Left * m.VPerColumn + m.Top * m.VPerRow;
@@ -1010,31 +1057,48 @@ void DrawTurned(Target frame, const Picture& picture, const Mapping& m, const Sh
       v > m.VHi + kTurnedReach) {
     return;
   }
-  Crossing across(ToFixed(u), ToFixed(m.UPerColumn), ToFixed(m.UPerRow), m.ULo, m.UHi);
-  Crossing down(ToFixed(v), ToFixed(m.VPerColumn), ToFixed(m.VPerRow), m.VLo, m.VHi);
-  const int width = m.Right - m.Left;
-  const RowTint tint{
-      shading.Tinted, shading.Opaque, {shading.Tint[0], shading.Tint[1], shading.Tint[2], shading.Tint[3]}};
-  // Runs are handed over a batch at a time, so that what all runs share is set up once per batch.
-  TurnedRun batch[kTurnedBatch];
-  TurnedRuns runs{batch,         0,          picture.Pixels.data(), static_cast<uint32_t>(picture.Width),
-                  across.Step(), down.Step()};
-  uint32_t* row = frame.Pixels + static_cast<size_t>(m.Top) * frame.Width + m.Left;
-  for (int j = m.Top; j < m.Bottom; ++j, row += frame.Width) {
-    int64_t first = 0, end = width;
-    across.Narrow(first, end);
-    down.Narrow(first, end);
-    if (first < end) {
-      batch[runs.Count++] = {row + first, static_cast<int>(end - first), across.At(first), down.At(first)};
-      if (runs.Count == kTurnedBatch) {
-        DrawTurnedRuns(runs, shading, tint);
-        runs.Count = 0;
-      }
-    }
-    across.NextRow();
-    down.NextRow();
+  const Picture::Octagon* drawn = DrawnOctagon(picture, m);
+  if (drawn == nullptr) return;
+  const Picture::Octagon& o = *drawn;
+  const Coordinate across{ToFixed(u), ToFixed(m.UPerColumn), ToFixed(m.UPerRow)};
+  const Coordinate down{ToFixed(v), ToFixed(m.VPerColumn), ToFixed(m.VPerRow)};
+  struct Kept {
+    Coordinate Along;
+    int Lo, Hi;
+  } kept[] = {
+      {across, o.ULo, o.UHi},
+      {down, o.VLo, o.VHi},
+      {{across.At + down.At, across.Step + down.Step, across.PerRow + down.PerRow}, o.SumLo, o.SumHi + 2},
+      {{across.At - down.At, across.Step - down.Step, across.PerRow - down.PerRow},
+       o.DifferenceLo - 1,
+       o.DifferenceHi + 1},
+  };
+  // A coordinate that does not move along a row (a picture turned exactly a quarter) is in or out
+  // all along each row: it narrows the rows instead, as a coordinate moving down them.
+  int64_t top = 0, bottom = m.Bottom - m.Top;
+  for (const Kept& k : kept) {
+    if (k.Along.Step == 0) NarrowTo(Coordinate{k.Along.At, k.Along.PerRow, 0}, k.Lo, k.Hi, top, bottom);
   }
-  if (runs.Count > 0) DrawTurnedRuns(runs, shading, tint);
+  if (top >= bottom) return;
+  TurnedRows rows{frame.Pixels + static_cast<size_t>(m.Top + top) * frame.Width + m.Left,
+                  frame.Width,
+                  static_cast<int>(bottom - top),
+                  m.Right - m.Left,
+                  picture.Pixels.data(),
+                  static_cast<uint32_t>(picture.Width),
+                  across.At + top * across.PerRow,
+                  down.At + top * down.PerRow,
+                  across.Step,
+                  down.Step,
+                  across.PerRow,
+                  down.PerRow,
+                  {}};
+  EdgeSetter edges(rows.Edges);
+  for (const Kept& k : kept) {
+    if (k.Along.Step != 0)
+      edges.Keep({k.Along.At + top * k.Along.PerRow, k.Along.Step, k.Along.PerRow}, k.Lo, k.Hi);
+  }
+  DrawTurnedRows(rows, shading);
 }
 
 // Transparent holes and opaque stretches at least this wide get spans of their own: narrower ones

@@ -47,16 +47,26 @@ struct Picture {
     int Left = 0, Right = 0, Top = 0, Bottom = 0;
     uint32_t Colour = 0;
   };
-  // A cell whose pixels, clear ones aside, are one rectangle of one colour (a tile on a sheet of
-  // symbols) fills that rectangle when drawn whole, and a clear cell draws nothing. Whether a cell
-  // is one is noted the first time it is drawn whole, in a slot the cell chooses: a picture never
-  // changes once made.
-  struct SolidCell {
-    int ULo = 0, UHi = 0, VLo = 0, VHi = 0;  // the cell cut to the picture; an unused slot's is empty
-    bool Solid = false;
-    Fill Filled;  // empty for a clear cell
+  // A region holding every drawn pixel (u, v) of a cell, every pixel that is not clear: columns
+  // [ULo, UHi), rows [VLo, VHi), u + v in [SumLo, SumHi] and u - v in [DifferenceLo, DifferenceHi].
+  // A turned cell draws only inside it, so the clear corners of a round picture are never read.
+  struct Octagon {
+    int ULo = 0, UHi = 0, VLo = 0, VHi = 0;
+    int SumLo = 0, SumHi = 0, DifferenceLo = 0, DifferenceHi = 0;
   };
-  mutable std::vector<SolidCell> SolidCells;
+  // What is noted of a cell the first time it is drawn in a way that asks, in a slot the cell
+  // chooses: a picture never changes once made.
+  // - Whether its pixels, clear ones aside, are one rectangle of one colour (a tile on a sheet of
+  //   symbols): drawn whole, it then fills that rectangle, and a clear cell draws nothing.
+  // - The octagon round its drawn pixels, for drawing it turned; a clear cell has none.
+  struct CellNotes {
+    int ULo = 0, UHi = 0, VLo = 0, VHi = 0;  // the cell cut to the picture; an unused slot's is empty
+    bool SolidNoted = false, Solid = false;
+    Fill Filled;  // empty for a clear cell
+    bool OctagonNoted = false, Drawn = false;
+    Octagon DrawnIn;
+  };
+  mutable std::vector<CellNotes> Notes;
 };
 
 // A picture from straight (not premultiplied) ARGB pixels, `pitch` pixels apart row to row.

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "platform/row_tint.h"
+
 // The widest frame's row: no run is longer.
 constexpr int kLongestTurnedRun = 4096;
 
@@ -27,15 +29,38 @@ struct TurnedRuns {
   int64_t StepU, StepV;
 };
 
-// How the runs' pixels are drawn: Tint holds the colour's factors for premultiplied pixels (blue,
-// green, red, alpha, each 0 to 255), used when Tinted; OpaqueTint when the colour's alpha is 255.
-struct RowTint {
-  bool Tinted;
-  bool OpaqueTint;
-  uint16_t Factors[4];
+// Where each frame row of a turned picture crosses it. On a row, each source coordinate the run
+// keeps to is X = At + k * Step at the k-th column from the bound's left edge, and At moves by a
+// fixed amount from row to row, in 32.32 fixed point. Where Step is not 0, the run starts at the
+// least k with X at or past its range's near edge and ends at the least k past the far one; each
+// such edge is the least k with k * |Step| above some Y that also moves by a fixed amount from row
+// to row. An edge keeps Y's floor quotient and remainder by |Step|: the least k is the quotient
+// plus one, and a row costs additions. The edges of four coordinates go side by side, the starts
+// first; an unused start lies far left of the bound and an unused end far right.
+struct RunEdges {
+  static constexpr int kCount = 8;
+  static constexpr int kStarts = kCount / 2;
+  alignas(64) int64_t Quotient[kCount];
+  alignas(64) int64_t Remainder[kCount];
+  alignas(64) int64_t StepQuotient[kCount];
+  alignas(64) int64_t StepRemainder[kCount];
+  alignas(64) int64_t Divisor[kCount];
 };
 
-// Draw the runs eight pixels at a time where the processor has AVX2, or sixteen where it has
+// The frame rows of a turned picture's bound, and where each crosses the picture.
+struct TurnedRows {
+  uint32_t* Frame;  // the bound's top left pixel
+  int Pitch;        // frame pixels from a row to the next
+  int Rows, Width;  // the bound's
+  const uint32_t* Pixels;
+  uint32_t Stride;
+  // The source point of the bound's top left pixel, how it moves from a pixel to the next along a
+  // row, and from a row to the next.
+  int64_t U, V, StepU, StepV, UPerRow, VPerRow;
+  RunEdges Edges;
+};
+
+// Draw the rows' runs eight pixels at a time where the processor has AVX2, or sixteen where it has
 // AVX-512, with the same arithmetic and so the same pixels as the canvas's baseline loops.
-void DrawTurnedRunsAvx2(const TurnedRuns& runs, const RowTint& tint);
-void DrawTurnedRunsAvx512(const TurnedRuns& runs, const RowTint& tint);
+void DrawTurnedRowsAvx2(const TurnedRows& rows, const RowTint& tint);
+void DrawTurnedRowsAvx512(const TurnedRows& rows, const RowTint& tint);

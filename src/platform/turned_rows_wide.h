@@ -85,18 +85,6 @@ VELMORATH_WIDE void Advance(Walk<W>& w, const Steps<W>& steps) {
   AddFractions<W>(w, steps.StepFractionU, steps.StepFractionV, steps);
 }
 
-// A vector wholly opaque under an opaque tint is only tinted, or copied.
-template <class W, bool kTinted, bool kOpaqueTint>
-VELMORATH_WIDE WideVector<W> ShadeGroup(WideVector<W> source, WideVector<W> frame, WideVector<W> tint) {
-  if constexpr (kOpaqueTint) {
-    if (W::AllOpaque(source)) {
-      if constexpr (kTinted) return Shade<W, true, false>(source, frame, tint);
-      return source;
-    }
-  }
-  return Shade<W, kTinted, true>(source, frame, tint);
-}
-
 // Runs are drawn a group at a time: first the picture indexes of every pixel of the group's runs
 // are worked out a vector at a time and written to a buffer, then each run's pixels are read, with
 // their indexes read back from the buffer straight into the address of each pixel's read, and
@@ -110,10 +98,17 @@ struct Buffer {
 // Groups end after this many pixels, unless a single run is longer.
 constexpr int kGroupPixels = 1024;
 
+// A run shorter than a vector is read and shaded as one, with the lanes past its end reading its
+// first pixel, which lies inside the picture as the walk past the end may not.
 template <class W>
 VELMORATH_WIDE void WriteIndexes(const TurnedRun& run, const Steps<W>& steps, uint32_t* to) {
   Walk<W> walk = StartWalk<W>(run, steps);
   const int count = run.Count;
+  if (count < W::kPixels) {
+    const uint32_t first = WholeOf(run.U) + WholeOf(run.V) * steps.RowStride;
+    W::Store(to, W::Select(W::FirstLanes(count), walk.Index, W::Broadcast(first)));
+    return;
+  }
 #pragma GCC unroll 2
   for (int i = 0; i < count; i += W::kPixels) {
     W::Store(to + i, walk.Index);
@@ -121,68 +116,46 @@ VELMORATH_WIDE void WriteIndexes(const TurnedRun& run, const Steps<W>& steps, ui
   }
 }
 
-// Shades a run whose picture indexes are at `index`. Its last few pixels are shaded as its last
-// vector: shaded from the frame as it was, those the vector before also covers come out the same,
-// whichever is stored last. A run shorter than a vector goes pixel by pixel.
-template <class W, bool kTinted, bool kOpaqueTint>
-VELMORATH_WIDE void ShadeRun(const TurnedRun& run, const uint32_t* pixels, const uint32_t* index,
-                             WideVector<W> tint) {
-  constexpr int n = W::kPixels;
-  uint32_t* const out = run.Out;
-  if (run.Count < n) {
-    for (int i = 0; i < run.Count; ++i) {
-      const uint32_t pixel = pixels[index[i]];
-      if (pixel == 0) continue;
-      out[i] = W::FirstPixel(Shade<W, kTinted, true>(W::OnePixel(pixel), W::OnePixel(out[i]), tint));
-    }
-    return;
-  }
-  const int last = run.Count - n;
-  const WideVector<W> lastFrame = W::Load(out + last);
-#pragma GCC unroll 2
-  for (int i = 0; i < last; i += n) {
-    const WideVector<W> source = W::Read(pixels, index + i);
-    if (W::AllClear(source)) continue;
-    W::Store(out + i, ShadeGroup<W, kTinted, kOpaqueTint>(source, W::Load(out + i), tint));
-  }
-  const WideVector<W> source = W::Read(pixels, index + last);
-  if (!W::AllClear(source))
-    W::Store(out + last, ShadeGroup<W, kTinted, kOpaqueTint>(source, lastFrame, tint));
-}
+// The picture pixels of a run whose picture indexes are at Index, a vector at a time.
+template <class W>
+struct IndexReader {
+  const uint32_t* Pixels;
+  const uint32_t* Index;
+
+  VELMORATH_WIDE WideVector<W> Read(int i) const { return W::Read(Pixels, Index + i); }
+  // The lanes past a short run's end read its first pixel.
+  VELMORATH_WIDE WideVector<W> ReadFirst(typename W::Lanes) const { return W::Read(Pixels, Index); }
+};
 
 template <class W, bool kTinted, bool kOpaqueTint>
-VELMORATH_WIDE void DrawRuns(const TurnedRuns& runs, const RowTint& shading) {
-  const WideVector<W> tint = W::BroadcastFour(shading.Factors);
-  const Steps<W> steps = MakeSteps<W>(runs);
-  Buffer<W> buffer;
-  const TurnedRun* run = runs.Runs;
-  const TurnedRun* const end = runs.Runs + runs.Count;
-  while (run != end) {
-    const TurnedRun* const first = run;
-    int used = 0;
-    for (; run != end && used < kGroupPixels && used + run->Count <= kLongestTurnedRun;
-         used += run->Count, ++run) {
-      WriteIndexes<W>(*run, steps, buffer.Index + used);
-    }
-    asm("" : "+m"(buffer));
-    used = 0;
-    for (const TurnedRun* shaded = first; shaded != run; used += shaded->Count, ++shaded) {
-      ShadeRun<W, kTinted, kOpaqueTint>(*shaded, runs.Pixels, buffer.Index + used, tint);
+struct RunLoops {
+  VELMORATH_WIDE static void Draw(const TurnedRuns& runs, const RowTint& shading) {
+    const WideVector<W> tint = W::BroadcastFour(shading.Factors);
+    const Steps<W> steps = MakeSteps<W>(runs);
+    Buffer<W> buffer;
+    const TurnedRun* run = runs.Runs;
+    const TurnedRun* const end = runs.Runs + runs.Count;
+    while (run != end) {
+      const TurnedRun* const first = run;
+      int used = 0;
+      for (; run != end && used < kGroupPixels && used + run->Count <= kLongestTurnedRun;
+           used += run->Count, ++run) {
+        WriteIndexes<W>(*run, steps, buffer.Index + used);
+      }
+      asm("" : "+m"(buffer));
+      used = 0;
+      for (const TurnedRun* shaded = first; shaded != run; used += shaded->Count, ++shaded) {
+        ShadeRun<W, kTinted, kOpaqueTint>(shaded->Out, shaded->Count,
+                                          IndexReader<W>{runs.Pixels, buffer.Index + used}, tint);
+      }
     }
   }
-}
+};
 
 template <class W>
 VELMORATH_WIDE void DrawTurnedRunsWide(const TurnedRuns& runs, const RowTint& tint) {
   static_assert(sizeof tint.Factors == 8);
-  // Only a plain white colour leaves the pixels untinted, and it is opaque.
-  if (!tint.Tinted) {
-    DrawRuns<W, false, true>(runs, tint);
-  } else if (tint.OpaqueTint) {
-    DrawRuns<W, true, true>(runs, tint);
-  } else {
-    DrawRuns<W, true, false>(runs, tint);
-  }
+  DrawTinted<W, RunLoops>(tint, runs, tint);
 }
 
 }  // namespace turned_rows_wide

@@ -520,12 +520,13 @@ uint32_t Holed(int x, int y) {
          static_cast<uint32_t>((x * 37 + y * 71) % 256);
 }
 
-// Turned pictures take wider vector loops where the processor has them, sixteen or eight pixels at
-// a time; each narrower set of loops, down to the baseline, must draw the very same frames, so the
-// model tests above prove them all. Random placements of both test pictures, the spell's ball and a
-// picture with wide holes, turned, under plain, opaque and translucent tints, with runs of every
-// length (shorter than either vector too) so that the loops' last few pixels vary.
-TEST(SoftwareCanvas, BaselineLoopsDrawTheSameTurnedFramesAsTheWideOnes) {
+// Turned pictures, and unturned rows that read a picture row pixel by pixel, take wider vector loops
+// where the processor has them, sixteen or eight pixels at a time; each narrower set of loops, down
+// to the baseline, must draw the very same frames, so the model tests above prove them all. Random
+// placements of both test pictures, the spell's ball and a picture with wide holes, turned or
+// unturned and unscaled across, under plain, opaque and translucent tints, with runs of every length
+// (shorter than either vector too) so that the loops' last few pixels vary.
+TEST(SoftwareCanvas, BaselineLoopsDrawTheSameFramesAsTheWideOnes) {
   constexpr TestPicture kBall{"ball", 140, 60, Ball};
   constexpr TestPicture kHoled{"holed", 60, 30, Holed};
   const uint32_t colours[] = {0xFFFFFFFF, 0xFFD0F0E0, 0xC0FFFFFF, 0x90A0FF60, 0x78FFFFFF};
@@ -535,7 +536,12 @@ TEST(SoftwareCanvas, BaselineLoopsDrawTheSameTurnedFramesAsTheWideOnes) {
     const Picture picture = Make(t);
     for (int round = 0; round < 200; ++round) {
       Placement p = RandomPlacement(random, t);
-      if (p.Angle == 0) p.Angle = 0.37 * round + 0.1;
+      if (round % 3 == 0) {
+        p.Angle = 0;
+        p.ScaleX = 1;
+      } else if (p.Angle == 0) {
+        p.Angle = 0.37 * round + 0.1;
+      }
       p.Colour = colours[round % 5];
       std::vector<uint32_t> baseline;
       for (WideDrawing loops : {WideDrawing::Baseline, WideDrawing::Avx2, WideDrawing::Avx512}) {

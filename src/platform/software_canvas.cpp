@@ -309,11 +309,12 @@ struct Reach {
 };
 
 // The source point of frame pixel (i, j)'s centre is (U0 + i * UPerColumn + j * UPerRow,
-// V0 + i * VPerColumn + j * VPerRow).
+// V0 + i * VPerColumn + j * VPerRow). A turned placement keeps its angle's cosine and sine.
 struct Mapping : Reach {
   double U0 = 0, UPerColumn = 0, UPerRow = 0;
   double V0 = 0, VPerColumn = 0, VPerRow = 0;
   bool Turned = false;
+  double Cos = 1, Sin = 0;
 };
 
 bool CutCell(const Picture& picture, const PictureCell& cell, Reach& m) {
@@ -336,7 +337,9 @@ void MapBack(const Placement& p, Mapping& m) {
     m.VPerRow = 1 / ay;
     return;
   }
-  const double c = std::cos(p.Angle), s = std::sin(p.Angle);
+  m.Cos = std::cos(p.Angle);
+  m.Sin = std::sin(p.Angle);
+  const double c = m.Cos, s = m.Sin;
   const double dx = 0.5 - (p.X + p.PivotX), dy = 0.5 - (p.Y + p.PivotY);
   m.U0 = p.Cell.X + (p.PivotX + dx * c + dy * s) / ax;
   m.UPerColumn = c / ax;
@@ -349,7 +352,7 @@ void MapBack(const Placement& p, Mapping& m) {
 // The frame pixels around the placed (and turned) visible part of the cell, one wider on each side
 // so that rounding never loses one; the runs settle the exact edges.
 void Bound(const Placement& p, int frameWidth, int frameHeight, Mapping& m) {
-  const double c = m.Turned ? std::cos(p.Angle) : 1, s = m.Turned ? std::sin(p.Angle) : 0;
+  const double c = m.Cos, s = m.Sin;
   const double px = p.X + p.PivotX, py = p.Y + p.PivotY;
   double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
   for (int u : {m.ULo, m.UHi}) {

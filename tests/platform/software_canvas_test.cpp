@@ -534,8 +534,9 @@ TEST(SoftwareCanvas, BaselineLoopsDrawTheSameFramesAsTheWideOnes) {
   for (const TestPicture& t : {kMarked, kFramed, kBall, kHoled}) {
     SCOPED_TRACE(t.Name);
     const Picture picture = Make(t);
-    for (int round = 0; round < 200; ++round) {
+    for (int round = 0; round < 300; ++round) {
       Placement p = RandomPlacement(random, t);
+      // A third unturned and unscaled across; the other two hundred rounds turned.
       if (round % 3 == 0) {
         p.Angle = 0;
         p.ScaleX = 1;

@@ -1,7 +1,7 @@
 // The tight loops of a turned picture's frame rows, in the processor's widest vector instructions
-// that the canvas may use: the canvas settles which frame pixels of each row hit the cell, and hands
-// the runs of a picture over together, with where each run's source points start and how they all
-// move.
+// that the canvas may use: the canvas works out where the rows cross the picture (TurnedRows), and
+// the loops find each row's run of pixels that read inside it and draw the runs a batch at a time,
+// with where each run's source points start and how they all move.
 #pragma once
 
 #include <cstdint>

@@ -150,7 +150,8 @@ class Canvas {
   std::vector<uint32_t> pixels_;
 };
 
-// Turned pictures and blocks of one colour are drawn with the processor's widest vector
-// instructions; the tests narrow the choice to prove that every set of loops draws the same frames.
+// Turned pictures, picture rows read pixel by pixel and blocks of one colour are drawn with the
+// processor's widest vector instructions; the tests narrow the choice to prove that every set of
+// loops draws the same frames.
 enum class WideDrawing { Baseline, Avx2, Avx512 };
 void LimitWideDrawing(WideDrawing widest);

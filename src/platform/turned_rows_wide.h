@@ -71,9 +71,15 @@ VELMORATH_WIDE void AddFractions(Walk<W>& w, WideVector<W> stepU, WideVector<W> 
   w.Index = W::AddWhere(W::AddOneWhere(w.Index, wrappedU), wrappedV, steps.Stride);
 }
 
+// The picture index of a run's first pixel.
+template <class W>
+VELMORATH_WIDE uint32_t FirstIndex(const TurnedRun& run, const Steps<W>& steps) {
+  return WholeOf(run.U) + WholeOf(run.V) * steps.RowStride;
+}
+
 template <class W>
 VELMORATH_WIDE Walk<W> StartWalk(const TurnedRun& run, const Steps<W>& steps) {
-  Walk<W> w{W::Add32(W::Broadcast(WholeOf(run.U) + WholeOf(run.V) * steps.RowStride), steps.Index),
+  Walk<W> w{W::Add32(W::Broadcast(FirstIndex<W>(run, steps)), steps.Index),
             W::Broadcast(OffsetFraction(run.U)), W::Broadcast(OffsetFraction(run.V))};
   AddFractions<W>(w, steps.FractionU, steps.FractionV, steps);
   return w;
@@ -105,8 +111,7 @@ VELMORATH_WIDE void WriteIndexes(const TurnedRun& run, const Steps<W>& steps, ui
   Walk<W> walk = StartWalk<W>(run, steps);
   const int count = run.Count;
   if (count < W::kPixels) {
-    const uint32_t first = WholeOf(run.U) + WholeOf(run.V) * steps.RowStride;
-    W::Store(to, W::Select(W::FirstLanes(count), walk.Index, W::Broadcast(first)));
+    W::Store(to, W::Select(W::FirstLanes(count), walk.Index, W::Broadcast(FirstIndex<W>(run, steps))));
     return;
   }
 #pragma GCC unroll 2

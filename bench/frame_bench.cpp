@@ -6,16 +6,17 @@
 // device that draws nothing, for the game's own share of the frame. Run with
 // --benchmark_repetitions=N to have the ratio taken from the medians.
 #include <benchmark/benchmark.h>
-
+#include <unistd.h>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 
-#include <unistd.h>
-
+#include "app/frame_loop.h"
+#include "app/startup.h"
 #include "datafiles/databases.h"
+#include "datafiles/screen_images.h"
 #include "datafiles/script_archive.h"
 #include "datafiles/string_table.h"
 #include "datakit/demo_builder.h"
@@ -26,15 +27,12 @@
 #include "replay_party.h"
 #include "screens/notice_line.h"
 #include "screens/screen_switching.h"
-#include "shell/frame_loop.h"
-#include "shell/hotspot_rects.h"
-#include "shell/level_model.h"
-#include "shell/party_member.h"
-#include "shell/random_helpers.h"
-#include "shell/screen_images.h"
-#include "shell/startup.h"
-#include "shell/working_folders.h"
-#include "shell/world.h"
+#include "world/hotspot_rects.h"
+#include "world/level_model.h"
+#include "world/party_member.h"
+#include "world/random_helpers.h"
+#include "world/working_folders.h"
+#include "world/world.h"
 
 namespace fs = std::filesystem;
 

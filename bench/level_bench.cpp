@@ -2,7 +2,6 @@
 // wall object with an alcove item on its north wall and three items on its floor, and a monster in
 // every tenth cell; read from its file into the level model as a level change does.
 #include <benchmark/benchmark.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -16,7 +15,7 @@
 #include "null_graphics.h"
 #include "platform/platform.h"
 #include "scratch_folder.h"
-#include "shell/world.h"
+#include "world/world.h"
 
 namespace {
 

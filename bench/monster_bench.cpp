@@ -2,7 +2,6 @@
 // level with scattered walls, the party in the middle, and every monster's wait over, so that each
 // one acts (hunting, wandering, turning, shooting or striking) on every tick measured.
 #include <benchmark/benchmark.h>
-
 #include <cstdint>
 #include <random>
 
@@ -12,8 +11,8 @@
 #include "engine/visible_cells.h"
 #include "platform/platform.h"
 #include "rules/monster_tick.h"
-#include "shell/level_model.h"
-#include "shell/world.h"
+#include "world/level_model.h"
+#include "world/world.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 // the whole-file writer; loading reads it back from the disk and checks all of it, each carried
 // level state read against its level.
 #include <benchmark/benchmark.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -19,7 +18,7 @@
 #include "platform/platform.h"
 #include "saves/save_file.h"
 #include "scratch_folder.h"
-#include "shell/world.h"
+#include "world/world.h"
 
 namespace {
 

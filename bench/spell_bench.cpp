@@ -4,12 +4,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "datafiles/screen_images.h"
 #include "engine/view.h"
 #include "platform/backends/sdl_graphics.h"
 #include "platform/backends/sdl_session.h"
@@ -17,10 +17,9 @@
 #include "platform/platform.h"
 #include "platform/system_clock.h"
 #include "scratch_folder.h"
-#include "shell/level_model.h"
-#include "shell/screen_images.h"
-#include "shell/world.h"
 #include "spellcasting/spell_animation.h"
+#include "world/level_model.h"
+#include "world/world.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "core/upper_list.h"
+#include "datafiles/screen_images.h"
 #include "engine/directions.h"
 #include "engine/party_movement.h"
 #include "engine/projectiles.h"
@@ -25,10 +25,9 @@
 #include "platform/platform.h"
 #include "platform/system_clock.h"
 #include "scratch_folder.h"
-#include "shell/level_kinds.h"
-#include "shell/level_model.h"
-#include "shell/screen_images.h"
-#include "shell/world.h"
+#include "world/level_kinds.h"
+#include "world/level_model.h"
+#include "world/world.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <system_error>
 
+#include "app/startup.h"
 #include "core/program_end.h"
 #include "platform/backends/real_platform.h"
-#include "shell/startup.h"
 
 namespace {
 

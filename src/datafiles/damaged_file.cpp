@@ -4,8 +4,8 @@
 #include "core/file_size_caps.h"
 #include "core/files.h"
 #include "datafiles/string_table.h"
-#include "shell/startup.h"
-#include "shell/world.h"
+#include "world/requests.h"
+#include "world/world.h"
 
 void EndWithDamagedFile() { EndWithMessage(GameText(0)); }
 

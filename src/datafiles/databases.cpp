@@ -6,7 +6,7 @@
 #include "datafiles/damaged_file.h"
 #include "datafiles/keyed_text.h"
 #include "datafiles/read_checks.h"
-#include "shell/world.h"
+#include "world/world.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/binary_io.h"
-#include "datafiles/item_type.h"
-#include "datafiles/monster_type.h"
-#include "datafiles/spell_record.h"
+#include "world/item_type.h"
+#include "world/monster_type.h"
+#include "world/spell_record.h"
 
 // The parsers throw ReadError on anything a damaged file can hold: a wrong name or header, a
 // short file, a negative count, an item number or name out of range.

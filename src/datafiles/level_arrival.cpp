@@ -5,7 +5,7 @@
 #include "core/upper_list.h"
 #include "datafiles/read_checks.h"
 #include "rules/floor_items.h"
-#include "shell/world.h"
+#include "world/world.h"
 
 // Removal copies the last entry into the freed place, so the entry moved there is looked at
 // next. Only as many items are delivered as the list held at the start: an item that lands on a

@@ -4,17 +4,7 @@
 #include <cstdint>
 #include <string>
 
-struct FallenItem {
-  int16_t Item = 0;
-  int16_t TargetCell = 0;
-  int16_t Spot = 0;
-  std::string TargetMap;
-};
-
-struct SpawnPoint {
-  int16_t MonsterType = 0;
-  int16_t Cell = 0;
-};
+#include "world/arrival_records.h"
 
 // Puts the fallen items addressed to the level just loaded on their cells and drops them from the
 // list.

@@ -5,17 +5,17 @@
 #include "datafiles/level_file.h"
 #include "datafiles/level_fixups.h"
 #include "datafiles/level_state_file.h"
+#include "datafiles/screen_images.h"
+#include "engine/sound_effects.h"
 #include "platform/platform.h"
 #include "rules/character_rules.h"
 #include "rules/floor_items.h"
 #include "rules/item_numbers.h"
 #include "rules/live_monsters.h"
-#include "screens/screen_switching.h"
-#include "screens/transition_kinds.h"
-#include "shell/screen_images.h"
-#include "shell/sound_effects.h"
-#include "shell/world.h"
 #include "story/timed_events.h"
+#include "world/requests.h"
+#include "world/transition_kinds.h"
+#include "world/world.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "rules/floor_items.h"
 #include "rules/hand_and_backpack.h"
 #include "rules/item_numbers.h"
-#include "shell/level_kinds.h"
-#include "shell/music.h"
-#include "shell/world.h"
+#include "world/level_kinds.h"
+#include "world/music.h"
+#include "world/world.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/binary_io.h"
-#include "shell/level_model.h"
+#include "world/level_model.h"
 
 struct LevelOverlay {
   int16_t Present = 0;  // -1: the fields below were in the file

@@ -5,10 +5,10 @@
 
 #include "core/byte_text.h"
 #include "rules/monster_tick.h"
-#include "shell/level_kinds.h"
-#include "shell/world.h"
 #include "story/doors.h"
 #include "story/timed_events.h"
+#include "world/level_kinds.h"
+#include "world/world.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "core/binary_io.h"
 #include "core/byte_text.h"
 #include "platform/platform.h"
-#include "shell/world.h"
+#include "world/world.h"
 
 int16_t LoadLevelPicture(const std::string& folder, const std::string& name, int32_t colourKey) {
   const int16_t handle = platform().Graphics->LoadImage(g.shell.AppPath + folder + name, colourKey);

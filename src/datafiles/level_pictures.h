@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "datafiles/monster_type.h"
-#include "shell/level_model.h"
+#include "world/level_model.h"
+#include "world/monster_type.h"
 
 constexpr const char* kWallPictureFolder = "\\data\\obr\\walls\\";
 constexpr const char* kSceneryPictureFolder = "\\data\\obr\\surrs\\";

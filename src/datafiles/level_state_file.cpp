@@ -1,19 +1,19 @@
 // Writing and reading the level state file.
 #include "datafiles/level_state_file.h"
-#include "core/file_size_caps.h"
-#include "core/upper_list.h"
-#include "core/whole_file_writer.h"
 
 #include <algorithm>
 
+#include "core/file_size_caps.h"
 #include "core/files.h"
 #include "core/numeric.h"
+#include "core/upper_list.h"
+#include "core/whole_file_writer.h"
 #include "datafiles/damaged_file.h"
 #include "datafiles/keyed_text.h"
 #include "datafiles/level_fixups.h"
 #include "datafiles/read_checks.h"
 #include "platform/platform.h"
-#include "shell/world.h"
+#include "world/world.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/binary_io.h"
-#include "engine/animation.h"
-#include "rules/monster_instance.h"
-#include "shell/level_model.h"
-#include "story/story_records.h"
+#include "world/animation.h"
+#include "world/level_model.h"
+#include "world/monster_instance.h"
+#include "world/story_records.h"
 
 struct LevelStateObject {
   int16_t Visible = 0;

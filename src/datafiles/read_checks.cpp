@@ -2,7 +2,7 @@
 #include "datafiles/read_checks.h"
 
 #include "core/files.h"
-#include "shell/level_model.h"
+#include "world/level_model.h"
 
 void ExpectText(BinaryReader& in, KeyedForm form, std::string_view expected) {
   if (ReadKeyedText(in, form) != expected) throw ReadError("stored name or header does not match");

@@ -1,16 +1,16 @@
 // Unpacking of the script archive into the script folder.
 #include "datafiles/script_archive.h"
-#include "core/file_size_caps.h"
-#include "core/whole_file_writer.h"
 
 #include <set>
 
+#include "core/file_size_caps.h"
 #include "core/files.h"
+#include "core/whole_file_writer.h"
 #include "datafiles/damaged_file.h"
 #include "datafiles/keyed_text.h"
 #include "platform/platform.h"
-#include "shell/working_folders.h"
-#include "shell/world.h"
+#include "world/working_folders.h"
+#include "world/world.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
 // Reading a shop and its saved state, and saving the state when the shop closes.
 #include "datafiles/shops.h"
-#include "core/file_size_caps.h"
-#include "core/upper_list.h"
-#include "core/whole_file_writer.h"
 
 #include <algorithm>
 
 #include "core/byte_text.h"
+#include "core/file_size_caps.h"
 #include "core/files.h"
+#include "core/upper_list.h"
+#include "core/whole_file_writer.h"
 #include "datafiles/damaged_file.h"
 #include "datafiles/keyed_text.h"
 #include "datafiles/read_checks.h"
 #include "platform/platform.h"
-#include "shell/world.h"
+#include "world/world.h"
 
 namespace {
 

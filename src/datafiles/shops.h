@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/binary_io.h"
-#include "datafiles/shop_stock.h"
+#include "world/shop_stock.h"
 
 struct ShopValues {
   std::string Picture;  // only in the shop file

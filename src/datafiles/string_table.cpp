@@ -10,10 +10,10 @@
 #include "core/whole_file_writer.h"
 #include "datafiles/damaged_file.h"
 #include "platform/platform.h"
-#include "shell/missing_files.h"
-#include "shell/startup.h"
-#include "shell/world.h"
 #include "story/script_line.h"
+#include "world/missing_files.h"
+#include "world/requests.h"
+#include "world/world.h"
 
 namespace {
 

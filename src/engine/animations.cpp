@@ -5,8 +5,8 @@
 #include "core/numeric.h"
 #include "core/upper_list.h"
 #include "platform/platform.h"
-#include "shell/world.h"
 #include "story/doors.h"
+#include "world/world.h"
 
 namespace {
 

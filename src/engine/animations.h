@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "engine/animation.h"
+#include "world/animation.h"
 
 // Appends an animation of wall object ObjectIndex on side Side of Cell (Kind 0), or of the cell's
 // scenery (Kind 1, side and object 0); Mode 0 loops, 1 runs once forward, 2 once back. Nothing

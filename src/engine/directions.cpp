@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "shell/level_model.h"
-#include "shell/world.h"
+#include "world/level_model.h"
+#include "world/world.h"
 
 namespace {
 

@@ -1,20 +1,15 @@
-// Fluent crossing: the zoom of steps forward and back, the slides of turns and sidesteps, and the
-// play frame they draw.
+// Fluent crossing: the zoom of steps forward and back and the slides of turns and sidesteps, whose
+// frames the screens draw whole.
 #include "engine/fluent_crossing.h"
 
-#include <string>
 #include <vector>
 
 #include "core/numeric.h"
 #include "engine/party_movement.h"
 #include "engine/view.h"
 #include "platform/platform.h"
-#include "screens/bitmap_text.h"
-#include "screens/cursor_and_message_box.h"
-#include "screens/frame_buttons.h"
-#include "screens/notice_line.h"
-#include "screens/party_panel.h"
-#include "shell/world.h"
+#include "world/requests.h"
+#include "world/world.h"
 
 namespace {
 
@@ -117,26 +112,6 @@ void Slide(const std::vector<SlideFrame>& frames) {
 }
 
 }  // namespace
-
-void RenderGameFrame(int16_t ShowCursor) {
-  ShellState& s = g.shell;
-  Gfx().BeginFrame();
-  DrawView();
-  Gfx().DrawImage(s.GuiImages[0], 0, 0, 1.0f, 1.0f, s.NeutralTint);
-  DrawPartyPanel();
-  DrawActiveMemberFrame();
-  DrawSideButtons();
-  DrawMoveButtonsActive();
-  DrawCompass();
-  if (g.screens.NoticeShown == -1) DrawNotice();
-  if (s.Axis != 0) DrawDebugLine();
-  if (ShowCursor == -1) DrawMouseCursor(s.MouseX, s.MouseY);
-  if (s.ShowFPS != 0) {
-    int16_t x = 0;
-    DrawText(std::to_string(s.FramesPerSecond) + " ", x, 0, 100, 255, 255, 255);
-  }
-  Gfx().EndFrame();
-}
 
 void ZoomIn() { Zoom(0.0f, 0.0f, 1.0f); }
 void ZoomOut() { Zoom(kZoomOutStartX, kZoomOutStartY, -1.0f); }

@@ -4,9 +4,6 @@
 
 #include <cstdint>
 
-// One whole play frame without advancing the world; ShowCursor -1 draws the cursor too.
-void RenderGameFrame(int16_t ShowCursor);
-
 // The 24 presentations of a step forward, on the view as it is drawn now.
 void ZoomIn();
 // A step back: the new view is drawn and then zoomed out to its full size.

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/sound_effects.h"
 #include "platform/platform.h"
-#include "shell/sound_effects.h"
-#include "shell/world.h"
+#include "world/world.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include "engine/wall_hotspots.h"
 #include "platform/platform.h"
 #include "rules/live_monsters.h"
-#include "screens/notice_line.h"
-#include "shell/level_kinds.h"
-#include "shell/world.h"
 #include "story/cell_entry_events.h"
 #include "story/pressure_plates.h"
+#include "world/level_kinds.h"
+#include "world/requests.h"
+#include "world/world.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "engine/directions.h"
 #include "engine/projectiles.h"
 #include "engine/record_lookup.h"
+#include "engine/sound_effects.h"
 #include "platform/platform.h"
 #include "rules/conditions.h"
 #include "rules/damage_kinds.h"
@@ -18,11 +19,10 @@
 #include "rules/member_damage.h"
 #include "rules/monster_damage.h"
 #include "rules/monster_tick.h"
-#include "screens/notice_line.h"
-#include "shell/game_modes.h"
-#include "shell/random_helpers.h"
-#include "shell/sound_effects.h"
-#include "shell/world.h"
+#include "world/game_modes.h"
+#include "world/random_helpers.h"
+#include "world/requests.h"
+#include "world/world.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "engine/projectile.h"
-#include "shell/party_member.h"
+#include "world/party_member.h"
+#include "world/projectile.h"
 
 // One pass over the projectiles of the level.
 void UpdateProjectiles();

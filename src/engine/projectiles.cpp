@@ -8,12 +8,12 @@
 #include "core/upper_list.h"
 #include "engine/directions.h"
 #include "engine/record_lookup.h"
+#include "engine/sound_effects.h"
 #include "platform/platform.h"
-#include "rules/faces.h"
 #include "rules/item_numbers.h"
-#include "shell/random_helpers.h"
-#include "shell/sound_effects.h"
-#include "shell/world.h"
+#include "world/faces.h"
+#include "world/random_helpers.h"
+#include "world/world.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Checked look-ups of item types, monsters, monster types and owning members.
 #include "engine/record_lookup.h"
 
-#include "shell/world.h"
+#include "world/world.h"
 
 namespace {
 template <class Vector>

@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-#include "datafiles/item_type.h"
-#include "datafiles/monster_type.h"
-#include "rules/monster_instance.h"
-#include "shell/party_member.h"
+#include "world/item_type.h"
+#include "world/monster_instance.h"
+#include "world/monster_type.h"
+#include "world/party_member.h"
 
 // nullptr when the number names no record; such an item or monster is left out of what is drawn.
 const ItemType* FindItemType(int16_t Item);

@@ -7,7 +7,7 @@
 
 #include "core/numeric.h"
 #include "platform/platform.h"
-#include "shell/world.h"
+#include "world/world.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "core/numeric.h"
 #include "engine/view_parts.h"
 #include "platform/platform.h"
-#include "shell/level_kinds.h"
-#include "shell/world.h"
+#include "world/level_kinds.h"
+#include "world/world.h"
 
 namespace view {
 

@@ -2,7 +2,7 @@
 // from the front or back, each tinted by its state, flashed when hit and splattered after damage.
 #include "engine/record_lookup.h"
 #include "engine/view_parts.h"
-#include "shell/world.h"
+#include "world/world.h"
 
 namespace view {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/devices.h"
-#include "shell/level_model.h"
+#include "world/level_model.h"
 
 namespace view {
 

@@ -3,7 +3,7 @@
 
 #include "engine/record_lookup.h"
 #include "engine/view_parts.h"
-#include "shell/world.h"
+#include "world/world.h"
 
 namespace view {
 namespace {

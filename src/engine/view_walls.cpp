@@ -4,8 +4,8 @@
 
 #include "engine/record_lookup.h"
 #include "engine/view_parts.h"
-#include "shell/level_kinds.h"
-#include "shell/world.h"
+#include "world/level_kinds.h"
+#include "world/world.h"
 
 namespace view {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/visible_cells.h"
 
 #include "engine/directions.h"
-#include "shell/level_kinds.h"
-#include "shell/world.h"
+#include "world/level_kinds.h"
+#include "world/world.h"
 
 namespace {
 

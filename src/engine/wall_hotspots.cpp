@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "shell/world.h"
+#include "world/world.h"
 
 namespace {
 // Where the own cell's front wall picture is drawn; the rectangles follow neither the turn slide

@@ -7,13 +7,13 @@
 
 #include "core/numeric.h"
 #include "datafiles/string_table.h"
+#include "engine/sound_effects.h"
 #include "platform/platform.h"
 #include "rules/conditions.h"
-#include "rules/faces.h"
 #include "rules/item_numbers.h"
-#include "screens/notice_line.h"
-#include "shell/sound_effects.h"
-#include "shell/world.h"
+#include "world/faces.h"
+#include "world/requests.h"
+#include "world/world.h"
 
 namespace {
 

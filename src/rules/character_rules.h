@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "world/skills.h"
+
 // Recomputes the member's attack rating, armour class and action delay.
 void RecalcMemberDerivedStats(int16_t Member);
 
@@ -16,12 +18,6 @@ void InitMemberExperience();
 void GiveExperience(int16_t Member, int32_t Amount, int16_t NoShare);
 // One more than the experience at which Level is reached; 0 for level 1.
 int32_t ExperienceForLevel(int16_t Level, int16_t Race);
-
-// The skills a skill point is spent on, as the inventory's plus buttons number them.
-constexpr int16_t kSkillCombat = 0;
-constexpr int16_t kSkillMagic = 1;
-constexpr int16_t kSkillThievery = 2;
-constexpr int16_t kSkills = 3;
 
 // Whether the character of that face can ever learn the skill.
 bool CanLearnSkill(int16_t face, int16_t skill);

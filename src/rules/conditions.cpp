@@ -4,20 +4,19 @@
 #include <string>
 
 #include "core/numeric.h"
+#include "datafiles/screen_images.h"
 #include "datafiles/string_table.h"
+#include "engine/sound_effects.h"
 #include "platform/platform.h"
 #include "rules/character_rules.h"
 #include "rules/damage_kinds.h"
-#include "rules/faces.h"
 #include "rules/item_numbers.h"
 #include "rules/member_damage.h"
-#include "screens/notice_line.h"
-#include "screens/screen_switching.h"
-#include "screens/transition_kinds.h"
-#include "shell/game_modes.h"
-#include "shell/screen_images.h"
-#include "shell/sound_effects.h"
-#include "shell/world.h"
+#include "world/faces.h"
+#include "world/game_modes.h"
+#include "world/requests.h"
+#include "world/transition_kinds.h"
+#include "world/world.h"
 
 namespace {
 

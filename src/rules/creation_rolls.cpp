@@ -4,8 +4,8 @@
 #include "core/numeric.h"
 #include "platform/platform.h"
 #include "rules/character_rules.h"
-#include "rules/faces.h"
-#include "shell/world.h"
+#include "world/faces.h"
+#include "world/world.h"
 
 namespace {
 

@@ -10,18 +10,18 @@
 #include "datafiles/string_table.h"
 #include "engine/directions.h"
 #include "engine/projectiles.h"
+#include "engine/sound_effects.h"
 #include "platform/platform.h"
 #include "rules/hand_and_backpack.h"
 #include "rules/item_numbers.h"
 #include "rules/live_monsters.h"
-#include "screens/notice_line.h"
-#include "shell/level_kinds.h"
-#include "shell/random_helpers.h"
-#include "shell/sound_effects.h"
-#include "shell/world.h"
 #include "story/pressure_plates.h"
 #include "story/timed_events.h"
 #include "story/wall_object_clicks.h"
+#include "world/level_kinds.h"
+#include "world/random_helpers.h"
+#include "world/requests.h"
+#include "world/world.h"
 
 namespace {
 

@@ -8,16 +8,16 @@
 
 #include "core/numeric.h"
 #include "datafiles/string_table.h"
+#include "engine/sound_effects.h"
 #include "platform/platform.h"
 #include "rules/character_rules.h"
-#include "rules/faces.h"
 #include "rules/floor_items.h"
-#include "rules/inventory_slots.h"
 #include "rules/item_bonuses.h"
 #include "rules/item_numbers.h"
-#include "screens/notice_line.h"
-#include "shell/sound_effects.h"
-#include "shell/world.h"
+#include "world/faces.h"
+#include "world/inventory_slots.h"
+#include "world/requests.h"
+#include "world/world.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "shell/party_member.h"
+#include "world/party_member.h"
 
 // A click on inventory slot 0 to 11 (rules/inventory_slots.h) of the active member: the belt shows
 // its backpack window, the others are its body slots.

@@ -3,12 +3,12 @@
 #include "rules/item_bonuses.h"
 
 #include "core/numeric.h"
+#include "datafiles/screen_images.h"
+#include "engine/sound_effects.h"
 #include "rules/character_rules.h"
 #include "rules/conditions.h"
 #include "rules/item_numbers.h"
-#include "shell/screen_images.h"
-#include "shell/sound_effects.h"
-#include "shell/world.h"
+#include "world/world.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "rules/item_numbers.h"
 #include "rules/monster_records.h"
 #include "rules/monster_story_hooks.h"
-#include "shell/world.h"
+#include "world/world.h"
 
 namespace {
 

@@ -2,15 +2,15 @@
 #include "rules/member_damage.h"
 
 #include "core/numeric.h"
+#include "engine/sound_effects.h"
 #include "platform/platform.h"
 #include "rules/character_rules.h"
 #include "rules/conditions.h"
 #include "rules/damage_kinds.h"
 #include "rules/item_numbers.h"
-#include "screens/screen_switching.h"
-#include "screens/transition_kinds.h"
-#include "shell/sound_effects.h"
-#include "shell/world.h"
+#include "world/requests.h"
+#include "world/transition_kinds.h"
+#include "world/world.h"
 
 namespace {
 

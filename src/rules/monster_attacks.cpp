@@ -10,6 +10,7 @@
 #include "engine/directions.h"
 #include "engine/projectiles.h"
 #include "engine/record_lookup.h"
+#include "engine/sound_effects.h"
 #include "rules/character_rules.h"
 #include "rules/conditions.h"
 #include "rules/floor_items.h"
@@ -19,12 +20,10 @@
 #include "rules/member_damage.h"
 #include "rules/monster_hit_damage.h"
 #include "rules/monster_records.h"
-#include "screens/notice_line.h"
-#include "screens/screen_switching.h"
-#include "shell/level_kinds.h"
-#include "shell/random_helpers.h"
-#include "shell/sound_effects.h"
-#include "shell/world.h"
+#include "world/level_kinds.h"
+#include "world/random_helpers.h"
+#include "world/requests.h"
+#include "world/world.h"
 
 namespace {
 

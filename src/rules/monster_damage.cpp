@@ -3,14 +3,14 @@
 
 #include "core/numeric.h"
 #include "datafiles/string_table.h"
+#include "engine/sound_effects.h"
 #include "rules/character_rules.h"
 #include "rules/member_damage.h"
 #include "rules/monster_records.h"
 #include "rules/monster_story_hooks.h"
 #include "rules/monster_tick.h"
-#include "screens/notice_line.h"
-#include "shell/sound_effects.h"
-#include "shell/world.h"
+#include "world/requests.h"
+#include "world/world.h"
 
 namespace {
 

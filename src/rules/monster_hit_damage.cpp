@@ -8,8 +8,8 @@
 #include "rules/damage_kinds.h"
 #include "rules/member_damage.h"
 #include "rules/monster_records.h"
-#include "shell/random_helpers.h"
-#include "shell/world.h"
+#include "world/random_helpers.h"
+#include "world/world.h"
 
 namespace {
 

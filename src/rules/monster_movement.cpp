@@ -9,8 +9,8 @@
 #include "engine/directions.h"
 #include "rules/live_monsters.h"
 #include "rules/monster_records.h"
-#include "shell/level_kinds.h"
-#include "shell/world.h"
+#include "world/level_kinds.h"
+#include "world/world.h"
 
 namespace {
 

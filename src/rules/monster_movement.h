@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "rules/monster_instance.h"
+#include "world/monster_instance.h"
 
 // -1 when the monster (record Record, index Monster) may not step from its cell in direction Dir,
 // 0 when it may.

@@ -4,7 +4,7 @@
 #include "core/byte_text.h"
 #include "core/numeric.h"
 #include "platform/platform.h"
-#include "shell/world.h"
+#include "world/world.h"
 
 bool IsMonster(int16_t Monster) { return Monster >= 0 && Monster <= g.rules.MonstersUpper; }
 

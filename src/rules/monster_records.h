@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "datafiles/monster_type.h"
-#include "rules/monster_instance.h"
-#include "shell/level_model.h"
+#include "world/level_model.h"
+#include "world/monster_instance.h"
+#include "world/monster_type.h"
 
 // True when Monster names a live monster of the level (0 to MonstersUpper).
 bool IsMonster(int16_t Monster);

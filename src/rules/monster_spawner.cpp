@@ -5,7 +5,7 @@
 #include "rules/conditions.h"
 #include "rules/live_monsters.h"
 #include "rules/monster_records.h"
-#include "shell/world.h"
+#include "world/world.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 
 #include "rules/conditions.h"
 #include "rules/monster_records.h"
-#include "screens/screen_switching.h"
-#include "screens/transition_kinds.h"
-#include "shell/level_kinds.h"
-#include "shell/world.h"
 #include "story/dialogues.h"
 #include "story/doors.h"
 #include "story/timed_events.h"
+#include "world/level_kinds.h"
+#include "world/requests.h"
+#include "world/transition_kinds.h"
+#include "world/world.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/numeric.h"
+#include "engine/sound_effects.h"
 #include "rules/conditions.h"
 #include "rules/floor_items.h"
 #include "rules/live_monsters.h"
@@ -14,10 +15,9 @@
 #include "rules/monster_records.h"
 #include "rules/monster_spawner.h"
 #include "rules/monster_story_hooks.h"
-#include "screens/transition_kinds.h"
-#include "shell/level_kinds.h"
-#include "shell/sound_effects.h"
-#include "shell/world.h"
+#include "world/level_kinds.h"
+#include "world/transition_kinds.h"
+#include "world/world.h"
 
 namespace {
 

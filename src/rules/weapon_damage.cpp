@@ -9,9 +9,9 @@
 #include "rules/member_damage.h"
 #include "rules/monster_records.h"
 #include "rules/monster_tick.h"
-#include "shell/random_helpers.h"
-#include "shell/world.h"
 #include "spellcasting/casting.h"
+#include "world/random_helpers.h"
+#include "world/world.h"
 
 namespace {
 

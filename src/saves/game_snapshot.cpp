@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/upper_list.h"
-#include "shell/world.h"
+#include "world/world.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "datafiles/damaged_file.h"
 #include "datafiles/level_change.h"
 #include "datafiles/level_file.h"
+#include "datafiles/screen_images.h"
 #include "datafiles/string_table.h"
 #include "engine/level_sounds.h"
 #include "engine/visible_cells.h"
@@ -17,15 +18,13 @@
 #include "platform/platform.h"
 #include "rules/live_monsters.h"
 #include "saves/game_snapshot.h"
+#include "saves/new_game_reset.h"
 #include "saves/save_folder.h"
-#include "screens/notice_line.h"
-#include "shell/game_modes.h"
-#include "shell/new_game_reset.h"
-#include "shell/screen_images.h"
-#include "shell/startup.h"
-#include "shell/working_folders.h"
-#include "shell/world.h"
 #include "story/timed_events.h"
+#include "world/game_modes.h"
+#include "world/requests.h"
+#include "world/working_folders.h"
+#include "world/world.h"
 
 namespace fs = std::filesystem;
 

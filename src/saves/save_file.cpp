@@ -9,9 +9,9 @@
 #include "core/upper_list.h"
 #include "datafiles/level_state_file.h"
 #include "datafiles/shops.h"
-#include "rules/faces.h"
 #include "saves/save_text_forms.h"
-#include "shell/level_model.h"
+#include "world/faces.h"
+#include "world/level_model.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 
 #include "core/binary_io.h"
 #include "datafiles/level_arrival.h"
-#include "datafiles/spell_record.h"
-#include "engine/animation.h"
-#include "engine/projectile.h"
-#include "rules/monster_instance.h"
-#include "shell/level_model.h"
-#include "shell/party_member.h"
-#include "story/story_records.h"
+#include "world/animation.h"
+#include "world/level_model.h"
+#include "world/monster_instance.h"
+#include "world/party_member.h"
+#include "world/projectile.h"
+#include "world/spell_record.h"
+#include "world/story_records.h"
 
 inline constexpr uint8_t kSaveVersion = 9;
 inline constexpr const char* kSaveHeader = "Saved position for Velmorath -- J.O.V material";

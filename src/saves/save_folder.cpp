@@ -5,7 +5,7 @@
 #include "core/byte_text.h"
 #include "core/file_size_caps.h"
 #include "core/files.h"
-#include "shell/world.h"
+#include "world/world.h"
 
 namespace fs = std::filesystem;
 

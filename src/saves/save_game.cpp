@@ -12,11 +12,10 @@
 #include "saves/date_time_values.h"
 #include "saves/game_snapshot.h"
 #include "saves/save_folder.h"
-#include "screens/notice_line.h"
-#include "shell/game_modes.h"
-#include "shell/startup.h"
-#include "shell/working_folders.h"
-#include "shell/world.h"
+#include "world/game_modes.h"
+#include "world/requests.h"
+#include "world/working_folders.h"
+#include "world/world.h"
 
 namespace fs = std::filesystem;
 

@@ -8,8 +8,8 @@
 #include "core/upper_list.h"
 #include "saves/save_file.h"
 #include "saves/save_folder.h"
-#include "shell/working_folders.h"
-#include "shell/world.h"
+#include "world/working_folders.h"
+#include "world/world.h"
 
 namespace {
 

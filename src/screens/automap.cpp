@@ -7,8 +7,8 @@
 #include "core/numeric.h"
 #include "platform/platform.h"
 #include "screens/notice_line.h"
-#include "shell/level_kinds.h"
-#include "shell/world.h"
+#include "world/level_kinds.h"
+#include "world/world.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "world/requests.h"
+
 // Draws glyph Glyph of the font table at (X, Y) at scale 1 and advances X past it.
 void DrawGlyph(int16_t Glyph, int16_t& X, int16_t Y, int32_t Colour);
 // Draws Text at (X, Y) on one line and advances X past it.
@@ -14,9 +16,6 @@ void DrawNumber(int32_t Value, int16_t RightX, int16_t Y, uint8_t Red, uint8_t G
 // Draws the picture of item number Item centred on (X, Y); unless FullSize its longer side is at
 // most 55 pixels. Dimmed draws it half transparent.
 void DrawItemImage(int16_t X, int16_t Y, int16_t Item, int16_t FullSize, int16_t Dimmed);
-// The size (W, H) at which an item picture of Width by Height fits Limit pixels: the longer side
-// (the height on a tie) shrunk to Limit, the other in proportion; smaller pictures keep their size.
-void FitItemPicture(int16_t Width, int16_t Height, int16_t Limit, int16_t& W, int16_t& H);
 // Draws Text word-wrapped from (Left, Top), 18 pixels per line and 4 per blank: a word goes to the
 // next line when it would start a line at or beyond RightLimit less its width.
 void DrawWrappedText(const std::string& Text, int16_t Left, int16_t Top, int16_t RightLimit, int32_t Colour);

@@ -5,7 +5,7 @@
 #include "datafiles/string_table.h"
 #include "platform/platform.h"
 #include "screens/notice_line.h"
-#include "shell/world.h"
+#include "world/world.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include "platform/platform.h"
 #include "screens/menu_commands.h"
-#include "shell/game_modes.h"
-#include "shell/hotspot_rects.h"
-#include "shell/world.h"
+#include "world/game_modes.h"
+#include "world/hotspot_rects.h"
+#include "world/world.h"
 
 namespace {
 

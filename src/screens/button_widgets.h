@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "world/requests.h"
+
 // The glow of large main-menu button Index at (195, Y).
 void DrawMenuButton(int16_t Y, int16_t Index);
 // The glow of a small button at (X, Y).
@@ -12,7 +14,5 @@ void DrawScrollArrow(int16_t X, int16_t Y, int16_t ButtonId, int16_t GlowSlot, f
 // One frame of the press animation of buttons FirstId to LastId; a finished press runs the button's
 // command.
 void AnimateButtonClicks(int16_t FirstId, int16_t LastId);
-// Cancels every press and glow in progress.
-void ClearButtonStates();
 // One frame of button Id's press animation, with its glow in GlowSlot.
 void AnimateButtonClick(int16_t Id, int16_t GlowSlot);

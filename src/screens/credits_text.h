@@ -1,8 +1,8 @@
 // The credits' scrolling lines and the version text.
 #pragma once
 
-// Puts the 21 credit lines at their starting places below the band they scroll through.
-void InitCredits();
+#include "world/requests.h"
+
 // Empties every credit line (the credits screen is left).
 void ClearCredits();
 // Moves each credit line up half a pixel and draws it, fading in at the bottom of the band and out

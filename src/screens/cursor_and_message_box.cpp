@@ -9,9 +9,9 @@
 #include "screens/bitmap_text.h"
 #include "screens/button_faces.h"
 #include "screens/button_widgets.h"
-#include "shell/game_modes.h"
-#include "shell/hotspot_rects.h"
-#include "shell/world.h"
+#include "world/game_modes.h"
+#include "world/hotspot_rects.h"
+#include "world/world.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "screens/frame_buttons.h"
 #include "screens/frame_parts.h"
 #include "screens/party_panel.h"
-#include "shell/game_modes.h"
-#include "shell/world.h"
 #include "story/dialogues.h"
+#include "world/game_modes.h"
+#include "world/world.h"
 
 void IntroStartFrame() {
   DrawBlackScreen();

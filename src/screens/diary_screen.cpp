@@ -3,6 +3,7 @@
 
 #include "core/upper_list.h"
 #include "datafiles/string_table.h"
+#include "engine/sound_effects.h"
 #include "platform/platform.h"
 #include "screens/bitmap_text.h"
 #include "screens/button_faces.h"
@@ -12,11 +13,10 @@
 #include "screens/map_screen.h"
 #include "screens/notice_line.h"
 #include "screens/party_panel.h"
-#include "shell/game_modes.h"
-#include "shell/hotspot_rects.h"
-#include "shell/sound_effects.h"
-#include "shell/world.h"
-#include "shell/world_clock.h"
+#include "world/game_modes.h"
+#include "world/hotspot_rects.h"
+#include "world/world.h"
+#include "world/world_clock.h"
 
 namespace {
 

@@ -3,8 +3,7 @@
 
 #include <string>
 
-// Appends an entry, shows it next and makes the diary button pulse.
-void AddDiaryEntry(const std::string& Text);
+#include "world/requests.h"
 
 void DrawDiaryBackground();
 void DrawDiaryButtons();

@@ -2,7 +2,7 @@
 #include "screens/frame_parts.h"
 
 #include "platform/platform.h"
-#include "shell/world.h"
+#include "world/world.h"
 
 namespace {
 

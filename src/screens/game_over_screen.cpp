@@ -12,8 +12,8 @@
 #include "screens/frame_parts.h"
 #include "screens/notice_line.h"
 #include "screens/party_panel.h"
-#include "shell/hotspot_rects.h"
-#include "shell/world.h"
+#include "world/hotspot_rects.h"
+#include "world/world.h"
 
 namespace {
 

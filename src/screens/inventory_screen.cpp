@@ -7,11 +7,10 @@
 
 #include "core/numeric.h"
 #include "datafiles/string_table.h"
+#include "engine/sound_effects.h"
 #include "platform/platform.h"
 #include "rules/character_rules.h"
-#include "rules/faces.h"
 #include "rules/hand_and_backpack.h"
-#include "rules/inventory_slots.h"
 #include "screens/bitmap_text.h"
 #include "screens/button_faces.h"
 #include "screens/button_widgets.h"
@@ -20,12 +19,13 @@
 #include "screens/notice_line.h"
 #include "screens/party_panel.h"
 #include "screens/slot_parts.h"
-#include "shell/game_modes.h"
-#include "shell/hotspot_rects.h"
-#include "shell/sound_effects.h"
-#include "shell/world.h"
-#include "shell/world_clock.h"
 #include "spellcasting/belt_item_use.h"
+#include "world/faces.h"
+#include "world/game_modes.h"
+#include "world/hotspot_rects.h"
+#include "world/inventory_slots.h"
+#include "world/world.h"
+#include "world/world_clock.h"
 
 namespace {
 

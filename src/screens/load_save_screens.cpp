@@ -7,9 +7,9 @@
 #include "screens/frame_parts.h"
 #include "screens/save_name_input.h"
 #include "screens/screen_transitions.h"
-#include "shell/game_modes.h"
-#include "shell/hotspot_rects.h"
-#include "shell/world.h"
+#include "world/game_modes.h"
+#include "world/hotspot_rects.h"
+#include "world/world.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <string>
 
 #include "core/numeric.h"
+#include "datafiles/settings_file.h"
 #include "platform/platform.h"
 #include "platform/profile_file.h"
 #include "screens/frame_parts.h"
-#include "shell/game_modes.h"
-#include "shell/music.h"
-#include "shell/settings_file.h"
-#include "shell/world.h"
 #include "story/dialogues.h"
+#include "world/game_modes.h"
+#include "world/music.h"
+#include "world/world.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 
 #include <cstdint>
 
+#include "world/requests.h"
+
 void ShowLogo(int16_t Skip);
 void ShowSecondLogo(int16_t Skip);
 void FadeInMainMenu();
-// Starts the logo timer now and clears the skip flag.
-void RestartIntroTimer();
 void SecondLogoFrame();
 void LogoFrame();
 void MainMenuFadeInFrame();

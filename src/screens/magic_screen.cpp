@@ -9,6 +9,7 @@
 #include "core/numeric.h"
 #include "core/upper_list.h"
 #include "datafiles/string_table.h"
+#include "engine/sound_effects.h"
 #include "platform/platform.h"
 #include "rules/hand_and_backpack.h"
 #include "screens/button_faces.h"
@@ -18,10 +19,9 @@
 #include "screens/inventory_screen.h"
 #include "screens/notice_line.h"
 #include "screens/party_panel.h"
-#include "shell/game_modes.h"
-#include "shell/hotspot_rects.h"
-#include "shell/sound_effects.h"
-#include "shell/world.h"
+#include "world/game_modes.h"
+#include "world/hotspot_rects.h"
+#include "world/world.h"
 
 namespace {
 

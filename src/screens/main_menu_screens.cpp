@@ -9,8 +9,8 @@
 #include "screens/button_widgets.h"
 #include "screens/credits_text.h"
 #include "screens/frame_parts.h"
-#include "shell/hotspot_rects.h"
-#include "shell/world.h"
+#include "world/hotspot_rects.h"
+#include "world/world.h"
 
 namespace {
 

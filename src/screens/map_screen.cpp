@@ -6,6 +6,7 @@
 
 #include "core/numeric.h"
 #include "datafiles/string_table.h"
+#include "engine/sound_effects.h"
 #include "platform/platform.h"
 #include "screens/automap.h"
 #include "screens/bitmap_text.h"
@@ -15,12 +16,11 @@
 #include "screens/frame_parts.h"
 #include "screens/notice_line.h"
 #include "screens/party_panel.h"
-#include "shell/game_modes.h"
-#include "shell/hotspot_rects.h"
-#include "shell/level_kinds.h"
-#include "shell/sound_effects.h"
-#include "shell/world.h"
-#include "shell/world_clock.h"
+#include "world/game_modes.h"
+#include "world/hotspot_rects.h"
+#include "world/level_kinds.h"
+#include "world/world.h"
+#include "world/world_clock.h"
 
 namespace {
 

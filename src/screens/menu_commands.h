@@ -3,5 +3,4 @@
 
 #include <cstdint>
 
-// Performs the command of button Command once its press animation has finished.
-void ExecuteMenuCommand(int16_t Command);
+#include "world/requests.h"

@@ -8,7 +8,7 @@
 #include "platform/platform.h"
 #include "rules/character_rules.h"
 #include "screens/bitmap_text.h"
-#include "shell/world.h"
+#include "world/world.h"
 
 namespace {
 

@@ -4,9 +4,8 @@
 #include <cstdint>
 #include <string>
 
-// Shows Text on the notice line in Colour for Duration ms; Duration 0 shows it until replaced, and
-// is ignored while a timed notice is up.
-void ShowNotice(const std::string& Text, int32_t Colour, int16_t Duration);
+#include "world/requests.h"
+
 // The notice text word-wrapped below the view.
 void DrawNotice();
 // Takes a timed notice down once its time is up; once a frame, after the notice is drawn.

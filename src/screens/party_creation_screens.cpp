@@ -6,14 +6,14 @@
 
 #include "core/numeric.h"
 #include "platform/platform.h"
-#include "rules/faces.h"
 #include "screens/bitmap_text.h"
 #include "screens/button_faces.h"
 #include "screens/button_widgets.h"
 #include "screens/frame_parts.h"
-#include "shell/game_modes.h"
-#include "shell/hotspot_rects.h"
-#include "shell/world.h"
+#include "world/faces.h"
+#include "world/game_modes.h"
+#include "world/hotspot_rects.h"
+#include "world/world.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "core/numeric.h"
 #include "platform/platform.h"
 #include "rules/conditions.h"
-#include "rules/faces.h"
 #include "rules/status_texts.h"
 #include "screens/bitmap_text.h"
-#include "shell/game_modes.h"
-#include "shell/world.h"
+#include "world/faces.h"
+#include "world/game_modes.h"
+#include "world/world.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "screens/party_panel.h"
 #include "screens/play_screen.h"
 #include "screens/screen_transitions.h"
-#include "shell/world.h"
+#include "world/world.h"
 
 void RestFrame() {
   AdvanceLevel();

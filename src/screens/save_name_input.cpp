@@ -13,10 +13,10 @@
 #include "saves/save_list.h"
 #include "screens/bitmap_text.h"
 #include "screens/notice_line.h"
-#include "shell/game_modes.h"
-#include "shell/hotspot_rects.h"
-#include "shell/working_folders.h"
-#include "shell/world.h"
+#include "world/game_modes.h"
+#include "world/hotspot_rects.h"
+#include "world/working_folders.h"
+#include "world/world.h"
 
 namespace {
 

@@ -3,18 +3,18 @@
 
 #include "core/numeric.h"
 #include "datafiles/string_table.h"
+#include "engine/sound_effects.h"
 #include "platform/platform.h"
 #include "rules/conditions.h"
-#include "rules/faces.h"
 #include "screens/automap.h"
 #include "screens/button_widgets.h"
 #include "screens/notice_line.h"
-#include "screens/transition_kinds.h"
-#include "shell/game_modes.h"
-#include "shell/music.h"
-#include "shell/sound_effects.h"
-#include "shell/world.h"
-#include "shell/world_clock.h"
+#include "world/faces.h"
+#include "world/game_modes.h"
+#include "world/music.h"
+#include "world/transition_kinds.h"
+#include "world/world.h"
+#include "world/world_clock.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include "datafiles/level_change.h"
 #include "engine/party_movement.h"
+#include "engine/sound_effects.h"
 #include "engine/visible_cells.h"
 #include "engine/wall_hotspots.h"
 #include "platform/platform.h"
 #include "rules/damage_kinds.h"
-#include "rules/faces.h"
 #include "rules/floor_items.h"
 #include "rules/item_numbers.h"
 #include "rules/live_monsters.h"
@@ -17,15 +17,15 @@
 #include "saves/save_list.h"
 #include "screens/save_name_input.h"
 #include "screens/screen_switching.h"
-#include "screens/transition_kinds.h"
-#include "shell/game_modes.h"
-#include "shell/sound_effects.h"
-#include "shell/working_folders.h"
-#include "shell/world.h"
 #include "story/cell_entry_events.h"
 #include "story/dialogues.h"
 #include "story/pressure_plates.h"
 #include "story/timed_events.h"
+#include "world/faces.h"
+#include "world/game_modes.h"
+#include "world/transition_kinds.h"
+#include "world/working_folders.h"
+#include "world/world.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "core/upper_list.h"
 #include "datafiles/shops.h"
 #include "datafiles/string_table.h"
+#include "engine/sound_effects.h"
 #include "platform/platform.h"
 #include "rules/hand_and_backpack.h"
 #include "rules/shop_trade.h"
@@ -19,11 +20,10 @@
 #include "screens/notice_line.h"
 #include "screens/party_panel.h"
 #include "screens/slot_parts.h"
-#include "shell/game_modes.h"
-#include "shell/hotspot_rects.h"
-#include "shell/sound_effects.h"
-#include "shell/world.h"
-#include "shell/world_clock.h"
+#include "world/game_modes.h"
+#include "world/hotspot_rects.h"
+#include "world/world.h"
+#include "world/world_clock.h"
 
 namespace {
 

@@ -4,11 +4,7 @@
 #include <cstdint>
 #include <string>
 
-// Opens the shop called Name over play, its stock loaded and the world clock stopped.
-void OpenShop(const std::string& Name);
-// Saves the open shop's stock under its name, lets the shop go and returns to play; a shop opened
-// from a dialogue also gives back the dialogue's frame tint, scene sound and ambient sounds.
-void CloseShop();
+#include "world/requests.h"
 
 void DrawShopBackground();
 void DrawShopButtons();

@@ -4,7 +4,7 @@
 #include "core/numeric.h"
 #include "platform/platform.h"
 #include "screens/bitmap_text.h"
-#include "shell/world.h"
+#include "world/world.h"
 
 namespace {
 

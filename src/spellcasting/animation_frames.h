@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "spellcasting/particle.h"
+#include "world/particle.h"
 
 class GraphicsDevice;
 

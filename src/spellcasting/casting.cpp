@@ -3,16 +3,16 @@
 #include "spellcasting/casting.h"
 
 #include "core/numeric.h"
+#include "engine/sound_effects.h"
 #include "platform/platform.h"
-#include "rules/faces.h"
 #include "rules/item_numbers.h"
 #include "rules/monster_tick.h"
-#include "screens/notice_line.h"
-#include "shell/sound_effects.h"
-#include "shell/world.h"
 #include "spellcasting/cast_context.h"
 #include "spellcasting/spell_effects.h"
 #include "spellcasting/spell_numbers.h"
+#include "world/faces.h"
+#include "world/requests.h"
+#include "world/world.h"
 
 namespace {
 

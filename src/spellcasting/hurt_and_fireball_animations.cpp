@@ -4,9 +4,9 @@
 
 #include "core/numeric.h"
 #include "platform/devices.h"
-#include "shell/world.h"
 #include "spellcasting/animation_frames.h"
 #include "spellcasting/spell_animation.h"
+#include "world/world.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 
 #include "core/numeric.h"
 #include "core/upper_list.h"
+#include "engine/sound_effects.h"
 #include "platform/devices.h"
-#include "shell/sound_effects.h"
-#include "shell/world.h"
 #include "spellcasting/animation_frames.h"
 #include "spellcasting/spell_animation.h"
+#include "world/world.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <cstdint>
 
 #include "core/numeric.h"
+#include "datafiles/screen_images.h"
 #include "engine/shade_colours.h"
 #include "platform/devices.h"
-#include "shell/screen_images.h"
-#include "shell/world.h"
 #include "spellcasting/animation_frames.h"
 #include "spellcasting/spell_animation.h"
+#include "world/world.h"
 
 namespace {
 

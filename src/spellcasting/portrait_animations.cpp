@@ -5,10 +5,10 @@
 #include "core/numeric.h"
 #include "platform/devices.h"
 #include "rules/item_numbers.h"
-#include "shell/world.h"
 #include "spellcasting/animation_frames.h"
 #include "spellcasting/spell_animation.h"
 #include "spellcasting/spell_numbers.h"
+#include "world/world.h"
 
 namespace {
 

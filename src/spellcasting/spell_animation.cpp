@@ -7,16 +7,16 @@
 
 #include "core/numeric.h"
 #include "core/upper_list.h"
+#include "datafiles/screen_images.h"
 #include "engine/shade_colours.h"
+#include "engine/sound_effects.h"
 #include "platform/platform.h"
-#include "shell/game_modes.h"
-#include "shell/screen_images.h"
-#include "shell/sound_effects.h"
-#include "shell/world.h"
-#include "shell/world_clock.h"
 #include "spellcasting/animation_frames.h"
 #include "spellcasting/casting.h"
 #include "spellcasting/spell_numbers.h"
+#include "world/game_modes.h"
+#include "world/world.h"
+#include "world/world_clock.h"
 
 namespace {
 

@@ -6,17 +6,17 @@
 
 #include "core/numeric.h"
 #include "engine/projectiles.h"
+#include "engine/sound_effects.h"
 #include "platform/platform.h"
 #include "rules/damage_kinds.h"
 #include "rules/item_numbers.h"
 #include "rules/monster_damage.h"
 #include "rules/monster_tick.h"
-#include "shell/random_helpers.h"
-#include "shell/sound_effects.h"
-#include "shell/world.h"
 #include "spellcasting/spell_animation.h"
 #include "spellcasting/spell_effects.h"
 #include "spellcasting/spell_numbers.h"
+#include "world/random_helpers.h"
+#include "world/world.h"
 
 namespace {
 

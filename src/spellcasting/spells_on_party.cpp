@@ -3,18 +3,18 @@
 #include <cstdint>
 
 #include "core/numeric.h"
+#include "engine/sound_effects.h"
 #include "platform/platform.h"
 #include "rules/character_rules.h"
 #include "rules/conditions.h"
 #include "rules/item_numbers.h"
 #include "rules/monster_tick.h"
-#include "screens/notice_line.h"
-#include "shell/random_helpers.h"
-#include "shell/sound_effects.h"
-#include "shell/world.h"
 #include "spellcasting/spell_animation.h"
 #include "spellcasting/spell_effects.h"
 #include "spellcasting/spell_numbers.h"
+#include "world/random_helpers.h"
+#include "world/requests.h"
+#include "world/world.h"
 
 namespace {
 

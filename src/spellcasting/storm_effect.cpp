@@ -4,11 +4,11 @@
 #include <cstdint>
 
 #include "core/numeric.h"
+#include "engine/sound_effects.h"
 #include "platform/devices.h"
-#include "shell/sound_effects.h"
-#include "shell/world.h"
 #include "spellcasting/animation_frames.h"
 #include "spellcasting/spell_animation.h"
+#include "world/world.h"
 
 namespace {
 

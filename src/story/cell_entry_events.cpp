@@ -1,8 +1,8 @@
 // The levels' events for the cell the party has just entered.
 #include "story/cell_entry_events.h"
 
-#include "shell/world.h"
 #include "story/levels/level_tables.h"
+#include "world/world.h"
 
 void RunCellEntryEvents() {
   const LevelTables* level = CurrentLevelTables();

@@ -5,13 +5,13 @@
 #include "core/numeric.h"
 #include "datafiles/damaged_file.h"
 #include "rules/creation_rolls.h"
-#include "shell/party_member.h"
-#include "shell/world.h"
 #include "story/dialogues.h"
 #include "story/script_commands.h"
 #include "story/script_file.h"
 #include "story/script_line.h"
 #include "story/script_values.h"
+#include "world/party_member.h"
+#include "world/world.h"
 
 namespace {
 

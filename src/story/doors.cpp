@@ -6,11 +6,11 @@
 #include "core/upper_list.h"
 #include "engine/animations.h"
 #include "engine/directions.h"
+#include "engine/sound_effects.h"
 #include "rules/floor_items.h"
 #include "rules/hand_and_backpack.h"
-#include "shell/level_kinds.h"
-#include "shell/sound_effects.h"
-#include "shell/world.h"
+#include "world/level_kinds.h"
+#include "world/world.h"
 
 namespace {
 

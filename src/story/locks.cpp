@@ -3,16 +3,16 @@
 
 #include "core/numeric.h"
 #include "datafiles/string_table.h"
+#include "engine/sound_effects.h"
 #include "platform/platform.h"
 #include "rules/character_rules.h"
-#include "rules/faces.h"
 #include "rules/floor_items.h"
 #include "rules/hand_and_backpack.h"
 #include "rules/item_numbers.h"
-#include "screens/notice_line.h"
-#include "shell/sound_effects.h"
-#include "shell/world.h"
 #include "story/doors.h"
+#include "world/faces.h"
+#include "world/requests.h"
+#include "world/world.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "core/numeric.h"
-#include "shell/sound_effects.h"
-#include "shell/world.h"
+#include "engine/sound_effects.h"
 #include "story/levels/level_tables.h"
+#include "world/world.h"
 
 int16_t PlateThreshold(const std::string& Label) {
   int16_t number = 0;

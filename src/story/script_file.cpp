@@ -6,8 +6,8 @@
 #include "core/binary_io.h"
 #include "core/file_size_caps.h"
 #include "core/files.h"
-#include "shell/missing_files.h"
-#include "shell/world.h"
+#include "world/missing_files.h"
+#include "world/world.h"
 
 std::vector<std::string> SplitScriptLines(std::string_view text) {
   std::vector<std::string> lines;

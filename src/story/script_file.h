@@ -7,13 +7,7 @@
 #include <string_view>
 #include <vector>
 
-// The whole file is read when it opens; rewinding and reading on never touch the disk again, so a
-// file replaced meanwhile cannot change a dialogue halfway.
-struct ScriptFile {
-  bool Open = false;
-  std::vector<std::string> Lines;
-  size_t Next = 0;  // the line the next read returns
-};
+#include "world/script_file_record.h"
 
 // The file's lines: each ends at a carriage return, a line feed or the pair of them.
 std::vector<std::string> SplitScriptLines(std::string_view text);

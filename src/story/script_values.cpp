@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "datafiles/string_table.h"
-#include "shell/world.h"
+#include "world/world.h"
 
 bool IsNumberText(std::string_view Text) {
   size_t length = 0;

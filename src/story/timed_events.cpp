@@ -5,9 +5,9 @@
 
 #include "core/upper_list.h"
 #include "platform/platform.h"
-#include "shell/world.h"
 #include "story/dialogues.h"
 #include "story/doors.h"
+#include "world/world.h"
 
 namespace {
 

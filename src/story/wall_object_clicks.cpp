@@ -6,11 +6,11 @@
 #include "datafiles/string_table.h"
 #include "rules/hand_and_backpack.h"
 #include "rules/item_numbers.h"
-#include "screens/notice_line.h"
-#include "shell/level_kinds.h"
-#include "shell/world.h"
 #include "story/doors.h"
 #include "story/levels/level_tables.h"
+#include "world/level_kinds.h"
+#include "world/requests.h"
+#include "world/world.h"
 
 namespace {
 

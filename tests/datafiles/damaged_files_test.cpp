@@ -21,7 +21,7 @@
 #include "datakit/monster_database_writer.h"
 #include "datakit/shop_writer.h"
 #include "datakit/spell_database_writer.h"
-#include "shell/level_kinds.h"
+#include "world/level_kinds.h"
 
 namespace {
 

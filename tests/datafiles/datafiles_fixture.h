@@ -4,7 +4,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -13,9 +12,9 @@
 #include "core/binary_io.h"
 #include "core/files.h"
 #include "core/program_end.h"
-#include "shell/level_model.h"
-#include "shell/world.h"
 #include "support/fake_platform.h"
+#include "world/level_model.h"
+#include "world/world.h"
 
 using nlohmann::json;
 

@@ -18,8 +18,8 @@
 #include "datakit/spell_database_writer.h"
 #include "datakit/string_table_writer.h"
 #include "rules/item_numbers.h"
-#include "shell/level_kinds.h"
 #include "story/levels/level_tables.h"
+#include "world/level_kinds.h"
 
 namespace {
 

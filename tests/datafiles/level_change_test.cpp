@@ -2,13 +2,12 @@
 // return; the special flag's ring; the per-level fix-ups; the delivery of fallen items.
 #include "datafiles/level_change.h"
 #include "core/upper_list.h"
-
 #include "datafiles/level_arrival.h"
 #include "datafiles/level_state_file.h"
 #include "datafiles_fixture.h"
 #include "datakit/level_writer.h"
 #include "rules/item_numbers.h"
-#include "shell/level_kinds.h"
+#include "world/level_kinds.h"
 
 namespace {
 

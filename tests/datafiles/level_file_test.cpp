@@ -2,10 +2,9 @@
 // pictures through the three caches; spawn points; and the random draws of the placement.
 #include "datafiles/level_file.h"
 #include "core/upper_list.h"
-
 #include "datafiles_fixture.h"
 #include "datakit/level_writer.h"
-#include "shell/level_kinds.h"
+#include "world/level_kinds.h"
 
 namespace {
 

@@ -1,15 +1,14 @@
 // The level state file: what the game writes reads back field by field over the same level, the
 // monsters' times are re-based, and a file the datakit writes is read the same way.
 #include "core/upper_list.h"
-#include "datafiles/level_state_file.h"
-
 #include "datafiles/level_file.h"
+#include "datafiles/level_state_file.h"
 #include "datafiles_fixture.h"
 #include "datakit/level_state_writer.h"
 #include "datakit/level_writer.h"
-#include "engine/animation.h"
-#include "shell/level_kinds.h"
 #include "support/write_faults.h"
+#include "world/animation.h"
+#include "world/level_kinds.h"
 
 namespace {
 

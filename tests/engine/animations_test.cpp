@@ -2,7 +2,7 @@
 // and the door sides the end of a door animation switches.
 #include "engine/animations.h"
 #include "engine_fixture.h"
-#include "shell/level_kinds.h"
+#include "world/level_kinds.h"
 
 namespace {
 

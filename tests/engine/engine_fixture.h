@@ -3,19 +3,18 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "datafiles/screen_images.h"
 #include "engine/directions.h"
 #include "engine/party_movement.h"
 #include "engine/visible_cells.h"
-#include "shell/level_model.h"
-#include "shell/screen_images.h"
-#include "shell/world.h"
 #include "support/fake_platform.h"
 #include "support/level_builder.h"
+#include "world/level_model.h"
+#include "world/world.h"
 
 class EngineTest : public ::testing::Test {
  protected:

@@ -12,7 +12,7 @@
 #include "engine/projectiles.h"
 #include "engine/wall_hotspots.h"
 #include "engine_fixture.h"
-#include "shell/level_kinds.h"
+#include "world/level_kinds.h"
 
 namespace {
 

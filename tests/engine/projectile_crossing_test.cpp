@@ -1,7 +1,7 @@
 // Projectiles at the edges of their cells: crossing into the next cell, coming to rest at walls,
 // open doors and the grid's edge, and a member's throw leaving the party's own cell.
 #include "flight_fixture.h"
-#include "shell/level_kinds.h"
+#include "world/level_kinds.h"
 
 namespace {
 

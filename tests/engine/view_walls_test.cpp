@@ -1,6 +1,6 @@
 // The view's backdrop, order of passes and walls: faces, wall objects, alcove items and overlays.
-#include "shell/level_kinds.h"
 #include "view_fixture.h"
+#include "world/level_kinds.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "engine/directions.h"
 #include "engine_fixture.h"
-#include "shell/level_kinds.h"
+#include "world/level_kinds.h"
 
 namespace {
 

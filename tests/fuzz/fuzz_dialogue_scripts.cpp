@@ -10,10 +10,10 @@
 #include "datafiles/script_archive.h"
 #include "fuzz_input.h"
 #include "platform/platform.h"
-#include "shell/party_member.h"
-#include "shell/world.h"
 #include "story/dialogues.h"
 #include "support/fake_platform.h"
+#include "world/party_member.h"
+#include "world/world.h"
 
 namespace {
 

@@ -21,9 +21,9 @@
 #include "engine/projectiles.h"
 #include "platform/backends/zlib_decoder.h"
 #include "saves/save_file.h"
-#include "shell/world.h"
 #include "state_level.h"
 #include "support/fake_platform.h"
+#include "world/world.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "shell/level_model.h"
+#include "world/level_model.h"
 
 // Every side holds zero to two wall objects of one or two frames, so the checks against the level
 // in memory are reached.

@@ -1,20 +1,18 @@
 // Party member actions: the eight action codes, busy hands, the parry and hit rolls, the blow's
 // damage factors, bows, throwing weapons and magic items, bare hands, weapon enchantments and the
 // casting hand.
-#include "core/upper_list.h"
-#include "rules/member_actions.h"
-
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include "core/upper_list.h"
 #include "engine/projectiles.h"
 #include "monster_fixture.h"
 #include "rules/conditions.h"
 #include "rules/item_numbers.h"
-#include "shell/level_kinds.h"
+#include "rules/member_actions.h"
 #include "spellcasting/spell_numbers.h"
+#include "world/level_kinds.h"
 
 namespace {
 

@@ -1,19 +1,17 @@
 // Monster attacks on the party: the target rules, the hit and evade rolls, lost attacks, the
 // special attacks, armour destruction, poison and slowing, and the ranged attacks.
-#include "core/upper_list.h"
-#include "rules/monster_attacks.h"
-
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include "core/upper_list.h"
 #include "engine/projectiles.h"
 #include "monster_fixture.h"
 #include "rules/conditions.h"
 #include "rules/item_numbers.h"
-#include "shell/game_modes.h"
-#include "shell/level_kinds.h"
+#include "rules/monster_attacks.h"
+#include "world/game_modes.h"
+#include "world/level_kinds.h"
 
 namespace {
 

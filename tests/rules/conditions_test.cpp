@@ -1,13 +1,11 @@
 // Conditions and timed effects: the condition list, poison, drunkenness, bless, effect ends, rest.
-#include "rules/conditions.h"
-
 #include <gtest/gtest.h>
-
 #include <vector>
 
+#include "rules/conditions.h"
 #include "rules/item_numbers.h"
 #include "rules_fixture.h"
-#include "shell/game_modes.h"
+#include "world/game_modes.h"
 
 namespace {
 

@@ -1,13 +1,12 @@
 // Creation rolls, regeneration, the members' bars and their hover texts.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
 #include "rules/creation_rolls.h"
 #include "rules/status_texts.h"
 #include "rules_fixture.h"
-#include "shell/game_modes.h"
+#include "world/game_modes.h"
 
 namespace {
 

@@ -1,19 +1,17 @@
 // Floor, alcove and falling items: drops and pick-ups by quarter, view clicks, pits, alcoves,
 // flying objects at the edge of their cell, landing everything, and purging removed entries.
-#include "rules/floor_items.h"
-#include "core/upper_list.h"
-
 #include <gtest/gtest.h>
-
 #include <array>
 #include <string>
 #include <vector>
 
+#include "core/upper_list.h"
 #include "engine/directions.h"
 #include "engine/projectiles.h"
+#include "rules/floor_items.h"
 #include "rules/item_numbers.h"
 #include "rules_fixture.h"
-#include "shell/level_kinds.h"
+#include "world/level_kinds.h"
 
 namespace {
 

@@ -1,17 +1,15 @@
 // Hand, body slots and backpack: the slot rules, bonuses on equip, story gifts, coins, random
 // groups and variants, packing, and the shop's trade slots.
-#include "rules/hand_and_backpack.h"
-#include "core/upper_list.h"
-
 #include <gtest/gtest.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "core/upper_list.h"
+#include "rules/hand_and_backpack.h"
 #include "rules/item_numbers.h"
 #include "rules_fixture.h"
-#include "shell/level_kinds.h"
+#include "world/level_kinds.h"
 
 namespace {
 

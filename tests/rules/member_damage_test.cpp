@@ -1,16 +1,14 @@
 // Damage to party members: resistances, the armour step, death and the end of the party.
-#include "rules/member_damage.h"
-#include "core/upper_list.h"
-
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include "core/upper_list.h"
 #include "rules/conditions.h"
 #include "rules/item_numbers.h"
+#include "rules/member_damage.h"
 #include "rules_fixture.h"
-#include "shell/game_modes.h"
+#include "world/game_modes.h"
 
 namespace {
 

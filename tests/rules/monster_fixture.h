@@ -9,10 +9,10 @@
 #include "core/upper_list.h"
 #include "engine/party_movement.h"
 #include "engine/visible_cells.h"
-#include "rules/monster_instance.h"
 #include "rules_fixture.h"
-#include "shell/level_model.h"
 #include "support/level_builder.h"
+#include "world/level_model.h"
+#include "world/monster_instance.h"
 
 class MonsterTest : public RulesTest {
  protected:

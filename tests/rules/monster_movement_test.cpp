@@ -1,16 +1,14 @@
 // Monster movement and reach: the side kinds, the cells a monster may enter, turning and stepping,
 // hunting, fleeing and wandering choices, melee reach and the open line for a shot.
-#include "rules/monster_movement.h"
-#include "core/upper_list.h"
-
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include "core/upper_list.h"
 #include "engine/directions.h"
 #include "monster_fixture.h"
-#include "shell/level_kinds.h"
+#include "rules/monster_movement.h"
+#include "world/level_kinds.h"
 
 namespace {
 

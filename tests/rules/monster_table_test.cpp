@@ -1,17 +1,15 @@
 // The live monster table: spawning with loot, health rolls, removal with its story hooks and the
 // cell invariant, how monsters are seen, and where they stand.
-#include "core/upper_list.h"
-#include "rules/live_monsters.h"
-
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include "core/upper_list.h"
 #include "monster_fixture.h"
 #include "rules/conditions.h"
 #include "rules/item_numbers.h"
-#include "shell/level_kinds.h"
+#include "rules/live_monsters.h"
+#include "world/level_kinds.h"
 
 namespace {
 

@@ -1,17 +1,15 @@
 // The monster behaviour tick: every timer at its boundary, the waits between actions, dying with
 // loot, awareness, activation with its story hooks, fright and paralysis, and the spawner.
-#include "rules/monster_tick.h"
-#include "core/upper_list.h"
-
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include "core/upper_list.h"
 #include "monster_fixture.h"
 #include "rules/live_monsters.h"
-#include "shell/game_modes.h"
-#include "shell/level_kinds.h"
+#include "rules/monster_tick.h"
+#include "world/game_modes.h"
+#include "world/level_kinds.h"
 
 namespace {
 

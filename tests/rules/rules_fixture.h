@@ -3,14 +3,13 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "shell/party_member.h"
-#include "shell/world.h"
 #include "support/fake_platform.h"
+#include "world/party_member.h"
+#include "world/world.h"
 
 class RulesTest : public ::testing::Test {
  protected:

@@ -1,15 +1,13 @@
 // Shop prices, buying and selling, and theft with its fine and confiscation.
-#include "rules/shop_trade.h"
-#include "core/upper_list.h"
-
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include "core/upper_list.h"
 #include "datafiles/shops.h"
+#include "rules/shop_trade.h"
 #include "rules_fixture.h"
-#include "shell/level_kinds.h"
+#include "world/level_kinds.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 // level, and there are more of them than the save list shows at once, one of them of another
 // version.
 #include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -12,8 +11,8 @@
 #include "datafiles/level_file.h"
 #include "datakit/demo_builder.h"
 #include "saves/save_file.h"
-#include "shell/world.h"
 #include "support/fake_platform.h"
+#include "world/world.h"
 
 namespace {
 

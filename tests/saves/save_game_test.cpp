@@ -3,7 +3,6 @@
 // that keep the game in play when the file is bad.
 #include "saves/save_game.h"
 #include "core/upper_list.h"
-
 #include "datafiles/datafiles_fixture.h"
 #include "datafiles/level_change.h"
 #include "datakit/level_state_writer.h"
@@ -18,8 +17,8 @@
 #include "saves/save_list.h"
 #include "screens/screen_switching.h"
 #include "screens/screen_transitions.h"
-#include "shell/game_modes.h"
 #include "support/write_faults.h"
+#include "world/game_modes.h"
 
 namespace {
 

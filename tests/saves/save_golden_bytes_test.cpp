@@ -3,7 +3,6 @@
 // field of a record holds a value no other field of it holds, so two fields swapped in either
 // writer's order make the files differ.
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
@@ -14,9 +13,9 @@
 #include "datakit/save_writer.h"
 #include "datakit/shop_writer.h"
 #include "saves/save_file.h"
-#include "shell/party_member.h"
-#include "shell/world.h"
 #include "support/fake_platform.h"
+#include "world/party_member.h"
+#include "world/world.h"
 
 namespace {
 

@@ -1,12 +1,11 @@
 // The automap's cell and side symbols, its marker rectangles and their labels.
-#include "screens/automap.h"
-#include "shell/level_kinds.h"
-
 #include <string>
 #include <vector>
 
+#include "screens/automap.h"
 #include "screens_fixture.h"
-#include "shell/level_model.h"
+#include "world/level_kinds.h"
+#include "world/level_model.h"
 
 namespace {
 

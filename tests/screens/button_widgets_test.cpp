@@ -1,11 +1,10 @@
 // The buttons' hover glow, press flash and press animation, by state and by the device calls.
-#include "screens/button_widgets.h"
-
 #include <vector>
 
+#include "screens/button_widgets.h"
 #include "screens_fixture.h"
-#include "shell/game_modes.h"
-#include "shell/hotspot_rects.h"
+#include "world/game_modes.h"
+#include "world/hotspot_rects.h"
 
 namespace {
 

@@ -1,13 +1,12 @@
 // The cursor's pause ring, spell icon and held item; the dialogue box's answers, captions and text;
 // the game over screen's buttons and captions.
-#include "screens/cursor_and_message_box.h"
-
 #include <vector>
 
+#include "screens/cursor_and_message_box.h"
 #include "screens/game_over_screen.h"
 #include "screens_fixture.h"
-#include "shell/game_modes.h"
-#include "shell/hotspot_rects.h"
+#include "world/game_modes.h"
+#include "world/hotspot_rects.h"
 
 namespace {
 

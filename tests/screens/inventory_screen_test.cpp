@@ -1,15 +1,14 @@
 // The inventory: shading of the slots the held item fits, items in their slots and the belt window,
 // the level bar, the sheet's numbers, the hover frame and the buttons.
-#include "screens/inventory_screen.h"
-
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "rules/item_numbers.h"
+#include "screens/inventory_screen.h"
 #include "screens_fixture.h"
-#include "shell/game_modes.h"
-#include "shell/hotspot_rects.h"
+#include "world/game_modes.h"
+#include "world/hotspot_rects.h"
 
 namespace {
 

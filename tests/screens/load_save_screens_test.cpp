@@ -1,16 +1,15 @@
 // The load and save screens: the title field's typing and its end, choosing and deleting saves,
 // which rows the scroll thumb shows, and the buttons, masks, thumb and marker they draw.
-#include "screens/load_save_screens.h"
-#include "core/upper_list.h"
-
 #include <algorithm>
 
 #include "core/binary_io.h"
+#include "core/upper_list.h"
 #include "saves/save_list.h"
+#include "screens/load_save_screens.h"
 #include "screens/save_name_input.h"
 #include "screens_fixture.h"
-#include "shell/game_modes.h"
-#include "shell/hotspot_rects.h"
+#include "world/game_modes.h"
+#include "world/hotspot_rects.h"
 
 namespace {
 

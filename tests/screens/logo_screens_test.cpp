@@ -1,12 +1,11 @@
 // The logo screens' timing, fade and order, the intro between them, and the main menu's fade-in.
-#include "screens/logo_screens.h"
-
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "screens/logo_screens.h"
 #include "screens_fixture.h"
-#include "shell/game_modes.h"
+#include "world/game_modes.h"
 
 namespace {
 

@@ -1,17 +1,16 @@
 // The magic book: masks and frames, names and levels under the pointer, the zoom of a readied spell
 // and the sparks.
-#include "screens/magic_screen.h"
-#include "core/upper_list.h"
-
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "core/upper_list.h"
+#include "screens/magic_screen.h"
 #include "screens_fixture.h"
-#include "shell/game_modes.h"
-#include "shell/hotspot_rects.h"
 #include "spellcasting/spell_numbers.h"
+#include "world/game_modes.h"
+#include "world/hotspot_rects.h"
 
 namespace {
 

@@ -1,13 +1,12 @@
 // The main menu's buttons and shimmering captions with and without a game, and the credits screen's.
-#include "screens/main_menu_screens.h"
-
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "screens/main_menu_screens.h"
 #include "screens_fixture.h"
-#include "shell/game_modes.h"
-#include "shell/hotspot_rects.h"
+#include "world/game_modes.h"
+#include "world/hotspot_rects.h"
 
 namespace {
 

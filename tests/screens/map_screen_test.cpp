@@ -1,17 +1,16 @@
 // The map screen: which cells the plan shows, the level's colours, the arrows, the dust and the
 // back button.
-#include "screens/map_screen.h"
-#include "core/upper_list.h"
-#include "shell/level_kinds.h"
-
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "core/upper_list.h"
+#include "screens/map_screen.h"
 #include "screens_fixture.h"
-#include "shell/game_modes.h"
-#include "shell/hotspot_rects.h"
-#include "shell/level_model.h"
+#include "world/game_modes.h"
+#include "world/hotspot_rects.h"
+#include "world/level_kinds.h"
+#include "world/level_model.h"
 
 namespace {
 

@@ -1,20 +1,18 @@
 // The menu commands: each guard that refuses, what the commands do, and how each one ends.
-#include "screens/menu_commands.h"
-#include "core/upper_list.h"
-
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "core/program_end.h"
+#include "core/upper_list.h"
 #include "datakit/level_writer.h"
 #include "datakit/spell_database_writer.h"
 #include "rules/conditions.h"
+#include "screens/menu_commands.h"
 #include "screens_fixture.h"
-#include "shell/game_modes.h"
-#include "shell/hotspot_rects.h"
 #include "story/dialogues.h"
+#include "world/game_modes.h"
+#include "world/hotspot_rects.h"
 
 namespace {
 

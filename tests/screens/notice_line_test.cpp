@@ -1,11 +1,10 @@
 // The notice line's priority, wrapping and the texts it is given; the skill hints and the position
 // line.
-#include "screens/notice_line.h"
-
 #include <vector>
 
+#include "app/frame_loop.h"
+#include "screens/notice_line.h"
 #include "screens_fixture.h"
-#include "shell/frame_loop.h"
 
 namespace {
 

@@ -1,14 +1,13 @@
 // The party creation screens: the candidate's sheet, the buttons of the two modes and the portraits
 // of the members chosen so far.
-#include "screens/party_creation_screens.h"
-
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "screens/party_creation_screens.h"
 #include "screens_fixture.h"
-#include "shell/game_modes.h"
-#include "shell/hotspot_rects.h"
+#include "world/game_modes.h"
+#include "world/hotspot_rects.h"
 
 namespace {
 

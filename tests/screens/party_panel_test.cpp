@@ -1,11 +1,10 @@
 // The party panel's rows by the device calls they make, and the hand and number timers it runs.
-#include "screens/party_panel.h"
-
 #include <vector>
 
+#include "screens/party_panel.h"
 #include "screens_fixture.h"
-#include "shell/game_modes.h"
-#include "shell/party_member.h"
+#include "world/game_modes.h"
+#include "world/party_member.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
 // Leaving play for the diary, the automap, rest or the main menu, and the refusals of rest.
 #include "screens/screen_switching.h"
 #include "core/upper_list.h"
-
 #include "rules/conditions.h"
 #include "screens_fixture.h"
-#include "shell/game_modes.h"
+#include "world/game_modes.h"
 
 namespace {
 

@@ -1,16 +1,15 @@
 // The transition over the view frame by frame: every kind's overlays and length, the after-actions
 // and their targets, the curtains; arming it and the screen shake.
-#include "screens/screen_transitions.h"
-
 #include <vector>
 
 #include "engine/directions.h"
 #include "engine/party_movement.h"
 #include "screens/notice_line.h"
 #include "screens/screen_switching.h"
+#include "screens/screen_transitions.h"
 #include "screens_fixture.h"
-#include "shell/game_modes.h"
-#include "shell/world_clock.h"
+#include "world/game_modes.h"
+#include "world/world_clock.h"
 
 namespace {
 

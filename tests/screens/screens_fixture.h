@@ -3,7 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -13,9 +12,9 @@
 #include <vector>
 
 #include "core/files.h"
-#include "shell/screen_images.h"
-#include "shell/world.h"
+#include "datafiles/screen_images.h"
 #include "support/fake_platform.h"
+#include "world/world.h"
 
 class ScreensTest : public ::testing::Test {
  protected:

@@ -1,16 +1,15 @@
 // The shop: opening and closing it, what its table shows, when its buttons may be used, centred
 // prices and gold, and the scrolling of the stock list.
-#include "screens/shop_screen.h"
-#include "core/upper_list.h"
-
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "core/upper_list.h"
 #include "datakit/shop_writer.h"
+#include "screens/shop_screen.h"
 #include "screens_fixture.h"
-#include "shell/game_modes.h"
-#include "shell/hotspot_rects.h"
+#include "world/game_modes.h"
+#include "world/hotspot_rects.h"
 
 namespace {
 

@@ -1,16 +1,15 @@
 // One frame of each screen mode and the tail every frame shares, by the device calls it makes; and
 // the wait for the frame period.
-#include "shell/frame_loop.h"
-
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "app/frame_loop.h"
 #include "core/numeric.h"
 #include "core/program_end.h"
-#include "shell/game_modes.h"
-#include "shell/screen_images.h"
+#include "datafiles/screen_images.h"
 #include "shell_fixture.h"
+#include "world/game_modes.h"
 
 namespace {
 

@@ -1,12 +1,11 @@
 // Hot-spot tables and the hit rule: edges, rounding of the pointer, tiling and the overlaps between
 // screens.
 #include <gtest/gtest.h>
-
 #include <set>
 #include <vector>
 
-#include "shell/hotspot_rects.h"
 #include "shell_fixture.h"
+#include "world/hotspot_rects.h"
 
 namespace {
 

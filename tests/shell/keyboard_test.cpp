@@ -1,19 +1,18 @@
 // Key-down and key-press: the gates every key passes, the keys of each screen mode, and the volume,
 // pause, inventory and quick keys.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include "app/keyboard_input.h"
 #include "core/program_end.h"
 #include "core/upper_list.h"
 #include "engine/directions.h"
 #include "engine/party_movement.h"
-#include "shell/game_modes.h"
-#include "shell/hotspot_rects.h"
-#include "shell/keyboard_input.h"
-#include "shell/level_model.h"
 #include "shell_fixture.h"
+#include "world/game_modes.h"
+#include "world/hotspot_rects.h"
+#include "world/level_model.h"
 
 namespace {
 

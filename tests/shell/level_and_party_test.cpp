@@ -1,10 +1,10 @@
 // The level cells' start-up positions and reset, and emptying a party slot.
 #include <cstdint>
 
-#include "shell/level_kinds.h"
-#include "shell/level_model.h"
-#include "shell/party_member.h"
 #include "shell_fixture.h"
+#include "world/level_kinds.h"
+#include "world/level_model.h"
+#include "world/party_member.h"
 
 namespace {
 

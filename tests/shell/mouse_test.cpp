@@ -1,21 +1,20 @@
 // Mouse presses, pointer moves and releases: the gates, what each screen does with a hit, which of
 // overlapping hot-spots wins, the hover flags and notices, and the list and automap drags.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include "app/mouse_input.h"
 #include "core/upper_list.h"
 #include "engine/directions.h"
 #include "engine/party_movement.h"
 #include "rules/item_numbers.h"
-#include "shell/game_modes.h"
-#include "shell/hotspot_rects.h"
-#include "shell/level_model.h"
-#include "shell/mouse_input.h"
-#include "shell/party_member.h"
 #include "shell_fixture.h"
 #include "spellcasting/spell_numbers.h"
+#include "world/game_modes.h"
+#include "world/hotspot_rects.h"
+#include "world/level_model.h"
+#include "world/party_member.h"
 
 namespace {
 

@@ -1,12 +1,11 @@
 // Music: starting at once or by cross-fade, the fades' frame counts in single precision, stopping,
 // and the track that is fading out being asked for again.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
-#include "shell/music.h"
 #include "shell_fixture.h"
+#include "world/music.h"
 
 namespace {
 

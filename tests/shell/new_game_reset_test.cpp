@@ -1,16 +1,15 @@
 // The new-game reset: what it clears after a running game, what it leaves alone, and its order as
 // seen when the spell database read inside it ends the game.
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include "core/program_end.h"
 #include "core/upper_list.h"
 #include "datakit/spell_database_writer.h"
-#include "shell/game_modes.h"
-#include "shell/new_game_reset.h"
-#include "shell/party_member.h"
+#include "saves/new_game_reset.h"
 #include "shell_fixture.h"
+#include "world/game_modes.h"
+#include "world/party_member.h"
 
 namespace {
 

@@ -1,7 +1,4 @@
 // Colours, the screen images' order and keys, glyph metrics and the release of level pictures.
-#include "shell/screen_images.h"
-#include "core/upper_list.h"
-
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -10,8 +7,10 @@
 
 #include "core/binary_io.h"
 #include "core/program_end.h"
-#include "shell/game_modes.h"
+#include "core/upper_list.h"
+#include "datafiles/screen_images.h"
 #include "shell_fixture.h"
+#include "world/game_modes.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
 // The table of screen modes: a row for every mode, found by its own value, and none for the rest.
-#include "shell/screen_modes.h"
-
 #include <gtest/gtest.h>
 
-#include "shell/game_modes.h"
+#include "app/screen_modes.h"
+#include "world/game_modes.h"
 
 namespace {
 

@@ -1,13 +1,12 @@
 // The settings file: completing it, reading every key with its default, and the volume write-back.
-#include "shell/settings_file.h"
-
 #include <string>
 #include <vector>
 
+#include "datafiles/settings_file.h"
 #include "platform/profile_file.h"
-#include "shell/game_modes.h"
 #include "shell_fixture.h"
 #include "support/write_faults.h"
+#include "world/game_modes.h"
 
 namespace {
 

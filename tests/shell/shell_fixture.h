@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "core/files.h"
-#include "shell/world.h"
 #include "support/fake_platform.h"
+#include "world/world.h"
 
 class ShellTest : public ::testing::Test {
  protected:

@@ -1,16 +1,15 @@
 // Sound effects: paths and parameters, the positional mix by distance and facing, the miss and hit
 // pickers, and stopping, clearing and restarting the level's sound sources.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
 #include "core/upper_list.h"
 #include "engine/projectiles.h"
+#include "engine/sound_effects.h"
 #include "platform/devices.h"
-#include "shell/level_model.h"
-#include "shell/sound_effects.h"
 #include "shell_fixture.h"
+#include "world/level_model.h"
 
 namespace {
 

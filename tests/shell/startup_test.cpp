@@ -1,14 +1,13 @@
 // Start-up and the window's unload, on the doubles: registration, settings, devices, the loaders'
 // failures and the orderly end with its write-back and clean-up.
-#include "shell/startup.h"
-
 #include <string>
 #include <vector>
 
+#include "app/startup.h"
 #include "core/binary_io.h"
 #include "core/program_end.h"
+#include "datafiles/settings_file.h"
 #include "platform/profile_file.h"
-#include "shell/settings_file.h"
 #include "shell_fixture.h"
 
 namespace {

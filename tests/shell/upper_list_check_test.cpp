@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/upper_list.h"
-#include "shell/world.h"
 #include "shell_fixture.h"
 #include "support/game/upper_list_check.h"
+#include "world/world.h"
 
 namespace {
 

@@ -1,6 +1,4 @@
 // The temp and script folders' clean-up and the save folder's renumbering.
-#include "shell/working_folders.h"
-
 #include <algorithm>
 #include <fstream>
 #include <functional>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "shell_fixture.h"
+#include "world/working_folders.h"
 
 namespace {
 

@@ -1,12 +1,11 @@
 // The world clock's freeze and resume, and the random helpers' draws.
-#include "shell/world_clock.h"
-#include "core/upper_list.h"
-
 #include <cstdint>
 #include <limits>
 
-#include "shell/random_helpers.h"
+#include "core/upper_list.h"
 #include "shell_fixture.h"
+#include "world/random_helpers.h"
+#include "world/world_clock.h"
 
 namespace {
 

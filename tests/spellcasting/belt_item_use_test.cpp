@@ -2,7 +2,6 @@
 // item by a table of the state before and after, the tests of life and of room to cast, and the
 // fade's drawing.
 #include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -11,11 +10,11 @@
 #include "platform/platform.h"
 #include "rules/conditions.h"
 #include "rules/item_numbers.h"
-#include "shell/game_modes.h"
-#include "shell/level_kinds.h"
 #include "spell_fixture.h"
 #include "spellcasting/belt_item_use.h"
 #include "spellcasting/spell_numbers.h"
+#include "world/game_modes.h"
+#include "world/level_kinds.h"
 
 namespace {
 

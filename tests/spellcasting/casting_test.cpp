@@ -2,15 +2,14 @@
 // check, the two calls of a spell on monsters, item casts, the caster kept through a wait and the
 // monsters woken.
 #include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "rules/item_numbers.h"
-#include "shell/game_modes.h"
 #include "spell_fixture.h"
 #include "spellcasting/spell_numbers.h"
+#include "world/game_modes.h"
 
 namespace {
 

@@ -1,12 +1,11 @@
 // The spell animation: the draws each kind's start makes, how long each kind runs and on which
 // frames it plays its sounds, the state it leaves behind, and the kinds that could never end.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "shell/screen_images.h"
+#include "datafiles/screen_images.h"
 #include "spell_fixture.h"
 #include "spellcasting/spell_numbers.h"
 

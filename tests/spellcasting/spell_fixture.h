@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "rules/monster_fixture.h"
-#include "shell/game_modes.h"
 #include "spellcasting/casting.h"
 #include "spellcasting/spell_animation.h"
+#include "world/game_modes.h"
 
 class SpellTest : public MonsterTest {
  protected:

@@ -2,7 +2,6 @@
 // second call as the monsters' state before and after, with the type flags that exempt them and
 // the effect rolls.
 #include <gtest/gtest.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -10,10 +9,10 @@
 #include "core/upper_list.h"
 #include "engine/projectiles.h"
 #include "rules/item_numbers.h"
-#include "shell/game_modes.h"
 #include "spell_fixture.h"
 #include "spellcasting/spell_effects.h"
 #include "spellcasting/spell_numbers.h"
+#include "world/game_modes.h"
 
 namespace {
 

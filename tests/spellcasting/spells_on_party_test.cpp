@@ -1,17 +1,16 @@
 // Spells on the party: every tier of every spell as the state before and after, the spell-immune
 // armour, and the end of the magic protections.
 #include <gtest/gtest.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "rules/conditions.h"
 #include "rules/item_numbers.h"
-#include "shell/game_modes.h"
 #include "spell_fixture.h"
 #include "spellcasting/spell_effects.h"
 #include "spellcasting/spell_numbers.h"
+#include "world/game_modes.h"
 
 namespace {
 

@@ -1,21 +1,20 @@
 // The demo's dialogue scripts and character files as the game reads them: every section a button
 // or jump names exists, every picture, sound, track, text and level cell a command names is in the
 // demo data, the intro can end, and the character files offer their characters round and round.
-#include <nlohmann/json.hpp>
-
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/byte_text.h"
-#include "shell/game_modes.h"
 #include "story/character_files.h"
 #include "story/dialogues.h"
 #include "story/script_line.h"
 #include "story_fixture.h"
+#include "world/game_modes.h"
 
 namespace {
 

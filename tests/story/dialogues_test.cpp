@@ -1,23 +1,22 @@
 // Starting, answering and ending dialogues: the screen modes, the frozen clock, what a shop takes
 // over, the intro's end, and the story consequences bound to dialogue names.
-#include "story/dialogues.h"
-#include "core/upper_list.h"
-#include "shell/level_kinds.h"
-
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/byte_text.h"
+#include "core/upper_list.h"
+#include "datafiles/settings_file.h"
 #include "datafiles/string_table.h"
 #include "datakit/shop_writer.h"
 #include "platform/profile_file.h"
 #include "rules/conditions.h"
-#include "shell/game_modes.h"
-#include "shell/missing_files.h"
-#include "shell/settings_file.h"
+#include "story/dialogues.h"
 #include "story/section_runner.h"
 #include "story_fixture.h"
+#include "world/game_modes.h"
+#include "world/level_kinds.h"
+#include "world/missing_files.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
 // Doors with and without a far face, doors waiting for their doorway, levers, wall faces, alcoves.
 #include "story/doors.h"
 #include "core/upper_list.h"
-#include "shell/level_kinds.h"
-
 #include "engine/animations.h"
 #include "story/level_story_fixture.h"
 #include "support/list_removal.h"
+#include "world/level_kinds.h"
 
 namespace {
 

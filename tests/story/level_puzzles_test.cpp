@@ -6,10 +6,10 @@
 
 #include "core/upper_list.h"
 #include "rules/item_numbers.h"
-#include "shell/level_kinds.h"
 #include "story/cell_entry_events.h"
 #include "story/level_story_fixture.h"
 #include "story/wall_object_clicks.h"
+#include "world/level_kinds.h"
 
 namespace {
 

@@ -3,18 +3,17 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/party_movement.h"
 #include "rules/item_numbers.h"
-#include "shell/level_kinds.h"
-#include "shell/level_model.h"
-#include "shell/party_member.h"
-#include "shell/world.h"
 #include "support/fake_platform.h"
+#include "world/level_kinds.h"
+#include "world/level_model.h"
+#include "world/party_member.h"
+#include "world/world.h"
 
 class LevelStoryTest : public ::testing::Test {
  protected:

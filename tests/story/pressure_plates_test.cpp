@@ -1,8 +1,7 @@
 // Pressure plates: thresholds from their labels, silent non-changes, and the levels' reactions.
 #include "story/pressure_plates.h"
-#include "shell/level_kinds.h"
-
 #include "story/level_story_fixture.h"
+#include "world/level_kinds.h"
 
 namespace {
 

@@ -1,16 +1,15 @@
 // Every dialogue command word run from a script line, and the script fault each meets when its
 // argument is damaged.
-#include "story/script_commands.h"
-#include "core/upper_list.h"
-
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/upper_list.h"
 #include "rules/conditions.h"
-#include "shell/game_modes.h"
 #include "story/dialogues.h"
+#include "story/script_commands.h"
 #include "story_fixture.h"
+#include "world/game_modes.h"
 
 namespace {
 

@@ -1,13 +1,12 @@
 // The section runner: finding sections, counting lines for calls, returning through the stack, the
 // answer buttons' places, and the faults that end a dialogue.
-#include "story/section_runner.h"
-
 #include <string>
 #include <vector>
 
-#include "shell/game_modes.h"
 #include "story/dialogues.h"
+#include "story/section_runner.h"
 #include "story_fixture.h"
+#include "world/game_modes.h"
 
 namespace {
 

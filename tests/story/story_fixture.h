@@ -3,17 +3,16 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "shell/game_modes.h"
-#include "shell/party_member.h"
-#include "shell/world.h"
 #include "story/dialogues.h"
 #include "support/fake_platform.h"
+#include "world/game_modes.h"
+#include "world/party_member.h"
+#include "world/world.h"
 
 class StoryTest : public ::testing::Test {
  public:

@@ -1,15 +1,14 @@
 // Timed story events: when they fall due, their order in the list, waiting while a dialogue or a
 // transition runs or the clock is frozen, level changes, the quest check and the story reset.
-#include "story/timed_events.h"
-#include "core/upper_list.h"
-
 #include <string>
 #include <vector>
 
-#include "shell/game_modes.h"
-#include "shell/world_clock.h"
+#include "core/upper_list.h"
 #include "story/dialogues.h"
+#include "story/timed_events.h"
 #include "story_fixture.h"
+#include "world/game_modes.h"
+#include "world/world_clock.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
 // Clicks on wall objects: the kind's own answer first, then the level's rows.
 #include "story/wall_object_clicks.h"
-#include "shell/level_kinds.h"
-
 #include "story/level_story_fixture.h"
+#include "world/level_kinds.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "engine/party_movement.h"
 #include "engine/visible_cells.h"
-#include "shell/level_model.h"
-#include "shell/world.h"
+#include "world/level_model.h"
+#include "world/world.h"
 
 namespace level_builder {
 

@@ -1,14 +1,13 @@
 // Entering play from a replay script.
 #include "replay_actions.h"
-
 #include "datafiles/level_change.h"
 #include "engine/level_sounds.h"
 #include "engine/party_movement.h"
 #include "engine/visible_cells.h"
 #include "engine/wall_hotspots.h"
 #include "rules/live_monsters.h"
-#include "shell/game_modes.h"
-#include "shell/world.h"
+#include "world/game_modes.h"
+#include "world/world.h"
 
 void EnterPlay(const std::string& Level, int16_t Cell, int16_t Facing) {
   PlacePartyAt(Cell, Facing);

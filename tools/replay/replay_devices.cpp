@@ -1,14 +1,13 @@
 // The replay's wrappers around the real window and graphics device.
-#include "replay_devices.h"
-
 #include <cstdio>
 #include <utility>
 
 #include "engine/party_movement.h"
 #include "replay_actions.h"
+#include "replay_devices.h"
 #include "replay_party.h"
-#include "shell/missing_files.h"
-#include "shell/world.h"
+#include "world/missing_files.h"
+#include "world/world.h"
 
 namespace {
 

@@ -12,14 +12,14 @@
 #include <string>
 #include <system_error>
 
+#include "app/startup.h"
 #include "core/program_end.h"
 #include "platform/backends/real_platform.h"
 #include "repeatable_run.h"
 #include "replay_devices.h"
 #include "replay_script.h"
-#include "shell/missing_files.h"
-#include "shell/startup.h"
 #include "state_dump.h"
+#include "world/missing_files.h"
 
 namespace fs = std::filesystem;
 

@@ -1,15 +1,14 @@
 // The ready-made party of replay scripts.
-#include "replay_party.h"
-
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
 
+#include "replay_party.h"
 #include "rules/character_rules.h"
 #include "rules/conditions.h"
 #include "rules/creation_rolls.h"
-#include "shell/party_member.h"
-#include "shell/world.h"
+#include "world/party_member.h"
+#include "world/world.h"
 
 namespace {
 

@@ -1,6 +1,4 @@
 // Writing the end-state dump.
-#include "state_dump.h"
-
 #include <string>
 #include <utility>
 
@@ -11,8 +9,9 @@
 #include "datafiles/shops.h"
 #include "platform/platform.h"
 #include "saves/save_list.h"
-#include "shell/game_modes.h"
-#include "shell/world.h"
+#include "state_dump.h"
+#include "world/game_modes.h"
+#include "world/world.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "saves/save_folder.h"
 #include "saves/save_game.h"
 #include "saves/save_list.h"
-#include "shell/working_folders.h"
-#include "shell/world.h"
+#include "world/working_folders.h"
+#include "world/world.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "story/levels/level_tables.h"
 
 #include "core/byte_text.h"
-#include "shell/world.h"
+#include "world/world.h"
 
 namespace {
 

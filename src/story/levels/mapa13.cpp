@@ -1,6 +1,6 @@
 // The thirteenth level: the guards that wake once the way at 979 is open, and its exits.
-#include "shell/level_kinds.h"
 #include "story/levels/level_tables.h"
+#include "world/level_kinds.h"
 
 LevelTables Mapa13Tables() {
   LevelTables t;

@@ -1,6 +1,6 @@
 // The fourteenth level: its exits, dialogues and the passage that opens once the story allows it.
-#include "shell/level_kinds.h"
 #include "story/levels/level_tables.h"
+#include "world/level_kinds.h"
 
 LevelTables Mapa14Tables() {
   LevelTables t;

@@ -1,6 +1,6 @@
 // The sixteenth level.
-#include "shell/level_kinds.h"
 #include "story/levels/level_tables.h"
+#include "world/level_kinds.h"
 
 LevelTables Mapa16Tables() {
   LevelTables t;

@@ -1,9 +1,8 @@
 // The seventeenth level: its exits and traps, and the scene in which Korax appears.
-#include "shell/level_kinds.h"
-#include "story/levels/level_tables.h"
-
 #include "rules/live_monsters.h"
-#include "shell/world.h"
+#include "story/levels/level_tables.h"
+#include "world/level_kinds.h"
+#include "world/world.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The second level: its scene and the lever that shows an alcove.
-#include "shell/level_kinds.h"
 #include "story/levels/level_tables.h"
+#include "world/level_kinds.h"
 
 LevelTables Mapa2Tables() {
   LevelTables t;

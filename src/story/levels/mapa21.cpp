@@ -1,7 +1,7 @@
 // The twenty-first level.
-#include "rules/faces.h"
-#include "shell/level_kinds.h"
 #include "story/levels/level_tables.h"
+#include "world/faces.h"
+#include "world/level_kinds.h"
 
 LevelTables Mapa21Tables() {
   LevelTables t;

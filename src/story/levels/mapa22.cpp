@@ -1,7 +1,7 @@
 // The twenty-second level.
 #include "rules/item_numbers.h"
-#include "shell/level_kinds.h"
 #include "story/levels/level_tables.h"
+#include "world/level_kinds.h"
 
 LevelTables Mapa22Tables() {
   LevelTables t;

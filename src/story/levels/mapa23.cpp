@@ -1,6 +1,6 @@
 // The twenty-third level.
-#include "shell/level_kinds.h"
 #include "story/levels/level_tables.h"
+#include "world/level_kinds.h"
 
 LevelTables Mapa23Tables() {
   LevelTables t;

@@ -1,7 +1,7 @@
 // The thirty-first level.
-#include "shell/level_kinds.h"
 #include "story/levels/level_tables.h"
 #include "story/levels/puzzle_rows.h"
+#include "world/level_kinds.h"
 
 namespace {
 

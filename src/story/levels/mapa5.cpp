@@ -1,7 +1,7 @@
 // The fifth level: the plates that shoot and work doors, levers over pits and walls, the locked
 // door and chests, the spinner and the holes down to the sixth level.
-#include "shell/level_kinds.h"
 #include "story/levels/level_tables.h"
+#include "world/level_kinds.h"
 
 LevelTables Mapa5Tables() {
   LevelTables t;

@@ -1,8 +1,8 @@
 // The sixth level: the twin plates of the door at 870, the plates that throw, the lever doors, the
 // offering that opens a wall, the locked doors and chests and the spinner.
 #include "rules/item_numbers.h"
-#include "shell/level_kinds.h"
 #include "story/levels/level_tables.h"
+#include "world/level_kinds.h"
 
 LevelTables Mapa6Tables() {
   LevelTables t;

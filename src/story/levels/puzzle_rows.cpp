@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "shell/level_kinds.h"
+#include "world/level_kinds.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "support/game/upper_list_check.h"
 
 #include "core/upper_list.h"
-#include "shell/world.h"
 #include "support/after_each_test.h"
+#include "world/world.h"
 
 namespace {
 

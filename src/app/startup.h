@@ -1,0 +1,22 @@
+// Start-up and the orderly end of the game.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "world/requests.h"
+
+// Prepares the window, the shared state, the libraries, the settings, the devices and the loaders
+// in their fixed order, then runs the frame loop. It ends only by throwing ProgramEnd: from the
+// window's unload, or at once when an outside library cannot be registered.
+// programFolder: the folder of the program; a trailing separator is cut.
+[[noreturn]] void Main(const std::string& programFolder);
+
+// The pictures, fonts, rectangles, texts, databases, scripts and random table that start-up loads
+// before the first frame, in their fixed order; no music, sound or working-folder clearing.
+void LoadStartupResources();
+
+void RegisterPlanekit();
+void RegisterPlanestream();
+void UnregisterPlanekit();
+void UnregisterPlanestream();

@@ -1,9 +1,0 @@
-// The screens' state: its resets.
-#include "screens/state.h"
-
-void ScreenState::ResetForNewGame() {
-  NoticeShown = 0;
-  NoticeText.clear();
-}
-
-void ScreenState::ClearLevel() { MarkerRects.assign(1, RECT{}); }

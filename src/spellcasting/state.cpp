@@ -1,4 +1,0 @@
-// The spellcasting state's reset.
-#include "spellcasting/state.h"
-
-void SpellState::ResetForNewGame() { SpellTargetMember = -1; }

@@ -1,0 +1,155 @@
+// The hot-spot rectangle tables and the hit test.
+#include "world/hotspot_rects.h"
+
+#include <array>
+
+#include "core/numeric.h"
+#include "world/inventory_slots.h"
+#include "world/skills.h"
+#include "world/world.h"
+
+namespace {
+
+struct Corner {
+  int32_t left;
+  int32_t top;
+};
+
+struct Box {
+  int32_t left, top, right, bottom;
+};
+
+constexpr std::array<Box, kButtonCount> kButtons = {{
+    {194, 61, 520, 111},  {194, 119, 520, 169}, {194, 181, 520, 231}, {194, 238, 520, 288},
+    {194, 296, 520, 346}, {235, 361, 334, 391}, {389, 361, 488, 391}, {189, 348, 288, 377},
+    {307, 348, 406, 377}, {423, 348, 525, 377}, {543, 129, 576, 167}, {543, 292, 576, 333},
+    {514, 528, 612, 557}, {382, 528, 480, 557}, {250, 528, 348, 557}, {118, 528, 216, 557},
+    {304, 383, 403, 413}, {490, 232, 589, 262}, {490, 268, 589, 298}, {490, 303, 589, 333},
+    {252, 249, 351, 279}, {358, 249, 457, 279}, {306, 383, 405, 413}, {321, 382, 420, 412},
+    {455, 382, 554, 412}, {299, 319, 326, 379}, {554, 319, 576, 379}, {368, 269, 466, 298},
+    {368, 318, 466, 347}, {368, 366, 466, 395}, {153, 86, 206, 109},  {153, 343, 206, 366},
+    {502, 86, 557, 109},  {502, 343, 557, 366}, {310, 382, 408, 412}, {166, 372, 264, 401},
+    {451, 361, 475, 413}, {481, 362, 507, 413},
+}};
+
+// Entry 6 stays empty: there are six movement buttons.
+constexpr std::array<Box, 6> kMoveArrows = {{
+    {653, 457, 722, 517},
+    {582, 445, 663, 517},
+    {722, 460, 794, 520},
+    {658, 513, 720, 583},
+    {575, 512, 658, 587},
+    {722, 514, 793, 582},
+}};
+
+constexpr std::array<Box, 4> kSideTabs = {{
+    {6, 28, 97, 109},
+    {8, 115, 99, 196},
+    {8, 210, 99, 291},
+    {4, 305, 95, 395},
+}};
+
+constexpr std::array<Box, 5> kViewZones = {{
+    {102, 32, 608, 292},
+    {102, 292, 355, 361},
+    {355, 292, 608, 361},
+    {102, 361, 355, 418},
+    {355, 361, 608, 418},
+}};
+
+// The four school runes, then the icons of spells 0 to 23.
+constexpr std::array<Corner, 28> kSpellScreen = {{
+    {217, 101}, {440, 143}, {237, 240}, {428, 281}, {227, 50},  {337, 79},  {252, 187},
+    {153, 80},  {486, 44},  {151, 303}, {313, 242}, {399, 242}, {413, 380}, {518, 148},
+    {554, 200}, {523, 321}, {288, 187}, {193, 287}, {374, 179}, {333, 342}, {151, 137},
+    {267, 381}, {446, 213}, {505, 79},  {375, 79},  {563, 149}, {258, 147}, {342, 277},
+}};
+constexpr int32_t kRuneWidth = 56, kRuneHeight = 39, kSpellIconSize = 35;
+constexpr int32_t kSlotSize = 56;
+constexpr std::array<int32_t, 4> kSlotRowTops = {111, 169, 227, 285};
+
+void Set(RECT& rect, const Box& box) { SetRect(rect, box.left, box.top, box.right, box.bottom); }
+
+template <size_t N>
+void SetAll(std::span<RECT> rects, const std::array<Box, N>& boxes) {
+  for (size_t i = 0; i < N; ++i) Set(rects[i], boxes[i]);
+}
+
+void InitListRects(ShellState& s) {
+  SetRect(s.SaveNameRect, 192, 77, 521, 115);
+  for (int32_t i = 0; i < 8; ++i) SetRect(s.SaveLineRects[i], 198, 139 + 23 * i, 515, 162 + 23 * i);
+  SetRect(s.ScrollThumbRect, 547, 161, 579, 193);
+}
+
+// The hand slots step 104 pixels a member, the portraits and bars 103.
+void InitPartyPanelRects(ShellState& s) {
+  for (int32_t m = 0; m < 4; ++m) {
+    SetRect(s.HandRects[2 * m], 625, 23 + 104 * m, 676, 62 + 104 * m);
+    SetRect(s.HandRects[2 * m + 1], 625, 66 + 104 * m, 676, 105 + 104 * m);
+    SetRect(s.PortraitBarRects[m], 668, 25 + 103 * m, 693, 110 + 103 * m);
+    SetRect(s.PortraitRects[m], 707, 19 + 103 * m, 777, 115 + 103 * m);
+  }
+}
+
+void InitInventoryRects(ShellState& s) {
+  for (int16_t slot = 0; slot < kInventorySlots; ++slot) {
+    const InventorySlotPlace& p = kInventorySlotPlaces[static_cast<size_t>(slot)];
+    SetRect(s.EquipmentRects[slot], p.x, p.y, p.x + p.size, p.y + p.size);
+  }
+  for (int16_t skill = 0; skill < kSkills; ++skill) {
+    const int32_t top = kPlusButtonTop + kPlusButtonStep * skill;
+    SetRect(s.SmallButtonRects[skill], kPlusButtonX, top, kPlusButtonX + kPlusButtonSize,
+            top + kPlusButtonSize);
+  }
+}
+
+void InitShopRects(ShellState& s) {
+  for (size_t i = 0; i < kSlotRowTops.size(); ++i) {
+    const int32_t top = kSlotRowTops[i];
+    SetRect(s.SlotColumnRects[i], 502, top, 502 + kSlotSize, top + kSlotSize);
+    SetRect(s.SlotColumnRects[i + 4], 154, top, 154 + kSlotSize, top + kSlotSize);
+  }
+}
+
+void InitSpellScreenRects(ShellState& s) {
+  for (size_t i = 0; i < kSpellScreen.size(); ++i) {
+    const Corner c = kSpellScreen[i];
+    const bool rune = i < 4;
+    const int32_t width = rune ? kRuneWidth : kSpellIconSize;
+    const int32_t height = rune ? kRuneHeight : kSpellIconSize;
+    SetRect(s.SpellScreenRects[i], c.left, c.top, c.left + width, c.top + height);
+  }
+}
+
+}  // namespace
+
+void InitHotspotRects() {
+  ShellState& s = g.shell;
+  SetAll(s.ButtonRects, kButtons);
+  InitListRects(s);
+  InitPartyPanelRects(s);
+  SetAll(s.MoveArrowRects, kMoveArrows);
+  SetAll(s.SideTabRects, kSideTabs);
+  SetRect(s.ViewRect, 133, 62, 580, 378);
+  InitInventoryRects(s);
+  SetAll(s.ViewZoneRects, kViewZones);
+  InitShopRects(s);
+  InitSpellScreenRects(s);
+}
+
+void SetRect(RECT& Rect, int32_t Left, int32_t Top, int32_t Right, int32_t Bottom) {
+  Rect = {Left, Top, Right, Bottom};
+}
+
+bool PtInRect(const RECT& Rect, FramePoint Point) {
+  return Rect.left <= Point.x && Point.x < Rect.right && Rect.top <= Point.y && Point.y < Rect.bottom;
+}
+
+int16_t FirstHit(std::span<const RECT> Rects, FramePoint Point) {
+  for (size_t i = 0; i < Rects.size(); ++i) {
+    if (PtInRect(Rects[i], Point)) return static_cast<int16_t>(i);
+  }
+  return -1;
+}
+
+FramePoint PointerPoint(float X, float Y) { return {RoundHalfEven<int16_t>(X), RoundHalfEven<int16_t>(Y)}; }

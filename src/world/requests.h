@@ -1,0 +1,74 @@
+// What the game below the screens asks of the screens and of the program: a notice, a transition, a
+// screen shake or switch, a shop, a diary entry, the credits, a button command, a whole play frame,
+// a message box and the program's end. Rules, story, spells, engine, data files and saves call these
+// and include only this header; the screens and the program (src/app) define them, and each call runs
+// at once, where and when it is made, as a direct call would.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// ---- asked of the screens ----
+
+// Shows Text on the notice line in Colour for Duration ms; Duration 0 shows it until replaced, and
+// is ignored while a timed notice is up.
+void ShowNotice(const std::string& Text, int32_t Colour, int16_t Duration);
+
+// Shakes the screen for a moment (screen mode 14) with the clock frozen.
+void StartScreenShake();
+// Arms a transition over the view: kind 0 fades to the colour and then performs AfterAction, kind
+// 1 fades in from it.
+void StartScreenTransition(uint8_t Kind, uint8_t Red, uint8_t Green, uint8_t Blue, uint8_t AfterAction,
+                           const std::string& Text, int16_t TargetCell, int16_t Facing, float Value,
+                           int16_t Alpha);
+
+// The screens that play's side tabs open, in the tabs' order.
+constexpr int16_t kSideScreenDiary = 0;
+constexpr int16_t kSideScreenAutomap = 1;
+constexpr int16_t kSideScreenRest = 2;
+constexpr int16_t kSideScreenMainMenu = 3;
+// From play, opens side screen Which.
+void SwitchGameScreen(int16_t Which);
+
+// One whole play frame without advancing the world; ShowCursor -1 draws the cursor too.
+void RenderGameFrame(int16_t ShowCursor);
+
+// The size (W, H) at which an item picture of Width by Height fits Limit pixels: the longer side
+// (the height on a tie) shrunk to Limit, the other in proportion; smaller pictures keep their size.
+void FitItemPicture(int16_t Width, int16_t Height, int16_t Limit, int16_t& W, int16_t& H);
+
+// Opens the shop called Name over play, its stock loaded and the world clock stopped.
+void OpenShop(const std::string& Name);
+// Saves the open shop's stock under its name, lets the shop go and returns to play; a shop opened
+// from a dialogue also gives back the dialogue's frame tint, scene sound and ambient sounds.
+void CloseShop();
+
+// Appends an entry, shows it next and makes the diary button pulse.
+void AddDiaryEntry(const std::string& Text);
+
+// Puts the 21 credit lines at their starting places below the band they scroll through.
+void InitCredits();
+// Starts the logo timer now and clears the skip flag.
+void RestartIntroTimer();
+
+// Cancels every press and glow in progress.
+void ClearButtonStates();
+// Performs the command of button Command once its press animation has finished.
+void ExecuteMenuCommand(int16_t Command);
+
+// ---- asked of the program ----
+
+// The caption of the window and of every message box.
+inline constexpr const char* kProgramTitle = "J.O.V Velmorath";
+
+// Shows a message box with the program's title and an OK button.
+void ShowMessage(const std::string& text);
+// Shows the message, then runs the window's unload steps and ends the game with a non-zero exit
+// status: the end was a fault, not the player's choice.
+[[noreturn]] void EndWithMessage(const std::string& text);
+// The window's unload: closes the devices, writes the volumes back, removes the working folders,
+// unregisters the libraries and ends the program with status 0 (throws ProgramEnd). Cancel is
+// ignored.
+[[noreturn]] void Form1_Unload(int16_t Cancel = 0);
+// -1 when the file can be opened for reading, else 0.
+int16_t FileExists(const std::string& Path);

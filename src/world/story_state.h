@@ -1,0 +1,68 @@
+// The story's shared state: flags, timed events, doors waiting to close, the running dialogue with
+// its script runner, and the open character file.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "world/script_file_record.h"
+#include "world/story_records.h"
+
+struct ColourBytes {
+  uint8_t Red = 0;
+  uint8_t Green = 0;
+  uint8_t Blue = 0;
+};
+
+constexpr int kDialogueAnswers = 6;
+constexpr int kDialogueCallDepth = 10;
+
+struct StoryState {
+  std::array<int16_t, 256> StoryFlags{};
+
+  std::vector<TimedEvent> TimedEvents;
+  int16_t TimedEventsUpper = -1;
+  std::vector<PendingDoorClose> PendingDoorCloses;
+  int16_t PendingDoorClosesUpper = -1;
+
+  // The running dialogue. The box itself (DialogueBoxShown, SceneImage) is the screens'.
+  std::string CurrentDialogue;
+  std::string DialogueText;
+  // Per answer 0 to 5: its place among the section's buttons (0 hidden) and the section it leads to.
+  std::array<int16_t, kDialogueAnswers> DialogueButtonOrder{};
+  std::array<int16_t, kDialogueAnswers> DialogueButtonTarget{};
+
+  // The wall object of the last click that reached the level's reactions; never saved.
+  int16_t ClickedCell = 0;
+  int16_t ClickedSide = 0;
+  int16_t ClickedObject = 0;
+
+  ColourBytes DialogueTextColour{255, 255, 255};
+  // Tint of the frame image while a dialogue or shop is up.
+  ColourBytes FrameTint{255, 255, 255};
+  int16_t KeepDialogueColours = 0;
+  int16_t DialogueStoppedSounds = 0;
+  int16_t SceneSound = -1;
+  // -1 while a shop opened from a dialogue holds the tint, the scene sound and the frozen clock.
+  int16_t SceneOverPlay = 0;
+  ScriptFile DialogueScript;
+
+  // The section runner: the pending jump, the buttons met so far and the call stack.
+  int16_t DialogueJumpTarget = -1;
+  int16_t DialogueButtonCount = 0;
+  std::array<int16_t, kDialogueCallDepth> DialogueCallSection{};
+  std::array<int16_t, kDialogueCallDepth> DialogueCallLine{};
+  int16_t DialogueCallDepth = 0;
+
+  // Party creation's offered characters.
+  ScriptFile CharacterFile;
+  std::string CharacterDescription;
+
+  // Back to the values a new game starts from; the level change empties the level's lists; the
+  // world clock, resumed, moves the running ticks on by the frozen span.
+  void ResetForNewGame();
+  void ClearLevel();
+  void ShiftTicks(int32_t span);
+};

@@ -2,9 +2,9 @@
 #include "screens/button_widgets.h"
 
 #include "platform/platform.h"
-#include "screens/menu_commands.h"
 #include "world/game_modes.h"
 #include "world/hotspot_rects.h"
+#include "world/requests.h"
 #include "world/world.h"
 
 namespace {
@@ -92,4 +92,9 @@ void ClearButtonStates() {
   s.ButtonHover = {};
   s.ButtonHoverGlow = {};
   s.ButtonPressGlow = {};
+}
+
+void PressButton(int16_t Id) {
+  g.screens.ButtonClickState[Id] = 1;
+  g.screens.ButtonHover[Id] = -1;
 }

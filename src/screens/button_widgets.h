@@ -16,3 +16,6 @@ void DrawScrollArrow(int16_t X, int16_t Y, int16_t ButtonId, int16_t GlowSlot, f
 void AnimateButtonClicks(int16_t FirstId, int16_t LastId);
 // One frame of button Id's press animation, with its glow in GlowSlot.
 void AnimateButtonClick(int16_t Id, int16_t GlowSlot);
+// Exactly what a click on the button does: the owning screen animates the press and performs it.
+// A key that stands for a button presses it this way.
+void PressButton(int16_t Id);

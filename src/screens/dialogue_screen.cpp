@@ -1,12 +1,16 @@
 // The dialogue screens' frames.
 #include "screens/dialogue_screen.h"
 
+#include <algorithm>
+
+#include "engine/sound_effects.h"
 #include "engine/view.h"
 #include "screens/frame_buttons.h"
 #include "screens/frame_parts.h"
 #include "screens/party_panel.h"
 #include "story/dialogues.h"
 #include "world/game_modes.h"
+#include "world/hotspot_rects.h"
 #include "world/world.h"
 
 void IntroStartFrame() {
@@ -28,3 +32,62 @@ void DialogueFrame() {
   ShadeAroundView();
   if (g.screens.SceneImage == -1) DrawShade(102, 32, 506, 387, Veil(100));
 }
+
+namespace {
+
+CommandEnding ChooseAnswer(int16_t Command) {
+  if (g.screens.DialogueBoxShown == 0) return CommandEnding::Common;
+  const auto& order = g.story.DialogueButtonOrder;
+  // The lower answer number wins when two answers share a place.
+  const auto found = std::find(order.begin(), order.end(), Command - kButtonFirstAnswer + 1);
+  if (found != order.end()) ChooseDialogueAnswer(static_cast<int16_t>(found - order.begin()));
+  PlaySound("gui_butt", 0);
+  return CommandEnding::Common;
+}
+
+}  // namespace
+
+const Screen kIntroDialogueScreen = {
+    .frame = IntroDialogueFrame,
+    .key = nullptr,
+    .firstButton = -1,
+    .lastButton = -1,
+    .pointerLightsButtons = true,
+    .pressMarksButtons = true,
+    .partyPanel = false,
+    .leftPress = nullptr,
+    .rightPress = nullptr,
+    .move = nullptr,
+    .release = nullptr,
+    .command = nullptr,
+};
+
+const Screen kIntroStartScreen = {
+    .frame = IntroStartFrame,
+    .key = nullptr,
+    .firstButton = -1,
+    .lastButton = -1,
+    .pointerLightsButtons = true,
+    .pressMarksButtons = true,
+    .partyPanel = false,
+    .leftPress = nullptr,
+    .rightPress = nullptr,
+    .move = nullptr,
+    .release = nullptr,
+    .command = nullptr,
+};
+
+const Screen kDialogueScreen = {
+    .frame = DialogueFrame,
+    .key = nullptr,
+    .firstButton = kButtonFirstAnswer,
+    .lastButton = kButtonLastAnswer,
+    .pointerLightsButtons = false,
+    .pressMarksButtons = true,
+    .partyPanel = false,
+    .leftPress = nullptr,
+    .rightPress = nullptr,
+    .move = nullptr,
+    .release = nullptr,
+    .command = ChooseAnswer,
+};

@@ -1,4 +1,5 @@
-// The diary: adding the story's entries and drawing the open book with its page number and arrows.
+// The diary: adding the story's entries, drawing the open book with its page number and arrows, its
+// keys and its buttons' commands.
 #include "screens/diary_screen.h"
 
 #include "core/upper_list.h"
@@ -10,6 +11,7 @@
 #include "screens/button_widgets.h"
 #include "screens/frame_buttons.h"
 #include "screens/frame_parts.h"
+#include "screens/key_codes.h"
 #include "screens/map_screen.h"
 #include "screens/notice_line.h"
 #include "screens/party_panel.h"
@@ -112,3 +114,51 @@ void DiaryFrame() {
   DrawSideButtons();
   DrawMoveButtonsIdle();
 }
+
+namespace {
+
+void DiaryKey(int16_t KeyCode, int16_t /*Shift*/) {
+  switch (KeyCode) {
+    case kEsc:
+    case kJ:
+      return PressButton(kButtonDiaryClose);
+    case kLeft:
+      return PressButton(kButtonDiaryPageBack);
+    case kRight:
+      return PressButton(kButtonDiaryPageOn);
+    default:
+      return;
+  }
+}
+
+CommandEnding DiaryCommand(int16_t Command) {
+  switch (Command) {
+    case kButtonDiaryClose:
+      CloseDiaryScreen();
+      break;
+    case kButtonDiaryPageBack:
+      ShowPreviousDiaryEntry();
+      break;
+    default:
+      ShowNextDiaryEntry();
+      break;
+  }
+  return CommandEnding::Common;
+}
+
+}  // namespace
+
+const Screen kDiaryScreen = {
+    .frame = DiaryFrame,
+    .key = DiaryKey,
+    .firstButton = kButtonDiaryClose,
+    .lastButton = kButtonDiaryPageOn,
+    .pointerLightsButtons = true,
+    .pressMarksButtons = true,
+    .partyPanel = true,
+    .leftPress = nullptr,
+    .rightPress = nullptr,
+    .move = nullptr,
+    .release = nullptr,
+    .command = DiaryCommand,
+};

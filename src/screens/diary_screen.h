@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "screens/screen.h"
 #include "world/requests.h"
 
 void DrawDiaryBackground();
@@ -17,3 +18,6 @@ void ShowPreviousDiaryEntry();
 void ShowNextDiaryEntry();
 // One frame of the screen, drawn in its order.
 void DiaryFrame();
+
+// The diary as the table of screen modes collects it.
+extern const Screen kDiaryScreen;

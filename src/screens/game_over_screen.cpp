@@ -5,13 +5,16 @@
 #include <string>
 
 #include "core/numeric.h"
+#include "engine/sound_effects.h"
 #include "platform/platform.h"
+#include "saves/save_list.h"
 #include "screens/button_faces.h"
 #include "screens/button_widgets.h"
 #include "screens/frame_buttons.h"
 #include "screens/frame_parts.h"
 #include "screens/notice_line.h"
 #include "screens/party_panel.h"
+#include "world/game_modes.h"
 #include "world/hotspot_rects.h"
 #include "world/world.h"
 
@@ -62,3 +65,36 @@ void DrawGameOverCaptions() {
     DrawButtonCaption(b.x, 257, b.captionRow, b.slot);
   }
 }
+
+namespace {
+
+CommandEnding GameOverCommand(int16_t Command) {
+  if (Command == kButtonGameOverMenu) {
+    g.shell.GameMode = kModeMainMenu;
+    g.shell.GameRunning = 0;
+    PlaySound("gui_butt", 0);
+    return CommandEnding::Common;
+  }
+  g.shell.GameMode = kModeLoadList;
+  g.shell.GameRunning = 0;
+  ListSaveGames();
+  PlaySound("gui_butt", 0);
+  return CommandEnding::Common;
+}
+
+}  // namespace
+
+const Screen kGameOverScreen = {
+    .frame = GameOverFrame,
+    .key = nullptr,
+    .firstButton = kButtonGameOverMenu,
+    .lastButton = kButtonGameOverLoad,
+    .pointerLightsButtons = true,
+    .pressMarksButtons = true,
+    .partyPanel = false,
+    .leftPress = nullptr,
+    .rightPress = nullptr,
+    .move = nullptr,
+    .release = nullptr,
+    .command = GameOverCommand,
+};

@@ -3,6 +3,7 @@
 #include "screens/inventory_screen.h"
 
 #include <array>
+#include <span>
 #include <string>
 
 #include "core/numeric.h"
@@ -16,6 +17,8 @@
 #include "screens/button_widgets.h"
 #include "screens/frame_buttons.h"
 #include "screens/frame_parts.h"
+#include "screens/key_codes.h"
+#include "screens/magic_screen.h"
 #include "screens/notice_line.h"
 #include "screens/party_panel.h"
 #include "screens/slot_parts.h"
@@ -222,3 +225,87 @@ void InventoryFrame() {
   DrawCompass();
   if (g.spells.ItemUsePending != 0) DrawItemUseAnimation();
 }
+
+namespace {
+
+void InventoryKey(int16_t KeyCode, int16_t /*Shift*/) {
+  switch (KeyCode) {
+    case kEsc:
+    case kI:
+      return PressButton(kButtonInventoryClose);
+    case kM:
+      return PressButton(kButtonMagicBook);
+    case kLeft:
+    case kNum4:
+      return TurnBackpackWindow(-1);
+    case kRight:
+    case kNum6:
+      return TurnBackpackWindow(1);
+    default:
+      return;
+  }
+}
+
+void PressInInventory(FramePoint p) {
+  const ShellState& s = g.shell;
+  if (Active().SkillPoints > 0) {
+    if (const int16_t button = FirstHit(s.SmallButtonRects, p); button >= 0) return SpendSkillPoint(button);
+  }
+  if (const int16_t slot = FirstHit(s.EquipmentRects, p); slot >= 0) ClickCharacterSlot(slot);
+}
+
+void RightPressInInventory(FramePoint p) {
+  const int16_t slot = FirstHit(std::span(g.shell.EquipmentRects).first(kBeltSlots), p);
+  if (slot >= 0) UseQuickSlotItem(slot);
+}
+
+bool HoverInInventory(FramePoint p) {
+  const ShellState& s = g.shell;
+  bool hovered = false;
+  g.screens.HoveredSlot = FirstHit(s.EquipmentRects, p);
+  if (Active().SkillPoints > 0) {
+    if (const int16_t button = FirstHit(s.SmallButtonRects, p); button >= 0) {
+      ShowSkillPointHint(button);
+      hovered = true;
+    }
+  }
+  return hovered;
+}
+
+CommandEnding InventoryCommand(int16_t Command) {
+  switch (Command) {
+    case kButtonMagicBook:
+      OpenMagicScreen();
+      return CommandEnding::Common;
+    case kButtonInventoryClose:
+      CloseInventoryScreen();
+      return CommandEnding::Common;
+    case kButtonBackpackBack:
+      return TurnBeltByButton(-1);
+    default:
+      return TurnBeltByButton(1);
+  }
+}
+
+}  // namespace
+
+CommandEnding TurnBeltByButton(int16_t Step) {
+  TurnBackpackWindow(Step);
+  PlaySound("gui_sips", 0);
+  return CommandEnding::Common;
+}
+
+const Screen kInventoryScreen = {
+    .frame = InventoryFrame,
+    .key = InventoryKey,
+    .firstButton = kButtonMagicBook,
+    .lastButton = kButtonBackpackOn,
+    .pointerLightsButtons = true,
+    .pressMarksButtons = true,
+    .partyPanel = true,
+    .leftPress = PressInInventory,
+    .rightPress = RightPressInInventory,
+    .move = HoverInInventory,
+    .release = nullptr,
+    .command = InventoryCommand,
+};

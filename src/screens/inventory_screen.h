@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "screens/screen.h"
 #include "world/inventory_slots.h"
 
 void DrawInventoryBackground();
@@ -24,5 +25,10 @@ void CloseInventoryScreen();
 // round the 15 slots; the arrow buttons of the inventory and the shop and the keys all turn it by
 // this, and only the buttons sound.
 void TurnBackpackWindow(int16_t Step);
+// The belt arrows' command, in the inventory and the shop: the window turned, with the page sound.
+CommandEnding TurnBeltByButton(int16_t Step);
 // One frame of the screen, drawn in its order.
 void InventoryFrame();
+
+// The inventory as the table of screen modes collects it.
+extern const Screen kInventoryScreen;

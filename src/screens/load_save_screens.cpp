@@ -1,15 +1,24 @@
 // The load and save list screens: their frame, background, buttons, captions and scroll thumb.
 #include "screens/load_save_screens.h"
 
+#include <algorithm>
+
+#include "core/numeric.h"
+#include "engine/sound_effects.h"
 #include "platform/platform.h"
+#include "saves/save_game.h"
 #include "screens/button_faces.h"
 #include "screens/button_widgets.h"
 #include "screens/frame_parts.h"
+#include "screens/key_codes.h"
 #include "screens/save_name_input.h"
 #include "screens/screen_transitions.h"
 #include "world/game_modes.h"
 #include "world/hotspot_rects.h"
+#include "world/music.h"
+#include "world/transition_kinds.h"
 #include "world/world.h"
+#include "world/world_clock.h"
 
 namespace {
 
@@ -117,3 +126,148 @@ void DrawSaveListScrollMarker() {
                   Gfx().MakeColourArgb(hover, static_cast<uint8_t>(50 - p), static_cast<uint8_t>(255 - 3 * p),
                                        static_cast<uint8_t>(50 - p)));
 }
+
+namespace {
+
+int16_t Mode() { return g.shell.GameMode; }
+
+// While a save name is typed, Esc belongs to the key-press handler.
+void SaveListKey(int16_t KeyCode, int16_t /*Shift*/) {
+  const ScreenState& s = g.screens;
+  switch (KeyCode) {
+    case kEsc:
+      if (s.TypingSaveName != -1) PressButton(kButtonSaveListBack);
+      return;
+    case kEnter:
+      if (s.SaveNameEntered != 0) PressButton(Mode() == kModeLoadList ? kButtonLoad : kButtonSave);
+      return;
+    case kDelete:
+      return DeleteSelectedSave();
+    default:
+      return;
+  }
+}
+
+void PressOnSaveList(FramePoint p) {
+  const ShellState& s = g.shell;
+  const int16_t row = FirstHit(s.SaveLineRects, p);
+  if (row >= 0) return SelectSaveEntry(row);
+  // With eight saves or fewer the list does not scroll.
+  if (PtInRect(s.ScrollThumbRect, p) && g.saves.SaveListUpper > 7) {
+    g.screens.ScrollDragState = 2;
+    g.shell.ScrollDragOffset = static_cast<int16_t>(s.ScrollThumbRect.top - p.y);
+  }
+}
+
+// The name field of the save list starts the typing of a name.
+void PressOnSaveScreen(FramePoint p) {
+  if (PtInRect(g.shell.SaveNameRect, p)) {
+    g.screens.TypingSaveName = -1;
+    return;
+  }
+  PressOnSaveList(p);
+}
+
+bool HoverOnSaveList(FramePoint p) {
+  ShellState& s = g.shell;
+  ScreenState& sc = g.screens;
+  sc.SelectedSaveRow = -1;
+  for (int16_t row = 0; row < static_cast<int16_t>(s.SaveLineRects.size()); ++row) {
+    if (PtInRect(s.SaveLineRects[row], p)) sc.SelectedSaveRow = row;
+  }
+  sc.ScrollThumbHover = PtInRect(s.ScrollThumbRect, p) ? -1 : 0;
+  // The list screen keeps the thumb within its track.
+  if (sc.ScrollDragState == 2) sc.ScrollThumbY = static_cast<int16_t>(p.y + s.ScrollDragOffset);
+  return false;
+}
+
+void EndSaveListDrag() { g.screens.ScrollDragState = 3; }
+
+void Click() { PlaySound("gui_butt", 0); }
+
+// The save list's scroll thumb moves by one entry's share of its 112-pixel track, within 161..273.
+CommandEnding ScrollSaveList(int direction) {
+  ScreenState& s = g.screens;
+  if (g.saves.SaveListUpper <= 7) return CommandEnding::Common;
+  PlaySound("gui_sips", 0);
+  const float step = 112.0f / static_cast<float>(g.saves.SaveListUpper - 7);
+  const float moved = static_cast<float>(s.ScrollThumbY) + static_cast<float>(direction) * step;
+  s.ScrollThumbY = std::clamp(RoundHalfEven<int16_t>(moved), int16_t{161}, int16_t{273});
+  return CommandEnding::Common;
+}
+
+CommandEnding LoadChosenGame() {
+  if (g.screens.SaveNameEntered == 0 || Mode() == kModeSaveList) return CommandEnding::Common;
+  Click();
+  StartScreenTransition(kTransitionFadeOut, 0, 0, 0, kAfterLoadSaved, "", 0, 0, 0, 0);
+  ClearButtonStates();
+  return CommandEnding::None;
+}
+
+// The saved-game notice stays on the line.
+CommandEnding SaveUnderTypedName() {
+  if (g.screens.SaveNameEntered == 0 || Mode() == kModeLoadList) return CommandEnding::Common;
+  SaveGame(g.screens.SaveNameText);
+  Click();
+  RestartAmbientSounds();
+  g.shell.GameMode = kModePlay;
+  ResumeGameClock();
+  ResetSaveListState();
+  ClearButtonStates();
+  ResumeLevelMusic();
+  return CommandEnding::None;
+}
+
+CommandEnding CancelSaveList() {
+  g.shell.GameMode = kModeMainMenu;
+  Click();
+  ResetSaveListState();
+  return CommandEnding::Common;
+}
+
+CommandEnding SaveListCommand(int16_t Command) {
+  switch (Command) {
+    case kButtonLoad:
+      return LoadChosenGame();
+    case kButtonSave:
+      return SaveUnderTypedName();
+    case kButtonSaveListBack:
+      return CancelSaveList();
+    case kButtonSaveListUp:
+      return ScrollSaveList(-1);
+    default:
+      return ScrollSaveList(1);
+  }
+}
+
+}  // namespace
+
+const Screen kLoadListScreen = {
+    .frame = LoadSaveFrame,
+    .key = SaveListKey,
+    .firstButton = kButtonLoad,
+    .lastButton = kButtonSaveListDown,
+    .pointerLightsButtons = true,
+    .pressMarksButtons = true,
+    .partyPanel = false,
+    .leftPress = PressOnSaveList,
+    .rightPress = nullptr,
+    .move = HoverOnSaveList,
+    .release = EndSaveListDrag,
+    .command = SaveListCommand,
+};
+
+const Screen kSaveListScreen = {
+    .frame = LoadSaveFrame,
+    .key = SaveListKey,
+    .firstButton = kButtonLoad,
+    .lastButton = kButtonSaveListDown,
+    .pointerLightsButtons = true,
+    .pressMarksButtons = true,
+    .partyPanel = false,
+    .leftPress = PressOnSaveScreen,
+    .rightPress = nullptr,
+    .move = HoverOnSaveList,
+    .release = EndSaveListDrag,
+    .command = SaveListCommand,
+};

@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "platform/profile_file.h"
 #include "screens/frame_parts.h"
+#include "screens/key_codes.h"
 #include "story/dialogues.h"
 #include "world/game_modes.h"
 #include "world/music.h"
@@ -138,3 +139,60 @@ void MainMenuFadeInFrame() {
   DrawBlackScreen();
   FadeInMainMenu();
 }
+
+namespace {
+
+void SecondLogoKey(int16_t KeyCode, int16_t /*Shift*/) {
+  if (KeyCode == kEsc) ShowSecondLogo(-1);
+}
+
+void LogoKey(int16_t KeyCode, int16_t /*Shift*/) {
+  if (KeyCode == kEsc) ShowLogo(-1);
+}
+
+}  // namespace
+
+const Screen kSecondLogoScreen = {
+    .frame = SecondLogoFrame,
+    .key = SecondLogoKey,
+    .firstButton = -1,
+    .lastButton = -1,
+    .pointerLightsButtons = true,
+    .pressMarksButtons = false,
+    .partyPanel = false,
+    .leftPress = nullptr,
+    .rightPress = nullptr,
+    .move = nullptr,
+    .release = nullptr,
+    .command = nullptr,
+};
+
+const Screen kLogoScreen = {
+    .frame = LogoFrame,
+    .key = LogoKey,
+    .firstButton = -1,
+    .lastButton = -1,
+    .pointerLightsButtons = true,
+    .pressMarksButtons = true,
+    .partyPanel = false,
+    .leftPress = nullptr,
+    .rightPress = nullptr,
+    .move = nullptr,
+    .release = nullptr,
+    .command = nullptr,
+};
+
+const Screen kMainMenuFadeInScreen = {
+    .frame = MainMenuFadeInFrame,
+    .key = nullptr,
+    .firstButton = -1,
+    .lastButton = -1,
+    .pointerLightsButtons = true,
+    .pressMarksButtons = false,
+    .partyPanel = false,
+    .leftPress = nullptr,
+    .rightPress = nullptr,
+    .move = nullptr,
+    .release = nullptr,
+    .command = nullptr,
+};

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "screens/screen.h"
 #include "world/requests.h"
 
 void ShowLogo(int16_t Skip);
@@ -11,3 +12,8 @@ void FadeInMainMenu();
 void SecondLogoFrame();
 void LogoFrame();
 void MainMenuFadeInFrame();
+
+// The two logos and the main menu's fade-in as the table of screen modes collects them.
+extern const Screen kSecondLogoScreen;
+extern const Screen kLogoScreen;
+extern const Screen kMainMenuFadeInScreen;

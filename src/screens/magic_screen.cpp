@@ -11,12 +11,14 @@
 #include "datafiles/string_table.h"
 #include "engine/sound_effects.h"
 #include "platform/platform.h"
+#include "rules/character_rules.h"
 #include "rules/hand_and_backpack.h"
 #include "screens/button_faces.h"
 #include "screens/button_widgets.h"
 #include "screens/frame_buttons.h"
 #include "screens/frame_parts.h"
 #include "screens/inventory_screen.h"
+#include "screens/key_codes.h"
 #include "screens/notice_line.h"
 #include "screens/party_panel.h"
 #include "world/game_modes.h"
@@ -244,3 +246,62 @@ void MagicBookFrame() {
   DrawActiveMemberFrame();
   DrawCompass();
 }
+
+namespace {
+
+void MagicBookKey(int16_t KeyCode, int16_t /*Shift*/) {
+  if (KeyCode == kEsc || KeyCode == kM) PressButton(kButtonMagicBookBack);
+}
+
+void ToggleReadiedSpell(int16_t entry) {
+  PartyMember& member = g.rules.Party[g.rules.ActiveMember];
+  const auto spell = static_cast<int16_t>(entry - kFirstSpellEntry);
+  if (spell != member.ReadiedSpell) {
+    SpawnRuneSparks(entry);
+    member.ReadiedSpell = spell;
+    g.screens.SpellZoom = 0;
+    ComputeSpellManaCost(spell);
+    PlaySound("gui_spell", 0);
+    return;
+  }
+  member.ReadiedSpell = -1;
+  g.screens.SpellZoom = -1;
+  member.ReadiedSpellCost = 0;
+  PlaySound("gui_wrong", 0);
+}
+
+// Unknown spells are passed over and the search goes on; the runes do not react to presses.
+void PressInMagicBook(FramePoint p) {
+  const ShellState& s = g.shell;
+  for (size_t entry = kFirstSpellEntry; entry < s.SpellScreenRects.size(); ++entry) {
+    if (g.data.Spells[entry - kFirstSpellEntry].Known != -1) continue;
+    if (PtInRect(s.SpellScreenRects[entry], p)) return ToggleReadiedSpell(static_cast<int16_t>(entry));
+  }
+}
+
+bool HoverInMagicBook(FramePoint p) {
+  g.screens.HoveredSpellRect = FirstHit(g.shell.SpellScreenRects, p);
+  return g.screens.HoveredSpellRect >= 0;
+}
+
+CommandEnding MagicBookCommand(int16_t /*Command*/) {
+  CloseMagicScreen();
+  return CommandEnding::Common;
+}
+
+}  // namespace
+
+const Screen kMagicBookScreen = {
+    .frame = MagicBookFrame,
+    .key = MagicBookKey,
+    .firstButton = kButtonMagicBookBack,
+    .lastButton = kButtonMagicBookBack,
+    .pointerLightsButtons = true,
+    .pressMarksButtons = true,
+    .partyPanel = true,
+    .leftPress = PressInMagicBook,
+    .rightPress = nullptr,
+    .move = HoverInMagicBook,
+    .release = nullptr,
+    .command = MagicBookCommand,
+};

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "screens/screen.h"
+
 void DrawSpellBookBackground();
 void DrawSpellBookButtons();
 void ShowSpellInfo();
@@ -17,3 +19,6 @@ void OpenMagicScreen();
 void CloseMagicScreen();
 // One frame of the screen, drawn in its order.
 void MagicBookFrame();
+
+// The magic book as the table of screen modes collects it.
+extern const Screen kMagicBookScreen;

@@ -4,13 +4,23 @@
 #include <cmath>
 
 #include "core/numeric.h"
+#include "engine/sound_effects.h"
 #include "platform/platform.h"
+#include "saves/new_game_reset.h"
+#include "saves/save_list.h"
 #include "screens/button_faces.h"
 #include "screens/button_widgets.h"
 #include "screens/credits_text.h"
 #include "screens/frame_parts.h"
+#include "screens/key_codes.h"
+#include "screens/logo_screens.h"
+#include "story/dialogues.h"
+#include "world/game_modes.h"
 #include "world/hotspot_rects.h"
+#include "world/music.h"
+#include "world/requests.h"
 #include "world/world.h"
+#include "world/world_clock.h"
 
 namespace {
 
@@ -132,3 +142,134 @@ void CreditsFrame() {
   DrawCreditsCaptions();
   DrawCredits();
 }
+
+namespace {
+
+int16_t& Mode() { return g.shell.GameMode; }
+
+void Click() { PlaySound("gui_butt", 0); }
+
+void MainMenuKey(int16_t KeyCode, int16_t /*Shift*/) {
+  if (KeyCode == kEsc) PressButton(kButtonBackToGame);
+}
+
+CommandEnding NewGame() {
+  if (Mode() != kModeMainMenu) return CommandEnding::Common;
+  ResetGameState();
+  Click();
+  StartDialogue("start1", -1);
+  return CommandEnding::Common;
+}
+
+CommandEnding OpenSaveList(int16_t listMode) {
+  Click();
+  Mode() = listMode;
+  ListSaveGames();
+  return CommandEnding::Common;
+}
+
+CommandEnding ReplayIntro() {
+  if (Mode() != kModeMainMenu) return CommandEnding::Common;
+  ScreenState& s = g.screens;
+  Click();
+  if (s.SceneImage >= 0) Gfx().FreeImage(s.SceneImage);
+  s.SceneImage = Gfx().LoadImage(g.shell.AppPath + "\\data\\obr\\scenes\\logo.plx", 0);
+  RestartIntroTimer();
+  PlayMusic(MusicPath("intro.mp3"), -1);
+  Mode() = kModeLogo;
+  s.IntroReplayRequested = -1;
+  s.NoticeShown = 0;
+  return CommandEnding::Common;
+}
+
+CommandEnding Quit() {
+  if (Mode() != kModeMainMenu) return CommandEnding::Common;
+  Click();
+  Form1_Unload();
+}
+
+CommandEnding OpenCredits() {
+  if (Mode() != kModeMainMenu) return CommandEnding::Common;
+  InitCredits();
+  Click();
+  PlayMusic(MusicPath("outro.mp3"), -1);
+  Mode() = kModeCredits;
+  return CommandEnding::Common;
+}
+
+CommandEnding BackToGame() {
+  if (Mode() != kModeMainMenu || g.shell.GameRunning == 0) return CommandEnding::Common;
+  RestartAmbientSounds();
+  Click();
+  ResumeLevelMusic();
+  Mode() = kModePlay;
+  ResumeGameClock();
+  return CommandEnding::Common;
+}
+
+CommandEnding MainMenuCommand(int16_t Command) {
+  switch (Command) {
+    case kButtonNewGame:
+      return NewGame();
+    case kButtonLoadList:
+      return Mode() == kModeMainMenu ? OpenSaveList(kModeLoadList) : CommandEnding::Common;
+    case kButtonSaveList:
+      return Mode() == kModeMainMenu && g.shell.GameRunning != 0 ? OpenSaveList(kModeSaveList)
+                                                                 : CommandEnding::Common;
+    case kButtonIntroAgain:
+      return ReplayIntro();
+    case kButtonQuit:
+      return Quit();
+    case kButtonCredits:
+      return OpenCredits();
+    default:
+      return BackToGame();
+  }
+}
+
+void ShowInfoBox() { ShowMessage(Gfx().GetInfoText("velmorath")); }
+
+void CreditsKey(int16_t KeyCode, int16_t Shift) {
+  if (KeyCode == kEsc) PressButton(kButtonCreditsBack);
+  if (KeyCode == kP && Shift == kCtrlAltAlone) ShowInfoBox();
+}
+
+CommandEnding CreditsCommand(int16_t /*Command*/) {
+  Mode() = kModeMainMenu;
+  ClearCredits();
+  Click();
+  PlayMusic(MusicPath("mainmenu.mp3"), -1);
+  return CommandEnding::Common;
+}
+
+}  // namespace
+
+const Screen kMainMenuScreen = {
+    .frame = MainMenuFrame,
+    .key = MainMenuKey,
+    .firstButton = kButtonNewGame,
+    .lastButton = kButtonBackToGame,
+    .pointerLightsButtons = true,
+    .pressMarksButtons = true,
+    .partyPanel = false,
+    .leftPress = nullptr,
+    .rightPress = nullptr,
+    .move = nullptr,
+    .release = nullptr,
+    .command = MainMenuCommand,
+};
+
+const Screen kCreditsScreen = {
+    .frame = CreditsFrame,
+    .key = CreditsKey,
+    .firstButton = kButtonCreditsBack,
+    .lastButton = kButtonCreditsBack,
+    .pointerLightsButtons = true,
+    .pressMarksButtons = true,
+    .partyPanel = false,
+    .leftPress = nullptr,
+    .rightPress = nullptr,
+    .move = nullptr,
+    .release = nullptr,
+    .command = CreditsCommand,
+};

@@ -1,6 +1,8 @@
 // The main menu and credits screens.
 #pragma once
 
+#include "screens/screen.h"
+
 void DrawMainMenuBackground();
 void DrawMainMenuButtons();
 void DrawMainMenuCaptions();
@@ -9,3 +11,7 @@ void DrawCreditsButtons();
 void DrawCreditsCaptions();
 void MainMenuFrame();
 void CreditsFrame();
+
+// The main menu and the credits as the table of screen modes collects them.
+extern const Screen kMainMenuScreen;
+extern const Screen kCreditsScreen;

@@ -2,6 +2,7 @@
 // twinkling dust of the map and diary pages, the level's title and the button back to play.
 #include "screens/map_screen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/numeric.h"
@@ -14,6 +15,7 @@
 #include "screens/button_widgets.h"
 #include "screens/frame_buttons.h"
 #include "screens/frame_parts.h"
+#include "screens/key_codes.h"
 #include "screens/notice_line.h"
 #include "screens/party_panel.h"
 #include "world/game_modes.h"
@@ -176,3 +178,103 @@ void MapFrame() {
   DrawMapButtons();
   DrawMapTitle();
 }
+
+namespace {
+
+constexpr int16_t kAutomapStep = 15;
+// The automap drag stops following the pointer in a direction whose offset has got this far.
+constexpr int16_t kAutomapDragLimit = 10000;
+
+// The offsets have no bound of their own; they stop at the ends of their 16-bit range.
+void MoveAutomap(int16_t& offset, int16_t step) {
+  offset = static_cast<int16_t>(std::clamp(offset + step, -32768, 32767));
+  UpdateAutomapMarkerRects();
+}
+
+void AutomapKey(int16_t KeyCode, int16_t /*Shift*/) {
+  ScreenState& s = g.screens;
+  switch (KeyCode) {
+    case kEsc:
+    case kNum5:
+    case kM:
+    case kTab:
+      return PressButton(kButtonMapClose);
+    case kUp:
+    case kNum8:
+      return MoveAutomap(s.AutomapOffsetY, kAutomapStep);
+    case kDown:
+    case kNum2:
+      return MoveAutomap(s.AutomapOffsetY, -kAutomapStep);
+    case kLeft:
+    case kNum4:
+      return MoveAutomap(s.AutomapOffsetX, kAutomapStep);
+    case kRight:
+    case kNum6:
+      return MoveAutomap(s.AutomapOffsetX, -kAutomapStep);
+    default:
+      return;
+  }
+}
+
+void PressOnAutomap(FramePoint p) {
+  ShellState& s = g.shell;
+  if (!PtInRect(s.ViewRect, p)) return;
+  s.MapDragAnchorX = static_cast<int16_t>(p.x - g.screens.AutomapOffsetX);
+  s.MapDragAnchorY = static_cast<int16_t>(p.y - g.screens.AutomapOffsetY);
+  s.MapDragging = -1;
+}
+
+bool HoverOnMarker(FramePoint p) {
+  const ScreenState& sc = g.screens;
+  for (size_t i = 0; i < sc.MarkerRects.size() && i < sc.MarkerScreenRects.size(); ++i) {
+    if (PtInRect(sc.MarkerScreenRects[i], p)) {
+      ShowAutomapLabel(static_cast<int16_t>(i));
+      return true;
+    }
+  }
+  return false;
+}
+
+// A move outside the view during a drag leaves the map where it is until the pointer returns.
+void DragAutomap(FramePoint p) {
+  const ShellState& s = g.shell;
+  ScreenState& sc = g.screens;
+  if (s.MapDragging != -1 || !PtInRect(s.ViewRect, p)) return;
+  if (sc.AutomapOffsetX < kAutomapDragLimit) sc.AutomapOffsetX = static_cast<int16_t>(p.x - s.MapDragAnchorX);
+  if (sc.AutomapOffsetY < kAutomapDragLimit) sc.AutomapOffsetY = static_cast<int16_t>(p.y - s.MapDragAnchorY);
+  UpdateAutomapMarkerRects();
+}
+
+bool HoverOnAutomap(FramePoint p) {
+  const bool marker = HoverOnMarker(p);
+  DragAutomap(p);
+  return marker;
+}
+
+void EndAutomapDrag() {
+  g.shell.MapDragging = 0;
+  g.shell.MapDragAnchorX = 0;
+  g.shell.MapDragAnchorY = 0;
+}
+
+CommandEnding MapCommand(int16_t /*Command*/) {
+  CloseMapScreen();
+  return CommandEnding::Common;
+}
+
+}  // namespace
+
+const Screen kMapScreen = {
+    .frame = MapFrame,
+    .key = AutomapKey,
+    .firstButton = kButtonMapClose,
+    .lastButton = kButtonMapClose,
+    .pointerLightsButtons = true,
+    .pressMarksButtons = true,
+    .partyPanel = true,
+    .leftPress = PressOnAutomap,
+    .rightPress = nullptr,
+    .move = HoverOnAutomap,
+    .release = EndAutomapDrag,
+    .command = MapCommand,
+};

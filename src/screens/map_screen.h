@@ -3,6 +3,7 @@
 
 // The automap's markers and labels, which the pointer handlers of the map screen use.
 #include "screens/automap.h"
+#include "screens/screen.h"
 
 void DrawMapOverlayDot();
 void DrawAutomap();
@@ -13,3 +14,6 @@ void DrawMapTitle();
 void CloseMapScreen();
 // One frame of the screen, drawn in its order.
 void MapFrame();
+
+// The map screen as the table of screen modes collects it.
+extern const Screen kMapScreen;

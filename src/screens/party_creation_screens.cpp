@@ -5,14 +5,28 @@
 #include <string>
 
 #include "core/numeric.h"
+#include "datafiles/level_change.h"
+#include "engine/directions.h"
+#include "engine/party_movement.h"
+#include "engine/sound_effects.h"
+#include "engine/visible_cells.h"
 #include "platform/platform.h"
+#include "rules/character_rules.h"
+#include "rules/conditions.h"
+#include "rules/creation_rolls.h"
+#include "rules/live_monsters.h"
 #include "screens/bitmap_text.h"
 #include "screens/button_faces.h"
 #include "screens/button_widgets.h"
 #include "screens/frame_parts.h"
+#include "story/character_files.h"
+#include "story/dialogues.h"
+#include "story/timed_events.h"
 #include "world/faces.h"
 #include "world/game_modes.h"
 #include "world/hotspot_rects.h"
+#include "world/party_member.h"
+#include "world/working_folders.h"
 #include "world/world.h"
 
 namespace {
@@ -137,3 +151,127 @@ void PartyCreationFrame() {
   DrawNewCharacterCaptions();
   DrawNewCharacterSheet();
 }
+
+namespace {
+
+// Where a new game puts the party on the first level.
+constexpr int16_t kNewGameCell = 1058;
+
+int16_t& Mode() { return g.shell.GameMode; }
+
+void Click() { PlaySound("gui_butt", 0); }
+
+CommandEnding NextCandidate() {
+  ResetPartyMember(g.rules.ActiveMember);
+  LoadCharacterFile();
+  Click();
+  return CommandEnding::Common;
+}
+
+CommandEnding RerollLeader() {
+  if (Mode() == kModeCreateCompanions) return CommandEnding::Common;
+  RollLeaderAttributes();
+  Click();
+  return CommandEnding::Common;
+}
+
+// The leader's character file is closed before "start2" opens the companions' (one open at a time).
+void AcceptLeader() {
+  Mode() = kModeCreationBackground;
+  InitMemberExperience();
+  g.rules.Party[0].SkillPoints = 3;
+  AddCondition(0, kConditionSkillPoints);
+  CloseCharacterScript();
+  StartDialogue("start2", -1);
+}
+
+void AcceptCompanion() {
+  InitMemberExperience();
+  g.rules.ActiveMember += 1;
+  ResetPartyMember(g.rules.ActiveMember);
+  LoadCharacterFile();
+}
+
+// The character with face 8 carries a blessing that never ends.
+void BlessFirstFaceEight() {
+  for (int16_t m = 0; m < kPartySize; ++m) {
+    if (g.rules.Party[m].Face != kFaceBlessed) continue;
+    AddCondition(m, kConditionBlessed);
+    g.rules.Party[m].BlessTime = 1;
+    RecalcMemberDerivedStats(m);
+    return;
+  }
+}
+
+void StartNewGame() {
+  InitMemberExperience();
+  RollPartyHealthAndMana();
+  RollStartingGold();
+  ClearTempFolder();
+  BlessFirstFaceEight();
+  PlacePartyAt(kNewGameCell, kNorth);
+  LoadMap("mapa1", -1);
+  RefreshViewLists();
+  for (int16_t m = 0; m <= g.rules.MonstersUpper; ++m) UpdateMonsterViewFacing(m);
+  RollMonsterHealth();
+  Mode() = kModePlay;
+  g.rules.ActiveMember = 0;
+  // The first story event comes one second into the game.
+  ScheduleTimedEvent(2, 1000, 1);
+  CloseCharacterScript();
+}
+
+CommandEnding AcceptCandidate() {
+  Click();
+  if (Mode() == kModeCreateLeader) {
+    AcceptLeader();
+  } else if (g.rules.ActiveMember < 3) {
+    AcceptCompanion();
+  } else {
+    StartNewGame();
+  }
+  return CommandEnding::Common;
+}
+
+CommandEnding PartyCreationCommand(int16_t Command) {
+  switch (Command) {
+    case kButtonNextCharacter:
+      return NextCandidate();
+    case kButtonRollAgain:
+      return RerollLeader();
+    default:
+      return AcceptCandidate();
+  }
+}
+
+}  // namespace
+
+const Screen kCreationBackgroundScreen = {
+    .frame = CreationBackgroundFrame,
+    .key = nullptr,
+    .firstButton = -1,
+    .lastButton = -1,
+    .pointerLightsButtons = true,
+    .pressMarksButtons = true,
+    .partyPanel = false,
+    .leftPress = nullptr,
+    .rightPress = nullptr,
+    .move = nullptr,
+    .release = nullptr,
+    .command = nullptr,
+};
+
+const Screen kPartyCreationScreen = {
+    .frame = PartyCreationFrame,
+    .key = nullptr,
+    .firstButton = kButtonNextCharacter,
+    .lastButton = kButtonAcceptCharacter,
+    .pointerLightsButtons = true,
+    .pressMarksButtons = true,
+    .partyPanel = false,
+    .leftPress = nullptr,
+    .rightPress = nullptr,
+    .move = nullptr,
+    .release = nullptr,
+    .command = PartyCreationCommand,
+};

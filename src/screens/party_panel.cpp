@@ -5,13 +5,19 @@
 #include <string>
 
 #include "core/numeric.h"
+#include "engine/sound_effects.h"
 #include "platform/platform.h"
 #include "rules/conditions.h"
+#include "rules/hand_and_backpack.h"
 #include "rules/status_texts.h"
 #include "screens/bitmap_text.h"
+#include "spellcasting/casting.h"
 #include "world/faces.h"
 #include "world/game_modes.h"
+#include "world/hotspot_rects.h"
+#include "world/requests.h"
 #include "world/world.h"
+#include "world/world_clock.h"
 
 namespace {
 
@@ -162,4 +168,62 @@ void DrawPartyPanel() {
     ShownAmount(m.LastHitTick, m.LastHitDamage, 618, static_cast<int16_t>(y0 + 27), {0, 200, 0}, 638,
                 static_cast<int16_t>(y0 + 36));
   }
+}
+
+namespace {
+
+void OpenInventoryOf(int16_t member) {
+  // In the inventory the clock is stopped already; from play it stops now.
+  if (g.shell.GameMode == kModePlay) FreezeGameClock();
+  g.rules.ActiveMember = member;
+  g.shell.GameMode = kModeInventory;
+  CompactBackpack(member);
+  PlaySound("gui_inv", -1);
+}
+
+// True when the press is handled; a target chosen for a waiting spell lets the handling go on.
+bool PressOnPortrait(int16_t member) {
+  SpellState& sp = g.spells;
+  if (sp.SpellTargetMember == -1) {
+    if (!(g.shell.GameMode == kModeInventory && member == g.rules.ActiveMember)) OpenInventoryOf(member);
+    return true;
+  }
+  if (RejectSpellTarget(member) != 0) return true;
+  sp.SpellTargetMember = member;
+  CastSpell(sp.PendingCastSource, sp.PendingCastSpell);
+  return false;
+}
+
+}  // namespace
+
+bool PressOnPartyPanel(FramePoint p) {
+  const ShellState& s = g.shell;
+  for (int16_t m = 0; m < 4; ++m) {
+    if (PtInRect(s.PortraitRects[m], p) && PressOnPortrait(m)) return true;
+    if (PtInRect(s.SideTabRects[m], p)) {
+      SwitchGameScreen(m);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool HoverOnPartyPanel(FramePoint p) {
+  ShellState& s = g.shell;
+  g.screens.SideButtonHover = 0;
+  for (int16_t m = 0; m < 4; ++m) {
+    if (PtInRect(s.PortraitBarRects[m], p)) {
+      s.HoveredBarMember = m;
+      return true;
+    }
+    if (PtInRect(s.PortraitRects[m], p)) {
+      ShowMemberStatusLine(m);
+      return true;
+    }
+    if (PtInRect(s.SideTabRects[m], p)) {
+      g.screens.SideButtonHover = static_cast<int16_t>(m + 1);
+      return true;
+    }
+  }
+  return false;
 }

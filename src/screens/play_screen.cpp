@@ -1,27 +1,42 @@
 // The play screen's frame: the world advances while its clock runs, then the view and the frame.
 #include "screens/play_screen.h"
 
+#include <algorithm>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/animations.h"
 #include "engine/level_sounds.h"
+#include "engine/party_movement.h"
 #include "engine/projectile_flight.h"
+#include "engine/sound_effects.h"
 #include "engine/view.h"
 #include "platform/platform.h"
 #include "rules/conditions.h"
+#include "rules/floor_items.h"
+#include "rules/hand_and_backpack.h"
+#include "rules/member_actions.h"
 #include "rules/monster_tick.h"
 #include "rules/status_texts.h"
+#include "saves/save_game.h"
+#include "saves/save_list.h"
 #include "screens/bitmap_text.h"
 #include "screens/cursor_and_message_box.h"
 #include "screens/frame_buttons.h"
 #include "screens/frame_parts.h"
+#include "screens/key_codes.h"
 #include "screens/notice_line.h"
 #include "screens/party_panel.h"
+#include "screens/save_name_input.h"
 #include "screens/screen_switching.h"
 #include "screens/screen_transitions.h"
 #include "story/doors.h"
 #include "story/timed_events.h"
+#include "story/wall_object_clicks.h"
+#include "world/transition_kinds.h"
 #include "world/world.h"
+#include "world/world_clock.h"
 
 namespace {
 
@@ -91,3 +106,185 @@ void RenderGameFrame(int16_t ShowCursor) {
   }
   Gfx().EndFrame();
 }
+
+namespace {
+
+const std::string kQuickSaveTitle = "* Quicksave *";
+
+int16_t& Mode() { return g.shell.GameMode; }
+
+void OpenInventory() {
+  Mode() = kModeInventory;
+  FreezeGameClock();
+  CompactBackpack(g.rules.ActiveMember);
+  PlaySound("gui_inv", 0);
+}
+
+void TogglePause() {
+  ShellState& s = g.shell;
+  if (s.Paused == 0) {
+    FreezeGameClock();
+    s.Paused = -1;
+  } else {
+    ResumeGameClock();
+    s.Paused = 0;
+  }
+}
+
+bool QuickSaveListed() {
+  const std::vector<SaveListEntry>& list = g.saves.SaveList;
+  for (int i = 0; i <= g.saves.SaveListUpper && i < static_cast<int>(list.size()); ++i) {
+    if (list[i].Title == kQuickSaveTitle) return true;
+  }
+  return false;
+}
+
+// The same fade to black as the load button, after which the quick save is loaded.
+void QuickLoad() {
+  ListSaveGames();
+  if (!QuickSaveListed()) {
+    ResetSaveListState();
+    return;
+  }
+  g.screens.SaveNameText = kQuickSaveTitle;
+  StartScreenTransition(kTransitionFadeOut, 0, 0, 0, kAfterLoadSaved, "", 0, 0, 0.0f, 0);
+}
+
+void QuickSave() {
+  ListSaveGames();
+  SaveGame(kQuickSaveTitle);
+}
+
+void MemberActionKey(int16_t KeyCode) {
+  switch (KeyCode) {
+    case kS:
+      return PartyMemberAction(0);
+    case kD:
+      return PartyMemberAction(2);
+    case kF:
+      return PartyMemberAction(4);
+    case kG:
+      return PartyMemberAction(6);
+    case kX:
+      return PartyMemberAction(1);
+    case kC:
+      return PartyMemberAction(3);
+    case kV:
+      return PartyMemberAction(5);
+    case kB:
+      return PartyMemberAction(7);
+    default:
+      return;
+  }
+}
+
+void PlayKey(int16_t KeyCode, int16_t /*Shift*/) {
+  if (KeyCode >= kDigit1 && KeyCode <= kDigit4) {
+    g.rules.ActiveMember = static_cast<int16_t>(KeyCode - kDigit1);
+    return;
+  }
+  switch (KeyCode) {
+    case kEsc:
+      return SwitchGameScreen(kSideScreenMainMenu);
+    case kUp:
+    case kNum8:
+      return MoveParty(kMoveForward);
+    case kDown:
+    case kNum5:
+      return MoveParty(kMoveBack);
+    case kLeft:
+    case kNum7:
+      return MoveParty(kTurnLeft);
+    case kRight:
+    case kNum9:
+      return MoveParty(kTurnRight);
+    case kNum4:
+      return MoveParty(kSidestepLeft);
+    case kNum6:
+      return MoveParty(kSidestepRight);
+    case kI:
+      return OpenInventory();
+    case kM:
+    case kTab:
+      return SwitchGameScreen(kSideScreenAutomap);
+    case kJ:
+      return SwitchGameScreen(kSideScreenDiary);
+    case kR:
+      return SwitchGameScreen(kSideScreenRest);
+    case kPause:
+    case kSpace:
+      return TogglePause();
+    case kL:
+      return QuickLoad();
+    case kQ:
+      return QuickSave();
+    default:
+      return MemberActionKey(KeyCode);
+  }
+}
+
+// The object drawn last lies on top, so it is tested first; hidden objects are never hit.
+bool PressOnWallObject(FramePoint p) {
+  const EngineState& e = g.engine;
+  const CellSide& side = g.shell.MapCells[e.PartyCell].Sides[e.PartyFacing];
+  const int last = std::min<int>(side.WallObjectLast, static_cast<int>(side.WallObjects.size()) - 1);
+  for (int i = last; i >= 0; --i) {
+    if (side.WallObjects[i].Visible != -1 || i >= static_cast<int>(e.WallHotspots.size())) continue;
+    if (PtInRect(e.WallHotspots[i], p)) {
+      HandleWallObjectClick(e.PartyCell, e.PartyFacing, static_cast<int16_t>(i));
+      return true;
+    }
+  }
+  return false;
+}
+
+void PressInPlay(FramePoint p) {
+  const ShellState& s = g.shell;
+  // A click that chose no target gives the waiting spell up.
+  if (g.spells.SpellTargetMember != -1) g.spells.SpellTargetMember = -1;
+  if (const int16_t hand = FirstHit(s.HandRects, p); hand >= 0) return PartyMemberAction(hand);
+  if (PressOnWallObject(p)) return;
+  if (const int16_t zone = FirstHit(s.ViewZoneRects, p); zone >= 0) return ClickViewSpot(zone);
+  const int16_t arrow = FirstHit(std::span(s.MoveArrowRects).first(6), p);
+  if (arrow >= 0) MoveParty(arrow);
+}
+
+void RightPressInPlay(FramePoint p) {
+  const int16_t m = FirstHit(g.shell.PortraitRects, p);
+  // A spell waits for the member who cast it: choosing another member, or clicking elsewhere,
+  // gives the request up.
+  if (m != g.rules.ActiveMember) g.spells.SpellTargetMember = -1;
+  if (m >= 0) g.rules.ActiveMember = m;
+}
+
+}  // namespace
+
+const Screen kPlayScreen = {
+    .frame = PlayFrame,
+    .key = PlayKey,
+    .firstButton = -1,
+    .lastButton = -1,
+    .pointerLightsButtons = true,
+    .pressMarksButtons = false,
+    .partyPanel = true,
+    .leftPress = PressInPlay,
+    .rightPress = RightPressInPlay,
+    .move = nullptr,
+    .release = nullptr,
+    .command = nullptr,
+};
+
+const Screen kScreenShakeScreen = {
+    .frame = ScreenShakeFrame,
+    .key = nullptr,
+    .firstButton = -1,
+    .lastButton = -1,
+    .pointerLightsButtons = true,
+    .pressMarksButtons = true,
+    .partyPanel = false,
+    .leftPress = nullptr,
+    .rightPress = nullptr,
+    .move = nullptr,
+    .release = nullptr,
+    .command = nullptr,
+};

@@ -23,3 +23,18 @@ void RestFrame() {
   DrawShade(0, 0, 608, 600, dark);
   DrawShade(608, 423, 192, 177, dark);
 }
+
+const Screen kRestScreen = {
+    .frame = RestFrame,
+    .key = nullptr,
+    .firstButton = -1,
+    .lastButton = -1,
+    .pointerLightsButtons = true,
+    .pressMarksButtons = true,
+    .partyPanel = false,
+    .leftPress = nullptr,
+    .rightPress = nullptr,
+    .move = nullptr,
+    .release = nullptr,
+    .command = nullptr,
+};

@@ -12,11 +12,14 @@
 #include "platform/platform.h"
 #include "rules/hand_and_backpack.h"
 #include "rules/shop_trade.h"
+#include "rules/status_texts.h"
 #include "screens/bitmap_text.h"
 #include "screens/button_faces.h"
 #include "screens/button_widgets.h"
 #include "screens/frame_buttons.h"
 #include "screens/frame_parts.h"
+#include "screens/inventory_screen.h"
+#include "screens/key_codes.h"
 #include "screens/notice_line.h"
 #include "screens/party_panel.h"
 #include "screens/slot_parts.h"
@@ -250,3 +253,100 @@ void ShopFrame() {
   DrawCompass();
   ShadeAroundView();
 }
+
+namespace {
+
+// Over the shop's list the arrows scroll the stock; elsewhere the member's backpack window.
+void ShopScrollKey(int16_t step) {
+  if (g.screens.ShopListHover == 0) return TurnBackpackWindow(step);
+  ScrollShopList(step);
+}
+
+void ShopKey(int16_t KeyCode, int16_t /*Shift*/) {
+  switch (KeyCode) {
+    case kEsc:
+      return PressButton(kButtonLeaveShop);
+    case kUp:
+    case kNum8:
+      return ShopScrollKey(-1);
+    case kDown:
+    case kNum2:
+      return ShopScrollKey(1);
+    default:
+      return;
+  }
+}
+
+void PressInShop(FramePoint p) {
+  const ShellState& s = g.shell;
+  if (const int16_t m = FirstHit(s.PortraitRects, p); m >= 0) {
+    g.rules.ActiveMember = m;
+    CompactBackpack(m);
+    g.data.ShopSelection = -1;
+    g.rules.TradePrice = -1;
+    g.screens.ShopListHover = 0;
+    PlaySound("gui_inv", -1);
+    return;
+  }
+  if (const int16_t slot = FirstHit(s.SlotColumnRects, p); slot >= 0) SelectTradeSlot(slot);
+}
+
+bool HoverInShop(FramePoint p) {
+  const ShellState& s = g.shell;
+  g.screens.HoveredSlot = FirstHit(s.SlotColumnRects, p);
+  if (g.screens.HoveredSlot >= 0) g.screens.ShopListHover = g.screens.HoveredSlot >= 4 ? 1 : 0;
+  if (const int16_t m = FirstHit(s.PortraitRects, p); m >= 0) {
+    ShowMemberStatusLine(m);
+    return true;
+  }
+  return false;
+}
+
+CommandEnding ScrollShopByButton(int16_t step) {
+  ScrollShopList(step);
+  PlaySound("gui_sips", 0);
+  return CommandEnding::Common;
+}
+
+CommandEnding ShopCommand(int16_t Command) {
+  switch (Command) {
+    case kButtonSteal:
+      // A try that fails keeps the shopkeeper's words on the notice line.
+      StealSelectedShopItem();
+      return CommandEnding::KeepNotice;
+    case kButtonTrade:
+      // Without a price nothing is selected, and the press leaves the notice and the buttons as
+      // they are.
+      if (g.rules.TradePrice == -1) return CommandEnding::None;
+      TradeSelectedShopItem();
+      return CommandEnding::Common;
+    case kButtonLeaveShop:
+      LeaveShop();
+      return CommandEnding::Common;
+    case kButtonShopListUp:
+      return ScrollShopByButton(-1);
+    case kButtonShopListDown:
+      return ScrollShopByButton(1);
+    case kButtonShopBackpackBack:
+      return TurnBeltByButton(-1);
+    default:
+      return TurnBeltByButton(1);
+  }
+}
+
+}  // namespace
+
+const Screen kShopScreen = {
+    .frame = ShopFrame,
+    .key = ShopKey,
+    .firstButton = kButtonSteal,
+    .lastButton = kButtonShopBackpackOn,
+    .pointerLightsButtons = true,
+    .pressMarksButtons = true,
+    .partyPanel = false,
+    .leftPress = PressInShop,
+    .rightPress = nullptr,
+    .move = HoverInShop,
+    .release = nullptr,
+    .command = ShopCommand,
+};

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "screens/screen.h"
 #include "world/requests.h"
 
 void DrawShopBackground();
@@ -26,3 +27,6 @@ void LeaveShop();
 void ScrollShopList(int16_t Step);
 // One frame of the screen, drawn in its order.
 void ShopFrame();
+
+// The shop as the table of screen modes collects it.
+extern const Screen kShopScreen;

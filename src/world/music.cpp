@@ -118,3 +118,13 @@ void UpdateMusicFade() {
       break;
   }
 }
+
+std::string MusicPath(const std::string& track) { return g.shell.AppPath + "\\data\\music\\" + track; }
+
+void ResumeLevelMusic() {
+  if (g.data.LevelMusic.empty()) {
+    StopMusic(-1);
+  } else {
+    PlayMusic(MusicPath(g.data.LevelMusic), -1);
+  }
+}

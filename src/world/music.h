@@ -10,3 +10,7 @@ void PlayMusic(const std::string& Path, int16_t Crossfade);
 void UpdateMusicFade();
 // Fade 0 stops at once; any other value fades out.
 void StopMusic(int16_t Fade);
+// The game path of a track of data\music.
+std::string MusicPath(const std::string& track);
+// Back to the level's own track, or silence when the level has none.
+void ResumeLevelMusic();

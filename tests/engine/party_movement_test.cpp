@@ -13,6 +13,7 @@
 #include "engine/wall_hotspots.h"
 #include "engine_fixture.h"
 #include "world/level_kinds.h"
+#include "world/requests.h"
 
 namespace {
 

@@ -25,7 +25,6 @@ constexpr float kZoomStepY = 2.5f;
 constexpr float kZoomOutStartX = 86.43f;
 constexpr float kZoomOutStartY = 60.3f;
 
-GraphicsDevice& Gfx() { return *platform().Graphics; }
 Clock& Time() { return *platform().Time; }
 
 // Every third presentation waits until more than 10 ms have passed since the last one. The wait
@@ -122,7 +121,7 @@ void RenderGameFrame(int16_t ShowCursor) {
   ShellState& s = g.shell;
   Gfx().BeginFrame();
   DrawView();
-  Gfx().DrawImage(s.GuiImages[0], 0, 0, 1.0f, 1.0f, s.NeutralTint);
+  Gfx().DrawImage(s.GuiImages[kGuiFrame], 0, 0, 1.0f, 1.0f, s.NeutralTint);
   DrawPartyPanel();
   DrawActiveMemberFrame();
   DrawSideButtons();

@@ -19,8 +19,6 @@ namespace {
 
 const ItemType& ItemOf(int16_t item) { return g.data.Items[item]; }
 
-float Rnd() { return platform().Rng->Rnd(); }
-
 bool IsLauncherOrMagicItem(int16_t itemClass) {
   return itemClass == kClassBow || itemClass == kClassBowOther || itemClass == kClassThrowingBolt ||
          itemClass == kClassThrowingStar || itemClass == kClassOneUseMagic;

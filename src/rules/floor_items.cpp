@@ -30,7 +30,6 @@ constexpr int16_t kMostListItems = 255;
 
 const ItemType& ItemOf(int16_t item) { return g.data.Items[item]; }
 int32_t ActiveColour() { return g.shell.MemberColours[g.rules.ActiveMember]; }
-float Rnd() { return platform().Rng->Rnd(); }
 
 bool OnGrid(int16_t cell) { return cell >= 0 && cell < kMapCellCount; }
 

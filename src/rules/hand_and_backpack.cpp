@@ -278,7 +278,7 @@ std::string CoinText(int32_t amount) {
 
 void EmptyHand() {
   g.rules.HandHoldsItem = 0;
-  g.rules.HandItem = g.shell.GuiImages[13];
+  g.rules.HandItem = g.shell.GuiImages[kGuiCursor1];
 }
 
 void ClickCharacterSlot(int16_t Slot) {

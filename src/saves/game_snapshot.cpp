@@ -81,7 +81,7 @@ void RestoreParty(const SaveSnapshot& s) {
   r.Party = s.Party;
   // An empty hand shows the hand picture of this run, whatever number the saving run gave it.
   r.HandHoldsItem = s.HandHoldsItem;
-  r.HandItem = s.HandHoldsItem != 0 ? s.HandItem : g.shell.GuiImages[13];
+  r.HandItem = s.HandHoldsItem != 0 ? s.HandItem : g.shell.GuiImages[kGuiCursor1];
   r.PartyGold = s.PartyGold;
   r.ActiveMember = s.ActiveMember;
   for (int i = 0; i < kSpellCount; ++i) {

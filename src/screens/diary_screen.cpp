@@ -24,15 +24,13 @@ namespace {
 // unsaveable, so it is refused.
 constexpr int16_t kLastDiaryEntry = 254;
 
-GraphicsDevice& Gfx() { return *platform().Graphics; }
-
 void HoverTooltip(int16_t button, int text) {
   if (g.screens.ButtonHover[button] == -1) ShowNotice(GameText(text), g.shell.TooltipColour, 0);
 }
 
 void DrawArrow(int16_t button, int16_t slot, int16_t x, float scaleX) {
   const int32_t colour = StepArrowGlow(button, slot);
-  Gfx().DrawImage(g.shell.GuiImages[42], x, 381, scaleX, 1, colour);
+  Gfx().DrawImage(g.shell.GuiImages[kGuiInventoryCursor], x, 381, scaleX, 1, colour);
 }
 
 // The count starts just right of the slash, whatever its number of digits.
@@ -52,7 +50,9 @@ void AddDiaryEntry(const std::string& Text) {
   s.DiaryNewEntry = -1;
 }
 
-void DrawDiaryBackground() { Gfx().DrawImage(g.shell.GuiImages[51], 102, 32, 1, 1, g.shell.NeutralTint); }
+void DrawDiaryBackground() {
+  Gfx().DrawImage(g.shell.GuiImages[kGuiDiary], 102, 32, 1, 1, g.shell.NeutralTint);
+}
 
 void DrawDiaryButtons() {
   AnimateButtonClicks(kButtonDiaryClose, kButtonDiaryPageOn);
@@ -68,7 +68,7 @@ void DrawDiaryButtons() {
 void DrawDiaryPageNumber() {
   const ScreenState& s = g.screens;
   DrawNumber(s.DiaryShown + 1, 355, 381, 255, 255, 180);
-  Gfx().DrawImageCell(g.shell.GuiImages[41], 357, 381, 1, 1, 90, 0, 9, 14,
+  Gfx().DrawImageCell(g.shell.GuiImages[kGuiNumbers], 357, 381, 1, 1, 90, 0, 9, 14,
                       Gfx().MakeColourRgb(255, 255, 180));
   DrawNumber(s.DiaryLinesUpper + 1, CountRightEdge(s.DiaryLinesUpper), 381, 255, 255, 180);
 }

@@ -42,7 +42,6 @@ struct Colour3 {
 constexpr std::array<Colour3, 4> kNameStripColours = {
     {{120, 120, 255}, {255, 255, 120}, {120, 255, 120}, {255, 120, 120}}};
 
-GraphicsDevice& Gfx() { return *platform().Graphics; }
 int16_t ActiveIndex() { return g.rules.ActiveMember; }
 PartyMember& Active() { return g.rules.Party[ActiveIndex()]; }
 
@@ -63,7 +62,7 @@ void HoverTooltip(int16_t button, int text) {
 
 void DrawBeltArrow(int16_t button, int16_t slot, int16_t x, float scaleX) {
   const int32_t colour = StepArrowGlow(button, slot);
-  Gfx().DrawImage(g.shell.GuiImages[42], x, 340, scaleX, 1, colour);
+  Gfx().DrawImage(g.shell.GuiImages[kGuiInventoryCursor], x, 340, scaleX, 1, colour);
 }
 
 void DrawNameStrip(const PartyMember& m) {
@@ -85,8 +84,8 @@ float LevelProgress(const PartyMember& m) {
 
 void DrawLevelBar(const PartyMember& m) {
   const float w = kLevelBarWidth * LevelProgress(m);
-  Gfx().DrawImageCell(g.shell.GuiImages[40], 370, 109, 1, 1, 0, 0, RoundHalfEven<int16_t>(w), 5,
-                      g.shell.NeutralTint);
+  Gfx().DrawImageCell(g.shell.GuiImages[kGuiInventoryLevel], 370, 109, 1, 1, 0, 0, RoundHalfEven<int16_t>(w),
+                      5, g.shell.NeutralTint);
 }
 
 // Ratings are shown rounded up: 12.1 reads 13.
@@ -103,12 +102,14 @@ void DrawSheetNumbers(const PartyMember& m) {
 
 void ShadeSlot(int16_t slot, int32_t colour) {
   const InventorySlotPlace& s = kInventorySlotPlaces[static_cast<size_t>(slot)];
-  Gfx().DrawImage(g.shell.GuiImages[11], s.x, s.y, s.size, s.size, colour);
+  Gfx().DrawImage(g.shell.GuiImages[kGuiDot], s.x, s.y, s.size, s.size, colour);
 }
 
 }  // namespace
 
-void DrawInventoryBackground() { Gfx().DrawImage(g.shell.GuiImages[39], 102, 32, 1, 1, g.shell.NeutralTint); }
+void DrawInventoryBackground() {
+  Gfx().DrawImage(g.shell.GuiImages[kGuiInventory], 102, 32, 1, 1, g.shell.NeutralTint);
+}
 
 void DrawInventoryButtons() {
   const bool magic = MemberUsesMagic(ActiveIndex()) == -1;
@@ -116,7 +117,7 @@ void DrawInventoryButtons() {
   if (magic) {
     DrawSmallButton(321, 382, kButtonMagicBook, 0);
   } else {
-    Gfx().DrawImage(g.shell.GuiImages[5], 321, 382, 1, 1, g.shell.NeutralTint);
+    Gfx().DrawImage(g.shell.GuiImages[kGuiMenuButtonMaskSmall], 321, 382, 1, 1, g.shell.NeutralTint);
   }
   DrawSmallButton(455, 382, kButtonInventoryClose, 1);
   if (magic) {
@@ -155,7 +156,7 @@ void DrawInventorySlotShading() {
 void DrawAttributePlusButtons() {
   const PartyMember& m = Active();
   if (m.SkillPoints == 0) return;
-  const int16_t plus = g.shell.GuiImages[43];
+  const int16_t plus = g.shell.GuiImages[kGuiInventoryPlus];
   for (int16_t skill = 0; skill < kSkills; ++skill) {
     if (CanLearnSkill(m.Face, skill))
       Gfx().DrawImage(plus, kPlusButtonX, static_cast<int16_t>(kPlusButtonTop + kPlusButtonStep * skill), 1,

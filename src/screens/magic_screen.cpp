@@ -73,8 +73,7 @@ constexpr std::array<const char*, kSpellCount> kSpellNames = {
     "Storm ",
 };
 
-GraphicsDevice& Gfx() { return *platform().Graphics; }
-int16_t Border() { return g.shell.GuiImages[48]; }
+int16_t Border() { return g.shell.GuiImages[kGuiMagicBorder]; }
 
 const RECT& EntryRect(int16_t entry) { return g.shell.SpellScreenRects[static_cast<size_t>(entry)]; }
 const RECT& SpellRect(int16_t spell) { return EntryRect(static_cast<int16_t>(kFirstSpellEntry + spell)); }
@@ -141,7 +140,7 @@ void DrawZoom(int16_t spell) {
   const RECT& r = SpellRect(spell);
   const float scale = zoom / 15 + 1;
   const auto alpha = static_cast<uint8_t>(a > 255 ? 0 : 255 - a);
-  Gfx().DrawImageCellF(g.shell.GuiImages[50], static_cast<float>(r.left) - zoom,
+  Gfx().DrawImageCellF(g.shell.GuiImages[kGuiSpellIcons], static_cast<float>(r.left) - zoom,
                        static_cast<float>(r.top) - zoom, scale, scale,
                        static_cast<int16_t>(kIconSize * spell), 0, kIconSize, kIconSize,
                        Gfx().MakeColourFromAlpha(alpha));
@@ -163,7 +162,7 @@ void DrawSparks() {
       RemoveFromUpperList(s.MagicScreenSparks, s.MagicScreenSparksUpper, i);
       continue;
     }
-    Gfx().DrawImageF(g.shell.GuiImages[11], p.X, p.Y, 2, 2,
+    Gfx().DrawImageF(g.shell.GuiImages[kGuiDot], p.X, p.Y, 2, 2,
                      Gfx().MakeColourArgb(static_cast<uint8_t>(255 - p.Alpha), 255, 230, 0));
     ++i;
   }
@@ -171,7 +170,9 @@ void DrawSparks() {
 
 }  // namespace
 
-void DrawSpellBookBackground() { Gfx().DrawImage(g.shell.GuiImages[47], 102, 32, 1, 1, g.shell.NeutralTint); }
+void DrawSpellBookBackground() {
+  Gfx().DrawImage(g.shell.GuiImages[kGuiMagic], 102, 32, 1, 1, g.shell.NeutralTint);
+}
 
 void DrawSpellBookButtons() {
   AnimateButtonClicks(kButtonMagicBookBack, kButtonMagicBookBack);
@@ -191,8 +192,8 @@ void DrawSpellBook() {
   for (int16_t k = 0; k < kSpellCount; ++k) {
     if (g.data.Spells[static_cast<size_t>(k)].Known == 0) {
       const RECT& r = SpellRect(k);
-      Gfx().DrawImage(g.shell.GuiImages[49], static_cast<int16_t>(r.left), static_cast<int16_t>(r.top), 1, 1,
-                      g.shell.NeutralTint);
+      Gfx().DrawImage(g.shell.GuiImages[kGuiMagicMask], static_cast<int16_t>(r.left),
+                      static_cast<int16_t>(r.top), 1, 1, g.shell.NeutralTint);
     }
   }
   const int16_t readied = ReadiedSpell();

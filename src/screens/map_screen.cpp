@@ -27,8 +27,7 @@ namespace {
 constexpr int16_t kArrowSymbol = 180;
 constexpr int16_t kFloorSymbol = 0;
 
-GraphicsDevice& Gfx() { return *platform().Graphics; }
-int16_t Dot() { return g.shell.GuiImages[11]; }
+int16_t Dot() { return g.shell.GuiImages[kGuiDot]; }
 double Seconds() { return platform().Time->SecondsSinceMidnight(); }
 
 // |sin(t) x scale| rounded: the pulse of the arrows and the twinkle of the dust.
@@ -140,7 +139,7 @@ void DrawMapOverlayDot() {
   }
 }
 
-void DrawMapBackground() { Gfx().DrawImage(g.shell.GuiImages[36], 102, 32, 1, 1, g.shell.NeutralTint); }
+void DrawMapBackground() { Gfx().DrawImage(g.shell.GuiImages[kGuiMap], 102, 32, 1, 1, g.shell.NeutralTint); }
 
 void DrawMapButtons() {
   AnimateButtonClicks(kButtonMapClose, kButtonMapClose);
@@ -163,7 +162,7 @@ void CloseMapScreen() {
 }
 
 void MapFrame() {
-  Gfx().DrawImage(g.shell.GuiImages[37], 133, 61, 1, 1, g.shell.NeutralTint);
+  Gfx().DrawImage(g.shell.GuiImages[kGuiMapBack], 133, 61, 1, 1, g.shell.NeutralTint);
   DrawMapOverlayDot();
   DrawAutomap();
   DrawFramePicture();

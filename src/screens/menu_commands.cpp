@@ -158,7 +158,7 @@ Ending BackToGame() {
 Ending LoadChosenGame() {
   if (g.screens.SaveNameEntered == 0 || Mode() == kModeSaveList) return Ending::Common;
   Click();
-  StartScreenTransition(kTransitionFadeOut, 0, 0, 0, kAfterLoadSaved, "", 0, 0, 0, 0);
+  StartScreenTransition({.Kind = kTransitionFadeOut, .AfterAction = kAfterLoadSaved});
   ClearButtonStates();
   return Ending::None;
 }

@@ -29,22 +29,20 @@
 
 namespace {
 
-GraphicsDevice& Gfx() { return *platform().Graphics; }
-
 constexpr int16_t kViewHeight = 387;
 constexpr int16_t kCurtainStep = 18;
 
 // The one-pixel picture over the view in the transition's colour at Alpha.
 void DrawOverlay(uint8_t Alpha) {
   const ScreenState& s = g.screens;
-  Gfx().DrawImage(g.shell.GuiImages[11], 102, 32, 506, kViewHeight,
+  Gfx().DrawImage(g.shell.GuiImages[kGuiDot], 102, 32, 506, kViewHeight,
                   Gfx().MakeColourArgb(Alpha, s.TransitionRed, s.TransitionGreen, s.TransitionBlue));
 }
 
 // Opaque, rising from the view's foot by as many pixels as the view is lifted.
 void DrawCurtain() {
   const ScreenState& s = g.screens;
-  Gfx().DrawImage(g.shell.GuiImages[11], 102, 419, 506, g.engine.ViewOffsetY,
+  Gfx().DrawImage(g.shell.GuiImages[kGuiDot], 102, 419, 506, g.engine.ViewOffsetY,
                   Gfx().MakeColourRgb(s.TransitionRed, s.TransitionGreen, s.TransitionBlue));
 }
 
@@ -127,7 +125,7 @@ void MoveWithinLevel() {
     }
     if (i >= r.MonstersUpper) break;
   }
-  StartScreenTransition(kTransitionFadeIn, 0, 0, 0, kAfterNone, "", 0, 0, 0, 0);
+  StartScreenTransition({.Kind = kTransitionFadeIn, .AfterAction = kAfterNone});
 }
 
 void LoadSavedGame() {

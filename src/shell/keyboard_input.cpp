@@ -145,7 +145,7 @@ void QuickLoad() {
     return;
   }
   g.screens.SaveNameText = kQuickSaveTitle;
-  StartScreenTransition(kTransitionFadeOut, 0, 0, 0, kAfterLoadSaved, "", 0, 0, 0.0f, 0);
+  StartScreenTransition({.Kind = kTransitionFadeOut, .AfterAction = kAfterLoadSaved});
 }
 
 void QuickSave() {

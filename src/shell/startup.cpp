@@ -158,7 +158,7 @@ void Main(const std::string& programFolder) {
   platform().Rng->Randomize();
   RunLoaders();
   StartFirstMusic();
-  g.rules.HandItem = g.shell.GuiImages[13];
+  g.rules.HandItem = g.shell.GuiImages[kGuiCursor1];
   platform().MainWindow->ShowCursor(false);
   Jadro();
 }

@@ -17,7 +17,6 @@ namespace {
 
 Particle& P(int i) { return EffectParticle(i); }
 int32_t Alpha(int value) { return Gfx().MakeColourFromAlpha(Byte(value)); }
-int16_t Gui(int entry) { return g.shell.GuiImages[static_cast<size_t>(entry)]; }
 int16_t Magic(int entry) { return g.shell.MagicImages[static_cast<size_t>(entry)]; }
 float& Light() { return P(0).Scale; }
 int16_t Variant() { return g.spells.SpellEffectVariant; }
@@ -95,7 +94,8 @@ bool StepTouchIcons() {
       Land(icon);
     }
     if (icon.Alpha > 0 && icon.Tick == 0) {
-      Gfx().DrawImageCellF(Gui(50), icon.X, icon.Y, 1, 1, 306, 0, 34, 34, Alpha(icon.Alpha));
+      Gfx().DrawImageCellF(g.shell.GuiImages[kGuiSpellIcons], icon.X, icon.Y, 1, 1, 306, 0, 34, 34,
+                           Alpha(icon.Alpha));
     }
     if (icon.Tick == 0) allLanded = false;
   }
@@ -190,7 +190,7 @@ void DrawIceBlastFrame() {
     if (Variant() != 0) {
       Particle& spark = EffectSpark(i);
       StepAlpha(spark);
-      if (spark.Alpha > 0) DrawCrystal(spark, Gui(11), 1.5f, t);
+      if (spark.Alpha > 0) DrawCrystal(spark, g.shell.GuiImages[kGuiDot], 1.5f, t);
     }
     if (Variant() == 2) FlashAtRandomIntervals();
   }

@@ -219,8 +219,12 @@ void ChangeLevel(const Command& c) {
   g.story.DialogueStoppedSounds = 0;
   const int16_t cell = CheckedScriptValue<int16_t>(c.A2, 0, kMapCells - 1, "cell off the grid");
   const int16_t facing = CheckedScriptValue<int16_t>(c.A3, 0, 3, "no such facing");
-  StartScreenTransition(kTransitionFadeOut, 0, 0, 0, kAfterChangeLevel, PlainName(c.A1), cell, facing, 0,
-                        255);
+  StartScreenTransition({.Kind = kTransitionFadeOut,
+                         .AfterAction = kAfterChangeLevel,
+                         .Text = PlainName(c.A1),
+                         .TargetCell = cell,
+                         .Facing = facing,
+                         .Alpha = 255});
 }
 
 const std::map<std::string_view, Handler>& DialogueCommands() {

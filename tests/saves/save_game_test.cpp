@@ -34,7 +34,7 @@ class SaveGameTest : public DataFilesTest {
     g.data.StringTable[89] = "Game loaded.";
     g.data.Items = ItemsOfClasses(std::vector<int16_t>(50, 0));
     ResizeUpperList(g.data.MonsterTypes, g.data.MonsterTypesUpper, 3);
-    g.shell.GuiImages[13] = 77;
+    g.shell.GuiImages[kGuiCursor1] = 77;
     nlohmann::json spells = nlohmann::json::array();
     for (int s = 0; s < 24; ++s) spells.push_back({{"mana_cost", 5}, {"difficulty", 10}});
     app.Write("data/xdat/spells.dat", datakit::BuildSpellDatabase({{"spells", spells}}));
@@ -365,7 +365,7 @@ TEST_F(SaveGameTest, ASaveThatCannotBeLoadedLeavesTheLoadScreenWithItsList) {
   g.shell.GameMode = kModeLoadList;
   ListSaveGames();
   g.screens.SaveNameText = "good";
-  StartScreenTransition(0, 0, 0, 0, 5, "", 0, 0, 0, 0);
+  StartScreenTransition({.Kind = 0, .AfterAction = 5});
   for (int frame = 0; frame < 100 && g.screens.TransitionActive != 0; ++frame) RunScreenTransition();
   EXPECT_EQ(fake.messages.Shown().back().text, kDamagedText);
   EXPECT_EQ(g.shell.GameMode, kModeLoadList);

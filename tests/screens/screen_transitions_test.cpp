@@ -43,7 +43,7 @@ std::vector<int> Steps(int from, int step, int count) {
 
 TEST_F(TransitionTest, RestFadeOutTakesTwentySixFramesAndEndsCovered) {
   ShowNotice("tired", 0, 0);
-  StartScreenTransition(0, 0, 0, 0, 3, "", 0, 0, 0, 0);
+  StartScreenTransition({.Kind = 0, .AfterAction = 3});
   std::vector<int> expected = Steps(10, 10, 25);
   expected.push_back(255);
   EXPECT_EQ(AlphasUntilDone(), expected);
@@ -55,25 +55,25 @@ TEST_F(TransitionTest, RestFadeOutTakesTwentySixFramesAndEndsCovered) {
 }
 
 TEST_F(TransitionTest, FadeOutArmedNearlyCoveredEndsOnItsFirstFrame) {
-  StartScreenTransition(0, 0, 0, 0, 3, "", 0, 0, 0, 245);
+  StartScreenTransition({.Kind = 0, .AfterAction = 3, .Alpha = 245});
   EXPECT_EQ(AlphasUntilDone(), std::vector<int>{255});
 }
 
 TEST_F(TransitionTest, FadeInsUncoverTheViewByTenOrTwenty) {
-  StartScreenTransition(2, 180, 0, 0, 0, "", 0, 0, 0, 0);  // a member is hurt: the red flash
+  StartScreenTransition({.Kind = 2, .Red = 180});  // a member is hurt: the red flash
   std::vector<int> flash = Steps(235, -20, 12);
   flash.push_back(0);
   EXPECT_EQ(AlphasUntilDone(), flash);
   EXPECT_EQ(fake.graphics.Lines("DrawImage").back(), "DrawImage(gui-dot.plx, 102, 32, 506, 387, #00B40000)");
 
-  StartScreenTransition(1, 0, 0, 0, 0, "", 0, 0, 0, 0);
+  StartScreenTransition({.Kind = 1});
   std::vector<int> fadeIn = Steps(245, -10, 25);
   fadeIn.push_back(0);
   EXPECT_EQ(AlphasUntilDone(), fadeIn);
 }
 
 TEST_F(TransitionTest, LastDeathFadesIntoTheGameOverScreenWithoutALastDraw) {
-  StartScreenTransition(0, 0, 0, 0, 2, "", 0, 0, 0, 0);
+  StartScreenTransition({.Kind = 0, .AfterAction = 2});
   std::vector<int> expected = Steps(10, 10, 25);
   expected.push_back(-1);
   EXPECT_EQ(AlphasUntilDone(), expected);
@@ -83,7 +83,7 @@ TEST_F(TransitionTest, LastDeathFadesIntoTheGameOverScreenWithoutALastDraw) {
 TEST_F(TransitionTest, TargetOffTheGridEndsTheFadeWithoutMovingTheParty) {
   for (const int16_t target : {int16_t{-1}, int16_t{1600}}) {
     g.engine.PartyCell = 41;
-    StartScreenTransition(0, 0, 0, 0, 4, "", target, 2, 0, 250);
+    StartScreenTransition({.Kind = 0, .AfterAction = 4, .TargetCell = target, .Facing = 2, .Alpha = 250});
     AlphasUntilDone();
     EXPECT_EQ(g.engine.PartyCell, 41) << target;
     EXPECT_EQ(g.engine.PartyFacing, 0) << target;
@@ -102,7 +102,7 @@ TEST_F(TransitionTest, MoveWithinTheLevelPlacesTheParty) {
     SetPartyFacing(kSouth);
     g.shell.MapCells[85].X = 75;
     g.shell.MapCells[85].Y = 30;
-    StartScreenTransition(0, 0, 0, 0, 4, "", 85, c.facing, 0, 250);
+    StartScreenTransition({.Kind = 0, .AfterAction = 4, .TargetCell = 85, .Facing = c.facing, .Alpha = 250});
     RunScreenTransition();
     const EngineState& e = g.engine;
     EXPECT_EQ(e.PartyCell, 85);
@@ -126,7 +126,7 @@ TEST_F(TransitionTest, FatalCurtainRisesOverTwentyTwoFramesThenGameOverWithBothV
   g.rules.Party[2].Face = 12;  // female
   g.rules.Party[3].Face = -1;  // an empty slot counts as male
   fake.random.Push({0.5f, 0.5f, 0.5f});
-  StartScreenTransition(4, 0, 0, 0, 0, "", 0, 0, 0, 0);
+  StartScreenTransition({.Kind = 4});
   std::vector<std::string> curtains;
   int frames = 0;
   while (g.screens.TransitionActive != 0 && frames < 40) {
@@ -148,8 +148,15 @@ TEST_F(TransitionTest, FatalCurtainRisesOverTwentyTwoFramesThenGameOverWithBothV
 
 TEST_F(TransitionTest, ArmingReplacesEverythingAndAFallSounds) {
   fake.random.Push(0.5f);
-  StartScreenTransition(3, 1, 2, 3, 0, "mapa2", 300, 1, 4.5f, 0);
-  StartScreenTransition(0, 0, 0, 0, 3, "", 0, 0, 0, 0);
+  StartScreenTransition({.Kind = 3,
+                         .Red = 1,
+                         .Green = 2,
+                         .Blue = 3,
+                         .Text = "mapa2",
+                         .TargetCell = 300,
+                         .Facing = 1,
+                         .Value = 4.5f});
+  StartScreenTransition({.Kind = 0, .AfterAction = 3});
   const ScreenState& s = g.screens;
   EXPECT_EQ(s.TransitionKind, 0);
   EXPECT_EQ(s.TransitionRed + s.TransitionGreen + s.TransitionBlue, 0);

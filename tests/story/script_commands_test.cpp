@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
          },
          [](StoryTest&) {
            EXPECT_EQ(g.rules.HandHoldsItem, 0);
-           EXPECT_EQ(g.rules.HandItem, g.shell.GuiImages[13]);
+           EXPECT_EQ(g.rules.HandItem, g.shell.GuiImages[kGuiCursor1]);
            EXPECT_EQ(g.rules.Party[0].Weapon, 40);
          }},
         {"dremoveitem worn before packed, member 0 before member 1",

@@ -14,6 +14,7 @@
 #include "datakit/level_writer.h"
 #include "datakit/shop_writer.h"
 #include "datakit/spell_database_writer.h"
+#include "engine/directions.h"
 #include "rules/live_monsters.h"
 #include "saves/load_game.h"
 #include "saves/save_game.h"
@@ -297,10 +298,17 @@ class SaveFidelityTest : public DataFilesTest {
     nlohmann::json spells = nlohmann::json::array();
     for (int s = 0; s < kSpellCount; ++s) spells.push_back({{"mana_cost", 5}, {"difficulty", 10}});
     app.Write("data/xdat/spells.dat", datakit::BuildSpellDatabase({{"spells", spells}}));
+    // A door between cells 42 and 43, whose closing the game has pending.
+    const nlohmann::json door = {
+        {"wall", false}, {"kind", 5}, {"objects", {{{"kind", 1}, {"picture", "door.plx"}}}}};
     for (const char* level : {"mapa1", "mapa6"}) {
       app.Write(std::string("data/maps/") + level + ".qxe",
-                datakit::BuildLevelFile(
-                    {{"name", level}, {"backdrop", "b.plx"}, {"layout", {"....", "....", "...."}}}));
+                datakit::BuildLevelFile({{"name", level},
+                                         {"backdrop", "b.plx"},
+                                         {"layout", {"....", "....", "...."}},
+                                         {"cells",
+                                          {{{"at", {2, 1}}, {"sides", {{"east", door}}}},
+                                           {{"at", {3, 1}}, {"sides", {{"west", door}}}}}}}));
     }
     LoadProgramData();
     Draws(200);
@@ -328,15 +336,15 @@ class SaveFidelityTest : public DataFilesTest {
   // Two records in each list, then a distinct value in every field, and what a level load of this
   // run gives a monster: its type's picture and the facing it shows.
   void FillTheGame() {
-    ResizeUpperList(g.rules.Monsters, g.rules.MonstersUpper, 1);
-    for (MonsterInstance& m : g.rules.Monsters) ResizeUpperList(m.Loot, m.LootUpper, 1);
-    ResizeUpperList(g.data.SpawnPoints, g.data.SpawnPointsUpper, 1);
-    ResizeUpperList(g.engine.Projectiles, g.engine.ProjectilesUpper, 1);
-    ResizeUpperList(g.engine.Animations, g.engine.AnimationsUpper, 1);
-    ResizeUpperList(g.story.PendingDoorCloses, g.story.PendingDoorClosesUpper, 1);
-    ResizeUpperList(g.story.TimedEvents, g.story.TimedEventsUpper, 1);
-    ResizeUpperList(g.data.FallenItems, g.data.FallenItemsUpper, 1);
-    ResizeUpperList(g.screens.DiaryLines, g.screens.DiaryLinesUpper, 1);
+    ResizeUpperList(g.rules.Monsters, g.rules.MonstersUpper, 2);
+    for (MonsterInstance& m : g.rules.Monsters) ResizeUpperList(m.Loot, m.LootUpper, 2);
+    ResizeUpperList(g.data.SpawnPoints, g.data.SpawnPointsUpper, 2);
+    ResizeUpperList(g.engine.Projectiles, g.engine.ProjectilesUpper, 2);
+    ResizeUpperList(g.engine.Animations, g.engine.AnimationsUpper, 2);
+    ResizeUpperList(g.story.PendingDoorCloses, g.story.PendingDoorClosesUpper, 2);
+    ResizeUpperList(g.story.TimedEvents, g.story.TimedEventsUpper, 2);
+    ResizeUpperList(g.data.FallenItems, g.data.FallenItemsUpper, 2);
+    ResizeUpperList(g.screens.DiaryLines, g.screens.DiaryLinesUpper, 2);
     Filler fill;
     SavedFields(fill, g, g);
     g.rules.HandHoldsItem = -1;
@@ -350,6 +358,9 @@ class SaveFidelityTest : public DataFilesTest {
       m.PictureHandle = g.data.MonsterTypes[m.Type].PictureHandle;
       UpdateMonsterViewFacing(i);
     }
+    // The level state carries the pending closes too, and its reader wants their doors to be there.
+    g.story.PendingDoorCloses[0] = {41, 42, kEast, 0, 43, kWest, 0};
+    g.story.PendingDoorCloses[1] = {44, 43, kWest, 0, 42, kEast, 0};
     for (size_t i = 0; i < g.engine.Projectiles.size(); ++i)
       g.engine.Projectiles[i].Cell = static_cast<int16_t>(43 + i);
     for (size_t i = 0; i < g.engine.Animations.size(); ++i)

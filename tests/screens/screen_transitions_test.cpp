@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "datafiles/level_change.h"
 #include "datakit/level_writer.h"
 #include "engine/directions.h"
 #include "engine/party_movement.h"
@@ -13,6 +14,7 @@
 #include "screens/transition_kinds.h"
 #include "screens_fixture.h"
 #include "shell/game_modes.h"
+#include "shell/level_model.h"
 #include "shell/world_clock.h"
 
 namespace {
@@ -152,8 +154,13 @@ TEST_F(TransitionTest, FatalCurtainRisesOverTwentyTwoFramesThenGameOverWithBothV
 class FallTest : public TransitionTest {
  protected:
   FallTest() {
-    nlohmann::json level{{"name", "mapa9"}, {"backdrop", "b.plx"}, {"layout", {"....", "...."}}};
-    app.Write("data/maps/mapa9.qxe", datakit::BuildLevelFile(level));
+    InitMapCells();
+    // The level the party falls from, and the one it falls onto.
+    for (const char* name : {"mapa8", "mapa9"}) {
+      nlohmann::json level{{"name", name}, {"backdrop", "b.plx"}, {"layout", {"....", "...."}}};
+      app.Write(std::string("data/maps/") + name + ".qxe", datakit::BuildLevelFile(level));
+    }
+    LoadMap("mapa8", -1);
     for (PartyMember& m : g.rules.Party) {
       m.Face = 1;
       m.Health = m.MaxHealth = 40;

@@ -264,8 +264,11 @@ INSTANTIATE_TEST_SUITE_P(
          LiesOnCell100()},
         {"dadditem down a pit",
          {"dadditem 40"},
-         [](StoryTest& t) {
-           EverythingFullOn(kCellPit, -1)(t);
+         [](StoryTest&) {
+           HoldItem(7);
+           FillBackpacks();
+           MakeFloor(100);
+           g.shell.MapCells[100].Kind = kCellPit;
            g.shell.MapCells[100].Label = "mapa6 1233";
          },
          [](StoryTest&) {

@@ -7,6 +7,7 @@
 
 #include "core/numeric.h"
 #include "datafiles/string_table.h"
+#include "engine/record_lookup.h"
 #include "platform/platform.h"
 #include "rules/conditions.h"
 #include "rules/faces.h"
@@ -16,8 +17,6 @@
 #include "shell/world.h"
 
 namespace {
-
-const ItemType& ItemOf(int16_t item) { return g.data.Items[item]; }
 
 bool IsLauncherOrMagicItem(int16_t itemClass) {
   return itemClass == kClassBow || itemClass == kClassBowOther || itemClass == kClassThrowingBolt ||

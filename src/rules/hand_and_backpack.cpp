@@ -8,6 +8,7 @@
 
 #include "core/numeric.h"
 #include "datafiles/string_table.h"
+#include "engine/record_lookup.h"
 #include "platform/platform.h"
 #include "rules/character_rules.h"
 #include "rules/faces.h"
@@ -20,8 +21,6 @@
 #include "shell/world.h"
 
 namespace {
-
-const ItemType& ItemOf(int16_t item) { return g.data.Items[item]; }
 
 int16_t Active() { return g.rules.ActiveMember; }
 
@@ -217,7 +216,7 @@ void PutIntoHand(int16_t item) {
   if (DropItemOnFloor(g.engine.PartyCell, spot, r.HandItem, 0) == -1) {
     r.HandItem = item;
   } else if (StowInPartyBackpacks(Active(), item) == 0) {
-    DropItemOnFloor(g.engine.PartyCell, g.engine.QuadrantMap[0], item, -1);
+    PutDownOnPartyCell(item);
   }
 }
 

@@ -37,17 +37,7 @@ SaveSnapshot CaptureGame() {
     s.SpellKnown[i] = g.data.Spells[i].Known;
     s.SpellLevel[i] = g.data.Spells[i].Level;
   }
-  s.PartyInvisibleTime = r.PartyInvisibleTime;
-  s.PartyInvisibleStart = r.PartyInvisibleStart;
-  s.MapRevealTime = r.MapRevealTime;
-  s.MapRevealStart = r.MapRevealStart;
-  s.MonsterSenseTime = r.MonsterSenseTime;
-  s.MonsterSenseStart = r.MonsterSenseStart;
-  s.LightEffectTime = r.LightEffectTime;
-  s.LightEffectStart = r.LightEffectStart;
-  s.AwarenessItemFlag = r.AwarenessItemFlag;
-  s.SeeInvisible = r.SeeInvisible;
-  s.ReflectMissiles = r.ReflectMissiles;
+  s.Effects = r;
   s.LightTintRed = g.shell.LightTintRed;
   s.LightTintGreen = g.shell.LightTintGreen;
   s.LightTintBlue = g.shell.LightTintBlue;
@@ -88,17 +78,7 @@ void RestoreParty(const SaveSnapshot& s) {
     g.data.Spells[i].Known = s.SpellKnown[i];
     g.data.Spells[i].Level = s.SpellLevel[i];
   }
-  r.PartyInvisibleTime = s.PartyInvisibleTime;
-  r.PartyInvisibleStart = s.PartyInvisibleStart;
-  r.MapRevealTime = s.MapRevealTime;
-  r.MapRevealStart = s.MapRevealStart;
-  r.MonsterSenseTime = s.MonsterSenseTime;
-  r.MonsterSenseStart = s.MonsterSenseStart;
-  r.LightEffectTime = s.LightEffectTime;
-  r.LightEffectStart = s.LightEffectStart;
-  r.AwarenessItemFlag = s.AwarenessItemFlag;
-  r.SeeInvisible = s.SeeInvisible;
-  r.ReflectMissiles = s.ReflectMissiles;
+  static_cast<PartyEffects&>(r) = s.Effects;
   g.shell.LightTintRed = s.LightTintRed;
   g.shell.LightTintGreen = s.LightTintGreen;
   g.shell.LightTintBlue = s.LightTintBlue;

@@ -15,6 +15,7 @@
 #include "engine/animation.h"
 #include "engine/projectile.h"
 #include "rules/monster_instance.h"
+#include "rules/party_effects.h"
 #include "shell/level_model.h"
 #include "shell/party_member.h"
 #include "story/story_records.h"
@@ -49,17 +50,7 @@ struct SaveSnapshot {
   int16_t ActiveMember = 0;
   std::array<int16_t, kSpellCount> SpellKnown{};
   std::array<int16_t, kSpellCount> SpellLevel{};
-  int32_t PartyInvisibleTime = -1;
-  int32_t PartyInvisibleStart = 0;
-  int32_t MapRevealTime = -1;
-  int32_t MapRevealStart = 0;
-  int32_t MonsterSenseTime = -1;
-  int32_t MonsterSenseStart = 0;
-  int32_t LightEffectTime = -1;
-  int32_t LightEffectStart = 0;
-  int16_t AwarenessItemFlag = 0;
-  int16_t SeeInvisible = 0;
-  int16_t ReflectMissiles = 0;
+  PartyEffects Effects;
   float LightTintRed = 1.0f;
   float LightTintGreen = 1.0f;
   float LightTintBlue = 1.0f;

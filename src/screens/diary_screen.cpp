@@ -12,11 +12,8 @@
 #include "screens/map_screen.h"
 #include "screens/notice_line.h"
 #include "screens/party_panel.h"
-#include "shell/game_modes.h"
 #include "shell/hotspot_rects.h"
-#include "shell/sound_effects.h"
 #include "shell/world.h"
-#include "shell/world_clock.h"
 
 namespace {
 
@@ -77,26 +74,6 @@ void DrawDiaryText() {
   const ScreenState& s = g.screens;
   if (s.DiaryShown < 0 || s.DiaryShown > s.DiaryLinesUpper) return;
   DrawWrappedText(s.DiaryLines[s.DiaryShown], 135, 55, 580, Gfx().MakeColourRgb(255, 255, 100));
-}
-
-void CloseDiaryScreen() {
-  g.shell.GameMode = kModePlay;
-  ResumeGameClock();
-  PlaySound("gui_butt", 0);
-}
-
-void ShowPreviousDiaryEntry() {
-  ScreenState& s = g.screens;
-  if (s.DiaryShown <= 0) return;
-  --s.DiaryShown;
-  PlaySound("gui_sips", 0);
-}
-
-void ShowNextDiaryEntry() {
-  ScreenState& s = g.screens;
-  if (s.DiaryShown >= s.DiaryLinesUpper) return;
-  ++s.DiaryShown;
-  PlaySound("gui_sips", 0);
 }
 
 void DiaryFrame() {

@@ -10,17 +10,13 @@
 #include "core/upper_list.h"
 #include "datafiles/string_table.h"
 #include "platform/platform.h"
-#include "rules/hand_and_backpack.h"
 #include "screens/button_faces.h"
 #include "screens/button_widgets.h"
 #include "screens/frame_buttons.h"
 #include "screens/frame_parts.h"
-#include "screens/inventory_screen.h"
 #include "screens/notice_line.h"
 #include "screens/party_panel.h"
-#include "shell/game_modes.h"
 #include "shell/hotspot_rects.h"
-#include "shell/sound_effects.h"
 #include "shell/world.h"
 
 namespace {
@@ -216,21 +212,6 @@ void SpawnRuneSparks(int16_t Entry) {
     p.SpeedY = 6 * platform().Rng->Rnd() - 3;
     AppendToUpperList(s.MagicScreenSparks, s.MagicScreenSparksUpper, p);
   }
-}
-
-void OpenMagicScreen() {
-  if (MemberUsesMagic(g.rules.ActiveMember) != -1 || g.spells.ItemUsePending == -1) return;
-  ScreenState& s = g.screens;
-  ClearUpperList(s.MagicScreenSparks, s.MagicScreenSparksUpper);
-  s.SpellZoom = -1;
-  g.shell.GameMode = kModeMagicBook;
-  PlaySound("gui_butt", 0);
-}
-
-void CloseMagicScreen() {
-  g.shell.GameMode = kModeInventory;
-  CompactBackpack(g.rules.ActiveMember);
-  PlaySound("gui_butt", 0);
 }
 
 void MagicBookFrame() {

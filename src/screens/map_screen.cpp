@@ -15,12 +15,9 @@
 #include "screens/frame_parts.h"
 #include "screens/notice_line.h"
 #include "screens/party_panel.h"
-#include "shell/game_modes.h"
 #include "shell/hotspot_rects.h"
 #include "shell/level_kinds.h"
-#include "shell/sound_effects.h"
 #include "shell/world.h"
-#include "shell/world_clock.h"
 
 namespace {
 
@@ -152,13 +149,6 @@ void DrawMapTitle() {
   const DataState& d = g.data;
   int16_t x = 140;
   DrawText(d.MapTitle, x, 63, 255, d.MapColourRed, d.MapColourGreen, d.MapColourBlue);
-}
-
-void CloseMapScreen() {
-  g.shell.GameMode = kModePlay;
-  g.screens.GlowDots.clear();
-  PlaySound("gui_butt", 0);
-  ResumeGameClock();
 }
 
 void MapFrame() {

@@ -48,7 +48,6 @@ namespace {
 constexpr int16_t kNewGameCell = 1058;
 
 int16_t& Mode() { return g.shell.GameMode; }
-PartyMember& ActiveMemberRecord() { return g.rules.Party[g.rules.ActiveMember]; }
 
 void Click() { PlaySound("gui_butt", 0); }
 void Tick() { PlaySound("gui_sips", 0); }
@@ -287,10 +286,9 @@ Ending LeaveMap() {
   return Ending::Common;
 }
 
-// Character 4 cannot use the magic book, nor can anyone without the skill or while an item is used.
+// The book opens for a member who uses magic, and not while a belt item is being used.
 Ending OpenMagicBook() {
-  const PartyMember& m = ActiveMemberRecord();
-  if (m.Face == kFaceShaDoBuota || m.Magic == 0 || g.spells.ItemUsePending == -1) return Ending::Common;
+  if (MemberUsesMagic(g.rules.ActiveMember) != -1 || g.spells.ItemUsePending == -1) return Ending::Common;
   ScreenState& s = g.screens;
   ClearUpperList(s.MagicScreenSparks, s.MagicScreenSparksUpper);
   s.SpellZoom = -1;

@@ -207,6 +207,9 @@ bool CurtainRisen() {
 
 void Fall() {
   if (CurtainRisen() && TargetOnGrid()) {
+    // The first member's red flash arms a transition of its own, which clears the value: the amount
+    // is taken once, so that every member falls as far.
+    const float damage = g.screens.TransitionValue;
     EnterTargetLevel();
     RunCellEntryEvents();
     UpdateEveryMonsterViewFacing();
@@ -214,7 +217,7 @@ void Fall() {
     RollMonsterHealth();
     for (int16_t m = 0; m < kPartySize && g.rules.PartyDead == 0; ++m) {
       if (g.rules.Party[m].Boots != kItemFeatherBoots) {
-        DamagePartyMember(m, g.screens.TransitionValue, -1, kDamageBlunt, -1);
+        DamagePartyMember(m, damage, -1, kDamageBlunt, -1);
       }
     }
   }

@@ -42,8 +42,8 @@ void IceBlastTint() { TintView(Light(), Light(), 1); }
 
 // A wobbling picture of the crystal's alpha at its place.
 void DrawCrystal(const Particle& p, int16_t image, float scale, float t) {
-  const double wobble = std::sin(static_cast<float>(9 * t + p.Angle));
-  const double turn = std::sin(static_cast<float>(2 * t + p.Angle));
+  const double wobble = std::sin(double{9 * t + p.Angle});
+  const double turn = std::sin(double{2 * t + p.Angle});
   Gfx().DrawImageRotatedF(image, static_cast<float>(p.X + std::fabs(2 * wobble)), p.Y, scale, scale, 25, 25,
                           static_cast<float>(turn), Alpha(p.Alpha));
 }
@@ -149,7 +149,7 @@ void DrawNegateEffect() {
     Particle& spark = EffectSpark(j);
     spark.Alpha = RoundHalfEven<int16_t>(spark.Alpha + 4.0 * spark.Scale);
     if (spark.Alpha >= 250) spark.Scale = -1;
-    const float a = t * spark.Angle * 3;
+    const double a = t * spark.Angle * 3;
     const auto x = static_cast<float>(spark.X * std::sin(a) + 360);
     const auto y = static_cast<float>(spark.X * std::cos(a) + 241);
     // Yellow on the outer orbits, blue on the inner ones.

@@ -115,8 +115,8 @@ void RemoveOneItem(int16_t item) {
   }
 }
 
-// The hand first, then the backpacks, then the party's floor; an item the floor refuses is put
-// down as a story gift would be, so it is never lost.
+// The hand first, then the backpacks, then the party's floor, as a story gift is, so it is never
+// lost.
 void AddItem(int16_t item) {
   RulesState& r = g.rules;
   if (r.HandHoldsItem != -1) {
@@ -124,11 +124,7 @@ void AddItem(int16_t item) {
     r.HandItem = item;
     return;
   }
-  if (StowInPartyBackpacks(0, item) == -1) return;
-  const EngineState& e = g.engine;
-  if (DropItemOnFloor(e.PartyCell, e.QuadrantMap[0], item, 0) == 0) {
-    DropItemOnFloor(e.PartyCell, e.QuadrantMap[0], item, -1);
-  }
+  if (StowInPartyBackpacks(0, item) == 0) PutDownOnPartyCell(item);
 }
 
 void Heal() {

@@ -200,8 +200,8 @@ SaveSnapshot FullSnapshot() {
   s.ActiveMember = 2;
   s.SpellKnown[5] = -1;
   s.SpellLevel[5] = 3;
-  s.MapRevealTime = 60'000;
-  s.MapRevealStart = 4'997'000;
+  s.Effects.MapRevealTime = 60'000;
+  s.Effects.MapRevealStart = 4'997'000;
   s.LightTintGreen = 0.75f;
   s.LevelName = "mapa5";
   s.LevelStates = {{"_mapa5.qxm", LeverState("mapa5", 1)}, {"_mapa1.qxm", LeverState("mapa1", 0)}};
@@ -261,8 +261,8 @@ TEST_F(SaveFileTest, AWholeGameReadsBackWithItsTimersShiftedByTheTimeBetween) {
   EXPECT_EQ(r.ActiveMember, 2);
   EXPECT_EQ(r.SpellKnown[5], -1);
   EXPECT_EQ(r.SpellLevel[5], 3);
-  EXPECT_EQ(r.MapRevealStart, 4'997'000 + shift);
-  EXPECT_EQ(r.PartyInvisibleStart, 0);
+  EXPECT_EQ(r.Effects.MapRevealStart, 4'997'000 + shift);
+  EXPECT_EQ(r.Effects.PartyInvisibleStart, 0);
   EXPECT_EQ(r.LightTintGreen, 0.75f);
   EXPECT_EQ(r.LevelName, "mapa5");
   ASSERT_EQ(r.LevelStates.size(), 2u);

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "screens/menu_commands.h"
 #include "screens_fixture.h"
+#include "shell/hotspot_rects.h"
 
 namespace {
 
@@ -42,21 +44,21 @@ TEST_F(DiaryTest, EntriesPastWhatASavedGameCanHoldAreRefused) {
 
 TEST_F(DiaryTest, PagingStaysWithinTheEntriesAndTicksOnlyWhenItMoves) {
   g.shell.SoundOn = -1;
-  ShowPreviousDiaryEntry();
-  ShowNextDiaryEntry();
+  ExecuteMenuCommand(kButtonDiaryPageBack);
+  ExecuteMenuCommand(kButtonDiaryPageOn);
   EXPECT_EQ(g.screens.DiaryShown, -1);  // an empty diary does not page
   AddDiaryEntry("one ");
-  ShowNextDiaryEntry();
-  ShowPreviousDiaryEntry();
+  ExecuteMenuCommand(kButtonDiaryPageOn);
+  ExecuteMenuCommand(kButtonDiaryPageBack);
   EXPECT_EQ(g.screens.DiaryShown, 0);
   EXPECT_TRUE(fake.audio.Calls("LoadSound").empty());
   AddDiaryEntry("two ");
   AddDiaryEntry("three ");
-  ShowPreviousDiaryEntry();
-  ShowPreviousDiaryEntry();
-  ShowPreviousDiaryEntry();
+  ExecuteMenuCommand(kButtonDiaryPageBack);
+  ExecuteMenuCommand(kButtonDiaryPageBack);
+  ExecuteMenuCommand(kButtonDiaryPageBack);
   EXPECT_EQ(g.screens.DiaryShown, 0);
-  ShowNextDiaryEntry();
+  ExecuteMenuCommand(kButtonDiaryPageOn);
   EXPECT_EQ(g.screens.DiaryShown, 1);
   EXPECT_EQ(fake.audio.Calls("LoadSound").size(), 3u);
 }

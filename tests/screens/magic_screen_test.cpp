@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "screens/menu_commands.h"
 #include "screens_fixture.h"
 #include "shell/game_modes.h"
 #include "shell/hotspot_rects.h"
@@ -188,7 +189,7 @@ TEST_F(MagicScreenTest, BookOpensOnlyForMembersWhoUseMagic) {
     g.spells.ItemUsePending = c.pending;
     g.screens.SpellZoom = 2;
     ResizeUpperList(g.screens.MagicScreenSparks, g.screens.MagicScreenSparksUpper, 3);
-    OpenMagicScreen();
+    ExecuteMenuCommand(kButtonMagicBook);
     EXPECT_EQ(g.shell.GameMode, c.mode);
     if (c.mode == kModeMagicBook) {
       EXPECT_EQ(g.screens.SpellZoom, -1);

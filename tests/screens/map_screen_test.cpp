@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "screens/menu_commands.h"
 #include "screens_fixture.h"
 #include "shell/game_modes.h"
 #include "shell/hotspot_rects.h"
@@ -178,7 +179,7 @@ TEST_F(MapScreenTest, BackButtonNamesItselfAndReturnsToPlay) {
   g.shell.GameMode = kModeMap;
   g.shell.TimeFrozenSince = fake.clock.GetTickCount();
   g.screens.GlowDots.resize(50);
-  CloseMapScreen();
+  ExecuteMenuCommand(kButtonMapClose);
   EXPECT_EQ(g.shell.GameMode, kModePlay);
   EXPECT_TRUE(g.screens.GlowDots.empty());
   EXPECT_EQ(g.shell.TimeFrozenSince, -1);

@@ -4,12 +4,17 @@
 
 #include <vector>
 
+#include "datafiles/level_change.h"
+#include "datakit/level_writer.h"
 #include "engine/directions.h"
 #include "engine/party_movement.h"
+#include "rules/item_numbers.h"
 #include "screens/notice_line.h"
 #include "screens/screen_switching.h"
+#include "screens/transition_kinds.h"
 #include "screens_fixture.h"
 #include "shell/game_modes.h"
+#include "shell/level_model.h"
 #include "shell/world_clock.h"
 
 namespace {
@@ -144,6 +149,50 @@ TEST_F(TransitionTest, FatalCurtainRisesOverTwentyTwoFramesThenGameOverWithBothV
   EXPECT_EQ(g.shell.GameMode, kModeGameOver);
   EXPECT_EQ(SoundsPlayed(),
             (std::vector<std::string>{"gui_fall.wav", "gui_male_death.wav", "gui_female_death.wav"}));
+}
+
+class FallTest : public TransitionTest {
+ protected:
+  FallTest() {
+    InitMapCells();
+    // The level the party falls from, and the one it falls onto.
+    for (const char* name : {"mapa8", "mapa9"}) {
+      nlohmann::json level{{"name", name}, {"backdrop", "b.plx"}, {"layout", {"....", "...."}}};
+      app.Write(std::string("data/maps/") + name + ".qxe", datakit::BuildLevelFile(level));
+    }
+    LoadMap("mapa8", -1);
+    for (PartyMember& m : g.rules.Party) {
+      m.Face = 1;
+      m.Health = m.MaxHealth = 40;
+    }
+  }
+  // Falls onto cell 41 of the new level with Damage for each member and runs the curtain to its end.
+  void Fall(float damage) {
+    for (int i = 0; i < 400; ++i) fake.random.Push(0.5f);  // the level left, the sounds
+    StartScreenTransition(3, 0, 0, 0, 0, "mapa9", 41, 0, damage, 0);
+    for (int frame = 0; frame < 22; ++frame) RunScreenTransition();
+  }
+  std::vector<float> Healths() const {
+    std::vector<float> h;
+    for (const PartyMember& m : g.rules.Party) h.push_back(m.Health);
+    return h;
+  }
+};
+
+TEST_F(FallTest, EveryMemberWithoutFeatherBootsLosesTheWholeAmount) {
+  g.rules.Party[2].Boots = kItemFeatherBoots;
+  Fall(12);
+  EXPECT_EQ(g.data.CurrentMapName, "mapa9");
+  EXPECT_EQ(g.engine.PartyCell, 41);
+  EXPECT_EQ(Healths(), (std::vector<float>{28, 28, 40, 28}));
+}
+
+TEST_F(FallTest, AFallThatKillsTheWholePartyEndsTheGame) {
+  for (PartyMember& m : g.rules.Party) m.Health = 5;
+  Fall(12);
+  EXPECT_EQ(Healths(), (std::vector<float>{0, 0, 0, 0}));
+  EXPECT_EQ(g.rules.PartyDead, -1);
+  EXPECT_EQ(g.screens.TransitionAction, kAfterGameOver);
 }
 
 TEST_F(TransitionTest, ArmingReplacesEverythingAndAFallSounds) {

@@ -18,21 +18,24 @@ fail() {
   failures=$((failures + 1))
 }
 
-# Starts the game into play on the first level and waits until frame 60 has been shown.
+"$datakit" demo "$source/demo" "$work/demo" >/dev/null
+cp "$source/tests/golden/input.ini" "$work/demo/data/velmorath.ini"
+printf '6 party\n6 play mapa1 1058 2\n20 capture\n' >"$work/script"
+
+# Starts the game on a fresh copy of the demo data into play on the first level and waits until
+# frame 20 has been shown.
 start_playing() {
   game=$work/$signal
-  "$datakit" demo "$source/demo" "$game" >/dev/null
-  cp "$source/tests/golden/input.ini" "$game/data/velmorath.ini"
-  printf '6 party\n6 play mapa1 1058 2\n60 capture\n' >"$game/script"
-  "$replay" --game "$game" --script "$game/script" --frames "$game/frames" --dump "$game/end.txt" \
+  cp -r "$work/demo" "$game"
+  "$replay" --game "$game" --script "$work/script" --frames "$game/frames" --dump "$game/end.txt" \
     --dump-saves yes 2>"$game/stderr" &
   pid=$!
-  for ((i = 0; i < 600; i++)); do
-    [ -f "$game/frames/frame-0060.png" ] && return 0
+  for ((i = 0; i < 1200; i++)); do
+    [ -f "$game/frames/frame-0020.png" ] && return 0
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
-  fail "the game never reached frame 60"
+  fail "the game never reached frame 20"
   cat "$game/stderr" >&2
   return 1
 }

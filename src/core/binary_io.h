@@ -97,3 +97,6 @@ class BinaryWriter {
 // Reads a whole file; nothing when it cannot be opened or read, or when it is longer than maxBytes,
 // which is checked before anything is allocated for it.
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path, size_t maxBytes);
+// Reads a file's first bytes, at most maxBytes of them (all of a shorter file); nothing when it
+// cannot be opened or read.
+std::optional<std::vector<uint8_t>> ReadFileHead(const std::filesystem::path& path, size_t maxBytes);

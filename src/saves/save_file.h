@@ -108,6 +108,9 @@ std::vector<uint8_t> WriteSaveFile(SaveSnapshot game, const SaveClock& clock,
 SaveSnapshot ReadSaveFile(BinaryReader& in, int32_t now, const SaveTables& tables);
 
 // The first three fields only, as the save list needs them. Throws ReadError on a short file.
+// They take at most kSaveFileHeadBytes: a title of 255 characters, two bytes each, after its length,
+// then the time and the date.
+inline constexpr size_t kSaveFileHeadBytes = 1 + 2 * 255 + 2 * 8;
 struct SaveFileHead {
   std::string Title;
   double SaveTime = 0;

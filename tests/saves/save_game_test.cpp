@@ -19,6 +19,7 @@
 #include "screens/screen_switching.h"
 #include "screens/screen_transitions.h"
 #include "shell/game_modes.h"
+#include "shell/working_folders.h"
 #include "support/write_faults.h"
 
 namespace {
@@ -126,6 +127,36 @@ TEST_F(SaveGameTest, ANewSaveNeverTakesASlotAFileAlreadyUses) {
   Save("next");
   EXPECT_TRUE(app.Exists("data/save/save002.qxs"));
   EXPECT_EQ(app.Read("data/save/save001.qxs").size(), 1u + 2 * 4 + 16);
+}
+
+// With every slot taken a new title is refused before anything is written or deleted, and a name
+// longer than a slot's ("save1000.qxs", which an earlier version wrote as the thousand-and-first
+// save) is no save of the list: read by its characters 5 to 7 it would stand for slot 100.
+TEST_F(SaveGameTest, AThousandSavesTakeEverySlotAndANewTitleIsRefusedWithNothingWritten) {
+  for (int slot = 0; slot < 1000; ++slot) {
+    WriteHead(SaveFileName(slot, ".qxs"), "game " + std::to_string(slot), 0.5, 40000 + slot);
+  }
+  WriteHead("save1000.qxs", "stray", 0.5, 47000);
+  WriteHead("save100.qxs.bak", "copy", 0.5, 47001);
+  const std::vector<std::string> before = SaveFiles();
+  const std::vector<uint8_t> slot100 = app.Read("data/save/save100.qxs");
+  Save("one more");
+  ASSERT_EQ(fake.messages.Shown().size(), 1u);
+  EXPECT_EQ(fake.messages.Shown()[0].text, "The game cannot be saved: every save slot is taken.");
+  EXPECT_EQ(SaveFiles(), before);
+  EXPECT_EQ(app.Read("data/save/save100.qxs"), slot100);
+  ASSERT_EQ(g.saves.SaveListUpper, 999);
+  for (const SaveListEntry& entry : g.saves.SaveList) {
+    EXPECT_EQ(entry.Title, "game " + std::to_string(entry.Slot)) << "slot " << entry.Slot;
+  }
+
+  // A slot freed in the middle is found though the list's end is the last slot.
+  std::filesystem::remove(app.Native("data/save/save500.qxs"));
+  Save("one more");
+  EXPECT_EQ(fake.messages.Shown().size(), 1u);
+  ListSaveGames();
+  EXPECT_EQ(g.saves.SaveList[0].Title, "one more");
+  EXPECT_EQ(g.saves.SaveList[0].Slot, 500);
 }
 
 TEST_F(SaveGameTest, AFailedWriteAtAnyStepKeepsThePreviousSaveAndListsNothingNew) {

@@ -3,12 +3,16 @@
 #include "settings/window.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+#include <FL/fl_ask.H>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
+#include "settings/window_message_box.h"
 #include "settings_fixture.h"
 #include "window_driver.h"
 
@@ -121,6 +125,50 @@ TEST_F(SettingsWindowTest, TerminateAndInterruptCloseTheWindowAsItsCloseButtonDo
     RunEvents(0.1);
     EXPECT_FALSE(window->Form1.Window->shown());
     EXPECT_TRUE(MessageTexts().empty());
+    EXPECT_EQ(Settings(), "[General]\nTick=20\n");
+    window.reset();
+  }
+}
+
+// The same with a message box open over the window, here Exit's question about the unsaved change:
+// the box closes as its close button would (No: nothing is saved) and the window goes with it.
+TEST_F(SettingsWindowTest, TerminateAndInterruptEndTheProgramWhileAMessageBoxIsOpen) {
+  using Clock = std::chrono::steady_clock;
+  struct Signal {
+    int number;
+    bool boxShown = false;
+    Clock::time_point raised;
+  };
+  const auto raise = [](void* data) {
+    auto* s = static_cast<Signal*>(data);
+    Fl_Window* box = fl_message_icon()->window();
+    s->boxShown = box != nullptr && box->shown();
+    s->raised = Clock::now();
+    std::raise(s->number);
+  };
+  // Only so that a box the signal leaves open cannot hold the test up for ever.
+  const auto giveUp = [](void*) {
+    if (Fl_Window* box = fl_message_icon()->window()) box->hide();
+  };
+  WriteSettings("[General]\nTick=20\n");
+  FltkMessageBox boxes;
+  Platform devices = platform();
+  devices.Messages = &boxes;
+  InstallPlatform(devices);
+  for (const int number : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(number);
+    Open({"Built-in Audio"});
+    TypeInto(*window->Form2.Combo1, "1");
+    Signal sent{number, false, Clock::now()};
+    Fl::add_timeout(0.3, raise, &sent);
+    Fl::add_timeout(5.0, giveUp);
+    window->Form1.Command1->do_callback();  // Exit: the question, which waits for an answer
+    const Clock::duration closedAfter = Clock::now() - sent.raised;
+    Fl::remove_timeout(giveUp);
+    EXPECT_TRUE(sent.boxShown);
+    EXPECT_LT(closedAfter, std::chrono::seconds(1));
+    RunEvents(0.05);
+    EXPECT_FALSE(window->Form1.Window->shown());
     EXPECT_EQ(Settings(), "[General]\nTick=20\n");
     window.reset();
   }

@@ -5,5 +5,6 @@
 // companion whose face another companion already has. A damaged file is refused with the
 // damaged-file message.
 void LoadCharacterFile();
-// The damaged-file message for the open character file; the file is closed first.
-[[noreturn]] void RefuseCharacterFile();
+// The damaged-file end for the open character file, fault telling what was wrong with it; the file
+// is closed first.
+[[noreturn]] void RefuseCharacterFile(std::string_view fault);

@@ -32,9 +32,8 @@ class AnyPress : public WindowEvents {
 // picture is there too.
 bool FrameCanBeDrawn() {
   const auto& glyphs = g.shell.FontGlyphs;
-  const bool fontLoaded = std::any_of(glyphs.begin(), glyphs.end(), [](const FontGlyph& glyph) {
-    return glyph.Width > 0;
-  });
+  const bool fontLoaded =
+      std::any_of(glyphs.begin(), glyphs.end(), [](const FontGlyph& glyph) { return glyph.Width > 0; });
   return fontLoaded && Gfx().IsDisplayAlive() != 0;
 }
 

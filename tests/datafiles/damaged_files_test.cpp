@@ -494,12 +494,20 @@ TEST_F(NamedDamagedFileTest, StandardErrorNamesTheFileAndItsFault) {
          a.Write("data/xdat/items.dat", bytes);
        },
        LoadItemDatabase, "data/xdat/items.dat: cut short"},
-      {"value out of range", [](const TempAppPath& a) { ItemsFile(a, {{"items", {{{"sheet", 9}}}}}); },
+      {"value out of range",
+       [](const TempAppPath& a) {
+         ItemsFile(a, {{"items", {{{"sheet", 9}}}}});
+       },
        LoadItemDatabase, "data/xdat/items.dat: a value out of range"},
       {"picture of a level",
-       [](const TempAppPath& a) { LevelFile(a, Level({{"cells", CellWithSide({{"picture", "broken.plx"}})}})); },
+       [](const TempAppPath& a) {
+         LevelFile(a, Level({{"cells", CellWithSide({{"picture", "broken.plx"}})}}));
+       },
        ReadLevel, "data/maps/mapa1.qxe: its picture data/obr/walls/broken.plx cannot be loaded"},
-      {"shop state", [](const TempAppPath& a) { a.Write("data/temp/smithy.tmp", Bytes{1, 2}); },
+      {"shop state",
+       [](const TempAppPath& a) {
+         a.Write("data/temp/smithy.tmp", Bytes{1, 2});
+       },
        [] { LoadShopState("smithy"); }, "data/temp/smithy.tmp: cut short"},
   };
   for (const NamedCase& c : cases) {

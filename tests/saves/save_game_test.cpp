@@ -218,7 +218,8 @@ TEST_F(SaveGameTest, ADamagedOrForeignSaveIsShownWithItsMessageAndTheGameGoesOn)
        "Saved by version (-7-)! this is -9-. Sorry."},
       {"a level that is not there", [&] { std::filesystem::remove(app.Native("data/maps/mapa1.qxe")); },
        kRefusedSaveText},
-      {"the file gone", [&] { std::filesystem::remove(app.Native("data/save/save000.qxs")); }, kRefusedSaveText},
+      {"the file gone", [&] { std::filesystem::remove(app.Native("data/save/save000.qxs")); },
+       kRefusedSaveText},
       // Found only when the party walks into that level, it would end the game loaded from it.
       {"a damaged embedded level state",
        [&] {

@@ -66,6 +66,8 @@ TEST_F(SettingsWindowTest, TheReadmePagesShowAFreshInstall) {
   RunEvents(1.0);
   EXPECT_TRUE(SavePng(CaptureWindow(*window->Form1.Window), kScreenshots / "setup-page2.png"));
   EXPECT_EQ(model.SettingsChanged, 0) << "the pictures change nothing";
+  Click(window->Form1.Command1);
+  EXPECT_FALSE(window->Form1.Window->shown());
 }
 
 TEST_F(SettingsWindowTest, BothPagesShowAndSavingFromTheWindowWritesTheFile) {
@@ -97,6 +99,8 @@ TEST_F(SettingsWindowTest, BothPagesShowAndSavingFromTheWindowWritesTheFile) {
   EXPECT_FALSE(window->Form3.Option1[2]->active());
   EXPECT_EQ(window->Form3.Option1[2]->value(), 1);
   Click(window->Form3.Check2);  // F12 on
+  MoveMouse(60, 176);           // over "Enable F12 as fast Exit"
+  RunEvents(0.5);
 
   EXPECT_EQ(model.SettingsChanged, -1);
   Click(window->Form1.Command3);

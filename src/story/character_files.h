@@ -1,6 +1,8 @@
 // Character files: the ready-made characters that party creation offers, read one at a time.
 #pragma once
 
+#include <string_view>
+
 // Reads the next character of the open character file into slot ActiveMember, passing over a
 // companion whose face another companion already has. A damaged file is refused with the
 // damaged-file message.

@@ -37,7 +37,7 @@ class BinaryReader {
   // A count or index read from the file must lie in [min, max]; otherwise the file is damaged.
   template <class T>
   static T Checked(T value, T min, T max) {
-    if (value < min || value > max) throw ReadError("value out of range");
+    if (value < min || value > max) throw ReadError("a value out of range");
     return value;
   }
 
@@ -53,7 +53,7 @@ class BinaryReader {
 
 // The fixed-width reads are inline: level files are read a few bytes at a time, a million times.
 inline const uint8_t* BinaryReader::Take(size_t n) {
-  if (n > Remaining()) throw ReadError("unexpected end of data");
+  if (n > Remaining()) throw ReadError("cut short");
   const uint8_t* p = bytes_.data() + pos_;
   pos_ += n;
   return p;

@@ -9,6 +9,7 @@
 #include "core/file_size_caps.h"
 #include "core/files.h"
 #include "core/numeric.h"
+#include "datafiles/damaged_file.h"
 #include "engine/shade_colours.h"
 #include "platform/platform.h"
 #include "shell/game_modes.h"
@@ -121,7 +122,7 @@ int32_t KeyColour(Key key) {
 // A picture the screens cannot do without: when it cannot be loaded the game ends here.
 int16_t Load(const std::string& file, Key key) {
   const int16_t handle = platform().Graphics->LoadImage(g.shell.AppPath + file, KeyColour(key));
-  if (handle < 0) EndWithMessage("The picture " + file.substr(1) + " cannot be loaded.");
+  if (handle < 0) EndWithMessage("The picture " + ShownPath(file) + " cannot be loaded.");
   return handle;
 }
 
@@ -234,7 +235,7 @@ void LoadFontMetrics() {
       whole = whole && GlyphFits(glyph);
     }
   }
-  if (!whole) EndWithMessage("The glyph metrics " + file.substr(1) + " are missing or damaged.");
+  if (!whole) EndWithMessage("The glyph metrics " + ShownPath(file) + " are missing or damaged.");
 }
 
 void FreeLevelImages() {

@@ -8,6 +8,7 @@
 #include "datafiles/string_table.h"
 #include "platform/platform.h"
 #include "screens/logo_screens.h"
+#include "screens/own_message_box.h"
 #include "shell/frame_loop.h"
 #include "shell/game_modes.h"
 #include "shell/hotspot_rects.h"
@@ -129,7 +130,9 @@ void StartFirstMusic() {
 }  // namespace
 
 void ShowMessage(const std::string& text) {
-  platform().Messages->Show(text, kProgramTitle, MessageButtons::Ok);
+  if (platform().Messages->Show(text, kProgramTitle, MessageButtons::Ok) == MessageAnswer::NotShown) {
+    ShowOwnMessageBox(text);
+  }
 }
 
 void EndWithMessage(const std::string& text) {

@@ -24,10 +24,14 @@
 
 namespace {
 
+// Not text 0: a refused save does not end the game.
+const std::string kRefusedSaveText = "This saved journey is damaged and cannot be loaded.";
+
 class SaveGameTest : public DataFilesTest {
  protected:
   SaveGameTest() {
     g.data.StringTable.resize(100);
+    g.data.StringTable[1] = kRefusedSaveText;
     g.data.StringTable[2] = "Saved by version";
     g.data.StringTable[3] = "this is";
     g.data.StringTable[4] = "Sorry.";
@@ -235,7 +239,7 @@ TEST_F(SaveGameTest, ADamagedOrForeignSaveIsShownWithItsMessageAndTheGameGoesOn)
        [&] {
          app.Write("data/save/save000.qxs", {good.begin(), good.end() - 3});
        },
-       kDamagedText},
+       kRefusedSaveText},
       {"another version",
        [&] {
          std::vector<uint8_t> bytes = good;
@@ -244,8 +248,9 @@ TEST_F(SaveGameTest, ADamagedOrForeignSaveIsShownWithItsMessageAndTheGameGoesOn)
        },
        "Saved by version (-7-)! this is -9-. Sorry."},
       {"a level that is not there", [&] { std::filesystem::remove(app.Native("data/maps/mapa1.qxe")); },
-       kDamagedText},
-      {"the file gone", [&] { std::filesystem::remove(app.Native("data/save/save000.qxs")); }, kDamagedText},
+       kRefusedSaveText},
+      {"the file gone", [&] { std::filesystem::remove(app.Native("data/save/save000.qxs")); },
+       kRefusedSaveText},
       // Found only when the party walks into that level, it would end the game loaded from it.
       {"a damaged embedded level state",
        [&] {
@@ -256,7 +261,7 @@ TEST_F(SaveGameTest, ADamagedOrForeignSaveIsShownWithItsMessageAndTheGameGoesOn)
          Save("good");
          std::filesystem::remove(app.Native("data/temp/_mapa6.qxm"));
        },
-       kDamagedText},
+       kRefusedSaveText},
   };
   // A state of the level in play that is not the one the save carries.
   const std::vector<uint8_t> inPlay = LeftLevelState("mapa1");
@@ -398,7 +403,7 @@ TEST_F(SaveGameTest, ASaveThatCannotBeLoadedLeavesTheLoadScreenWithItsList) {
   g.screens.SaveNameText = "good";
   StartScreenTransition({.Kind = 0, .AfterAction = 5});
   for (int frame = 0; frame < 100 && g.screens.TransitionActive != 0; ++frame) RunScreenTransition();
-  EXPECT_EQ(fake.messages.Shown().back().text, kDamagedText);
+  EXPECT_EQ(fake.messages.Shown().back().text, kRefusedSaveText);
   EXPECT_EQ(g.shell.GameMode, kModeLoadList);
   ASSERT_EQ(g.saves.SaveListUpper, 0);
   EXPECT_EQ(g.saves.SaveList[0].Title, "good");

@@ -54,6 +54,26 @@ class SettingsWindowTest : public SettingsTest {
   std::unique_ptr<SettingsWindow> window;
 };
 
+// The README's pictures of both pages: the settings of a fresh install, which holds only the keys
+// the game adds at its first start, each page with the help of one of its settings scrolling in.
+TEST_F(SettingsWindowTest, TheReadmePagesShowAFreshInstall) {
+  WriteSettings("[General]\nUseOldTick=False\nTick=15\n[System]\nMusVolume=100\nMusic=True\n");
+  Open({"Built-in Audio"});
+  EXPECT_EQ(window->Form2.HSpeed->value(), 15);
+  MoveMouse(60, 26);  // over "Play sounds", off until the player turns it on
+  RunEvents(1.0);
+  std::filesystem::create_directories(kScreenshots);
+  EXPECT_TRUE(SavePng(CaptureWindow(*window->Form1.Window), kScreenshots / "setup-page1.png"));
+
+  Click(window->Form1.Option1[1]);
+  MoveMouse(60, 176);  // over "Enable F12 as fast Exit"
+  RunEvents(1.0);
+  EXPECT_TRUE(SavePng(CaptureWindow(*window->Form1.Window), kScreenshots / "setup-page2.png"));
+  EXPECT_EQ(model.SettingsChanged, 0) << "the pictures change nothing";
+  Click(window->Form1.Command1);
+  EXPECT_FALSE(window->Form1.Window->shown());
+}
+
 TEST_F(SettingsWindowTest, BothPagesShowAndSavingFromTheWindowWritesTheFile) {
   WriteSettings("[System]\nSound=True\nVolume=80\nMusic=False\n[General]\nTick=20\n");
   Open({"Built-in Audio", "USB Headset"});
@@ -72,10 +92,8 @@ TEST_F(SettingsWindowTest, BothPagesShowAndSavingFromTheWindowWritesTheFile) {
   RunEvents(1.0);  // the text scrolls in from the right
   EXPECT_LT(model.Ticker.TickerX, 240);
   const Screenshot systemPage = CaptureWindow(*window->Form1.Window);
-  std::filesystem::create_directories(kScreenshots);
   ASSERT_EQ(systemPage.rgb.size(), 282u * 375u * 3u);
   EXPECT_EQ(systemPage.Pixel(8, 140), (std::vector<int>{128, 128, 128})) << "the page's grey surface";
-  EXPECT_TRUE(SavePng(systemPage, kScreenshots / "setup-page1.png"));
 
   Click(window->Form1.Option1[1]);
   EXPECT_FALSE(window->Form2.Form->visible());
@@ -87,8 +105,6 @@ TEST_F(SettingsWindowTest, BothPagesShowAndSavingFromTheWindowWritesTheFile) {
   Click(window->Form3.Check2);  // F12 on
   MoveMouse(60, 176);           // over "Enable F12 as fast Exit"
   RunEvents(0.5);
-  const Screenshot gamePage = CaptureWindow(*window->Form1.Window);
-  EXPECT_TRUE(SavePng(gamePage, kScreenshots / "setup-page2.png"));
 
   EXPECT_EQ(model.SettingsChanged, -1);
   Click(window->Form1.Command3);

@@ -59,7 +59,7 @@ void LoadGame(const fs::path& game) {
   g.shell.AppPath = game.string();
   LoadStartupResources();
   for (int16_t slot = 0; slot < kPartySize; ++slot) ResetPartyMember(slot);
-  g.rules.HandItem = g.shell.GuiImages[13];
+  g.rules.HandItem = g.shell.GuiImages[kGuiCursor1];
 }
 
 // The ready-made party in the proving vault facing a cellar brute, a pale wisp and two more behind

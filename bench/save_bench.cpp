@@ -2,11 +2,13 @@
 // and three floor items on every cell, 255 monsters) with ten visited levels' states carried along,
 // and every list of the file near its limit. Saving encodes the whole file and writes it through
 // the whole-file writer; loading reads it back from the disk and checks all of it, each carried
-// level state read against its level.
+// level state read against its level. And the save list of a folder of 100 saves and of 1,000, the
+// one against the other.
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "core/binary_io.h"
@@ -16,8 +18,12 @@
 #include "datafiles/level_state_file.h"
 #include "datakit/shop_writer.h"
 #include "platform/platform.h"
+#include "ratio_reporter.h"
 #include "saves/save_file.h"
+#include "saves/save_folder.h"
+#include "saves/save_list.h"
 #include "scratch_folder.h"
+#include "world/working_folders.h"
 #include "world/world.h"
 
 namespace {
@@ -157,6 +163,47 @@ void LoadFullGame(benchmark::State& state) {
 }
 BENCHMARK(LoadFullGame)->Unit(benchmark::kMillisecond);
 
+// A save folder of n saved games of 32 KB each whose dates and times repeat (ten days, twenty times of
+// day), so the order has many ties to keep; the list reads each file's head and sorts.
+struct SaveFolderOf {
+  explicit SaveFolderOf(int n) {
+    g = World{};
+    g.shell.AppPath = folder.Path().string();
+    std::filesystem::create_directories(folder.Path() / "data" / "save");
+    for (int slot = 0; slot < n; ++slot) {
+      BinaryWriter out;
+      const std::string title = "Saved game number " + std::to_string(slot);
+      out.U8(static_cast<uint8_t>(title.size()));
+      for (char c : title) out.I16(c);
+      out.F64((slot * 7 % 20) / 20.0);
+      out.F64(46000 + slot * 3 % 10);
+      out.Bytes(std::vector<uint8_t>(32 * 1024, 0));
+      std::ofstream(SaveFolder() / SaveFileName(slot, ".qxs"), std::ios::binary)
+          .write(reinterpret_cast<const char*>(out.Data().data()),
+                 static_cast<std::streamsize>(out.Data().size()));
+    }
+  }
+  ScratchFolder folder{"velmorath_list_bench"};
+};
+
+void ListSaves(benchmark::State& state, int n) {
+  SaveFolderOf saves(n);
+  for (auto _ : state) {
+    ListSaveGames();
+    benchmark::DoNotOptimize(g.saves.SaveList.data());
+  }
+  if (g.saves.SaveListUpper + 1 != n) state.SkipWithError("not every save was listed");
+}
+void ListHundredSaves(benchmark::State& state) { ListSaves(state, 100); }
+void ListThousandSaves(benchmark::State& state) { ListSaves(state, 1000); }
+BENCHMARK(ListHundredSaves)->Unit(benchmark::kMillisecond);
+BENCHMARK(ListThousandSaves)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter({{"listing 1,000 saves against 100", "ListThousandSaves", "ListHundredSaves"}});
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+}

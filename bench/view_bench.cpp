@@ -112,7 +112,7 @@ void BuildBusyPlace(const Pictures& p) {
   BuildColourTable();
   g.shell.ItemSpriteImage = p.items;
   g.shell.ProjectileImage = p.hurl;
-  g.shell.GuiImages[46] = p.splat;
+  g.shell.GuiImages[kGuiSplat] = p.splat;
   g.engine.BackdropImage = p.backdrop;
   g.engine.SceneryOverlay1Image = p.overlay;
   g.engine.SceneryOverlay2Image = p.overlay;

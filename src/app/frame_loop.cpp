@@ -44,8 +44,6 @@ void PumpEvents() {
   platform().MainWindow->PumpEvents(events);
 }
 
-int32_t Now() { return platform().Time->GetTickCount(); }
-
 int64_t Counter() {
   int64_t count = 0;
   platform().Time->QueryPerformanceCounter(count);
@@ -91,8 +89,6 @@ void WaitOnCounter() {
   PumpAndRestUntilDue([] { return CounterMillisecondsSince(g.shell.LastFrameCounter); });
   g.shell.LastFrameCounter = Counter();
 }
-
-GraphicsDevice& Gfx() { return *platform().Graphics; }
 
 // The screen's own part of the frame.
 void ComposeScreen() {

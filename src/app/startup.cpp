@@ -11,6 +11,7 @@
 #include "datafiles/string_table.h"
 #include "platform/platform.h"
 #include "screens/logo_screens.h"
+#include "screens/own_message_box.h"
 #include "world/game_modes.h"
 #include "world/hotspot_rects.h"
 #include "world/level_model.h"
@@ -129,7 +130,9 @@ void StartFirstMusic() {
 }  // namespace
 
 void ShowMessage(const std::string& text) {
-  platform().Messages->Show(text, kProgramTitle, MessageButtons::Ok);
+  if (platform().Messages->Show(text, kProgramTitle, MessageButtons::Ok) == MessageAnswer::NotShown) {
+    ShowOwnMessageBox(text);
+  }
 }
 
 void EndWithMessage(const std::string& text) {
@@ -158,7 +161,7 @@ void Main(const std::string& programFolder) {
   platform().Rng->Randomize();
   RunLoaders();
   StartFirstMusic();
-  g.rules.HandItem = g.shell.GuiImages[13];
+  g.rules.HandItem = g.shell.GuiImages[kGuiCursor1];
   platform().MainWindow->ShowCursor(false);
   Jadro();
 }

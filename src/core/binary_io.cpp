@@ -1,7 +1,10 @@
 // Bounds-checked little-endian reader and writer.
 #include "core/binary_io.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <bit>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 
@@ -50,5 +53,28 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& p
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
   in.seekg(0);
   if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+  return bytes;
+}
+
+// Plain system calls: the save list reads the heads of up to a thousand files each time it opens.
+std::optional<std::vector<uint8_t>> ReadFileHead(const std::filesystem::path& path, size_t maxBytes) {
+  if (FileFault(FileOp::Read, path)) return std::nullopt;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::vector<uint8_t> bytes(maxBytes);
+  size_t got = 0;
+  bool failed = false;  // a folder opens, but its read fails
+  while (got < maxBytes) {
+    const ssize_t n = ::read(fd, bytes.data() + got, maxBytes - got);
+    if (n > 0) {
+      got += static_cast<size_t>(n);
+    } else if (n == 0 || errno != EINTR) {
+      failed = n < 0;
+      break;
+    }
+  }
+  ::close(fd);
+  if (failed) return std::nullopt;
+  bytes.resize(got);
   return bytes;
 }

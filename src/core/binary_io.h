@@ -37,7 +37,7 @@ class BinaryReader {
   // A count or index read from the file must lie in [min, max]; otherwise the file is damaged.
   template <class T>
   static T Checked(T value, T min, T max) {
-    if (value < min || value > max) throw ReadError("value out of range");
+    if (value < min || value > max) throw ReadError("a value out of range");
     return value;
   }
 
@@ -53,7 +53,7 @@ class BinaryReader {
 
 // The fixed-width reads are inline: level files are read a few bytes at a time, a million times.
 inline const uint8_t* BinaryReader::Take(size_t n) {
-  if (n > Remaining()) throw ReadError("unexpected end of data");
+  if (n > Remaining()) throw ReadError("cut short");
   const uint8_t* p = bytes_.data() + pos_;
   pos_ += n;
   return p;
@@ -97,3 +97,6 @@ class BinaryWriter {
 // Reads a whole file; nothing when it cannot be opened or read, or when it is longer than maxBytes,
 // which is checked before anything is allocated for it.
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path, size_t maxBytes);
+// Reads a file's first bytes, at most maxBytes of them (all of a shorter file); nothing when it
+// cannot be opened or read.
+std::optional<std::vector<uint8_t>> ReadFileHead(const std::filesystem::path& path, size_t maxBytes);

@@ -8,7 +8,6 @@
 // Folds ASCII letters only; other bytes stay as they are.
 char AsciiLower(char c);
 std::string AsciiLower(std::string_view text);
-std::string AsciiUpper(std::string_view text);
 bool EqualsNoCase(std::string_view a, std::string_view b);
 bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 // Blanks (spaces and tabs) removed at both ends.

@@ -1,13 +1,27 @@
 // The damaged-file rule shared by every loader of the game's data files.
 #include "datafiles/damaged_file.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "core/file_size_caps.h"
 #include "core/files.h"
 #include "datafiles/string_table.h"
 #include "world/requests.h"
 #include "world/world.h"
 
-void EndWithDamagedFile() { EndWithMessage(GameText(0)); }
+std::string ShownPath(std::string_view gamePath) {
+  std::string shown(gamePath.starts_with('\\') ? gamePath.substr(1) : gamePath);
+  std::replace(shown.begin(), shown.end(), '\\', '/');
+  return shown;
+}
+
+void EndWithDamagedFile(std::string_view gamePath, std::string_view fault) {
+  // The message box keeps the game's own words; this line tells which file to look at.
+  std::fprintf(stderr, "%s: %s: %.*s\n", kProgramTitle, ShownPath(gamePath).c_str(),
+               static_cast<int>(fault.size()), fault.data());
+  EndWithMessage(GameText(0));
+}
 
 void EndWithUnwritableFile(const std::filesystem::path& file) {
   EndWithMessage("The file " + file.filename().string() +
@@ -15,7 +29,10 @@ void EndWithUnwritableFile(const std::filesystem::path& file) {
 }
 
 BinaryReader OpenDataFile(std::string_view gamePath, size_t maxBytes) {
-  auto bytes = ReadWholeFile(GamePath(g.shell.AppPath + std::string(gamePath)), maxBytes);
-  if (!bytes) throw ReadError("a data file is missing or cannot be read");
+  const std::filesystem::path path = GamePath(g.shell.AppPath + std::string(gamePath));
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) throw ReadError("missing");
+  auto bytes = ReadWholeFile(path, maxBytes);
+  if (!bytes) throw ReadError("unreadable or larger than a file of its kind can be");
   return BinaryReader(std::move(*bytes));
 }

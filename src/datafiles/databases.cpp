@@ -116,23 +116,26 @@ std::array<SpellRecord, kSpellCount> ReadSpellDatabase(BinaryReader& in) {
 }
 
 void LoadItemDatabase() {
-  UnderDamagedFileRule([] {
-    BinaryReader in = OpenDataFile("\\data\\xdat\\items.dat", kDatabaseCap);
+  constexpr std::string_view kFile = "\\data\\xdat\\items.dat";
+  UnderDamagedFileRule(kFile, [kFile] {
+    BinaryReader in = OpenDataFile(kFile, kDatabaseCap);
     g.data.Items = ReadItemDatabase(in);
   });
 }
 
 void LoadMonsterDatabase() {
-  UnderDamagedFileRule([] {
-    BinaryReader in = OpenDataFile("\\data\\xdat\\monsters.dat", kDatabaseCap);
+  constexpr std::string_view kFile = "\\data\\xdat\\monsters.dat";
+  UnderDamagedFileRule(kFile, [kFile] {
+    BinaryReader in = OpenDataFile(kFile, kDatabaseCap);
     AssignUpperList(g.data.MonsterTypes, g.data.MonsterTypesUpper,
                     ReadMonsterDatabase(in, g.data.Items.size()));
   });
 }
 
 void LoadSpellDatabase() {
-  UnderDamagedFileRule([] {
-    BinaryReader in = OpenDataFile("\\data\\xdat\\spells.dat", kDatabaseCap);
+  constexpr std::string_view kFile = "\\data\\xdat\\spells.dat";
+  UnderDamagedFileRule(kFile, [kFile] {
+    BinaryReader in = OpenDataFile(kFile, kDatabaseCap);
     g.data.Spells = ReadSpellDatabase(in);
   });
 }

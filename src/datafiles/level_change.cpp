@@ -63,5 +63,5 @@ void LoadMap(const std::string& Name, int16_t NoStateSave) {
   g.shell.GameRunning = -1;
   // A party falling into the level is still shown falling; the fall ends without a fade-in.
   if (g.screens.TransitionKind != kTransitionFall)
-    StartScreenTransition(kTransitionFadeIn, 0, 0, 0, kAfterNone, "", 0, 0, 0, 0);
+    StartScreenTransition({.Kind = kTransitionFadeIn, .AfterAction = kAfterNone});
 }

@@ -382,9 +382,11 @@ void LoadSpawnPictures() {
   }
 }
 
+std::string LevelGamePath(const std::string& name) { return "\\data\\maps\\" + name + ".qxe"; }
+
 LevelFile ParseLevelInDataFolder(const std::string& name, const LevelTableSizes& sizes) {
   if (!IsPlainName(name)) throw ReadError("a level name with a folder in it");
-  BinaryReader in = OpenDataFile("\\data\\maps\\" + name + ".qxe", kLevelFileCap);
+  BinaryReader in = OpenDataFile(LevelGamePath(name), kLevelFileCap);
   return ParseLevelFile(in, name, sizes);
 }
 
@@ -418,7 +420,7 @@ std::vector<MapCell> ReadWallObjectCells(const std::string& name, const LevelTab
 }
 
 void ReadLevelFile(const std::string& name) {
-  UnderDamagedFileRule([&name] {
+  UnderDamagedFileRule(LevelGamePath(name), [&name] {
     LevelFile level = ParseLevelInDataFolder(name, {g.data.Items.size(), g.data.MonsterTypes.size()});
     ApplyHeader(level);
     auto pictures = std::as_const(level.ObjectPictures).begin();

@@ -5,12 +5,13 @@
 
 #include "core/binary_io.h"
 #include "core/byte_text.h"
+#include "datafiles/damaged_file.h"
 #include "platform/platform.h"
 #include "world/world.h"
 
 int16_t LoadLevelPicture(const std::string& folder, const std::string& name, int32_t colourKey) {
   const int16_t handle = platform().Graphics->LoadImage(g.shell.AppPath + folder + name, colourKey);
-  if (handle < 0) throw ReadError("a picture of the level cannot be loaded");
+  if (handle < 0) throw ReadError("its picture " + ShownPath(folder + name) + " cannot be loaded");
   return handle;
 }
 

@@ -22,6 +22,8 @@ constexpr const char* kLevelHeader =
 
 std::string StateFileName(const std::string& level) { return "_" + level + ".qxm"; }
 
+std::string StateGamePath(const std::string& level) { return "\\data\\temp\\" + StateFileName(level); }
+
 std::filesystem::path TempFolder() { return GamePath(g.shell.AppPath + "\\data\\temp"); }
 
 void EnsureTempFolder() {
@@ -327,7 +329,7 @@ std::vector<uint8_t> BuildLevelStateFile() {
 }
 
 void SaveMapState() {
-  UnderDamagedFileRule([] {
+  UnderDamagedFileRule(StateGamePath(g.data.CurrentMapName), [] {
     EnsureTempFolder();
     const std::string name = g.data.CurrentMapName;
     if (!IsPlainName(name)) throw ReadError("a level name with a folder in it");
@@ -338,7 +340,7 @@ void SaveMapState() {
 }
 
 void LoadMapState() {
-  UnderDamagedFileRule([] {
+  UnderDamagedFileRule(StateGamePath(g.data.CurrentMapName), [] {
     EnsureTempFolder();
     const std::string fileName = StateFileName(g.data.CurrentMapName);
     const std::vector<std::string> files = ListFiles(TempFolder());

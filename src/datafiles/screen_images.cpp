@@ -9,6 +9,7 @@
 #include "core/file_size_caps.h"
 #include "core/files.h"
 #include "core/numeric.h"
+#include "datafiles/damaged_file.h"
 #include "engine/shade_colours.h"
 #include "platform/platform.h"
 #include "world/game_modes.h"
@@ -19,67 +20,82 @@ namespace {
 
 enum class Key { None, Black, Magenta };
 
-struct GuiImageFile {
+struct ImageFile {
   const char* path;
   Key key;
 };
 
-constexpr std::array<GuiImageFile, 52> kGuiImageFiles = {{
-    {"\\data\\obr\\gui\\maingui.plx", Key::Magenta},
-    {"\\data\\obr\\gui\\gui-mainmenu.plx", Key::None},
-    {"\\data\\obr\\gui\\gui-mainmenubuttons.plx", Key::Magenta},
-    {"\\data\\obr\\gui\\gui-mainmenutext.plx", Key::Black},
-    {"\\data\\obr\\gui\\gui-menubuttonmask.plx", Key::Magenta},
-    {"\\data\\obr\\gui\\gui-menubuttonmasksmall.plx", Key::Magenta},
-    {"\\data\\obr\\gui\\gui-buttontext.plx", Key::Black},
-    {"\\data\\obr\\gui\\gui-loadsave.plx", Key::None},
-    {"\\data\\obr\\gui\\gui-scrollpoint.plx", Key::Black},
-    {"\\data\\obr\\gui\\gui-scrollcur.plx", Key::Magenta},
-    {"\\data\\font\\fontmap.plx", Key::Black},
-    {"\\data\\obr\\gui\\gui-dot.plx", Key::Magenta},
-    {"\\data\\obr\\gui\\gui-scrollpointM.plx", Key::Black},
-    {"\\data\\obr\\gui\\gui-cursor1.plx", Key::Black},
-    {"\\data\\obr\\gui\\gui-cursor2.plx", Key::Black},
-    {"\\data\\obr\\gui\\gui-dialogbox.plx", Key::Black},
-    {"\\data\\obr\\gui\\gui-menubuttonsmall.plx", Key::None},
-    {"\\data\\obr\\gui\\gui-credits.plx", Key::None},
-    {"\\data\\obr\\gui\\gui-newch.plx", Key::None},
-    {"\\data\\obr\\gui\\gui-attackmask.plx", Key::Magenta},
-    {"\\data\\obr\\gui\\gui-lifebott.plx", Key::Magenta},
-    {"\\data\\obr\\gui\\gui-manabott.plx", Key::Magenta},
-    {"\\data\\obr\\gui\\gui-sgo.plx", Key::Magenta},
-    {"\\data\\obr\\gui\\gui-sturnleft.plx", Key::Magenta},
-    {"\\data\\obr\\gui\\gui-sturnright.plx", Key::Magenta},
-    {"\\data\\obr\\gui\\gui-sgoback.plx", Key::Magenta},
-    {"\\data\\obr\\gui\\gui-sgoleft.plx", Key::Magenta},
-    {"\\data\\obr\\gui\\gui-sgoright.plx", Key::Magenta},
-    {"\\data\\obr\\gui\\gui-borderdiary.plx", Key::Magenta},
-    {"\\data\\obr\\gui\\gui-bordermap.plx", Key::Magenta},
-    {"\\data\\obr\\gui\\gui-bordersleep.plx", Key::Magenta},
-    {"\\data\\obr\\gui\\gui-bordermenu.plx", Key::Magenta},
-    {"\\data\\obr\\gui\\gui-compas.plx", Key::Black},
-    {"\\data\\obr\\gui\\gui-compasback.plx", Key::Black},
-    {"\\data\\obr\\gui\\gui-blood1.plx", Key::Black},
-    {"\\data\\obr\\gui\\gui-gameover.plx", Key::Black},
-    {"\\data\\obr\\gui\\gui-map.plx", Key::Magenta},
-    {"\\data\\obr\\gui\\gui-mapb.plx", Key::None},
-    {"\\data\\obr\\other\\marksg.plx", Key::Magenta},
-    {"\\data\\obr\\gui\\gui-inventory.plx", Key::None},
-    {"\\data\\obr\\gui\\gui-invlev.plx", Key::Magenta},
-    {"\\data\\font\\numbers.plx", Key::Black},
-    {"\\data\\obr\\gui\\gui-invcur.plx", Key::Magenta},
-    {"\\data\\obr\\gui\\gui-invplus.plx", Key::Black},
-    {"\\data\\obr\\other\\hand.plx", Key::Magenta},
-    {"\\data\\obr\\gui\\gui-shop.plx", Key::None},
-    {"\\data\\obr\\gui\\gui-splat.plx", Key::Magenta},
-    {"\\data\\obr\\gui\\gui-magic.plx", Key::None},
-    {"\\data\\obr\\gui\\gui-magicborder.plx", Key::Magenta},
-    {"\\data\\obr\\gui\\gui-magicmask.plx", Key::Magenta},
-    {"\\data\\obr\\magic\\icons.plx", Key::Magenta},
-    {"\\data\\obr\\gui\\gui-diary.plx", Key::None},
+struct GuiImageFile {
+  GuiImage image;
+  const char* path;
+  Key key;
+};
+
+constexpr std::array<GuiImageFile, kGuiImageCount> kGuiImageFiles = {{
+    {kGuiFrame, "\\data\\obr\\gui\\maingui.plx", Key::Magenta},
+    {kGuiMainMenu, "\\data\\obr\\gui\\gui-mainmenu.plx", Key::None},
+    {kGuiMainMenuButtons, "\\data\\obr\\gui\\gui-mainmenubuttons.plx", Key::Magenta},
+    {kGuiMainMenuText, "\\data\\obr\\gui\\gui-mainmenutext.plx", Key::Black},
+    {kGuiMenuButtonMask, "\\data\\obr\\gui\\gui-menubuttonmask.plx", Key::Magenta},
+    {kGuiMenuButtonMaskSmall, "\\data\\obr\\gui\\gui-menubuttonmasksmall.plx", Key::Magenta},
+    {kGuiButtonText, "\\data\\obr\\gui\\gui-buttontext.plx", Key::Black},
+    {kGuiLoadSave, "\\data\\obr\\gui\\gui-loadsave.plx", Key::None},
+    {kGuiScrollPoint, "\\data\\obr\\gui\\gui-scrollpoint.plx", Key::Black},
+    {kGuiScrollCur, "\\data\\obr\\gui\\gui-scrollcur.plx", Key::Magenta},
+    {kGuiFontMap, "\\data\\font\\fontmap.plx", Key::Black},
+    {kGuiDot, "\\data\\obr\\gui\\gui-dot.plx", Key::Magenta},
+    {kGuiScrollPointM, "\\data\\obr\\gui\\gui-scrollpointM.plx", Key::Black},
+    {kGuiCursor1, "\\data\\obr\\gui\\gui-cursor1.plx", Key::Black},
+    {kGuiCursor2, "\\data\\obr\\gui\\gui-cursor2.plx", Key::Black},
+    {kGuiDialogBox, "\\data\\obr\\gui\\gui-dialogbox.plx", Key::Black},
+    {kGuiMenuButtonSmall, "\\data\\obr\\gui\\gui-menubuttonsmall.plx", Key::None},
+    {kGuiCredits, "\\data\\obr\\gui\\gui-credits.plx", Key::None},
+    {kGuiNewCharacter, "\\data\\obr\\gui\\gui-newch.plx", Key::None},
+    {kGuiAttackMask, "\\data\\obr\\gui\\gui-attackmask.plx", Key::Magenta},
+    {kGuiLifeBottle, "\\data\\obr\\gui\\gui-lifebott.plx", Key::Magenta},
+    {kGuiManaBottle, "\\data\\obr\\gui\\gui-manabott.plx", Key::Magenta},
+    {kGuiGo, "\\data\\obr\\gui\\gui-sgo.plx", Key::Magenta},
+    {kGuiTurnLeft, "\\data\\obr\\gui\\gui-sturnleft.plx", Key::Magenta},
+    {kGuiTurnRight, "\\data\\obr\\gui\\gui-sturnright.plx", Key::Magenta},
+    {kGuiGoBack, "\\data\\obr\\gui\\gui-sgoback.plx", Key::Magenta},
+    {kGuiGoLeft, "\\data\\obr\\gui\\gui-sgoleft.plx", Key::Magenta},
+    {kGuiGoRight, "\\data\\obr\\gui\\gui-sgoright.plx", Key::Magenta},
+    {kGuiBorderDiary, "\\data\\obr\\gui\\gui-borderdiary.plx", Key::Magenta},
+    {kGuiBorderMap, "\\data\\obr\\gui\\gui-bordermap.plx", Key::Magenta},
+    {kGuiBorderSleep, "\\data\\obr\\gui\\gui-bordersleep.plx", Key::Magenta},
+    {kGuiBorderMenu, "\\data\\obr\\gui\\gui-bordermenu.plx", Key::Magenta},
+    {kGuiCompass, "\\data\\obr\\gui\\gui-compas.plx", Key::Black},
+    {kGuiCompassBack, "\\data\\obr\\gui\\gui-compasback.plx", Key::Black},
+    {kGuiBlood, "\\data\\obr\\gui\\gui-blood1.plx", Key::Black},
+    {kGuiGameOver, "\\data\\obr\\gui\\gui-gameover.plx", Key::Black},
+    {kGuiMap, "\\data\\obr\\gui\\gui-map.plx", Key::Magenta},
+    {kGuiMapBack, "\\data\\obr\\gui\\gui-mapb.plx", Key::None},
+    {kGuiMapMarks, "\\data\\obr\\other\\marksg.plx", Key::Magenta},
+    {kGuiInventory, "\\data\\obr\\gui\\gui-inventory.plx", Key::None},
+    {kGuiInventoryLevel, "\\data\\obr\\gui\\gui-invlev.plx", Key::Magenta},
+    {kGuiNumbers, "\\data\\font\\numbers.plx", Key::Black},
+    {kGuiInventoryCursor, "\\data\\obr\\gui\\gui-invcur.plx", Key::Magenta},
+    {kGuiInventoryPlus, "\\data\\obr\\gui\\gui-invplus.plx", Key::Black},
+    {kGuiHand, "\\data\\obr\\other\\hand.plx", Key::Magenta},
+    {kGuiShop, "\\data\\obr\\gui\\gui-shop.plx", Key::None},
+    {kGuiSplat, "\\data\\obr\\gui\\gui-splat.plx", Key::Magenta},
+    {kGuiMagic, "\\data\\obr\\gui\\gui-magic.plx", Key::None},
+    {kGuiMagicBorder, "\\data\\obr\\gui\\gui-magicborder.plx", Key::Magenta},
+    {kGuiMagicMask, "\\data\\obr\\gui\\gui-magicmask.plx", Key::Magenta},
+    {kGuiSpellIcons, "\\data\\obr\\magic\\icons.plx", Key::Magenta},
+    {kGuiDiary, "\\data\\obr\\gui\\gui-diary.plx", Key::None},
 }};
 
-constexpr std::array<GuiImageFile, 9> kMagicImageFiles = {{
+// Each row names the entry of GuiImages it fills, so a row added, dropped or moved shows here.
+constexpr bool RowsInEnumOrder() {
+  for (size_t i = 0; i < kGuiImageFiles.size(); ++i) {
+    if (kGuiImageFiles[i].image != i) return false;
+  }
+  return true;
+}
+static_assert(RowsInEnumOrder());
+
+constexpr std::array<ImageFile, 9> kMagicImageFiles = {{
     {"\\data\\obr\\magic\\magic1.plx", Key::Black},
     {"\\data\\obr\\magic\\magic2.plx", Key::Black},
     {"\\data\\obr\\magic\\magic3.plx", Key::Black},
@@ -106,16 +122,16 @@ int32_t KeyColour(Key key) {
 // A picture the screens cannot do without: when it cannot be loaded the game ends here.
 int16_t Load(const std::string& file, Key key) {
   const int16_t handle = platform().Graphics->LoadImage(g.shell.AppPath + file, KeyColour(key));
-  if (handle < 0) EndWithMessage("The picture " + file.substr(1) + " cannot be loaded.");
+  if (handle < 0) EndWithMessage("The picture " + ShownPath(file) + " cannot be loaded.");
   return handle;
 }
 
-void LoadGui(int index) {
-  g.shell.GuiImages[index] = Load(kGuiImageFiles[index].path, kGuiImageFiles[index].key);
+void LoadGui(GuiImage image) {
+  g.shell.GuiImages[image] = Load(kGuiImageFiles[image].path, kGuiImageFiles[image].key);
 }
 
-void LoadGuiRange(int first, int last) {
-  for (int i = first; i <= last; ++i) LoadGui(i);
+void LoadGuiRange(GuiImage first, GuiImage last) {
+  for (int i = first; i <= last; ++i) LoadGui(static_cast<GuiImage>(i));
 }
 
 void LoadFaces() {
@@ -168,20 +184,22 @@ void BuildColourTable() {
 void LoadImages() {
   ShellState& s = g.shell;
   // The order is the one the device sees, so handles come out the same on every start.
-  LoadGuiRange(0, 8);
-  for (int i : {12, 9, 17, 10, 11, 15, 16, 13, 14}) LoadGui(i);
+  LoadGuiRange(kGuiFrame, kGuiScrollPoint);
+  for (GuiImage image : {kGuiScrollPointM, kGuiScrollCur, kGuiCredits, kGuiFontMap, kGuiDot, kGuiDialogBox,
+                         kGuiMenuButtonSmall, kGuiCursor1, kGuiCursor2})
+    LoadGui(image);
   if (s.GameMode == kModeLogo) g.screens.SceneImage = Load("\\data\\obr\\scenes\\logo.plx", Key::None);
-  LoadGui(18);
+  LoadGui(kGuiNewCharacter);
   LoadFaces();
-  LoadGuiRange(19, 34);
-  LoadGui(46);
-  LoadGui(35);
+  LoadGuiRange(kGuiAttackMask, kGuiBlood);
+  LoadGui(kGuiSplat);
+  LoadGui(kGuiGameOver);
   s.StatusIconsImage = Load("\\data\\obr\\other\\icons.plx", Key::Black);
-  LoadGuiRange(36, 45);
-  LoadGuiRange(47, 49);
+  LoadGuiRange(kGuiMap, kGuiShop);
+  LoadGuiRange(kGuiMagic, kGuiMagicMask);
   LoadItemPictures();
-  LoadGui(51);
-  LoadGui(50);
+  LoadGui(kGuiDiary);
+  LoadGui(kGuiSpellIcons);
   for (size_t i = 0; i < kMagicImageFiles.size(); ++i) {
     s.MagicImages[i] = Load(kMagicImageFiles[i].path, kMagicImageFiles[i].key);
   }
@@ -217,7 +235,7 @@ void LoadFontMetrics() {
       whole = whole && GlyphFits(glyph);
     }
   }
-  if (!whole) EndWithMessage("The glyph metrics " + file.substr(1) + " are missing or damaged.");
+  if (!whole) EndWithMessage("The glyph metrics " + ShownPath(file) + " are missing or damaged.");
 }
 
 void FreeLevelImages() {

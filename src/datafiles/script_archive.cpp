@@ -33,7 +33,7 @@ std::vector<ScriptArchiveEntry> ReadScriptArchive(BinaryReader& in) {
 void UnpackScripts() {
   // Every file of the folder besides the packed ones is then this start's own.
   ClearScriptFolder();
-  UnderDamagedFileRule([] {
+  UnderDamagedFileRule(kPackedPath, [] {
     const std::string plainPath = g.shell.AppPath + kPlainPath;
     const bool decoded = platform().Decoder->DecodeFile(g.shell.AppPath + kPackedPath, plainPath);
     auto plain = decoded ? ReadWholeFile(GamePath(plainPath), kPackedFileCap) : std::nullopt;

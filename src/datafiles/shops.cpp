@@ -18,6 +18,8 @@ namespace {
 
 constexpr const char* kShopHeader = "Shop data for Velmorath -- J.O.V stuff";
 
+std::string ShopStateGamePath(const std::string& name) { return "\\data\\temp\\" + name + ".tmp"; }
+
 // The name becomes part of a path in the data folders.
 std::string CheckedShopName(const std::string& name) {
   if (!IsPlainName(name)) throw ReadError("a shop name with a folder in it");
@@ -70,7 +72,7 @@ ShopValues ReadShopStateFile(BinaryReader& in, const std::string& name, size_t i
 // shop file, the state file and the saved copy all use the same name.
 void LoadShop(const std::string& Name) {
   g.data.ShopName = TrimBlanks(Name);
-  UnderDamagedFileRule([] {
+  UnderDamagedFileRule("\\data\\xdat\\" + g.data.ShopName + ".shp", [] {
     const std::string name = CheckedShopName(g.data.ShopName);
     BinaryReader in = OpenDataFile("\\data\\xdat\\" + name + ".shp", kShopFileCap);
     ShopValues values = ReadShopFile(in, name, g.data.Items.size());
@@ -83,7 +85,7 @@ void LoadShop(const std::string& Name) {
 }
 
 void LoadShopState(const std::string& Name) {
-  UnderDamagedFileRule([&Name] {
+  UnderDamagedFileRule(ShopStateGamePath(Name), [&Name] {
     const std::string name = CheckedShopName(Name);
     EnsureTempFolder();
     const std::string fileName = name + ".tmp";
@@ -97,7 +99,7 @@ void LoadShopState(const std::string& Name) {
 }
 
 void SaveShopState(const std::string& Name) {
-  UnderDamagedFileRule([&Name] {
+  UnderDamagedFileRule(ShopStateGamePath(Name), [&Name] {
     const std::string name = CheckedShopName(Name);
     EnsureTempFolder();
     BinaryWriter out;

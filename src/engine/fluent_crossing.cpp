@@ -20,7 +20,6 @@ constexpr float kZoomStepY = 2.5f;
 constexpr float kZoomOutStartX = 86.43f;
 constexpr float kZoomOutStartY = 60.3f;
 
-GraphicsDevice& Gfx() { return *platform().Graphics; }
 Clock& Time() { return *platform().Time; }
 
 // Every third presentation waits until more than 10 ms have passed since the last one. The wait

@@ -28,7 +28,6 @@ namespace {
 
 constexpr int32_t kStepMilliseconds = 10;
 
-int32_t Now() { return platform().Time->GetTickCount(); }
 float R() { return platform().Rng->Rnd(); }
 Projectile& At(int i) { return g.engine.Projectiles[i]; }
 

@@ -15,6 +15,12 @@ const ItemType* FindItemType(int16_t Item) {
   return Find(g.data.Items, Item, static_cast<int>(g.data.Items.size()) - 1);
 }
 
+const ItemType& ItemOf(int16_t Item) {
+  static const ItemType kNone;
+  const ItemType* type = FindItemType(Item);
+  return type != nullptr ? *type : kNone;
+}
+
 MonsterInstance* FindMonster(int16_t Monster) {
   return Find(g.rules.Monsters, Monster, g.rules.MonstersUpper);
 }

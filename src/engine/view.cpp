@@ -12,8 +12,6 @@
 
 namespace view {
 
-GraphicsDevice& Gfx() { return *platform().Graphics; }
-
 Canvas& Paint() {
   static Canvas canvas;
   return canvas;

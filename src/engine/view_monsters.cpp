@@ -82,8 +82,8 @@ void DrawSplat(const Row& row, int slot, const MonsterInstance& m, const Monster
   const double lift = row.far ? 289 - 27.6 * s : 340 - 46 * s;
   const float k = row.far ? static_cast<float>(m.SplashScale * 0.6) : m.SplashScale;
   const int16_t q = Pixel(reach * s);
-  Paint().DrawImageRotated(g.shell.GuiImages[46], Pixel(centre - reach * s), Pixel(lift - tail), k, k, q, q,
-                           m.SplashAngle, c.normal);
+  Paint().DrawImageRotated(g.shell.GuiImages[kGuiSplat], Pixel(centre - reach * s), Pixel(lift - tail), k, k,
+                           q, q, m.SplashAngle, c.normal);
 }
 
 // The monster and its type, when both are valid records.

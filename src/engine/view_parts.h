@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/devices.h"
+#include "platform/platform.h"
 #include "world/level_model.h"
 
 namespace view {
@@ -17,8 +18,6 @@ constexpr int kFarRow[] = {0, 1, 2, 3, 4};
 constexpr int kMiddleRow[] = {5, 6, 7};
 
 enum class Side { Left, Right };
-
-GraphicsDevice& Gfx();
 
 // The device's drawing calls as the view makes them: a handle of -1, a picture the level does not
 // have, draws nothing.

@@ -19,3 +19,9 @@ struct Platform {
 
 Platform& platform();
 void InstallPlatform(const Platform& p);
+
+// The installed devices as the game reaches for them: the graphics device, the tick count in
+// milliseconds and a fresh uniform draw in [0, 1).
+inline GraphicsDevice& Gfx() { return *platform().Graphics; }
+inline int32_t Now() { return platform().Time->GetTickCount(); }
+inline float Rnd() { return platform().Rng->Rnd(); }

@@ -65,7 +65,9 @@ class Random {
 };
 
 enum class MessageButtons { Ok, YesNo };
-enum class MessageAnswer { Ok, Yes, No };
+// NotShown: the box could not be shown (no fonts on the display, say); the caller shows the text
+// another way.
+enum class MessageAnswer { Ok, Yes, No, NotShown };
 
 class MessageBox {
  public:

@@ -7,6 +7,7 @@
 
 #include "core/numeric.h"
 #include "datafiles/string_table.h"
+#include "engine/record_lookup.h"
 #include "engine/sound_effects.h"
 #include "platform/platform.h"
 #include "rules/conditions.h"
@@ -16,10 +17,6 @@
 #include "world/world.h"
 
 namespace {
-
-const ItemType& ItemOf(int16_t item) { return g.data.Items[item]; }
-
-float Rnd() { return platform().Rng->Rnd(); }
 
 bool IsLauncherOrMagicItem(int16_t itemClass) {
   return itemClass == kClassBow || itemClass == kClassBowOther || itemClass == kClassThrowingBolt ||

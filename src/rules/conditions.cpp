@@ -23,8 +23,6 @@ namespace {
 // Every rest step takes this much off each running effect, on top of the time that passes.
 constexpr int32_t kRestShift = 60;
 
-int32_t Now() { return platform().Time->GetTickCount(); }
-
 bool TimeIsUp(int32_t start, int32_t duration) { return int64_t{TickDiff(Now(), start)} >= duration; }
 
 bool Running(int32_t duration) { return duration >= 0; }
@@ -305,5 +303,5 @@ void WakeParty(int16_t Interrupted) {
   for (int16_t member = 0; member < kPartySize; ++member) RemoveCondition(member, kConditionAsleep);
   g.shell.Paused = 0;
   g.shell.GameMode = kModePlay;
-  if (g.rules.PartyDead != -1) StartScreenTransition(kind, 0, 0, 0, kAfterNone, "", 0, 0, 0, 0);
+  if (g.rules.PartyDead != -1) StartScreenTransition({.Kind = kind, .AfterAction = kAfterNone});
 }

@@ -10,7 +10,6 @@
 namespace {
 
 // A draw times a whole number is a Single product, as the game takes it.
-float Rnd() { return platform().Rng->Rnd(); }
 
 int16_t AttributeRoll() { return RoundHalfEven<int16_t>(Rnd() * 14.0f + 4.0f); }
 

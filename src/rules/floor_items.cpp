@@ -10,6 +10,7 @@
 #include "datafiles/string_table.h"
 #include "engine/directions.h"
 #include "engine/projectiles.h"
+#include "engine/record_lookup.h"
 #include "engine/sound_effects.h"
 #include "platform/platform.h"
 #include "rules/hand_and_backpack.h"
@@ -28,9 +29,7 @@ namespace {
 // Floor and alcove lists are saved with a one-byte count.
 constexpr int16_t kMostListItems = 255;
 
-const ItemType& ItemOf(int16_t item) { return g.data.Items[item]; }
 int32_t ActiveColour() { return g.shell.MemberColours[g.rules.ActiveMember]; }
-float Rnd() { return platform().Rng->Rnd(); }
 
 bool OnGrid(int16_t cell) { return cell >= 0 && cell < kMapCellCount; }
 
@@ -182,6 +181,20 @@ void LandInFlightItem(const Projectile& p) {
   if (cell.Kind == kCellPressurePlate) UpdatePlate(p.Cell);
 }
 
+// Puts the item at the end of the cell's floor list, so that it is drawn last; -1 when it did, 0
+// when the list is as long as a level can save.
+int16_t AppendFloorItem(int16_t cell, int16_t spot, int16_t item) {
+  MapCell& c = g.shell.MapCells[cell];
+  // A longer list could not be saved with the level.
+  if (c.FloorItemLast + 1 >= kMostListItems) return 0;
+  FloorItem entry{item, spot, 0, 0};
+  entry.OffsetX = RoundHalfEven<int16_t>(Rnd() * 20.0f - 10.0f);
+  entry.OffsetY = RoundHalfEven<int16_t>(Rnd() * 10.0f - 5.0f);
+  AppendToUpperList(c.FloorItems, c.FloorItemLast, entry);
+  if (cell != g.engine.PartyCell && c.Kind == kCellPressurePlate) UpdatePlate(cell);
+  return -1;
+}
+
 }  // namespace
 
 void ClickViewSpot(int16_t Spot) {
@@ -213,14 +226,13 @@ int16_t DropItemOnFloor(int16_t Cell, int16_t Spot, int16_t Item, int16_t AllowK
     PlaySoundAtCell(Cell, "throw_item", -1, -1, 0, 0);
     return -1;
   }
-  // A longer list could not be saved with the level.
-  if (cell.FloorItemLast + 1 >= kMostListItems) return 0;
-  FloorItem entry{Item, Spot, 0, 0};
-  entry.OffsetX = RoundHalfEven<int16_t>(Rnd() * 20.0f - 10.0f);
-  entry.OffsetY = RoundHalfEven<int16_t>(Rnd() * 10.0f - 5.0f);
-  AppendToUpperList(cell.FloorItems, cell.FloorItemLast, entry);
-  if (Cell != g.engine.PartyCell && cell.Kind == kCellPressurePlate) UpdatePlate(Cell);
-  return -1;
+  return AppendFloorItem(Cell, Spot, Item);
+}
+
+void PutDownOnPartyCell(int16_t Item) {
+  const EngineState& e = g.engine;
+  if (DropItemOnFloor(e.PartyCell, e.QuadrantMap[0], Item, -1) == 0)
+    AppendFloorItem(e.PartyCell, e.QuadrantMap[0], Item);
 }
 
 void PickUpFloorItem(int16_t Cell, int16_t Spot) {

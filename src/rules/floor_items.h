@@ -10,6 +10,11 @@
 void ClickViewSpot(int16_t Spot);
 // -1 when the item was placed (or sent down a pit), 0 when the cell refused it.
 int16_t DropItemOnFloor(int16_t Cell, int16_t Spot, int16_t Item, int16_t AllowKind4);
+// The last place for an item the story gives when the hand and every backpack are full: the first
+// floor quarter of the party's cell, as a drop that may use a door mark. Where the cell refuses
+// floor items (a chasm, no floor under the party) the item lies there all the same, so that it is
+// never lost; only a list already as long as a level can save stays refused.
+void PutDownOnPartyCell(int16_t Item);
 // Takes the item on top of quarter Spot of Cell: into the hand, or as gold for coins.
 void PickUpFloorItem(int16_t Cell, int16_t Spot);
 // Puts Item into the alcove of side Side of Cell.

@@ -8,6 +8,7 @@
 
 #include "core/numeric.h"
 #include "datafiles/string_table.h"
+#include "engine/record_lookup.h"
 #include "engine/sound_effects.h"
 #include "platform/platform.h"
 #include "rules/character_rules.h"
@@ -20,8 +21,6 @@
 #include "world/world.h"
 
 namespace {
-
-const ItemType& ItemOf(int16_t item) { return g.data.Items[item]; }
 
 int16_t Active() { return g.rules.ActiveMember; }
 
@@ -217,7 +216,7 @@ void PutIntoHand(int16_t item) {
   if (DropItemOnFloor(g.engine.PartyCell, spot, r.HandItem, 0) == -1) {
     r.HandItem = item;
   } else if (StowInPartyBackpacks(Active(), item) == 0) {
-    DropItemOnFloor(g.engine.PartyCell, g.engine.QuadrantMap[0], item, -1);
+    PutDownOnPartyCell(item);
   }
 }
 
@@ -278,7 +277,7 @@ std::string CoinText(int32_t amount) {
 
 void EmptyHand() {
   g.rules.HandHoldsItem = 0;
-  g.rules.HandItem = g.shell.GuiImages[13];
+  g.rules.HandItem = g.shell.GuiImages[kGuiCursor1];
 }
 
 void ClickCharacterSlot(int16_t Slot) {

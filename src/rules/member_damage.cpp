@@ -89,12 +89,12 @@ void KillMember(int16_t member) {
 void EndTheParty() {
   RulesState& r = g.rules;
   if (r.HandHoldsItem == -1) {
-    r.HandItem = g.shell.GuiImages[13];
+    r.HandItem = g.shell.GuiImages[kGuiCursor1];
     r.HandHoldsItem = 0;
   }
   r.PartyDead = -1;
   StopAmbientSounds();
-  StartScreenTransition(kTransitionFadeOut, 0, 0, 0, kAfterGameOver, "", 0, 0, 0, 0);
+  StartScreenTransition({.Kind = kTransitionFadeOut, .AfterAction = kAfterGameOver});
 }
 
 }  // namespace
@@ -119,7 +119,7 @@ void DamagePartyMember(int16_t Member, float Amount, int16_t Flash, int16_t Dama
                        int16_t WithResistance) {
   // The flash comes first, so a blow on a dead member still reddens the view.
   if (Flash == -1 && g.screens.TransitionActive == 0)
-    StartScreenTransition(kTransitionQuickFadeIn, 180, 0, 0, kAfterNone, "", 0, 0, 0, 0);
+    StartScreenTransition({.Kind = kTransitionQuickFadeIn, .Red = 180, .AfterAction = kAfterNone});
   PartyMember& m = g.rules.Party[Member];
   if (!(m.Health > 0)) return;
   if (WithResistance == -1) Amount = ApplyResistance(-1, Member, DamageKind, Amount);

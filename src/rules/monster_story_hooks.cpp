@@ -27,7 +27,11 @@ bool Mapa35DoorClosed() {
 
 // Fades to black, then places the party on Cell facing Facing and starts the dialogue.
 void StartScene(const std::string& dialogue, int16_t cell, int16_t facing) {
-  StartScreenTransition(kTransitionFadeOut, 0, 0, 0, kAfterScene, dialogue, cell, facing, 0, 0);
+  StartScreenTransition({.Kind = kTransitionFadeOut,
+                         .AfterAction = kAfterScene,
+                         .Text = dialogue,
+                         .TargetCell = cell,
+                         .Facing = facing});
 }
 
 // The doorway's leaf shows and the side blocks like a closed door.

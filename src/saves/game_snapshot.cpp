@@ -37,17 +37,7 @@ SaveSnapshot CaptureGame() {
     s.SpellKnown[i] = g.data.Spells[i].Known;
     s.SpellLevel[i] = g.data.Spells[i].Level;
   }
-  s.PartyInvisibleTime = r.PartyInvisibleTime;
-  s.PartyInvisibleStart = r.PartyInvisibleStart;
-  s.MapRevealTime = r.MapRevealTime;
-  s.MapRevealStart = r.MapRevealStart;
-  s.MonsterSenseTime = r.MonsterSenseTime;
-  s.MonsterSenseStart = r.MonsterSenseStart;
-  s.LightEffectTime = r.LightEffectTime;
-  s.LightEffectStart = r.LightEffectStart;
-  s.AwarenessItemFlag = r.AwarenessItemFlag;
-  s.SeeInvisible = r.SeeInvisible;
-  s.ReflectMissiles = r.ReflectMissiles;
+  s.Effects = r;
   s.LightTintRed = g.shell.LightTintRed;
   s.LightTintGreen = g.shell.LightTintGreen;
   s.LightTintBlue = g.shell.LightTintBlue;
@@ -81,24 +71,14 @@ void RestoreParty(const SaveSnapshot& s) {
   r.Party = s.Party;
   // An empty hand shows the hand picture of this run, whatever number the saving run gave it.
   r.HandHoldsItem = s.HandHoldsItem;
-  r.HandItem = s.HandHoldsItem != 0 ? s.HandItem : g.shell.GuiImages[13];
+  r.HandItem = s.HandHoldsItem != 0 ? s.HandItem : g.shell.GuiImages[kGuiCursor1];
   r.PartyGold = s.PartyGold;
   r.ActiveMember = s.ActiveMember;
   for (int i = 0; i < kSpellCount; ++i) {
     g.data.Spells[i].Known = s.SpellKnown[i];
     g.data.Spells[i].Level = s.SpellLevel[i];
   }
-  r.PartyInvisibleTime = s.PartyInvisibleTime;
-  r.PartyInvisibleStart = s.PartyInvisibleStart;
-  r.MapRevealTime = s.MapRevealTime;
-  r.MapRevealStart = s.MapRevealStart;
-  r.MonsterSenseTime = s.MonsterSenseTime;
-  r.MonsterSenseStart = s.MonsterSenseStart;
-  r.LightEffectTime = s.LightEffectTime;
-  r.LightEffectStart = s.LightEffectStart;
-  r.AwarenessItemFlag = s.AwarenessItemFlag;
-  r.SeeInvisible = s.SeeInvisible;
-  r.ReflectMissiles = s.ReflectMissiles;
+  static_cast<PartyEffects&>(r) = s.Effects;
   g.shell.LightTintRed = s.LightTintRed;
   g.shell.LightTintGreen = s.LightTintGreen;
   g.shell.LightTintBlue = s.LightTintBlue;

@@ -30,6 +30,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A refused save is not a damaged data file: the game goes on, so its text says only that this
+// save cannot be loaded.
+constexpr int kRefusedSaveText = 1;
+
 std::string VersionMessage(uint8_t found) {
   return GameText(2) + " (-" + std::to_string(found) + "-)! " + GameText(3) + " -9-. " + GameText(4);
 }
@@ -57,7 +61,7 @@ std::optional<SaveSnapshot> ReadListedSave(int listed) {
   } catch (const SaveVersionError& e) {
     ShowMessage(VersionMessage(e.Found));
   } catch (const ReadError&) {
-    ShowMessage(GameText(0));
+    ShowMessage(GameText(kRefusedSaveText));
   }
   return std::nullopt;
 }

@@ -11,7 +11,7 @@
 // running game is already gone.
 void ResetGameState() {
   g.shell.ResetForNewGame();
-  g.rules.ResetForNewGame(g.shell.GuiImages[13]);
+  g.rules.ResetForNewGame(g.shell.GuiImages[kGuiCursor1]);
   g.engine.ResetForNewGame();
   g.spells.ResetForNewGame();
   g.story.ResetForNewGame();

@@ -348,11 +348,12 @@ void PartyFields(IO& io, S& s) {
     io.Integer(s.SpellKnown[i]);
     io.Byte(s.SpellLevel[i]);
   }
-  Timer(io, s.PartyInvisibleTime, s.PartyInvisibleStart);
-  Timer(io, s.MapRevealTime, s.MapRevealStart);
-  Timer(io, s.MonsterSenseTime, s.MonsterSenseStart);
-  Timer(io, s.LightEffectTime, s.LightEffectStart);
-  for (auto* v : {&s.AwarenessItemFlag, &s.SeeInvisible, &s.ReflectMissiles}) io.Integer(*v);
+  auto& e = s.Effects;
+  Timer(io, e.PartyInvisibleTime, e.PartyInvisibleStart);
+  Timer(io, e.MapRevealTime, e.MapRevealStart);
+  Timer(io, e.MonsterSenseTime, e.MonsterSenseStart);
+  Timer(io, e.LightEffectTime, e.LightEffectStart);
+  for (auto* v : {&e.AwarenessItemFlag, &e.SeeInvisible, &e.ReflectMissiles}) io.Integer(*v);
   for (auto* v : {&s.LightTintRed, &s.LightTintGreen, &s.LightTintBlue}) io.Single(*v);
   io.Text(s.LevelName, TextForm::ByteKeyed);
 }

@@ -14,6 +14,7 @@
 #include "world/animation.h"
 #include "world/level_model.h"
 #include "world/monster_instance.h"
+#include "world/party_effects.h"
 #include "world/party_member.h"
 #include "world/projectile.h"
 #include "world/spell_record.h"
@@ -49,17 +50,7 @@ struct SaveSnapshot {
   int16_t ActiveMember = 0;
   std::array<int16_t, kSpellCount> SpellKnown{};
   std::array<int16_t, kSpellCount> SpellLevel{};
-  int32_t PartyInvisibleTime = -1;
-  int32_t PartyInvisibleStart = 0;
-  int32_t MapRevealTime = -1;
-  int32_t MapRevealStart = 0;
-  int32_t MonsterSenseTime = -1;
-  int32_t MonsterSenseStart = 0;
-  int32_t LightEffectTime = -1;
-  int32_t LightEffectStart = 0;
-  int16_t AwarenessItemFlag = 0;
-  int16_t SeeInvisible = 0;
-  int16_t ReflectMissiles = 0;
+  PartyEffects Effects;
   float LightTintRed = 1.0f;
   float LightTintGreen = 1.0f;
   float LightTintBlue = 1.0f;
@@ -117,6 +108,9 @@ std::vector<uint8_t> WriteSaveFile(SaveSnapshot game, const SaveClock& clock,
 SaveSnapshot ReadSaveFile(BinaryReader& in, int32_t now, const SaveTables& tables);
 
 // The first three fields only, as the save list needs them. Throws ReadError on a short file.
+// They take at most kSaveFileHeadBytes: a title of 255 characters, two bytes each, after its length,
+// then the time and the date.
+inline constexpr size_t kSaveFileHeadBytes = 1 + 2 * 255 + 2 * 8;
 struct SaveFileHead {
   std::string Title;
   double SaveTime = 0;

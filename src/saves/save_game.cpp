@@ -21,19 +21,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kLastSlot = 999;
-
 void StampNow(SaveListEntry& entry) {
   const LocalDateTime now = platform().Time->Now();
   entry.SaveDate = DateValue(now);
   entry.SaveTime = TimeValue(now);
 }
 
-// A new title takes the first slot from the list's end on that no file of the folder uses, so a
-// save never lands on a file the list does not show.
+// A new title takes the first slot from the list's end on that neither a listed save nor a file of
+// the folder uses, so a save never lands on another; past the last slot the search goes round to
+// slot 0, and a name of more than three digits is never made. -1 when every slot is taken.
 int FreeSlot(const fs::path& folder) {
-  for (int slot = g.saves.SaveListUpper + 1; slot <= kLastSlot; ++slot) {
-    if (!FileReadable(folder / SaveFileName(slot, ".qxs"))) return slot;
+  std::vector<bool> listed(kSaveSlots, false);
+  for (const SaveListEntry& entry : g.saves.SaveList) {
+    if (entry.Slot >= 0 && entry.Slot < kSaveSlots) listed[static_cast<size_t>(entry.Slot)] = true;
+  }
+  const int start = g.saves.SaveListUpper + 1;
+  for (int n = 0; n < kSaveSlots; ++n) {
+    const int slot = (start + n) % kSaveSlots;
+    if (!listed[static_cast<size_t>(slot)] && !FileReadable(folder / SaveFileName(slot, ".qxs"))) return slot;
   }
   return -1;
 }

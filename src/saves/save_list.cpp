@@ -1,9 +1,10 @@
 // The list of saved games, newest first.
 #include "saves/save_list.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
-#include "core/file_size_caps.h"
 #include "core/files.h"
 #include "core/upper_list.h"
 #include "saves/save_file.h"
@@ -13,32 +14,34 @@
 
 namespace {
 
-bool Later(const SaveListEntry& a, const SaveListEntry& b) {
-  return a.SaveDate > b.SaveDate || (a.SaveDate == b.SaveDate && a.SaveTime >= b.SaveTime);
+// A total order over date-time values, with a value that is not a number below every other: a
+// damaged file's NaN then sorts as the oldest save instead of swapping with its neighbours forever.
+bool Later(double a, double b) {
+  if (std::isnan(b)) return !std::isnan(a);
+  return !std::isnan(a) && a > b;
 }
+bool SameMoment(double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; }
 
-// Passes over neighbouring pairs until one swaps nothing: saves of the same moment keep the order
-// of the folder listing.
-void SortNewestFirst(std::vector<SaveListEntry>& list) {
-  for (bool swapped = list.size() > 1; swapped;) {
-    swapped = false;
-    for (size_t i = 0; i + 1 < list.size(); ++i) {
-      if (Later(list[i], list[i + 1])) continue;
-      std::swap(list[i], list[i + 1]);
-      swapped = true;
-    }
-  }
+bool Newer(const SaveListEntry& a, const SaveListEntry& b) {
+  if (!SameMoment(a.SaveDate, b.SaveDate)) return Later(a.SaveDate, b.SaveDate);
+  return Later(a.SaveTime, b.SaveTime);
 }
 
 }  // namespace
+
+// A stable sort by "strictly newer" gives what passes over neighbouring pairs that swap only a pair
+// whose first entry is older give: the newest first, and saves of the same moment in the order of the
+// folder listing.
+void SortNewestFirst(std::vector<SaveListEntry>& list) { std::stable_sort(list.begin(), list.end(), Newer); }
 
 void ListSaveGames() {
   std::vector<SaveListEntry>& list = g.saves.SaveList;
   ClearUpperList(list, g.saves.SaveListUpper);
   const std::filesystem::path folder = SaveFolder();
   for (const std::string& name : ListFiles(folder)) {
-    if (!IsSaveName(name, "qxs")) continue;
-    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(folder / name, kSaveFileCap);
+    if (!IsSlotFileName(name)) continue;
+    // The list shows the title, time and date alone, so only the file's head is read.
+    std::optional<std::vector<uint8_t>> bytes = ReadFileHead(folder / name, kSaveFileHeadBytes);
     if (!bytes) continue;
     SaveListEntry entry;
     try {

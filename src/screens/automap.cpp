@@ -19,9 +19,8 @@ constexpr float kQuarterTurn = 1.57f;
 
 constexpr int16_t kNorth = 0, kSouth = 1, kEast = 2, kWest = 3;
 
-GraphicsDevice& Gfx() { return *platform().Graphics; }
-int16_t SymbolSheet() { return g.shell.GuiImages[38]; }
-int16_t Dot() { return g.shell.GuiImages[11]; }
+int16_t SymbolSheet() { return g.shell.GuiImages[kGuiMapMarks]; }
+int16_t Dot() { return g.shell.GuiImages[kGuiDot]; }
 
 int16_t ScreenX(const MapCell& c) { return static_cast<int16_t>(c.X + g.screens.AutomapOffsetX); }
 int16_t ScreenY(const MapCell& c) { return static_cast<int16_t>(c.Y + g.screens.AutomapOffsetY); }

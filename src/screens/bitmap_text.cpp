@@ -10,8 +10,6 @@
 
 namespace {
 
-GraphicsDevice& Gfx() { return *platform().Graphics; }
-
 const FontGlyph& GlyphOf(unsigned char code) { return g.shell.FontGlyphs[code - 32]; }
 
 // The glyph of a character code; X moves on by its width.
@@ -25,8 +23,8 @@ void DrawGlyph(int16_t Glyph, int16_t& X, int16_t Y, int32_t Colour) {
   const std::array<FontGlyph, 224>& font = g.shell.FontGlyphs;
   if (Glyph < 0 || static_cast<size_t>(Glyph) >= font.size()) return;
   const FontGlyph& glyph = font[static_cast<size_t>(Glyph)];
-  Gfx().DrawImageCell(g.shell.GuiImages[10], X, Y, 1, 1, static_cast<int16_t>(glyph.SrcX + 1), glyph.SrcY,
-                      glyph.Width, glyph.Height, Colour);
+  Gfx().DrawImageCell(g.shell.GuiImages[kGuiFontMap], X, Y, 1, 1, static_cast<int16_t>(glyph.SrcX + 1),
+                      glyph.SrcY, glyph.Width, glyph.Height, Colour);
   X = static_cast<int16_t>(X + glyph.Width);
 }
 
@@ -72,7 +70,8 @@ void DrawNumber(int32_t Value, int16_t RightX, int16_t Y, uint8_t Red, uint8_t G
   int16_t x = static_cast<int16_t>(RightX - 9);
   for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
     const auto d = static_cast<int16_t>(*it - '0');
-    Gfx().DrawImageCell(g.shell.GuiImages[41], x, Y, 1, 1, static_cast<int16_t>(9 * d), 0, 9, 14, colour);
+    Gfx().DrawImageCell(g.shell.GuiImages[kGuiNumbers], x, Y, 1, 1, static_cast<int16_t>(9 * d), 0, 9, 14,
+                        colour);
     x = static_cast<int16_t>(x - 9);
   }
 }

@@ -9,8 +9,7 @@
 
 namespace {
 
-GraphicsDevice& Gfx() { return *platform().Graphics; }
-int16_t CaptionSheet() { return g.shell.GuiImages[6]; }
+int16_t CaptionSheet() { return g.shell.GuiImages[kGuiButtonText]; }
 
 }  // namespace
 

@@ -9,8 +9,6 @@
 
 namespace {
 
-GraphicsDevice& Gfx() { return *platform().Graphics; }
-
 struct GlowColours {
   uint8_t hoverRed, hoverGreen, hoverBlue;
   bool greenGlow;  // the glow pulls from green towards a darker shade, else from red
@@ -39,8 +37,9 @@ void DrawGlow(int16_t ButtonId, int16_t GlowSlot, const GlowColours& c, DrawPict
 
 void DrawMenuButton(int16_t Y, int16_t Index) {
   if (Index == kButtonSaveList && g.shell.GameRunning == 0) return;
-  DrawGlow(Index, Index, {0, 0, 255, true},
-           [&](int32_t colour) { Gfx().DrawImage(g.shell.GuiImages[4], 195, Y, 1, 1, colour); });
+  DrawGlow(Index, Index, {0, 0, 255, true}, [&](int32_t colour) {
+    Gfx().DrawImage(g.shell.GuiImages[kGuiMenuButtonMask], 195, Y, 1, 1, colour);
+  });
 }
 
 void DrawSmallButton(int16_t X, int16_t Y, int16_t ButtonId, int16_t GlowSlot) {
@@ -51,15 +50,16 @@ void DrawSmallButton(int16_t X, int16_t Y, int16_t ButtonId, int16_t GlowSlot) {
       (ButtonId == kButtonSave && mode == kModeLoadList))
     return;
   if ((ButtonId == kButtonLoad || ButtonId == kButtonSave) && s.SaveNameEntered == 0) return;
-  DrawGlow(ButtonId, GlowSlot, {255, 255, 0, false},
-           [&](int32_t colour) { Gfx().DrawImage(g.shell.GuiImages[5], X, Y, 1, 1, colour); });
+  DrawGlow(ButtonId, GlowSlot, {255, 255, 0, false}, [&](int32_t colour) {
+    Gfx().DrawImage(g.shell.GuiImages[kGuiMenuButtonMaskSmall], X, Y, 1, 1, colour);
+  });
 }
 
 void DrawScrollArrow(int16_t X, int16_t Y, int16_t ButtonId, int16_t GlowSlot, float ScaleX, float ScaleY) {
   const float sx = 0.9f * ScaleX;
   const float sy = 0.9f * ScaleY;
   DrawGlow(ButtonId, GlowSlot, {0, 150, 255, true},
-           [&](int32_t colour) { Gfx().DrawImage(g.shell.GuiImages[9], X, Y, sx, sy, colour); });
+           [&](int32_t colour) { Gfx().DrawImage(g.shell.GuiImages[kGuiScrollCur], X, Y, sx, sy, colour); });
 }
 
 void AnimateButtonClick(int16_t Id, int16_t GlowSlot) {

@@ -53,8 +53,6 @@ constexpr std::array<CreditSource, 21> kCredits = {{
     {315, 1051, 0, "The Velmorath makers 2026"},
 }};
 
-GraphicsDevice& Gfx() { return *platform().Graphics; }
-
 // A line at its fractional place, glyph after glyph, with the bitmap font.
 void DrawCreditText(const CreditLine& line, int32_t colour) {
   float x = line.X;
@@ -62,8 +60,8 @@ void DrawCreditText(const CreditLine& line, int32_t colour) {
     const auto code = static_cast<unsigned char>(c);
     if (code < 32) continue;
     const FontGlyph& glyph = g.shell.FontGlyphs[code - 32];
-    Gfx().DrawImageCellF(g.shell.GuiImages[10], x, line.Y, 1, 1, static_cast<int16_t>(glyph.SrcX + 1),
-                         glyph.SrcY, glyph.Width, glyph.Height, colour);
+    Gfx().DrawImageCellF(g.shell.GuiImages[kGuiFontMap], x, line.Y, 1, 1,
+                         static_cast<int16_t>(glyph.SrcX + 1), glyph.SrcY, glyph.Width, glyph.Height, colour);
     x += static_cast<float>(glyph.Width);
   }
 }

@@ -15,8 +15,6 @@
 
 namespace {
 
-GraphicsDevice& Gfx() { return *platform().Graphics; }
-
 // The icon of the spell waiting for its target, by SpellTargetMember -2 to -15.
 constexpr int16_t kWaitingSpellIcons[14] = {0, 4, 12, 2, 5, 3, 9, 15, 21, 1, 7, 13, 19, 22};
 
@@ -30,7 +28,7 @@ void DrawPauseSparkles(int16_t X, int16_t Y, double t) {
     const auto x = static_cast<float>(X + 24 + r.Amount * std::sin(angle));
     const auto y = static_cast<float>(Y + 18 + r.Amount * std::cos(angle));
     const auto alpha = RoundHalfEven<uint8_t>(std::fabs(std::sin(t * k)) * fade);
-    Gfx().DrawImageRotatedF(s.GuiImages[11], x, y, 1.5f, 1.5f, 0, 0, 0,
+    Gfx().DrawImageRotatedF(s.GuiImages[kGuiDot], x, y, 1.5f, 1.5f, 0, 0, 0,
                             Gfx().MakeColourArgb(alpha, 255, 209, 23));
   }
 }
@@ -43,7 +41,7 @@ void DrawAnswerButtons() {
     if (q < 1 || q > 4) continue;
     const auto x = static_cast<int16_t>(646 - 132 * q);
     const auto slot = static_cast<int16_t>(q + 6);
-    Gfx().DrawImage(g.shell.GuiImages[16], x, 528, 1, 1, g.shell.NeutralTint);
+    Gfx().DrawImage(g.shell.GuiImages[kGuiMenuButtonSmall], x, 528, 1, 1, g.shell.NeutralTint);
     DrawSmallButton(static_cast<int16_t>(x + 1), 528, static_cast<int16_t>(q + 11), slot);
     DrawButtonCaption(x, 536, static_cast<int16_t>(80 + 20 * n), slot);
   }
@@ -62,8 +60,8 @@ void DrawMouseCursor(int16_t& X, int16_t& Y) {
       // The first frame of a pause cancels any press in progress.
       if (s.PauseSparkleFade == 3) ClearButtonStates();
     }
-    Gfx().DrawImageRotated(sh.GuiImages[14], X, Y, 0.7f, 0.7f, 22, 22, static_cast<float>(std::sin(2 * t)),
-                           sh.NeutralTint);
+    Gfx().DrawImageRotated(sh.GuiImages[kGuiCursor2], X, Y, 0.7f, 0.7f, 22, 22,
+                           static_cast<float>(std::sin(2 * t)), sh.NeutralTint);
     return;
   }
   if (s.PauseSparkleFade > 0) {
@@ -72,9 +70,9 @@ void DrawMouseCursor(int16_t& X, int16_t& Y) {
   }
   const int16_t waiting = g.spells.SpellTargetMember;
   if (sh.GameMode != kModeMainMenu && waiting <= -2 && waiting >= -15) {
-    Gfx().DrawImageCell(sh.GuiImages[50], static_cast<int16_t>(X - 17), static_cast<int16_t>(Y - 17), 1, 1,
-                        static_cast<int16_t>(34 * kWaitingSpellIcons[-2 - waiting]), 0, 34, 34,
-                        sh.NeutralTint);
+    Gfx().DrawImageCell(
+        sh.GuiImages[kGuiSpellIcons], static_cast<int16_t>(X - 17), static_cast<int16_t>(Y - 17), 1, 1,
+        static_cast<int16_t>(34 * kWaitingSpellIcons[-2 - waiting]), 0, 34, 34, sh.NeutralTint);
   }
   const RulesState& r = g.rules;
   if (r.HandHoldsItem != 0) {
@@ -88,7 +86,7 @@ void DrawMouseCursor(int16_t& X, int16_t& Y) {
 void DrawMessageBox() {
   const ScreenState& s = g.screens;
   if (s.SceneImage >= 0) Gfx().DrawImage(s.SceneImage, 102, 32, 1, 1, g.shell.NeutralTint);
-  Gfx().DrawImage(g.shell.GuiImages[15], 89, 431, 1, 1, g.shell.NeutralTint);
+  Gfx().DrawImage(g.shell.GuiImages[kGuiDialogBox], 89, 431, 1, 1, g.shell.NeutralTint);
   for (int16_t id = kButtonFirstAnswer; id <= kButtonLastAnswer; ++id) {
     AnimateButtonClick(id, static_cast<int16_t>(id - 5));
   }

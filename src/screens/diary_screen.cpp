@@ -26,15 +26,13 @@ namespace {
 // unsaveable, so it is refused.
 constexpr int16_t kLastDiaryEntry = 254;
 
-GraphicsDevice& Gfx() { return *platform().Graphics; }
-
 void HoverTooltip(int16_t button, int text) {
   if (g.screens.ButtonHover[button] == -1) ShowNotice(GameText(text), g.shell.TooltipColour, 0);
 }
 
 void DrawArrow(int16_t button, int16_t slot, int16_t x, float scaleX) {
   const int32_t colour = StepArrowGlow(button, slot);
-  Gfx().DrawImage(g.shell.GuiImages[42], x, 381, scaleX, 1, colour);
+  Gfx().DrawImage(g.shell.GuiImages[kGuiInventoryCursor], x, 381, scaleX, 1, colour);
 }
 
 // The count starts just right of the slash, whatever its number of digits.
@@ -54,7 +52,9 @@ void AddDiaryEntry(const std::string& Text) {
   s.DiaryNewEntry = -1;
 }
 
-void DrawDiaryBackground() { Gfx().DrawImage(g.shell.GuiImages[51], 102, 32, 1, 1, g.shell.NeutralTint); }
+void DrawDiaryBackground() {
+  Gfx().DrawImage(g.shell.GuiImages[kGuiDiary], 102, 32, 1, 1, g.shell.NeutralTint);
+}
 
 void DrawDiaryButtons() {
   AnimateButtonClicks(kButtonDiaryClose, kButtonDiaryPageOn);
@@ -70,7 +70,7 @@ void DrawDiaryButtons() {
 void DrawDiaryPageNumber() {
   const ScreenState& s = g.screens;
   DrawNumber(s.DiaryShown + 1, 355, 381, 255, 255, 180);
-  Gfx().DrawImageCell(g.shell.GuiImages[41], 357, 381, 1, 1, 90, 0, 9, 14,
+  Gfx().DrawImageCell(g.shell.GuiImages[kGuiNumbers], 357, 381, 1, 1, 90, 0, 9, 14,
                       Gfx().MakeColourRgb(255, 255, 180));
   DrawNumber(s.DiaryLinesUpper + 1, CountRightEdge(s.DiaryLinesUpper), 381, 255, 255, 180);
 }
@@ -79,26 +79,6 @@ void DrawDiaryText() {
   const ScreenState& s = g.screens;
   if (s.DiaryShown < 0 || s.DiaryShown > s.DiaryLinesUpper) return;
   DrawWrappedText(s.DiaryLines[s.DiaryShown], 135, 55, 580, Gfx().MakeColourRgb(255, 255, 100));
-}
-
-void CloseDiaryScreen() {
-  g.shell.GameMode = kModePlay;
-  ResumeGameClock();
-  PlaySound("gui_butt", 0);
-}
-
-void ShowPreviousDiaryEntry() {
-  ScreenState& s = g.screens;
-  if (s.DiaryShown <= 0) return;
-  --s.DiaryShown;
-  PlaySound("gui_sips", 0);
-}
-
-void ShowNextDiaryEntry() {
-  ScreenState& s = g.screens;
-  if (s.DiaryShown >= s.DiaryLinesUpper) return;
-  ++s.DiaryShown;
-  PlaySound("gui_sips", 0);
 }
 
 void DiaryFrame() {
@@ -131,16 +111,32 @@ void DiaryKey(int16_t KeyCode, int16_t /*Shift*/) {
   }
 }
 
+// Back to play with the world clock running.
+void LeaveDiary() {
+  g.shell.GameMode = kModePlay;
+  ResumeGameClock();
+  PlaySound("gui_butt", 0);
+}
+
+// One page back or forward, with the page sound, while there is one.
+void PageDiary(int16_t step) {
+  ScreenState& s = g.screens;
+  if (step < 0 && s.DiaryShown <= 0) return;
+  if (step > 0 && s.DiaryShown >= s.DiaryLinesUpper) return;
+  s.DiaryShown = static_cast<int16_t>(s.DiaryShown + step);
+  PlaySound("gui_sips", 0);
+}
+
 CommandEnding DiaryCommand(int16_t Command) {
   switch (Command) {
     case kButtonDiaryClose:
-      CloseDiaryScreen();
+      LeaveDiary();
       break;
     case kButtonDiaryPageBack:
-      ShowPreviousDiaryEntry();
+      PageDiary(-1);
       break;
     default:
-      ShowNextDiaryEntry();
+      PageDiary(1);
       break;
   }
   return CommandEnding::Common;

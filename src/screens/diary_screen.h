@@ -11,11 +11,6 @@ void DrawDiaryButtons();
 void DrawDiaryPageNumber();
 void DrawDiaryText();
 
-// The diary's buttons: back to play with the world clock running, and one page back or forward
-// (with the page sound) while there is one.
-void CloseDiaryScreen();
-void ShowPreviousDiaryEntry();
-void ShowNextDiaryEntry();
 // One frame of the screen, drawn in its order.
 void DiaryFrame();
 

@@ -12,8 +12,6 @@
 
 namespace {
 
-GraphicsDevice& Gfx() { return *platform().Graphics; }
-
 struct Place {
   int16_t x, y;
 };
@@ -24,12 +22,13 @@ constexpr Place kMoveButtons[6] = {{651, 454}, {575, 443}, {715, 457}, {647, 511
 constexpr Place kSideButtons[4] = {{4, 38}, {28, 134}, {22, 210}, {3, 306}};
 
 void DrawMoveButton(int k) {
-  Gfx().DrawImage(g.shell.GuiImages[22 + k], kMoveButtons[k].x, kMoveButtons[k].y, 1, 1, g.shell.NeutralTint);
+  Gfx().DrawImage(g.shell.GuiImages[kGuiGo + k], kMoveButtons[k].x, kMoveButtons[k].y, 1, 1,
+                  g.shell.NeutralTint);
 }
 
 void DrawSideButton(int16_t which, int32_t colour) {
   const Place& at = kSideButtons[which - 1];
-  Gfx().DrawImage(g.shell.GuiImages[27 + which], at.x, at.y, 1, 1, colour);
+  Gfx().DrawImage(g.shell.GuiImages[kGuiBorderDiary + which - 1], at.x, at.y, 1, 1, colour);
 }
 
 std::string TextOf(size_t index) {
@@ -40,7 +39,7 @@ std::string TextOf(size_t index) {
 }  // namespace
 
 void DrawActiveMemberFrame() {
-  const int16_t dot = g.shell.GuiImages[11];
+  const int16_t dot = g.shell.GuiImages[kGuiDot];
   const auto y0 = static_cast<int16_t>(103 * g.rules.ActiveMember);
   const int32_t colour = Gfx().MakeColourFromAlpha(85);
   Gfx().DrawImage(dot, 707, static_cast<int16_t>(y0 + 19), 70, 1.5f, colour);
@@ -89,6 +88,6 @@ void DrawCompass() {
     }
   }
   const auto alpha = static_cast<uint8_t>(std::abs(e.CompassFade));
-  Gfx().DrawImageCell(g.shell.GuiImages[32], 28, 426, 1, 1, static_cast<int16_t>(33 * facing), 0, 33, 25,
-                      Gfx().MakeColourFromAlpha(alpha));
+  Gfx().DrawImageCell(g.shell.GuiImages[kGuiCompass], 28, 426, 1, 1, static_cast<int16_t>(33 * facing), 0, 33,
+                      25, Gfx().MakeColourFromAlpha(alpha));
 }

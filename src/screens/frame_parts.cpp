@@ -4,13 +4,7 @@
 #include "platform/platform.h"
 #include "world/world.h"
 
-namespace {
-
-GraphicsDevice& Gfx() { return *platform().Graphics; }
-
-}  // namespace
-
-void DrawFramePicture(int32_t colour) { Gfx().DrawImage(g.shell.GuiImages[0], 0, 0, 1, 1, colour); }
+void DrawFramePicture(int32_t colour) { Gfx().DrawImage(g.shell.GuiImages[kGuiFrame], 0, 0, 1, 1, colour); }
 void DrawFramePicture() { DrawFramePicture(g.shell.NeutralTint); }
 void DrawFramePictureRgb(uint8_t red, uint8_t green, uint8_t blue) {
   DrawFramePicture(Gfx().MakeColourRgb(red, green, blue));
@@ -21,7 +15,7 @@ void DrawFramePictureInFrameTint() {
 }
 
 void DrawShade(int16_t x, int16_t y, int16_t w, int16_t h, int32_t colour) {
-  Gfx().DrawImage(g.shell.GuiImages[11], x, y, w, h, colour);
+  Gfx().DrawImage(g.shell.GuiImages[kGuiDot], x, y, w, h, colour);
 }
 void DrawBlackScreen() { DrawShade(0, 0, 800, 600, g.shell.ColourBlack); }
 int32_t Veil(uint8_t alpha) { return Gfx().MakeColourArgb(alpha, 0, 0, 0); }

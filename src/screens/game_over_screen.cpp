@@ -20,8 +20,6 @@
 
 namespace {
 
-GraphicsDevice& Gfx() { return *platform().Graphics; }
-
 struct GameOverButton {
   int16_t id;
   int16_t x;
@@ -47,7 +45,7 @@ void GameOverFrame() {
 
 void DrawGameOverBackground() {
   DrawShade(102, 32, 506, 387, g.shell.ColourBlack);
-  Gfx().DrawImage(g.shell.GuiImages[35], 231, 153, 1, 1, g.shell.NeutralTint);
+  Gfx().DrawImage(g.shell.GuiImages[kGuiGameOver], 231, 153, 1, 1, g.shell.NeutralTint);
 }
 
 void DrawGameOverButtons() {

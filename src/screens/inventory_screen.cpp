@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/numeric.h"
+#include "core/upper_list.h"
 #include "datafiles/string_table.h"
 #include "engine/sound_effects.h"
 #include "platform/platform.h"
@@ -45,7 +46,6 @@ struct Colour3 {
 constexpr std::array<Colour3, 4> kNameStripColours = {
     {{120, 120, 255}, {255, 255, 120}, {120, 255, 120}, {255, 120, 120}}};
 
-GraphicsDevice& Gfx() { return *platform().Graphics; }
 int16_t ActiveIndex() { return g.rules.ActiveMember; }
 PartyMember& Active() { return g.rules.Party[ActiveIndex()]; }
 
@@ -66,7 +66,7 @@ void HoverTooltip(int16_t button, int text) {
 
 void DrawBeltArrow(int16_t button, int16_t slot, int16_t x, float scaleX) {
   const int32_t colour = StepArrowGlow(button, slot);
-  Gfx().DrawImage(g.shell.GuiImages[42], x, 340, scaleX, 1, colour);
+  Gfx().DrawImage(g.shell.GuiImages[kGuiInventoryCursor], x, 340, scaleX, 1, colour);
 }
 
 void DrawNameStrip(const PartyMember& m) {
@@ -88,8 +88,8 @@ float LevelProgress(const PartyMember& m) {
 
 void DrawLevelBar(const PartyMember& m) {
   const float w = kLevelBarWidth * LevelProgress(m);
-  Gfx().DrawImageCell(g.shell.GuiImages[40], 370, 109, 1, 1, 0, 0, RoundHalfEven<int16_t>(w), 5,
-                      g.shell.NeutralTint);
+  Gfx().DrawImageCell(g.shell.GuiImages[kGuiInventoryLevel], 370, 109, 1, 1, 0, 0, RoundHalfEven<int16_t>(w),
+                      5, g.shell.NeutralTint);
 }
 
 // Ratings are shown rounded up: 12.1 reads 13.
@@ -106,12 +106,14 @@ void DrawSheetNumbers(const PartyMember& m) {
 
 void ShadeSlot(int16_t slot, int32_t colour) {
   const InventorySlotPlace& s = kInventorySlotPlaces[static_cast<size_t>(slot)];
-  Gfx().DrawImage(g.shell.GuiImages[11], s.x, s.y, s.size, s.size, colour);
+  Gfx().DrawImage(g.shell.GuiImages[kGuiDot], s.x, s.y, s.size, s.size, colour);
 }
 
 }  // namespace
 
-void DrawInventoryBackground() { Gfx().DrawImage(g.shell.GuiImages[39], 102, 32, 1, 1, g.shell.NeutralTint); }
+void DrawInventoryBackground() {
+  Gfx().DrawImage(g.shell.GuiImages[kGuiInventory], 102, 32, 1, 1, g.shell.NeutralTint);
+}
 
 void DrawInventoryButtons() {
   const bool magic = MemberUsesMagic(ActiveIndex()) == -1;
@@ -119,7 +121,7 @@ void DrawInventoryButtons() {
   if (magic) {
     DrawSmallButton(321, 382, kButtonMagicBook, 0);
   } else {
-    Gfx().DrawImage(g.shell.GuiImages[5], 321, 382, 1, 1, g.shell.NeutralTint);
+    Gfx().DrawImage(g.shell.GuiImages[kGuiMenuButtonMaskSmall], 321, 382, 1, 1, g.shell.NeutralTint);
   }
   DrawSmallButton(455, 382, kButtonInventoryClose, 1);
   if (magic) {
@@ -158,7 +160,7 @@ void DrawInventorySlotShading() {
 void DrawAttributePlusButtons() {
   const PartyMember& m = Active();
   if (m.SkillPoints == 0) return;
-  const int16_t plus = g.shell.GuiImages[43];
+  const int16_t plus = g.shell.GuiImages[kGuiInventoryPlus];
   for (int16_t skill = 0; skill < kSkills; ++skill) {
     if (CanLearnSkill(m.Face, skill))
       Gfx().DrawImage(plus, kPlusButtonX, static_cast<int16_t>(kPlusButtonTop + kPlusButtonStep * skill), 1,
@@ -272,10 +274,20 @@ bool HoverInInventory(FramePoint p) {
   return hovered;
 }
 
+// The book opens for a member who uses magic, and not while a belt item is being used.
+void OpenMagicBook() {
+  if (MemberUsesMagic(g.rules.ActiveMember) != -1 || g.spells.ItemUsePending == -1) return;
+  ScreenState& s = g.screens;
+  ClearUpperList(s.MagicScreenSparks, s.MagicScreenSparksUpper);
+  s.SpellZoom = -1;
+  g.shell.GameMode = kModeMagicBook;
+  PlaySound("gui_butt", 0);
+}
+
 CommandEnding InventoryCommand(int16_t Command) {
   switch (Command) {
     case kButtonMagicBook:
-      OpenMagicScreen();
+      OpenMagicBook();
       return CommandEnding::Common;
     case kButtonInventoryClose:
       CloseInventoryScreen();

@@ -31,8 +31,6 @@ constexpr int16_t kThumbTop = 161;
 constexpr int16_t kThumbBottom = 273;
 constexpr int16_t kMarkerSlot = 5;
 
-GraphicsDevice& Gfx() { return *platform().Graphics; }
-
 // A small button's caption: its row of the caption picture, where it is drawn, its glow slot and
 // the tooltip its hover shows.
 struct Caption {
@@ -47,7 +45,9 @@ constexpr Caption kSaveCaption{kButtonSave, 60, 306, 1, 14};
 constexpr Caption kCancelCaption{kButtonSaveListBack, 20, 425, 2, 15};
 
 // The blank small button over a button that does not belong on this list, or is not usable yet.
-void DrawMask(int16_t x) { Gfx().DrawImage(g.shell.GuiImages[5], x, kButtonY, 1, 1, g.shell.NeutralTint); }
+void DrawMask(int16_t x) {
+  Gfx().DrawImage(g.shell.GuiImages[kGuiMenuButtonMaskSmall], x, kButtonY, 1, 1, g.shell.NeutralTint);
+}
 
 void DrawUnusableCaption(const Caption& c) { DrawUnusableButtonCaption(c.X, kCaptionY, c.Row); }
 
@@ -70,7 +70,9 @@ void LoadSaveFrame() {
   RunScreenTransition();
 }
 
-void DrawLoadSaveBackground() { Gfx().DrawImage(g.shell.GuiImages[7], 102, 32, 1, 1, g.shell.NeutralTint); }
+void DrawLoadSaveBackground() {
+  Gfx().DrawImage(g.shell.GuiImages[kGuiLoadSave], 102, 32, 1, 1, g.shell.NeutralTint);
+}
 
 void DrawLoadSaveButtons() {
   const int16_t mode = g.shell.GameMode;
@@ -100,13 +102,14 @@ void DrawSaveListScrollThumb() {
   if (s.ScrollThumbY < kThumbTop) s.ScrollThumbY = kThumbTop;
   if (s.ScrollThumbY > kThumbBottom) s.ScrollThumbY = kThumbBottom;
   g.shell.ScrollThumbRect = {541, s.ScrollThumbY, 573, s.ScrollThumbY + 32};
-  Gfx().DrawImage(g.shell.GuiImages[8], 541, s.ScrollThumbY, 0.5f, 0.5f, g.shell.NeutralTint);
+  Gfx().DrawImage(g.shell.GuiImages[kGuiScrollPoint], 541, s.ScrollThumbY, 0.5f, 0.5f, g.shell.NeutralTint);
 }
 
 void DrawSaveListScrollMarker() {
   ScreenState& s = g.screens;
   if (g.saves.SaveListUpper <= 7) {
-    Gfx().DrawImage(g.shell.GuiImages[12], 553, 173, 0.5f, 0.5f, Gfx().MakeColourArgb(255, 100, 100, 100));
+    Gfx().DrawImage(g.shell.GuiImages[kGuiScrollPointM], 553, 173, 0.5f, 0.5f,
+                    Gfx().MakeColourArgb(255, 100, 100, 100));
     return;
   }
   uint8_t& press = s.ButtonPressGlow[kMarkerSlot];
@@ -122,7 +125,8 @@ void DrawSaveListScrollMarker() {
     hover -= 10;
   }
   const int p = press;
-  Gfx().DrawImage(g.shell.GuiImages[12], 553, static_cast<int16_t>(s.ScrollThumbY + 12), 0.5f, 0.5f,
+  Gfx().DrawImage(g.shell.GuiImages[kGuiScrollPointM], 553, static_cast<int16_t>(s.ScrollThumbY + 12), 0.5f,
+                  0.5f,
                   Gfx().MakeColourArgb(hover, static_cast<uint8_t>(50 - p), static_cast<uint8_t>(255 - 3 * p),
                                        static_cast<uint8_t>(50 - p)));
 }
@@ -199,7 +203,7 @@ CommandEnding ScrollSaveList(int direction) {
 CommandEnding LoadChosenGame() {
   if (g.screens.SaveNameEntered == 0 || Mode() == kModeSaveList) return CommandEnding::Common;
   Click();
-  StartScreenTransition(kTransitionFadeOut, 0, 0, 0, kAfterLoadSaved, "", 0, 0, 0, 0);
+  StartScreenTransition({.Kind = kTransitionFadeOut, .AfterAction = kAfterLoadSaved});
   ClearButtonStates();
   return CommandEnding::None;
 }

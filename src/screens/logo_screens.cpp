@@ -21,9 +21,6 @@ constexpr uint32_t kLogoShownMs = 3000;
 constexpr int16_t kLogoX = 102;
 constexpr int16_t kLogoY = 32;
 
-GraphicsDevice& Gfx() { return *platform().Graphics; }
-int32_t Now() { return platform().Time->GetTickCount(); }
-
 bool LogoFading() {
   const ScreenState& s = g.screens;
   return TickDiff(Now(), s.IntroStart) > kLogoShownMs || s.IntroSkip == -1;
@@ -113,8 +110,8 @@ void FadeInMainMenu() {
   ScreenState& s = g.screens;
   const uint8_t fade = s.IntroFade;
   const auto half = RoundHalfEven<uint8_t>(fade / 2.0);
-  Gfx().DrawImage(g.shell.GuiImages[0], 0, 0, 1, 1, Gfx().MakeColourRgb(half, half, fade));
-  Gfx().DrawImage(g.shell.GuiImages[1], kLogoX, kLogoY, 1, 1, Gfx().MakeColourFromAlpha(fade));
+  Gfx().DrawImage(g.shell.GuiImages[kGuiFrame], 0, 0, 1, 1, Gfx().MakeColourRgb(half, half, fade));
+  Gfx().DrawImage(g.shell.GuiImages[kGuiMainMenu], kLogoX, kLogoY, 1, 1, Gfx().MakeColourFromAlpha(fade));
   if (fade >= 250) {
     s.IntroFade = 0;
     g.shell.GameMode = kModeMainMenu;

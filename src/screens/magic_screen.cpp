@@ -75,8 +75,7 @@ constexpr std::array<const char*, kSpellCount> kSpellNames = {
     "Storm ",
 };
 
-GraphicsDevice& Gfx() { return *platform().Graphics; }
-int16_t Border() { return g.shell.GuiImages[48]; }
+int16_t Border() { return g.shell.GuiImages[kGuiMagicBorder]; }
 
 const RECT& EntryRect(int16_t entry) { return g.shell.SpellScreenRects[static_cast<size_t>(entry)]; }
 const RECT& SpellRect(int16_t spell) { return EntryRect(static_cast<int16_t>(kFirstSpellEntry + spell)); }
@@ -143,7 +142,7 @@ void DrawZoom(int16_t spell) {
   const RECT& r = SpellRect(spell);
   const float scale = zoom / 15 + 1;
   const auto alpha = static_cast<uint8_t>(a > 255 ? 0 : 255 - a);
-  Gfx().DrawImageCellF(g.shell.GuiImages[50], static_cast<float>(r.left) - zoom,
+  Gfx().DrawImageCellF(g.shell.GuiImages[kGuiSpellIcons], static_cast<float>(r.left) - zoom,
                        static_cast<float>(r.top) - zoom, scale, scale,
                        static_cast<int16_t>(kIconSize * spell), 0, kIconSize, kIconSize,
                        Gfx().MakeColourFromAlpha(alpha));
@@ -165,7 +164,7 @@ void DrawSparks() {
       RemoveFromUpperList(s.MagicScreenSparks, s.MagicScreenSparksUpper, i);
       continue;
     }
-    Gfx().DrawImageF(g.shell.GuiImages[11], p.X, p.Y, 2, 2,
+    Gfx().DrawImageF(g.shell.GuiImages[kGuiDot], p.X, p.Y, 2, 2,
                      Gfx().MakeColourArgb(static_cast<uint8_t>(255 - p.Alpha), 255, 230, 0));
     ++i;
   }
@@ -173,7 +172,9 @@ void DrawSparks() {
 
 }  // namespace
 
-void DrawSpellBookBackground() { Gfx().DrawImage(g.shell.GuiImages[47], 102, 32, 1, 1, g.shell.NeutralTint); }
+void DrawSpellBookBackground() {
+  Gfx().DrawImage(g.shell.GuiImages[kGuiMagic], 102, 32, 1, 1, g.shell.NeutralTint);
+}
 
 void DrawSpellBookButtons() {
   AnimateButtonClicks(kButtonMagicBookBack, kButtonMagicBookBack);
@@ -193,8 +194,8 @@ void DrawSpellBook() {
   for (int16_t k = 0; k < kSpellCount; ++k) {
     if (g.data.Spells[static_cast<size_t>(k)].Known == 0) {
       const RECT& r = SpellRect(k);
-      Gfx().DrawImage(g.shell.GuiImages[49], static_cast<int16_t>(r.left), static_cast<int16_t>(r.top), 1, 1,
-                      g.shell.NeutralTint);
+      Gfx().DrawImage(g.shell.GuiImages[kGuiMagicMask], static_cast<int16_t>(r.left),
+                      static_cast<int16_t>(r.top), 1, 1, g.shell.NeutralTint);
     }
   }
   const int16_t readied = ReadiedSpell();
@@ -217,21 +218,6 @@ void SpawnRuneSparks(int16_t Entry) {
     p.SpeedY = 6 * platform().Rng->Rnd() - 3;
     AppendToUpperList(s.MagicScreenSparks, s.MagicScreenSparksUpper, p);
   }
-}
-
-void OpenMagicScreen() {
-  if (MemberUsesMagic(g.rules.ActiveMember) != -1 || g.spells.ItemUsePending == -1) return;
-  ScreenState& s = g.screens;
-  ClearUpperList(s.MagicScreenSparks, s.MagicScreenSparksUpper);
-  s.SpellZoom = -1;
-  g.shell.GameMode = kModeMagicBook;
-  PlaySound("gui_butt", 0);
-}
-
-void CloseMagicScreen() {
-  g.shell.GameMode = kModeInventory;
-  CompactBackpack(g.rules.ActiveMember);
-  PlaySound("gui_butt", 0);
 }
 
 void MagicBookFrame() {
@@ -284,8 +270,11 @@ bool HoverInMagicBook(FramePoint p) {
   return g.screens.HoveredSpellRect >= 0;
 }
 
+// The book's back button: the inventory again, its backpack packed.
 CommandEnding MagicBookCommand(int16_t /*Command*/) {
-  CloseMagicScreen();
+  g.shell.GameMode = kModeInventory;
+  CompactBackpack(g.rules.ActiveMember);
+  PlaySound("gui_butt", 0);
   return CommandEnding::Common;
 }
 

@@ -24,7 +24,6 @@
 
 namespace {
 
-GraphicsDevice& Gfx() { return *platform().Graphics; }
 bool GameRunning() { return g.shell.GameRunning != 0; }
 
 constexpr int16_t kCaptionX = 287;
@@ -61,7 +60,7 @@ void DrawBigCaption(int16_t k, double t) {
   const BigButton& b = kBigButtons[k];
   const int press = g.screens.ButtonPressGlow[k];
   const int hover = g.screens.ButtonHoverGlow[k];
-  const int16_t picture = g.shell.GuiImages[3];
+  const int16_t picture = g.shell.GuiImages[kGuiMainMenuText];
   if (g.screens.ButtonHover[k] == -1) {
     ShowButtonTooltip(k, static_cast<int16_t>(kFirstBigTooltip + k));
     const double red = 255 - 3 * press;
@@ -82,16 +81,17 @@ void DrawBigCaption(int16_t k, double t) {
 }  // namespace
 
 void DrawMainMenuBackground() {
-  Gfx().DrawImage(g.shell.GuiImages[1], 102, 32, 1, 1, g.shell.NeutralTint);
-  Gfx().DrawImage(g.shell.GuiImages[2], 194, 61, 1, 1, g.shell.NeutralTint);
+  Gfx().DrawImage(g.shell.GuiImages[kGuiMainMenu], 102, 32, 1, 1, g.shell.NeutralTint);
+  Gfx().DrawImage(g.shell.GuiImages[kGuiMainMenuButtons], 194, 61, 1, 1, g.shell.NeutralTint);
 }
 
 void DrawMainMenuButtons() {
   AnimateButtonClicks(kButtonNewGame, kButtonBackToGame);
   // Without a game the save and back-to-game slots are covered by blank buttons.
   if (!GameRunning()) {
-    Gfx().DrawImage(g.shell.GuiImages[4], 195, kBigButtons[kSaveButton].y, 1, 1, g.shell.NeutralTint);
-    Gfx().DrawImage(g.shell.GuiImages[5], 389, 361, 1, 1, g.shell.NeutralTint);
+    Gfx().DrawImage(g.shell.GuiImages[kGuiMenuButtonMask], 195, kBigButtons[kSaveButton].y, 1, 1,
+                    g.shell.NeutralTint);
+    Gfx().DrawImage(g.shell.GuiImages[kGuiMenuButtonMaskSmall], 389, 361, 1, 1, g.shell.NeutralTint);
   }
   for (int16_t k = 0; k < 5; ++k) DrawMenuButton(kBigButtons[k].y, k);
   for (const SmallButton& b : kSmallButtons) DrawSmallButton(b.x, 361, b.id, b.id);
@@ -100,8 +100,9 @@ void DrawMainMenuButtons() {
 void DrawMainMenuCaptions() {
   if (!GameRunning()) {
     const BigButton& save = kBigButtons[kSaveButton];
-    Gfx().DrawImageCell(g.shell.GuiImages[3], kCaptionX, save.captionY, 1, 1, 0, save.captionSrcY,
-                        kCaptionWidth, save.captionHeight, Gfx().MakeColourArgb(200, 50, 50, 50));
+    Gfx().DrawImageCell(g.shell.GuiImages[kGuiMainMenuText], kCaptionX, save.captionY, 1, 1, 0,
+                        save.captionSrcY, kCaptionWidth, save.captionHeight,
+                        Gfx().MakeColourArgb(200, 50, 50, 50));
     DrawUnusableButtonCaption(kSmallButtons[1].captionX, kCaptionY, kSmallButtons[1].captionSrcY);
   }
   const double t = platform().Time->SecondsSinceMidnight();
@@ -115,7 +116,9 @@ void DrawMainMenuCaptions() {
   }
 }
 
-void DrawCreditsBackground() { Gfx().DrawImage(g.shell.GuiImages[17], 102, 32, 1, 1, g.shell.NeutralTint); }
+void DrawCreditsBackground() {
+  Gfx().DrawImage(g.shell.GuiImages[kGuiCredits], 102, 32, 1, 1, g.shell.NeutralTint);
+}
 
 void DrawCreditsButtons() {
   AnimateButtonClicks(kButtonCreditsBack, kButtonCreditsBack);

@@ -29,8 +29,7 @@ namespace {
 constexpr int16_t kArrowSymbol = 180;
 constexpr int16_t kFloorSymbol = 0;
 
-GraphicsDevice& Gfx() { return *platform().Graphics; }
-int16_t Dot() { return g.shell.GuiImages[11]; }
+int16_t Dot() { return g.shell.GuiImages[kGuiDot]; }
 double Seconds() { return platform().Time->SecondsSinceMidnight(); }
 
 // |sin(t) x scale| rounded: the pulse of the arrows and the twinkle of the dust.
@@ -142,7 +141,7 @@ void DrawMapOverlayDot() {
   }
 }
 
-void DrawMapBackground() { Gfx().DrawImage(g.shell.GuiImages[36], 102, 32, 1, 1, g.shell.NeutralTint); }
+void DrawMapBackground() { Gfx().DrawImage(g.shell.GuiImages[kGuiMap], 102, 32, 1, 1, g.shell.NeutralTint); }
 
 void DrawMapButtons() {
   AnimateButtonClicks(kButtonMapClose, kButtonMapClose);
@@ -157,15 +156,8 @@ void DrawMapTitle() {
   DrawText(d.MapTitle, x, 63, 255, d.MapColourRed, d.MapColourGreen, d.MapColourBlue);
 }
 
-void CloseMapScreen() {
-  g.shell.GameMode = kModePlay;
-  g.screens.GlowDots.clear();
-  PlaySound("gui_butt", 0);
-  ResumeGameClock();
-}
-
 void MapFrame() {
-  Gfx().DrawImage(g.shell.GuiImages[37], 133, 61, 1, 1, g.shell.NeutralTint);
+  Gfx().DrawImage(g.shell.GuiImages[kGuiMapBack], 133, 61, 1, 1, g.shell.NeutralTint);
   DrawMapOverlayDot();
   DrawAutomap();
   DrawFramePicture();
@@ -257,8 +249,12 @@ void EndAutomapDrag() {
   g.shell.MapDragAnchorY = 0;
 }
 
+// The map's back button: play again with the world clock running.
 CommandEnding MapCommand(int16_t /*Command*/) {
-  CloseMapScreen();
+  g.shell.GameMode = kModePlay;
+  g.screens.GlowDots.clear();
+  PlaySound("gui_butt", 0);
+  ResumeGameClock();
   return CommandEnding::Common;
 }
 

@@ -10,8 +10,6 @@ void DrawAutomap();
 void DrawMapBackground();
 void DrawMapButtons();
 void DrawMapTitle();
-// The map's back button: play again with the world clock running.
-void CloseMapScreen();
 // One frame of the screen, drawn in its order.
 void MapFrame();
 

@@ -12,8 +12,6 @@
 
 namespace {
 
-GraphicsDevice& Gfx() { return *platform().Graphics; }
-
 std::string TextOf(size_t index) {
   const std::vector<std::string>& texts = g.data.StringTable;
   return index < texts.size() ? texts[index] : std::string();
@@ -53,7 +51,7 @@ void DrawDebugLine() {
   std::string line = g.data.MapTitle + "    sec: " + std::to_string(cell) + " (" + std::to_string(at.X) +
                      "," + std::to_string(at.Y) + ")    dest: " + std::to_string(g.engine.PartyFacing) + " ";
   const RulesState& r = g.rules;
-  if (r.HandHoldsItem == -1 && r.HandItem != g.shell.GuiImages[13]) {
+  if (r.HandHoldsItem == -1 && r.HandItem != g.shell.GuiImages[kGuiCursor1]) {
     const bool known = r.HandItem >= 0 && static_cast<size_t>(r.HandItem) < g.data.Items.size();
     line += "   item: " + std::to_string(r.HandItem) + " (" +
             (known ? g.data.Items[static_cast<size_t>(r.HandItem)].Name : std::string()) + ") ";

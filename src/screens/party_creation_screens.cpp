@@ -31,7 +31,6 @@
 
 namespace {
 
-GraphicsDevice& Gfx() { return *platform().Graphics; }
 bool CreatingLeader() { return g.shell.GameMode == kModeCreateLeader; }
 
 constexpr int16_t kButtonsX = 489;
@@ -59,8 +58,8 @@ void DrawCaption(const CreationButton& b) {
 void DrawPortraitBars(int16_t slot) {
   const SlotColour& c = kSlotColours[slot];
   const int32_t colour = Gfx().MakeColourArgb(37, c.red, c.green, c.blue);
-  Gfx().DrawImage(g.shell.GuiImages[11], 490, 128, 12, 76, colour);
-  Gfx().DrawImage(g.shell.GuiImages[11], 574, 128, 12, 76, colour);
+  Gfx().DrawImage(g.shell.GuiImages[kGuiDot], 490, 128, 12, 76, colour);
+  Gfx().DrawImage(g.shell.GuiImages[kGuiDot], 574, 128, 12, 76, colour);
 }
 
 // The name strip has one row per face; the name wobbles on a one-pixel circle and shimmers.
@@ -92,14 +91,15 @@ void DrawValues(const PartyMember& m) {
 }  // namespace
 
 void DrawNewCharacterBackground() {
-  Gfx().DrawImage(g.shell.GuiImages[18], 102, 32, 1, 1, g.shell.NeutralTint);
+  Gfx().DrawImage(g.shell.GuiImages[kGuiNewCharacter], 102, 32, 1, 1, g.shell.NeutralTint);
 }
 
 void DrawNewCharacterButtons() {
   AnimateButtonClicks(kButtonNextCharacter, kButtonAcceptCharacter);
   // The companions cannot be re-rolled: a blank button covers that place.
   if (!CreatingLeader())
-    Gfx().DrawImage(g.shell.GuiImages[5], kButtonsX, kRerollY, 1, 1, g.shell.NeutralTint);
+    Gfx().DrawImage(g.shell.GuiImages[kGuiMenuButtonMaskSmall], kButtonsX, kRerollY, 1, 1,
+                    g.shell.NeutralTint);
   DrawSmallButton(kButtonsX, kNext.y, kNext.id, kNext.glowSlot);
   if (CreatingLeader()) DrawSmallButton(kButtonsX, kReroll.y, kReroll.id, kReroll.glowSlot);
   DrawSmallButton(kButtonsX, kAccept.y, kAccept.id, kAccept.glowSlot);

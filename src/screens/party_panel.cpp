@@ -21,15 +21,13 @@
 
 namespace {
 
-GraphicsDevice& Gfx() { return *platform().Graphics; }
-int32_t Now() { return platform().Time->GetTickCount(); }
 bool ClockRuns() { return g.shell.TimeFrozenSince == -1; }
 bool DialogueOrShop() { return g.screens.DialogueBoxShown == -1 || g.shell.GameMode == kModeShop; }
 
 int16_t Round(double v) { return RoundHalfEven<int16_t>(v); }
 
 void HandMask(int16_t x, int16_t y, uint8_t alpha) {
-  Gfx().DrawImage(g.shell.GuiImages[19], x, y, 1, 1, Gfx().MakeColourArgb(alpha, 150, 150, 150));
+  Gfx().DrawImage(g.shell.GuiImages[kGuiAttackMask], x, y, 1, 1, Gfx().MakeColourArgb(alpha, 150, 150, 150));
 }
 
 void Portrait(int16_t face, int16_t y0, int32_t colour) {
@@ -68,9 +66,9 @@ void WeaponHand(const PartyMember& m, int16_t y0) {
   const ShellState& s = g.shell;
   const std::vector<ItemType>& items = g.data.Items;
   if (m.Weapon == -1) {
-    Gfx().DrawImage(s.GuiImages[44], 623, static_cast<int16_t>(y0 + 26), 1, 1,
+    Gfx().DrawImage(s.GuiImages[kGuiHand], 623, static_cast<int16_t>(y0 + 26), 1, 1,
                     Gfx().MakeColourFromAlpha(155));
-    Gfx().DrawImage(s.GuiImages[44], 627, static_cast<int16_t>(y0 + 31), 0.8f, 0.8f, s.NeutralTint);
+    Gfx().DrawImage(s.GuiImages[kGuiHand], 627, static_cast<int16_t>(y0 + 31), 0.8f, 0.8f, s.NeutralTint);
     return;
   }
   if (m.Weapon < 0 || static_cast<size_t>(m.Weapon) >= items.size()) return;
@@ -92,7 +90,7 @@ void WeaponHand(const PartyMember& m, int16_t y0) {
 void SpellHand(const PartyMember& m, int16_t y0) {
   // Character 4 never casts.
   if (m.Magic != 0 && m.Face != kFaceShaDoBuota && m.ReadiedSpell != -1) {
-    Gfx().DrawImageCell(g.shell.GuiImages[50], 626, static_cast<int16_t>(y0 + 72), 1, 1,
+    Gfx().DrawImageCell(g.shell.GuiImages[kGuiSpellIcons], 626, static_cast<int16_t>(y0 + 72), 1, 1,
                         static_cast<int16_t>(34 * m.ReadiedSpell), 0, 34, 34, g.shell.NeutralTint);
     if (m.Mana < m.ReadiedSpellCost) HandMask(616, static_cast<int16_t>(y0 + 66), 155);
   } else {
@@ -109,8 +107,8 @@ void LivingMember(int16_t index, int16_t y0) {
   }
   const uint8_t h = DialogueOrShop() ? uint8_t{255} : HealthByteOfMember(index);
   Portrait(m.Face, y0, Gfx().MakeColourRgb(255, h, h));
-  Bar(g.shell.GuiImages[20], 665, y0, 1, MemberBarLength(index, -1));
-  Bar(g.shell.GuiImages[21], 677, y0, 1.02f, MemberBarLength(index, 0));
+  Bar(g.shell.GuiImages[kGuiLifeBottle], 665, y0, 1, MemberBarLength(index, -1));
+  Bar(g.shell.GuiImages[kGuiManaBottle], 677, y0, 1.02f, MemberBarLength(index, 0));
   ConditionIcons(m, y0);
   // A member that its own poison step just killed keeps this frame's portrait but has no hands.
   if (m.Health <= 0) return;
@@ -143,7 +141,7 @@ struct SplashColour {
 void ShownAmount(int32_t& tick, float amount, int16_t splashX, int16_t splashY, SplashColour splash,
                  int16_t textX, int16_t textY) {
   if (tick <= 0) return;
-  Gfx().DrawImage(g.shell.GuiImages[34], splashX, splashY, 1, 1,
+  Gfx().DrawImage(g.shell.GuiImages[kGuiBlood], splashX, splashY, 1, 1,
                   Gfx().MakeColourRgb(splash.red, splash.green, splash.blue));
   int16_t x = static_cast<int16_t>(amount > 99 ? textX - 8 : amount > 9 ? textX - 4 : textX);
   DrawText(std::to_string(-Floor<int64_t>(-static_cast<double>(amount))) + " ", x, textY, 255, 255, 255, 150);

@@ -40,8 +40,6 @@
 
 namespace {
 
-GraphicsDevice& Gfx() { return *platform().Graphics; }
-
 void ShowHoveredMemberLine() {
   if (g.shell.HoveredBarMember >= 0) ShowMemberHealthManaLine(g.shell.HoveredBarMember);
 }
@@ -91,7 +89,7 @@ void RenderGameFrame(int16_t ShowCursor) {
   ShellState& s = g.shell;
   Gfx().BeginFrame();
   DrawView();
-  Gfx().DrawImage(s.GuiImages[0], 0, 0, 1.0f, 1.0f, s.NeutralTint);
+  Gfx().DrawImage(s.GuiImages[kGuiFrame], 0, 0, 1.0f, 1.0f, s.NeutralTint);
   DrawPartyPanel();
   DrawActiveMemberFrame();
   DrawSideButtons();
@@ -147,7 +145,7 @@ void QuickLoad() {
     return;
   }
   g.screens.SaveNameText = kQuickSaveTitle;
-  StartScreenTransition(kTransitionFadeOut, 0, 0, 0, kAfterLoadSaved, "", 0, 0, 0.0f, 0);
+  StartScreenTransition({.Kind = kTransitionFadeOut, .AfterAction = kAfterLoadSaved});
 }
 
 void QuickSave() {

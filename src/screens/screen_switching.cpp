@@ -16,29 +16,20 @@
 #include "world/world.h"
 #include "world/world_clock.h"
 
-namespace {
-
-int32_t Now() { return platform().Time->GetTickCount(); }
-float Rnd() { return platform().Rng->Rnd(); }
-
-}  // namespace
-
-void StartScreenTransition(uint8_t Kind, uint8_t Red, uint8_t Green, uint8_t Blue, uint8_t AfterAction,
-                           const std::string& Text, int16_t TargetCell, int16_t Facing, float Value,
-                           int16_t Alpha) {
+void StartScreenTransition(const ScreenTransitionRequest& Request) {
   ScreenState& s = g.screens;
   s.TransitionActive = -1;
-  s.TransitionKind = Kind;
-  s.TransitionRed = Red;
-  s.TransitionGreen = Green;
-  s.TransitionBlue = Blue;
-  s.TransitionAlpha = static_cast<uint8_t>(Alpha);
-  if (Kind == kTransitionFall || Kind == kTransitionFatalFall) PlaySound("gui_fall", -1);
-  s.TransitionAction = AfterAction;
-  s.TransitionText = Text;
-  s.TransitionTargetCell = TargetCell;
-  s.TransitionFacing = Facing;
-  s.TransitionValue = Value;
+  s.TransitionKind = Request.Kind;
+  s.TransitionRed = Request.Red;
+  s.TransitionGreen = Request.Green;
+  s.TransitionBlue = Request.Blue;
+  s.TransitionAlpha = static_cast<uint8_t>(Request.Alpha);
+  if (Request.Kind == kTransitionFall || Request.Kind == kTransitionFatalFall) PlaySound("gui_fall", -1);
+  s.TransitionAction = Request.AfterAction;
+  s.TransitionText = Request.Text;
+  s.TransitionTargetCell = Request.TargetCell;
+  s.TransitionFacing = Request.Facing;
+  s.TransitionValue = Request.Value;
 }
 
 void StartScreenShake() {
@@ -151,7 +142,7 @@ void Rest() {
   Yawn(false, "gui_male_yawn");
   Yawn(true, "gui_female_yawn");
   g.shell.Paused = -1;
-  StartScreenTransition(kTransitionFadeOut, 0, 0, 0, kAfterRest, "", 0, 0, 0.0f, 0);
+  StartScreenTransition({.Kind = kTransitionFadeOut, .AfterAction = kAfterRest});
 }
 
 void OpenMainMenu() {

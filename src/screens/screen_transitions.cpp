@@ -29,22 +29,20 @@
 
 namespace {
 
-GraphicsDevice& Gfx() { return *platform().Graphics; }
-
 constexpr int16_t kViewHeight = 387;
 constexpr int16_t kCurtainStep = 18;
 
 // The one-pixel picture over the view in the transition's colour at Alpha.
 void DrawOverlay(uint8_t Alpha) {
   const ScreenState& s = g.screens;
-  Gfx().DrawImage(g.shell.GuiImages[11], 102, 32, 506, kViewHeight,
+  Gfx().DrawImage(g.shell.GuiImages[kGuiDot], 102, 32, 506, kViewHeight,
                   Gfx().MakeColourArgb(Alpha, s.TransitionRed, s.TransitionGreen, s.TransitionBlue));
 }
 
 // Opaque, rising from the view's foot by as many pixels as the view is lifted.
 void DrawCurtain() {
   const ScreenState& s = g.screens;
-  Gfx().DrawImage(g.shell.GuiImages[11], 102, 419, 506, g.engine.ViewOffsetY,
+  Gfx().DrawImage(g.shell.GuiImages[kGuiDot], 102, 419, 506, g.engine.ViewOffsetY,
                   Gfx().MakeColourRgb(s.TransitionRed, s.TransitionGreen, s.TransitionBlue));
 }
 
@@ -127,7 +125,7 @@ void MoveWithinLevel() {
     }
     if (i >= r.MonstersUpper) break;
   }
-  StartScreenTransition(kTransitionFadeIn, 0, 0, 0, kAfterNone, "", 0, 0, 0, 0);
+  StartScreenTransition({.Kind = kTransitionFadeIn, .AfterAction = kAfterNone});
 }
 
 void LoadSavedGame() {
@@ -209,6 +207,9 @@ bool CurtainRisen() {
 
 void Fall() {
   if (CurtainRisen() && TargetOnGrid()) {
+    // The first member's red flash arms a transition of its own, which clears the value: the amount
+    // is taken once, so that every member falls as far.
+    const float damage = g.screens.TransitionValue;
     EnterTargetLevel();
     RunCellEntryEvents();
     UpdateEveryMonsterViewFacing();
@@ -216,7 +217,7 @@ void Fall() {
     RollMonsterHealth();
     for (int16_t m = 0; m < kPartySize && g.rules.PartyDead == 0; ++m) {
       if (g.rules.Party[m].Boots != kItemFeatherBoots) {
-        DamagePartyMember(m, g.screens.TransitionValue, -1, kDamageBlunt, -1);
+        DamagePartyMember(m, damage, -1, kDamageBlunt, -1);
       }
     }
   }

@@ -46,7 +46,6 @@ struct Arrow {
 constexpr std::array<Arrow, 4> kArrows = {
     {{180, 95, -1.57f}, {178, 345, 1.57f}, {528, 95, -1.57f}, {526, 345, 1.57f}}};
 
-GraphicsDevice& Gfx() { return *platform().Graphics; }
 PartyMember& Active() { return g.rules.Party[g.rules.ActiveMember]; }
 
 int16_t RowTop(int16_t row) { return static_cast<int16_t>(111 + kRowStep * row); }
@@ -82,7 +81,7 @@ void DrawTradeButton(int16_t button, int16_t y, int16_t captionY, int16_t captio
     HoverTooltip(button, tooltip);
     DrawButtonCaption(368, captionY, captionRow, slot);
   } else {
-    Gfx().DrawImage(g.shell.GuiImages[5], 369, y, 1, 1, g.shell.NeutralTint);
+    Gfx().DrawImage(g.shell.GuiImages[kGuiMenuButtonMaskSmall], 369, y, 1, 1, g.shell.NeutralTint);
     DrawUnusableButtonCaption(368, captionY, captionRow);
   }
 }
@@ -100,7 +99,7 @@ void DrawSelectionHighlight() {
       x = kStockColumn;
     if (selection < kFirstStockSelection && selection == BackpackPlace(k)) x = kBackpackColumn;
     if (x >= 0) {
-      Gfx().DrawImage(g.shell.GuiImages[11], x, RowTop(k), 56, 56, colour);
+      Gfx().DrawImage(g.shell.GuiImages[kGuiDot], x, RowTop(k), 56, 56, colour);
       return;
     }
   }
@@ -156,7 +155,7 @@ void CloseShop() {
 }
 
 void DrawShopBackground() {
-  Gfx().DrawImage(g.shell.GuiImages[45], 102, 32, 1, 1, g.shell.NeutralTint);
+  Gfx().DrawImage(g.shell.GuiImages[kGuiShop], 102, 32, 1, 1, g.shell.NeutralTint);
   if (g.data.ShopImage >= 0) Gfx().DrawImage(g.data.ShopImage, 225, 51, 1, 1, g.shell.NeutralTint);
 }
 
@@ -169,7 +168,7 @@ void DrawShopButtons() {
     const Arrow& a = kArrows[static_cast<size_t>(i)];
     const int32_t colour =
         StepArrowGlow(static_cast<int16_t>(kButtonShopListUp + i), static_cast<int16_t>(3 + i));
-    Gfx().DrawImageRotated(g.shell.GuiImages[42], a.x, a.y, 1, 1, 4, 6, a.angle, colour);
+    Gfx().DrawImageRotated(g.shell.GuiImages[kGuiInventoryCursor], a.x, a.y, 1, 1, 4, 6, a.angle, colour);
   }
   DrawTradeButton(kButtonSteal, 269, 277, 240, 30, ShopStealUsable() == -1);
   DrawTradeButton(kButtonTrade, 318, 325, 120, 31, ShopTradeUsable() == -1);

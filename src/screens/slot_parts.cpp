@@ -23,7 +23,7 @@ void DrawSlotHoverFrame(int16_t X, int16_t Y, int16_t Size) {
   GraphicsDevice& gfx = *platform().Graphics;
   const int32_t colour = gfx.MakeColourArgb(85, 255, 255, 180);
   for (const Stroke& s : Size == 25 ? kRingSlot : kFullSlot) {
-    gfx.DrawImage(g.shell.GuiImages[11], static_cast<int16_t>(X + s.dx), static_cast<int16_t>(Y + s.dy),
+    gfx.DrawImage(g.shell.GuiImages[kGuiDot], static_cast<int16_t>(X + s.dx), static_cast<int16_t>(Y + s.dy),
                   s.scaleX, s.scaleY, colour);
   }
 }

@@ -4,11 +4,10 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Input_Choice.H>
 #include <FL/fl_draw.H>
-
-#include <csignal>
 #include <optional>
 
 #include "core/byte_text.h"
+#include "settings/end_request.h"
 #include "settings/main_setup.h"
 #include "settings/settings_file.h"
 
@@ -18,12 +17,6 @@ constexpr int kFormWidth = 282;
 constexpr int kFormHeight = 375;
 constexpr int kPageHeight = 300;
 constexpr double kTickerPeriod = 0.015;  // seconds; a millisecond timer would race the text across
-
-// Set by SIGTERM or SIGINT, which may do no more than that; the ticker's next step closes the
-// window as its close button does. Left to the rendering library's start-up, both signals would
-// become an event of its own that this window never reads, and the program would not end.
-volatile std::sig_atomic_t endRequested = 0;
-void RequestEnd(int) { endRequested = 1; }
 
 bool Checked(Fl_Widget& w) { return static_cast<Fl_Button&>(w).value() != 0; }
 int16_t ScrollValue(Fl_Widget& w) { return static_cast<int16_t>(static_cast<Fl_Scrollbar&>(w).value()); }
@@ -176,11 +169,12 @@ SettingsWindow::SettingsWindow(SettingsModel& model) : model_(model) {
   BuildMainForm();
   window_->end();
   Fl::add_timeout(kTickerPeriod, OnTimer, this);
+  // Before the start-up: the rendering library's registration then leaves both signals to us.
+  CatchEndSignals();
 }
 
 SettingsWindow::~SettingsWindow() {
-  std::signal(SIGTERM, SIG_DFL);
-  std::signal(SIGINT, SIG_DFL);
+  ReleaseEndSignals();
   Fl::remove_timeout(OnTimer, this);
   Fl::remove_timeout(FocusSystemStrip, this);
   Fl::remove_timeout(FocusGameStrip, this);
@@ -308,10 +302,6 @@ void SettingsWindow::BuildGamePage() {
 }
 
 void SettingsWindow::Show() {
-  // After the start-up, whose registration of the rendering library installs handlers of its own.
-  endRequested = 0;
-  std::signal(SIGTERM, RequestEnd);
-  std::signal(SIGINT, RequestEnd);
   window_->position((Fl::w() - kFormWidth) / 2, (Fl::h() - kFormHeight) / 2);
   window_->show();
   Form1.Command1->take_focus();
@@ -436,11 +426,13 @@ void SettingsWindow::TickerStep() {
 }
 
 void SettingsWindow::OnTimer(void* data) {
-  if (endRequested != 0) {
+  // SIGTERM or SIGINT: the window closes as its close button closes it, also when the request
+  // came before it was shown.
+  if (EndRequested()) {
     static_cast<SettingsWindow*>(data)->Unload();
-    return;
+  } else {
+    static_cast<SettingsWindow*>(data)->TickerStep();
   }
-  static_cast<SettingsWindow*>(data)->TickerStep();
   Fl::repeat_timeout(kTickerPeriod, OnTimer, data);
 }
 

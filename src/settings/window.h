@@ -8,7 +8,6 @@
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Round_Button.H>
 #include <FL/Fl_Scrollbar.H>
-
 #include <functional>
 #include <map>
 #include <memory>
@@ -72,14 +71,14 @@ class SettingsWindow {
     TickerStrip* Picture1 = nullptr;
   };
 
-  // Builds the three forms, hidden; the help ticker runs from here on.
+  // Builds the three forms, hidden; the help ticker runs from here on, and SIGTERM and SIGINT close
+  // the window as its close button does (and a message box open over it first).
   explicit SettingsWindow(SettingsModel& model);
   ~SettingsWindow();
   SettingsWindow(const SettingsWindow&) = delete;
   SettingsWindow& operator=(const SettingsWindow&) = delete;
 
   // Shows the main window centred on the screen with its visible page; the Exit button has the focus.
-  // From now on SIGTERM and SIGINT close the window as its close button does.
   void Show();
   // Brings every control into line with the model.
   void Refresh();

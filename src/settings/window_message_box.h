@@ -1,4 +1,5 @@
-// Message boxes of the settings program on FLTK: the window's timers keep running while one is open.
+// Message boxes of the settings program on FLTK: the window's timers keep running while one is open,
+// and SIGTERM or SIGINT closes an open box as its close button does.
 #pragma once
 
 #include "platform/system.h"

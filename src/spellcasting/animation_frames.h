@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "platform/platform.h"
 #include "world/particle.h"
 
 class GraphicsDevice;
@@ -19,11 +20,8 @@ void DrawStormFrame();
 void DrawLightningFrame();
 void DrawMagicMissileFrame();
 
-GraphicsDevice& Gfx();
 Particle& EffectParticle(int index);
 Particle& EffectSpark(int index);
-// A fresh uniform draw in [0, 1).
-float Rnd();
 int32_t TickNow();
 // Milliseconds since the start tick kept in particle 0.
 int64_t ElapsedSinceStart();

@@ -100,7 +100,6 @@ const BeltUse* BeltUseOf(int16_t item) {
 int16_t User() { return g.rules.ActiveMember; }
 PartyMember& UserMember() { return g.rules.Party[User()]; }
 bool UserAlive() { return UserMember().Health > 0; }
-int32_t Now() { return platform().Time->GetTickCount(); }
 void Tell(int16_t text) { ShowNotice(g.data.StringTable[text], g.shell.MemberColours[User()], 1000); }
 
 bool SideAheadIsOpen() {
@@ -373,7 +372,7 @@ void DrawItemUseAnimation() {
   const float v = s.SpellEffectValue;
   const auto column = static_cast<int16_t>(34 * g.data.Items[item].Param[0]);
   GraphicsDevice& gfx = *platform().Graphics;
-  gfx.DrawImageCellF(g.shell.GuiImages[50], static_cast<float>(331 + 58 * slot - v),
+  gfx.DrawImageCellF(g.shell.GuiImages[kGuiSpellIcons], static_cast<float>(331 + 58 * slot - v),
                      static_cast<float>(329 - v), static_cast<float>(v / 15.0 + 1),
                      static_cast<float>(v / 15.0 + 1), column, 0, 34, 34,
                      gfx.MakeColourFromAlpha(static_cast<uint8_t>(255 - s.ItemUseFade)));

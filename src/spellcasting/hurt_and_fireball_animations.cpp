@@ -12,11 +12,10 @@ namespace {
 
 Particle& P(int i) { return EffectParticle(i); }
 int32_t Alpha(int value) { return Gfx().MakeColourFromAlpha(Byte(value)); }
-int16_t Gui(int entry) { return g.shell.GuiImages[static_cast<size_t>(entry)]; }
 
 void ShowSplat(int k) {
   Particle& splat = P(k);
-  Gfx().DrawImageRotatedF(Gui(46), splat.X, splat.Y, 1, 1, 46, 46, splat.Angle,
+  Gfx().DrawImageRotatedF(g.shell.GuiImages[kGuiSplat], splat.X, splat.Y, 1, 1, 46, 46, splat.Angle,
                           Alpha(RoundHalfEven<int32_t>(255 - splat.SpeedY)));
   Add(splat.SpeedY, 3);
   if (splat.SpeedY > 255) splat.SpeedY = 255;
@@ -127,7 +126,8 @@ void DrawHurtFrame() {
     Add(drop.SpeedY, 0.1);
     Add(drop.X, drop.SpeedX);
     Add(drop.Y, drop.SpeedY);
-    if (drop.Y < 419 && drop.X > 102 && drop.X < 608) Gfx().DrawImageF(Gui(11), drop.X, drop.Y, 2, 2, colour);
+    if (drop.Y < 419 && drop.X > 102 && drop.X < 608)
+      Gfx().DrawImageF(g.shell.GuiImages[kGuiDot], drop.X, drop.Y, 2, 2, colour);
   }
 }
 

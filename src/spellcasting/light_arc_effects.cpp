@@ -17,7 +17,6 @@ namespace {
 
 Particle& P(int i) { return EffectParticle(i); }
 int32_t Alpha(int value) { return Gfx().MakeColourFromAlpha(Byte(value)); }
-int16_t Gui(int entry) { return g.shell.GuiImages[static_cast<size_t>(entry)]; }
 int16_t Magic(int entry) { return g.shell.MagicImages[static_cast<size_t>(entry)]; }
 float& Light() { return P(0).Scale; }
 int16_t Variant() { return g.spells.SpellEffectVariant; }
@@ -43,8 +42,8 @@ void IceBlastTint() { TintView(Light(), Light(), 1); }
 
 // A wobbling picture of the crystal's alpha at its place.
 void DrawCrystal(const Particle& p, int16_t image, float scale, float t) {
-  const double wobble = std::sin(static_cast<float>(9 * t + p.Angle));
-  const double turn = std::sin(static_cast<float>(2 * t + p.Angle));
+  const double wobble = std::sin(double{9 * t + p.Angle});
+  const double turn = std::sin(double{2 * t + p.Angle});
   Gfx().DrawImageRotatedF(image, static_cast<float>(p.X + std::fabs(2 * wobble)), p.Y, scale, scale, 25, 25,
                           static_cast<float>(turn), Alpha(p.Alpha));
 }
@@ -95,7 +94,8 @@ bool StepTouchIcons() {
       Land(icon);
     }
     if (icon.Alpha > 0 && icon.Tick == 0) {
-      Gfx().DrawImageCellF(Gui(50), icon.X, icon.Y, 1, 1, 306, 0, 34, 34, Alpha(icon.Alpha));
+      Gfx().DrawImageCellF(g.shell.GuiImages[kGuiSpellIcons], icon.X, icon.Y, 1, 1, 306, 0, 34, 34,
+                           Alpha(icon.Alpha));
     }
     if (icon.Tick == 0) allLanded = false;
   }
@@ -149,7 +149,7 @@ void DrawNegateEffect() {
     Particle& spark = EffectSpark(j);
     spark.Alpha = RoundHalfEven<int16_t>(spark.Alpha + 4.0 * spark.Scale);
     if (spark.Alpha >= 250) spark.Scale = -1;
-    const float a = t * spark.Angle * 3;
+    const double a = t * spark.Angle * 3;
     const auto x = static_cast<float>(spark.X * std::sin(a) + 360);
     const auto y = static_cast<float>(spark.X * std::cos(a) + 241);
     // Yellow on the outer orbits, blue on the inner ones.
@@ -190,7 +190,7 @@ void DrawIceBlastFrame() {
     if (Variant() != 0) {
       Particle& spark = EffectSpark(i);
       StepAlpha(spark);
-      if (spark.Alpha > 0) DrawCrystal(spark, Gui(11), 1.5f, t);
+      if (spark.Alpha > 0) DrawCrystal(spark, g.shell.GuiImages[kGuiDot], 1.5f, t);
     }
     if (Variant() == 2) FlashAtRandomIntervals();
   }

@@ -44,7 +44,7 @@ bool InsideView(const Particle& p) { return p.X >= 102 && p.X <= 608 && p.Y >= 3
 void DrawFountains() {
   Particle& spin = P(0);
   Add(spin.Scale, 0.5);
-  const double bob = 5 * std::sin(static_cast<float>(100 * TimeOfDay()));
+  const double bob = 5 * std::sin(double{100 * TimeOfDay()});
   for (int group = 0; group < 4; ++group) {
     Particle& head = P(group * 10);
     Add(head.X, group % 2 == 0 ? 3 : -3);

@@ -66,8 +66,9 @@ void HealMember(int16_t member) {
 // The icon moves up and left by the frame counter t as it grows, so its centre stays in place.
 void DrawIcon(int16_t column, int32_t y, float t, int16_t fade) {
   const auto scale = static_cast<float>(t / 15.0 + 1);
-  Gfx().DrawImageCellF(g.shell.GuiImages[50], static_cast<float>(725 - t), static_cast<float>(y - t), scale,
-                       scale, column, 0, kIconSize, kIconSize, Gfx().MakeColourFromAlpha(Byte(255 - fade)));
+  Gfx().DrawImageCellF(g.shell.GuiImages[kGuiSpellIcons], static_cast<float>(725 - t),
+                       static_cast<float>(y - t), scale, scale, column, 0, kIconSize, kIconSize,
+                       Gfx().MakeColourFromAlpha(Byte(255 - fade)));
 }
 
 void DrawRow(int16_t kind, int16_t variant, int16_t member, float t, int16_t fade) {

@@ -209,16 +209,14 @@ void RunKindFrame(int16_t kind) {
 
 }  // namespace
 
-GraphicsDevice& Gfx() { return *platform().Graphics; }
 Particle& EffectParticle(int index) { return g.spells.EffectParticles[static_cast<size_t>(index)]; }
 Particle& EffectSpark(int index) { return g.spells.EffectSparks[static_cast<size_t>(index)]; }
-float Rnd() { return platform().Rng->Rnd(); }
 int32_t TickNow() { return platform().Time->GetTickCount(); }
 int64_t ElapsedSinceStart() { return TickDiff(TickNow(), EffectParticle(0).Tick); }
 float TimeOfDay() { return platform().Time->SecondsSinceMidnight(); }
 uint8_t Byte(int value) { return static_cast<uint8_t>(std::clamp(value, 0, 255)); }
 
-void FlashView(int32_t colour) { Gfx().DrawImage(g.shell.GuiImages[11], 102, 32, 506, 387, colour); }
+void FlashView(int32_t colour) { Gfx().DrawImage(g.shell.GuiImages[kGuiDot], 102, 32, 506, 387, colour); }
 
 void TintView(float red, float green, float blue) {
   BuildColourTable();

@@ -78,7 +78,7 @@ void DrawRain() {
     Add(drop.Y, 3);
     if (drop.X > 608) drop.X = 102;
     if (drop.Y > 419) drop.Y = 32;
-    Gfx().DrawImageF(g.shell.GuiImages[11], drop.X, drop.Y, 1, 1, colour);
+    Gfx().DrawImageF(g.shell.GuiImages[kGuiDot], drop.X, drop.Y, 1, 1, colour);
   }
 }
 

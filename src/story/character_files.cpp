@@ -78,15 +78,16 @@ void LoadCharacterFile() {
       if (!FaceTaken(g.rules.ActiveMember)) return;
       ResetPartyMember(g.rules.ActiveMember);
     }
-  } catch (const ScriptFault&) {
-    RefuseCharacterFile();
+  } catch (const ScriptFault& e) {
+    RefuseCharacterFile(e.what());
   } catch (const OverflowError&) {
-    RefuseCharacterFile();
+    RefuseCharacterFile("a value out of range");
   }
 }
 
-void RefuseCharacterFile() {
+void RefuseCharacterFile(std::string_view fault) {
   g.story.DialogueButtonCount = 0;
+  const std::string file = g.story.CharacterFile.GamePathText;
   CloseCharacterScript();
-  EndWithDamagedFile();
+  EndWithDamagedFile(file, fault);
 }

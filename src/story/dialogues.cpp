@@ -194,7 +194,7 @@ void EndDialogue() {
 void OpenCharacterScript(int16_t N) {
   // One character file at a time: opening another closes the first.
   if (!OpenScriptFile(g.story.CharacterFile, "\\data\\fablemill\\character" + std::to_string(N) + ".chr")) {
-    RefuseCharacterFile();
+    RefuseCharacterFile("missing or unreadable");
   }
   LoadCharacterFile();
 }

@@ -113,8 +113,8 @@ void RemoveOneItem(int16_t item) {
   }
 }
 
-// The hand first, then the backpacks, then the party's floor; an item the floor refuses is put
-// down as a story gift would be, so it is never lost.
+// The hand first, then the backpacks, then the party's floor, as a story gift is, so it is never
+// lost.
 void AddItem(int16_t item) {
   RulesState& r = g.rules;
   if (r.HandHoldsItem != -1) {
@@ -122,11 +122,7 @@ void AddItem(int16_t item) {
     r.HandItem = item;
     return;
   }
-  if (StowInPartyBackpacks(0, item) == -1) return;
-  const EngineState& e = g.engine;
-  if (DropItemOnFloor(e.PartyCell, e.QuadrantMap[0], item, 0) == 0) {
-    DropItemOnFloor(e.PartyCell, e.QuadrantMap[0], item, -1);
-  }
+  if (StowInPartyBackpacks(0, item) == 0) PutDownOnPartyCell(item);
 }
 
 void Heal() {
@@ -217,8 +213,12 @@ void ChangeLevel(const Command& c) {
   g.story.DialogueStoppedSounds = 0;
   const int16_t cell = CheckedScriptValue<int16_t>(c.A2, 0, kMapCells - 1, "cell off the grid");
   const int16_t facing = CheckedScriptValue<int16_t>(c.A3, 0, 3, "no such facing");
-  StartScreenTransition(kTransitionFadeOut, 0, 0, 0, kAfterChangeLevel, PlainName(c.A1), cell, facing, 0,
-                        255);
+  StartScreenTransition({.Kind = kTransitionFadeOut,
+                         .AfterAction = kAfterChangeLevel,
+                         .Text = PlainName(c.A1),
+                         .TargetCell = cell,
+                         .Facing = facing,
+                         .Alpha = 255});
 }
 
 const std::map<std::string_view, Handler>& DialogueCommands() {

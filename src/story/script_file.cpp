@@ -27,6 +27,7 @@ std::vector<std::string> SplitScriptLines(std::string_view text) {
 
 bool OpenScriptFile(ScriptFile& File, const std::string& GamePathText) {
   CloseScriptFile(File);
+  File.GamePathText = GamePathText;
   const std::optional<std::vector<uint8_t>> bytes =
       ReadWholeFile(GamePath(g.shell.AppPath + GamePathText), kScriptFileCap);
   if (!bytes) {

@@ -1,6 +1,8 @@
 // The one interpreter of the levels' story rows, and the rows' plain notation.
 #include "story/story_rows.h"
 
+#include <array>
+#include <initializer_list>
 #include <utility>
 
 #include "datafiles/string_table.h"
@@ -138,7 +140,12 @@ bool AllHold(const Terms& terms, const RowContext& context) {
 
 void ArmTransition(uint8_t kind, uint8_t after, const std::string& text, int16_t cell, int16_t facing,
                    float value) {
-  StartScreenTransition(kind, 0, 0, 0, after, text, cell, facing, value, 0);
+  StartScreenTransition({.Kind = kind,
+                         .AfterAction = after,
+                         .Text = text,
+                         .TargetCell = cell,
+                         .Facing = facing,
+                         .Value = value});
 }
 
 void ShowText(int16_t text, int16_t ms) { ShowNotice(GameText(text), ActiveColour(), ms); }
@@ -162,7 +169,7 @@ void SetSideKind(int16_t cell, int16_t side, int16_t kind) {
 int16_t SideOf(int16_t side, const RowContext& context) { return side == kThisCell ? context.side : side; }
 
 bool OfferingTaken(const Step& s, const RowContext& context) {
-  const int16_t side = SideOf(s.n[0], context);
+  const int16_t side = SideOf(s.args.side, context);
   if (!AllHold(s.terms, context)) {
     SwapItemWithAlcove(side);
     return false;
@@ -216,26 +223,26 @@ struct Answers {
 
 // Runs one step; a lever or lock sets the on answer, a gate the gate answer.
 void Perform(const Step& s, const RowContext& context, Answers& answers) {
-  const std::vector<int16_t>& n = s.n;
+  const StepArgs& a = s.args;
   EngineState& e = g.engine;
   switch (s.op) {
     case Do::Exit:
-      ArmTransition(kTransitionFadeOut, kAfterChangeLevel, s.text, n[0], n[1], 0);
+      ArmTransition(kTransitionFadeOut, kAfterChangeLevel, s.text, a.cell, a.facing, 0);
       break;
     case Do::ExitTeleporting:
-      ArmTransition(kTransitionFadeOut, kAfterChangeLevel, s.text, n[0], n[1], 0);
+      ArmTransition(kTransitionFadeOut, kAfterChangeLevel, s.text, a.cell, a.facing, 0);
       PlaySound("gui_teleport", 0);
       break;
     case Do::EnterScene:
-      ArmTransition(kTransitionFadeOut, kAfterScene, s.text, n[0] == kThisCell ? e.PartyCell : n[0],
-                    n[0] == kThisCell ? e.PartyFacing : n[1], 0);
+      ArmTransition(kTransitionFadeOut, kAfterScene, s.text, a.cell == kThisCell ? e.PartyCell : a.cell,
+                    a.cell == kThisCell ? e.PartyFacing : a.facing, 0);
       break;
     case Do::Teleport:
-      ArmTransition(kTransitionFadeOut, kAfterMoveInLevel, "", n[0], n[1], 0);
+      ArmTransition(kTransitionFadeOut, kAfterMoveInLevel, "", a.cell, a.facing, 0);
       PlaySound("gui_teleport", 0);
       break;
     case Do::Fall:
-      ArmTransition(kTransitionFall, kAfterChangeLevel, s.text, n[0], -1, n[1]);
+      ArmTransition(kTransitionFall, kAfterChangeLevel, s.text, a.cell, -1, a.damage);
       break;
     case Do::FatalFall:
       ArmTransition(kTransitionFatalFall, kAfterChangeLevel, "", 0, 0, 0);
@@ -244,58 +251,60 @@ void Perform(const Step& s, const RowContext& context, Answers& answers) {
       StartDialogue(s.text, 0);
       break;
     case Do::Text:
-      ShowText(n[0], n[1]);
+      ShowText(a.text, a.ms);
       break;
     case Do::OnceText:
       if (CellAt(e.PartyCell)->SceneryFrame == 0) {
-        ShowText(n[0], 2500);
+        ShowText(a.text, 2500);
         CellAt(e.PartyCell)->SceneryFrame = 1;
       }
       break;
     case Do::Spinner:
-      ShowText(n[0], 600);
-      for (int16_t turn = 0; turn < n[1]; ++turn) MoveParty(kTurnRight);
+      ShowText(a.text, 600);
+      for (int16_t turn = 0; turn < a.turns; ++turn) MoveParty(kTurnRight);
       break;
     case Do::Shot: {
-      const float power = n[6] < 0 ? static_cast<float>(n[5]) : RandomRange(n[5], n[6]);
-      LaunchProjectile(n[0], n[1], 0, kLevelOwner, n[2], n[3], MapDirectionByFacing(n[0]), n[4], power);
+      const float power = a.most < 0 ? static_cast<float>(a.least) : RandomRange(a.least, a.most);
+      LaunchProjectile(a.direction, a.cell, 0, kLevelOwner, a.item, a.kind, MapDirectionByFacing(a.direction),
+                       a.damageKind, power);
       break;
     }
     case Do::ThrowItem:
-      LaunchProjectile(n[0], n[1], 0, kLevelOwner, n[2], kThrownWeapon, MapDirectionByFacing(n[0]), 0, 0);
+      LaunchProjectile(a.direction, a.cell, 0, kLevelOwner, a.item, kThrownWeapon,
+                       MapDirectionByFacing(a.direction), 0, 0);
       break;
     case Do::PressPlate:
       SetPlateState(e.PartyCell, 0);
       break;
     case Do::Wake:
-      ActivateMonster(n[0]);
+      ActivateMonster(a.monster);
       break;
     case Do::TimedEvent:
-      ScheduleTimedEvent(n[0], n[1], n[2]);
+      ScheduleTimedEvent(a.event, a.ms, a.keep);
       break;
     case Do::Shake:
       StartScreenShake();
       break;
     case Do::SetFlag:
-      g.story.StoryFlags[n[0] & 255] = n[1];
+      g.story.StoryFlags[a.flag & 255] = a.value;
       break;
     case Do::Door:
-      ToggleDoor(n[0], n[1], 2);
+      ToggleDoor(a.cell, a.side, 2);
       break;
     case Do::OpenDoorIfShut:
-      if (Holds(DoorShut(n[0], n[1]), context)) ToggleDoor(n[0], n[1], 2);
+      if (Holds(DoorShut(a.cell, a.side), context)) ToggleDoor(a.cell, a.side, 2);
       break;
     case Do::CloseDoorIfOpen:
-      if (Holds(DoorNotShut(n[0], n[1]), context)) ToggleDoor(n[0], n[1], 2);
+      if (Holds(DoorNotShut(a.cell, a.side), context)) ToggleDoor(a.cell, a.side, 2);
       break;
     case Do::DoorAnimation:
-      StartAnimation(n[0], kAnimateWallObject, n[1], 0, kAnimationOnceForward, -1);
+      StartAnimation(a.cell, kAnimateWallObject, a.side, 0, kAnimationOnceForward, -1);
       break;
     case Do::WallSide:
-      SetWallSideState(n[0], n[1], n[2]);
+      SetWallSideState(a.cell, a.side, a.state);
       break;
     case Do::WallSound:
-      PlaySoundAtCell(n[0] == kThisCell ? e.PartyCell : n[0], "gui_wopen", -1, -1, 0, 0);
+      PlaySoundAtCell(a.cell == kThisCell ? e.PartyCell : a.cell, "gui_wopen", -1, -1, 0, 0);
       break;
     case Do::DoorSound:
       PlaySound("town_door", 0);
@@ -304,64 +313,64 @@ void Perform(const Step& s, const RowContext& context, Answers& answers) {
       PlaySound(s.text, 0);
       break;
     case Do::FloorSwitch:
-      if (MapCell* c = CellAt(n[0])) {
-        c->Kind = n[1];
-        c->SceneryVisible = n[2];
+      if (MapCell* c = CellAt(a.cell)) {
+        c->Kind = a.kind;
+        c->SceneryVisible = a.pitOpen;
       }
       break;
     case Do::ShowObject:
-      SetVisible(n[0], n[1], n[2], n[3]);
+      SetVisible(a.cell, a.side, a.object, a.visible);
       break;
     case Do::SideKind:
-      SetSideKind(n[0], n[1], n[2]);
+      SetSideKind(a.cell, a.side, a.kind);
       break;
     case Do::RefreshView:
       ComputeVisibleCells(e.PartyFacing, 0);
       break;
     case Do::PutInAlcove:
-      PutItemInAlcove(n[0], n[1], n[2]);
+      PutItemInAlcove(a.cell, a.side, a.item);
       break;
     case Do::TakeOnce:
-      TakeOnceFromFacingObject(n[0], n[1]);
+      TakeOnceFromFacingObject(a.item, a.kind);
       break;
     case Do::TakeAndHide:
       if (WallObject* o = ObjectAt(e.PartyCell, context.side, 0); o != nullptr && o->Visible == -1) {
-        GiveItemToHand(n[0]);
+        GiveItemToHand(a.item);
         o->Visible = 0;
       }
       break;
     case Do::TakeByFlag:
-      if (g.story.StoryFlags[n[0] & 255] == 0) {
-        GiveItemToHand(n[1]);
-        SetVisible(context.cell, context.side, n[2], 0);
-        SetVisible(context.cell, context.side, n[3], -1);
+      if (g.story.StoryFlags[a.flag & 255] == 0) {
+        GiveItemToHand(a.item);
+        SetVisible(context.cell, context.side, a.hide, 0);
+        SetVisible(context.cell, context.side, a.show, -1);
         BuildWallHotspots();
-        g.story.StoryFlags[n[0] & 255] = 1;
+        g.story.StoryFlags[a.flag & 255] = 1;
       }
       break;
     case Do::Lever:
-      answers.on = ToggleWallObject(n[0], n[1], n[2]) == -1;
+      answers.on = ToggleWallObject(a.cell, a.side, a.object) == -1;
       break;
     case Do::Gate:
       answers.gate = AllHold(s.terms, context);
       break;
     case Do::TryUnlock:
-      answers.on = TryUnlock(n[0], n[1], n[2]) == -1;
+      answers.on = TryUnlock(a.key, a.pick, a.difficulty) == -1;
       break;
     case Do::UseUpKey:
       if (g.rules.HandItem != kItemLockPick) EmptyHand();
       break;
     case Do::UnlockDoor:
-      UnlockDoor(n[0], n[1], n[2], n[3], n[4]);
+      UnlockDoor(a.cell, a.side, a.key, a.pick, a.difficulty);
       break;
     case Do::UnlockContainer:
-      UnlockWallObject(context.cell, context.side, context.object, n[0], n[1], n[2]);
+      UnlockWallObject(context.cell, context.side, context.object, a.key, a.pick, a.difficulty);
       break;
     case Do::OpenContainer:
       OpenContainerClicked(context);
       break;
     case Do::KeySlot:
-      g.story.StoryFlags[n[0] & 255] = 1;
+      g.story.StoryFlags[a.flag & 255] = 1;
       EmptyHand();
       PlaySound("gui_lock_suc", 0);
       break;
@@ -369,22 +378,22 @@ void Perform(const Step& s, const RowContext& context, Answers& answers) {
       answers.on = OfferingTaken(s, context);
       break;
     case Do::Damage:
-      DamagePartyMember(g.rules.ActiveMember, n[0], n[1], n[2], n[3]);
+      DamagePartyMember(g.rules.ActiveMember, a.amount, a.flash, a.damageKind, a.resist);
       break;
     case Do::Poison:
-      PoisonMember(g.rules.ActiveMember, n[0]);
+      PoisonMember(g.rules.ActiveMember, a.strength);
       break;
     case Do::Marker:
-      AddMarker(n[0]);
+      AddMarker(a.cell);
       break;
     case Do::PlateCheck:
-      if (OnGrid(n[0])) UpdatePlateFromItems(n[0], PlateThreshold(CellAt(n[0])->Label));
+      if (OnGrid(a.cell)) UpdatePlateFromItems(a.cell, PlateThreshold(CellAt(a.cell)->Label));
       break;
     case Do::Bespoke:
       s.bespoke();
       break;
     case Do::WallFlag:
-      if (CellSide* side = SideAt(n[0], n[1])) side->Wall = n[2];
+      if (CellSide* side = SideAt(a.cell, a.side)) side->Wall = a.wall;
       break;
     case Do::ClickedLever:
       answers.on = ToggleWallObject(context.cell, context.side, context.object) == -1;
@@ -393,26 +402,26 @@ void Perform(const Step& s, const RowContext& context, Answers& answers) {
       EmptyHand();
       break;
     case Do::State:
-      SetWallObjectState(n[0], n[1], n[2], n[3]);
+      SetWallObjectState(a.cell, a.side, a.object, a.state);
       break;
     case Do::FlipShown:
       // The complement of the 16-bit flag: -1 and 0 swap.
-      if (WallObject* o = ObjectAt(n[0], n[1], n[2])) o->Visible = static_cast<int16_t>(~o->Visible);
+      if (WallObject* o = ObjectAt(a.cell, a.side, a.object)) o->Visible = static_cast<int16_t>(~o->Visible);
       break;
     case Do::StateQuietly:
-      if (WallObject* o = ObjectAt(n[0], n[1], n[2])) o->Frame = n[3];
+      if (WallObject* o = ObjectAt(a.cell, a.side, a.object)) o->Frame = a.state;
       break;
     case Do::SwapAlcove:
-      SwapItemWithAlcove(SideOf(n[0], context));
+      SwapItemWithAlcove(SideOf(a.side, context));
       break;
     case Do::CellKind:
-      if (MapCell* c = CellAt(n[0])) c->Kind = n[1];
+      if (MapCell* c = CellAt(a.cell)) c->Kind = a.kind;
       break;
     case Do::RaiseStateQuietly:
-      if (WallObject* o = ObjectAt(n[0], n[1], n[2])) ++o->Frame;
+      if (WallObject* o = ObjectAt(a.cell, a.side, a.object)) ++o->Frame;
       break;
     case Do::ItemHolder:
-      answers.on = HolderMoved(n[0], context);
+      answers.on = HolderMoved(a.item, context);
       break;
   }
 }
@@ -438,10 +447,131 @@ bool KeyMatches(const Key& key, const RowContext& context) {
   return key.cell == context.cell;
 }
 
-Step Make(Do op, std::vector<int16_t> n, std::string text = "") {
+using Field = int16_t StepArgs::*;
+
+// The numbers a kind of step takes, in the order its constructor and its notation give them.
+struct Fields {
+  std::array<Field, 7> at{};
+  size_t count = 0;
+};
+
+constexpr Fields List(std::initializer_list<Field> fields) {
+  Fields list;
+  for (Field f : fields) list.at[list.count++] = f;
+  return list;
+}
+
+constexpr Fields FieldsOf(Do op) {
+  switch (op) {
+    case Do::Exit:
+    case Do::ExitTeleporting:
+    case Do::EnterScene:
+    case Do::Teleport:
+      return List({&StepArgs::cell, &StepArgs::facing});
+    case Do::Fall:
+      return List({&StepArgs::cell, &StepArgs::damage});
+    case Do::Text:
+      return List({&StepArgs::text, &StepArgs::ms});
+    case Do::OnceText:
+      return List({&StepArgs::text});
+    case Do::Spinner:
+      return List({&StepArgs::text, &StepArgs::turns});
+    case Do::WallSound:
+    case Do::PlateCheck:
+    case Do::Marker:
+      return List({&StepArgs::cell});
+    case Do::SetFlag:
+      return List({&StepArgs::flag, &StepArgs::value});
+    case Do::TimedEvent:
+      return List({&StepArgs::event, &StepArgs::ms, &StepArgs::keep});
+    case Do::Wake:
+      return List({&StepArgs::monster});
+    case Do::Shot:
+      return List({&StepArgs::direction, &StepArgs::cell, &StepArgs::item, &StepArgs::kind,
+                   &StepArgs::damageKind, &StepArgs::least, &StepArgs::most});
+    case Do::ThrowItem:
+      return List({&StepArgs::direction, &StepArgs::cell, &StepArgs::item});
+    case Do::Door:
+    case Do::OpenDoorIfShut:
+    case Do::CloseDoorIfOpen:
+    case Do::DoorAnimation:
+      return List({&StepArgs::cell, &StepArgs::side});
+    case Do::WallSide:
+      return List({&StepArgs::cell, &StepArgs::side, &StepArgs::state});
+    case Do::WallFlag:
+      return List({&StepArgs::cell, &StepArgs::side, &StepArgs::wall});
+    case Do::FloorSwitch:
+      return List({&StepArgs::cell, &StepArgs::kind, &StepArgs::pitOpen});
+    case Do::CellKind:
+      return List({&StepArgs::cell, &StepArgs::kind});
+    case Do::ShowObject:
+      return List({&StepArgs::cell, &StepArgs::side, &StepArgs::object, &StepArgs::visible});
+    case Do::SideKind:
+      return List({&StepArgs::cell, &StepArgs::side, &StepArgs::kind});
+    case Do::PutInAlcove:
+      return List({&StepArgs::cell, &StepArgs::side, &StepArgs::item});
+    case Do::TakeOnce:
+      return List({&StepArgs::item, &StepArgs::kind});
+    case Do::TakeAndHide:
+    case Do::ItemHolder:
+      return List({&StepArgs::item});
+    case Do::TakeByFlag:
+      return List({&StepArgs::flag, &StepArgs::item, &StepArgs::hide, &StepArgs::show});
+    case Do::KeySlot:
+      return List({&StepArgs::flag});
+    case Do::Offering:
+    case Do::SwapAlcove:
+      return List({&StepArgs::side});
+    case Do::Lever:
+    case Do::FlipShown:
+    case Do::RaiseStateQuietly:
+      return List({&StepArgs::cell, &StepArgs::side, &StepArgs::object});
+    case Do::State:
+    case Do::StateQuietly:
+      return List({&StepArgs::cell, &StepArgs::side, &StepArgs::object, &StepArgs::state});
+    case Do::TryUnlock:
+    case Do::UnlockContainer:
+      return List({&StepArgs::key, &StepArgs::pick, &StepArgs::difficulty});
+    case Do::UnlockDoor:
+      return List({&StepArgs::cell, &StepArgs::side, &StepArgs::key, &StepArgs::pick, &StepArgs::difficulty});
+    case Do::Damage:
+      return List({&StepArgs::amount, &StepArgs::flash, &StepArgs::damageKind, &StepArgs::resist});
+    case Do::Poison:
+      return List({&StepArgs::strength});
+    case Do::FatalFall:
+    case Do::Dialogue:
+    case Do::Sound:
+    case Do::DoorSound:
+    case Do::Shake:
+    case Do::RefreshView:
+    case Do::PressPlate:
+    case Do::ClickedLever:
+    case Do::EmptyHand:
+    case Do::UseUpKey:
+    case Do::OpenContainer:
+    case Do::Gate:
+    case Do::Bespoke:
+      return {};
+  }
+  return {};
+}
+
+template <Do op, size_t N>
+Step Make(const int16_t (&numbers)[N], std::string text = "") {
+  constexpr Fields fields = FieldsOf(op);
+  static_assert(N == fields.count, "a step's constructor gives each of its numbers");
   Step s;
   s.op = op;
-  s.n = std::move(n);
+  for (size_t i = 0; i < N; ++i) s.args.*fields.at[i] = numbers[i];
+  s.text = std::move(text);
+  return s;
+}
+
+template <Do op>
+Step Make(std::string text = "") {
+  static_assert(FieldsOf(op).count == 0, "a step's constructor gives each of its numbers");
+  Step s;
+  s.op = op;
   s.text = std::move(text);
   return s;
 }
@@ -521,97 +651,97 @@ Term AlcoveAll(int16_t cell, int16_t side, int16_t item) {
 }
 
 Step Exit(const std::string& level, int16_t cell, int16_t facing) {
-  return Make(Do::Exit, {cell, facing}, level);
+  return Make<Do::Exit>({cell, facing}, level);
 }
 Step ExitTeleporting(const std::string& level, int16_t cell, int16_t facing) {
-  return Make(Do::ExitTeleporting, {cell, facing}, level);
+  return Make<Do::ExitTeleporting>({cell, facing}, level);
 }
 Step EnterScene(const std::string& dialogue, int16_t cell, int16_t facing) {
-  return Make(Do::EnterScene, {cell, facing}, dialogue);
+  return Make<Do::EnterScene>({cell, facing}, dialogue);
 }
-Step Teleport(int16_t cell, int16_t facing) { return Make(Do::Teleport, {cell, facing}); }
+Step Teleport(int16_t cell, int16_t facing) { return Make<Do::Teleport>({cell, facing}); }
 Step Fall(const std::string& level, int16_t cell, int16_t damage) {
-  return Make(Do::Fall, {cell, damage}, level);
+  return Make<Do::Fall>({cell, damage}, level);
 }
-Step FatalFall() { return Make(Do::FatalFall, {}); }
-Step Dialogue(const std::string& name) { return Make(Do::Dialogue, {}, name); }
-Step Text(int16_t text, int16_t ms) { return Make(Do::Text, {text, ms}); }
-Step OnceText(int16_t text) { return Make(Do::OnceText, {text}); }
-Step Spinner(int16_t text, int16_t turns) { return Make(Do::Spinner, {text, turns}); }
-Step Sound(const std::string& name) { return Make(Do::Sound, {}, name); }
-Step DoorSound() { return Make(Do::DoorSound, {}); }
-Step WallSound(int16_t cell) { return Make(Do::WallSound, {cell}); }
-Step SetFlag(int16_t n, int16_t v) { return Make(Do::SetFlag, {n, v}); }
+Step FatalFall() { return Make<Do::FatalFall>(); }
+Step Dialogue(const std::string& name) { return Make<Do::Dialogue>(name); }
+Step Text(int16_t text, int16_t ms) { return Make<Do::Text>({text, ms}); }
+Step OnceText(int16_t text) { return Make<Do::OnceText>({text}); }
+Step Spinner(int16_t text, int16_t turns) { return Make<Do::Spinner>({text, turns}); }
+Step Sound(const std::string& name) { return Make<Do::Sound>(name); }
+Step DoorSound() { return Make<Do::DoorSound>(); }
+Step WallSound(int16_t cell) { return Make<Do::WallSound>({cell}); }
+Step SetFlag(int16_t flag, int16_t value) { return Make<Do::SetFlag>({flag, value}); }
 Step TimedStoryEvent(int16_t event, int16_t ms, int16_t keep) {
-  return Make(Do::TimedEvent, {event, ms, keep});
+  return Make<Do::TimedEvent>({event, ms, keep});
 }
-Step Shake() { return Make(Do::Shake, {}); }
-Step Wake(int16_t monster) { return Make(Do::Wake, {monster}); }
-Step Shot(int16_t direction, int16_t cell, int16_t item, int16_t kind, int16_t tag, int16_t least,
+Step Shake() { return Make<Do::Shake>(); }
+Step Wake(int16_t monster) { return Make<Do::Wake>({monster}); }
+Step Shot(int16_t direction, int16_t cell, int16_t item, int16_t kind, int16_t damageKind, int16_t least,
           int16_t most) {
-  return Make(Do::Shot, {direction, cell, item, kind, tag, least, most});
+  return Make<Do::Shot>({direction, cell, item, kind, damageKind, least, most});
 }
 Step ThrowItem(int16_t direction, int16_t cell, int16_t item) {
-  return Make(Do::ThrowItem, {direction, cell, item});
+  return Make<Do::ThrowItem>({direction, cell, item});
 }
-Step Door(int16_t cell, int16_t side) { return Make(Do::Door, {cell, side}); }
-Step OpenDoorIfShut(int16_t cell, int16_t side) { return Make(Do::OpenDoorIfShut, {cell, side}); }
-Step CloseDoorIfOpen(int16_t cell, int16_t side) { return Make(Do::CloseDoorIfOpen, {cell, side}); }
-Step DoorAnimation(int16_t cell, int16_t side) { return Make(Do::DoorAnimation, {cell, side}); }
-Step WallSide(int16_t cell, int16_t side, int16_t state) { return Make(Do::WallSide, {cell, side, state}); }
+Step Door(int16_t cell, int16_t side) { return Make<Do::Door>({cell, side}); }
+Step OpenDoorIfShut(int16_t cell, int16_t side) { return Make<Do::OpenDoorIfShut>({cell, side}); }
+Step CloseDoorIfOpen(int16_t cell, int16_t side) { return Make<Do::CloseDoorIfOpen>({cell, side}); }
+Step DoorAnimation(int16_t cell, int16_t side) { return Make<Do::DoorAnimation>({cell, side}); }
+Step WallSide(int16_t cell, int16_t side, int16_t state) { return Make<Do::WallSide>({cell, side, state}); }
 Step FloorSwitch(int16_t cell, int16_t kind, int16_t pitOpen) {
-  return Make(Do::FloorSwitch, {cell, kind, pitOpen});
+  return Make<Do::FloorSwitch>({cell, kind, pitOpen});
 }
 Step OpenHole(int16_t cell) { return FloorSwitch(cell, kCellChasm, -1); }
 Step ShutHole(int16_t cell) { return FloorSwitch(cell, kCellFloor, 0); }
 Step ShowObject(int16_t cell, int16_t side, int16_t object) {
-  return Make(Do::ShowObject, {cell, side, object, -1});
+  return Make<Do::ShowObject>({cell, side, object, -1});
 }
 Step HideObject(int16_t cell, int16_t side, int16_t object) {
-  return Make(Do::ShowObject, {cell, side, object, 0});
+  return Make<Do::ShowObject>({cell, side, object, 0});
 }
-Step SideKind(int16_t cell, int16_t side, int16_t kind) { return Make(Do::SideKind, {cell, side, kind}); }
-Step RefreshView() { return Make(Do::RefreshView, {}); }
-Step PressPlate() { return Make(Do::PressPlate, {}); }
-Step PlateCheck(int16_t cell) { return Make(Do::PlateCheck, {cell}); }
-Step Marker(int16_t cell) { return Make(Do::Marker, {cell}); }
+Step SideKind(int16_t cell, int16_t side, int16_t kind) { return Make<Do::SideKind>({cell, side, kind}); }
+Step RefreshView() { return Make<Do::RefreshView>(); }
+Step PressPlate() { return Make<Do::PressPlate>(); }
+Step PlateCheck(int16_t cell) { return Make<Do::PlateCheck>({cell}); }
+Step Marker(int16_t cell) { return Make<Do::Marker>({cell}); }
 Step PutInAlcove(int16_t cell, int16_t side, int16_t item) {
-  return Make(Do::PutInAlcove, {cell, side, item});
+  return Make<Do::PutInAlcove>({cell, side, item});
 }
-Step TakeOnce(int16_t item, int16_t kind) { return Make(Do::TakeOnce, {item, kind}); }
-Step TakeAndHide(int16_t item) { return Make(Do::TakeAndHide, {item}); }
+Step TakeOnce(int16_t item, int16_t kind) { return Make<Do::TakeOnce>({item, kind}); }
+Step TakeAndHide(int16_t item) { return Make<Do::TakeAndHide>({item}); }
 Step TakeByFlag(int16_t flag, int16_t item, int16_t hide, int16_t show) {
-  return Make(Do::TakeByFlag, {flag, item, hide, show});
+  return Make<Do::TakeByFlag>({flag, item, hide, show});
 }
-Step KeySlot(int16_t flag) { return Make(Do::KeySlot, {flag}); }
+Step KeySlot(int16_t flag) { return Make<Do::KeySlot>({flag}); }
 Step Offering(int16_t side, Terms accepted) {
-  Step s = Make(Do::Offering, {side});
+  Step s = Make<Do::Offering>({side});
   s.terms = std::move(accepted);
   return s;
 }
-Step Lever(int16_t cell, int16_t side, int16_t object) { return Make(Do::Lever, {cell, side, object}); }
+Step Lever(int16_t cell, int16_t side, int16_t object) { return Make<Do::Lever>({cell, side, object}); }
 Step TryLock(int16_t key, int16_t pick, int16_t difficulty) {
-  return Make(Do::TryUnlock, {key, pick, difficulty});
+  return Make<Do::TryUnlock>({key, pick, difficulty});
 }
-Step UseUpKey() { return Make(Do::UseUpKey, {}); }
+Step UseUpKey() { return Make<Do::UseUpKey>(); }
 Step LockedDoor(int16_t cell, int16_t side, int16_t key, int16_t pick, int16_t difficulty) {
-  return Make(Do::UnlockDoor, {cell, side, key, pick, difficulty});
+  return Make<Do::UnlockDoor>({cell, side, key, pick, difficulty});
 }
 Step LockedContainer(int16_t key, int16_t pick, int16_t difficulty) {
-  return Make(Do::UnlockContainer, {key, pick, difficulty});
+  return Make<Do::UnlockContainer>({key, pick, difficulty});
 }
-Step OpenContainer() { return Make(Do::OpenContainer, {}); }
-Step Damage(int16_t amount, int16_t flash, int16_t kind, int16_t resist) {
-  return Make(Do::Damage, {amount, flash, kind, resist});
+Step OpenContainer() { return Make<Do::OpenContainer>(); }
+Step Damage(int16_t amount, int16_t flash, int16_t damageKind, int16_t resist) {
+  return Make<Do::Damage>({amount, flash, damageKind, resist});
 }
-Step Poison(int16_t strength) { return Make(Do::Poison, {strength}); }
+Step Poison(int16_t strength) { return Make<Do::Poison>({strength}); }
 Step Gate(Terms terms) {
-  Step s = Make(Do::Gate, {});
+  Step s = Make<Do::Gate>();
   s.terms = std::move(terms);
   return s;
 }
 Step Bespoke(const char* name, void (*run)()) {
-  Step s = Make(Do::Bespoke, {});
+  Step s = Make<Do::Bespoke>();
   s.bespoke = run;
   s.name = name;
   return s;
@@ -633,24 +763,24 @@ Step IfNotGate(Step step) {
   step.only = Only::IfNotGate;
   return step;
 }
-Step WallFlag(int16_t cell, int16_t side, int16_t wall) { return Make(Do::WallFlag, {cell, side, wall}); }
-Step ClickedLever() { return Make(Do::ClickedLever, {}); }
+Step WallFlag(int16_t cell, int16_t side, int16_t wall) { return Make<Do::WallFlag>({cell, side, wall}); }
+Step ClickedLever() { return Make<Do::ClickedLever>(); }
 Step State(int16_t cell, int16_t side, int16_t object, int16_t state) {
-  return Make(Do::State, {cell, side, object, state});
+  return Make<Do::State>({cell, side, object, state});
 }
 Step StateQuietly(int16_t cell, int16_t side, int16_t object, int16_t state) {
-  return Make(Do::StateQuietly, {cell, side, object, state});
+  return Make<Do::StateQuietly>({cell, side, object, state});
 }
 Step FlipShown(int16_t cell, int16_t side, int16_t object) {
-  return Make(Do::FlipShown, {cell, side, object});
+  return Make<Do::FlipShown>({cell, side, object});
 }
-Step EmptiedHand() { return Make(Do::EmptyHand, {}); }
-Step SwapAlcove(int16_t side) { return Make(Do::SwapAlcove, {side}); }
-Step CellKind(int16_t cell, int16_t kind) { return Make(Do::CellKind, {cell, kind}); }
+Step EmptiedHand() { return Make<Do::EmptyHand>(); }
+Step SwapAlcove(int16_t side) { return Make<Do::SwapAlcove>({side}); }
+Step CellKind(int16_t cell, int16_t kind) { return Make<Do::CellKind>({cell, kind}); }
 Step RaiseStateQuietly(int16_t cell, int16_t side, int16_t object) {
-  return Make(Do::RaiseStateQuietly, {cell, side, object});
+  return Make<Do::RaiseStateQuietly>({cell, side, object});
 }
-Step ItemHolder(int16_t item) { return Make(Do::ItemHolder, {item}); }
+Step ItemHolder(int16_t item) { return Make<Do::ItemHolder>({item}); }
 
 namespace {
 
@@ -745,7 +875,9 @@ std::string Describe(const Step& s) {
   static const char* const kOnly[] = {"", "on:", "off:", "gate:", "notgate:"};
   std::string out = std::string(kOnly[static_cast<int>(s.only)]) + StepName(s.op);
   if (s.op == Do::Bespoke) return out + "(" + s.name + ")";
-  std::vector<int16_t> n = s.n;
+  const Fields fields = FieldsOf(s.op);
+  std::vector<int16_t> n;
+  for (size_t i = 0; i < fields.count; ++i) n.push_back(s.args.*fields.at[i]);
   if (s.op == Do::ShowObject) {
     out = std::string(kOnly[static_cast<int>(s.only)]) + (n[3] == 0 ? "Hide" : "Show");
     n.pop_back();

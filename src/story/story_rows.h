@@ -68,7 +68,7 @@ Term NoMemberWithFace(int16_t face);
 Term AlcoveCount(int16_t cell, int16_t side, int16_t count);
 Term AlcoveAll(int16_t cell, int16_t side, int16_t item);
 
-// What a step does; the numbers are in Step::n, in the order the constructors below take them.
+// What a step does; its numbers are in Step::args, named as the constructors below name them.
 enum class Do : uint8_t {
   Exit,
   ExitTeleporting,
@@ -131,9 +131,20 @@ enum class Do : uint8_t {
 // When a step runs: always, after a lever or lock answered on or off, or while the last gate held.
 enum class Only : uint8_t { Always, IfOn, IfOff, IfGate, IfNotGate };
 
+// The numbers of a step; each kind of step uses the few its constructor takes.
+struct StepArgs {
+  int16_t cell = 0, side = 0, object = 0, facing = 0;
+  int16_t state = 0, visible = 0, wall = 0, kind = 0, pitOpen = 0;
+  int16_t item = 0, flag = 0, value = 0, hide = 0, show = 0;
+  int16_t text = 0, ms = 0, turns = 0, event = 0, keep = 0, monster = 0;
+  int16_t direction = 0, damageKind = 0, least = 0, most = 0;
+  int16_t key = 0, pick = 0, difficulty = 0;
+  int16_t amount = 0, flash = 0, resist = 0, strength = 0, damage = 0;
+};
+
 struct Step {
   Do op = Do::Text;
-  std::vector<int16_t> n;
+  StepArgs args;
   std::string text;
   Only only = Only::Always;
   Terms terms;  // a gate's conditions, an offering's accepted items
@@ -158,12 +169,12 @@ Step Spinner(int16_t text, int16_t turns);
 Step Sound(const std::string& name);
 Step DoorSound();
 Step WallSound(int16_t cell);  // kThisCell: the party's cell
-Step SetFlag(int16_t n, int16_t v);
+Step SetFlag(int16_t flag, int16_t value);
 Step TimedStoryEvent(int16_t event, int16_t ms, int16_t keep = 1);
 Step Shake();
 Step Wake(int16_t monster);
 // A trap's shot with power RR(least, most); most -1 gives the power least as it is.
-Step Shot(int16_t direction, int16_t cell, int16_t item, int16_t kind, int16_t tag, int16_t least,
+Step Shot(int16_t direction, int16_t cell, int16_t item, int16_t kind, int16_t damageKind, int16_t least,
           int16_t most);
 // Item thrown by the level, its power from the item.
 Step ThrowItem(int16_t direction, int16_t cell, int16_t item);
@@ -219,7 +230,7 @@ Step LockedDoor(int16_t cell, int16_t side, int16_t key, int16_t pick, int16_t d
 Step LockedContainer(int16_t key, int16_t pick, int16_t difficulty);
 Step OpenContainer();
 // Traps on the active member.
-Step Damage(int16_t amount, int16_t flash, int16_t kind, int16_t resist);
+Step Damage(int16_t amount, int16_t flash, int16_t damageKind, int16_t resist);
 Step Poison(int16_t strength);
 // Decides the steps marked IfGate that follow, once, before they change anything.
 Step Gate(Terms terms);

@@ -14,8 +14,6 @@ namespace {
 // A saved game counts the events in one byte.
 constexpr int16_t kMostTimedEvents = 255;
 
-int32_t Now() { return platform().Time->GetTickCount(); }
-
 // The dialogue event EventId opens now, or nullptr when it opens none.
 const char* DialogueOfEvent(int16_t EventId) {
   switch (EventId) {

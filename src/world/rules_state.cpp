@@ -35,17 +35,7 @@ void RulesState::ResetForNewGame(int16_t cursorPicture) {
   PartyDead = 0;
   ActiveMember = 0;
   PartyGold = 0;
-  PartyInvisibleTime = -1;
-  PartyInvisibleStart = 0;
-  MapRevealTime = -1;
-  MapRevealStart = 0;
-  MonsterSenseTime = -1;
-  MonsterSenseStart = 0;
-  LightEffectTime = -1;
-  LightEffectStart = 0;
-  AwarenessItemFlag = 0;
-  SeeInvisible = 0;
-  ReflectMissiles = 0;
+  static_cast<PartyEffects&>(*this) = PartyEffects{};
   // An item in the hand is dropped without being put anywhere.
   HandHoldsItem = 0;
   HandItem = cursorPicture;

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "world/monster_instance.h"
+#include "world/party_effects.h"
 #include "world/party_member.h"
 
-struct RulesState {
+// The party-wide effects are its base, named as the rest of the game names them.
+struct RulesState : PartyEffects {
   std::array<PartyMember, kPartySize> Party{};
   int16_t ActiveMember = 0;
   int32_t PartyGold = 0;
@@ -18,22 +20,6 @@ struct RulesState {
   // While HandHoldsItem is -1, HandItem is an item number; otherwise the cursor picture.
   int16_t HandItem = 0;
   int16_t HandHoldsItem = 0;
-
-  // Party-wide timed effects: durations in milliseconds, -1 when not running.
-  int32_t PartyInvisibleTime = -1;
-  int32_t PartyInvisibleStart = 0;
-  int32_t MapRevealTime = -1;
-  int32_t MapRevealStart = 0;
-  int32_t MonsterSenseTime = -1;
-  int32_t MonsterSenseStart = 0;
-  int32_t LightEffectTime = -1;
-  int32_t LightEffectStart = 0;
-
-  // Set while a worn item grants them: monsters' awareness, seeing invisible monsters, turning
-  // missiles back.
-  int16_t AwarenessItemFlag = 0;
-  int16_t SeeInvisible = 0;
-  int16_t ReflectMissiles = 0;
 
   // The last rest step that shortened the timed effects.
   int32_t RestShiftTick = 0;

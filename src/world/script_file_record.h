@@ -9,6 +9,8 @@
 // file replaced meanwhile cannot change a dialogue halfway.
 struct ScriptFile {
   bool Open = false;
+  // The file's game path, kept also when it could not be opened, to name it in a message.
+  std::string GamePathText;
   std::vector<std::string> Lines;
   size_t Next = 0;  // the line the next read returns
 };

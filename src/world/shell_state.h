@@ -14,6 +14,63 @@
 #include "world/screen_records.h"
 #include "world/skills.h"
 
+// The screen images of GuiImages, in the order of the loader's table of files (which checks it).
+enum GuiImage : uint8_t {
+  kGuiFrame,  // the in-game frame
+  kGuiMainMenu,
+  kGuiMainMenuButtons,
+  kGuiMainMenuText,
+  kGuiMenuButtonMask,
+  kGuiMenuButtonMaskSmall,
+  kGuiButtonText,
+  kGuiLoadSave,
+  kGuiScrollPoint,
+  kGuiScrollCur,
+  kGuiFontMap,  // the bitmap-font atlas
+  kGuiDot,      // one pixel, stretched to fill rectangles
+  kGuiScrollPointM,
+  kGuiCursor1,  // the default cursor
+  kGuiCursor2,
+  kGuiDialogBox,
+  kGuiMenuButtonSmall,
+  kGuiCredits,
+  kGuiNewCharacter,
+  kGuiAttackMask,
+  kGuiLifeBottle,
+  kGuiManaBottle,
+  kGuiGo,  // the six movement buttons, in the order of the movement actions
+  kGuiTurnLeft,
+  kGuiTurnRight,
+  kGuiGoBack,
+  kGuiGoLeft,
+  kGuiGoRight,
+  kGuiBorderDiary,  // the four side buttons diary, map, rest and menu
+  kGuiBorderMap,
+  kGuiBorderSleep,
+  kGuiBorderMenu,
+  kGuiCompass,
+  kGuiCompassBack,
+  kGuiBlood,
+  kGuiGameOver,
+  kGuiMap,
+  kGuiMapBack,
+  kGuiMapMarks,
+  kGuiInventory,
+  kGuiInventoryLevel,
+  kGuiNumbers,  // the digit atlas
+  kGuiInventoryCursor,
+  kGuiInventoryPlus,
+  kGuiHand,
+  kGuiShop,
+  kGuiSplat,
+  kGuiMagic,
+  kGuiMagicBorder,
+  kGuiMagicMask,
+  kGuiSpellIcons,  // the spell icons, 34 by 34 pixel cells
+  kGuiDiary,
+  kGuiImageCount
+};
+
 // What start-up reads, loads and measures once and every game keeps: the program folder, the
 // settings, the hot-spot rectangles, the screen pictures, the device's colours and the font.
 struct ShellResources {
@@ -57,7 +114,7 @@ struct ShellResources {
   std::array<RECT, 28> SpellScreenRects{};
 
   // Screen images, loaded once at start-up.
-  std::array<int16_t, 52> GuiImages{};
+  std::array<int16_t, kGuiImageCount> GuiImages{};
   std::array<int16_t, 16> FaceImages{};
   std::array<int16_t, 9> MagicImages{};
   std::array<int16_t, 8> ItemPackageImages{};

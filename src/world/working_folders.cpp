@@ -1,9 +1,11 @@
 // Clearing the temp and script folders and renumbering the save folder.
 #include "world/working_folders.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/byte_text.h"
@@ -38,36 +40,89 @@ bool IsDigitText(std::string_view text) {
   return !text.empty();
 }
 
-std::string NumberedName(int n) { return SaveFileName(n, ".qx"); }
-
 // A working folder is cleared only where it really lies: inside the data folder. A link planted in
 // its place to anywhere else is refused, and what it points to is left alone.
 bool ClearableFolder(const fs::path& folder) {
   return FolderExists(folder) && ResolvesInside(folder, DataFolder(""));
 }
 
-// First pass: every save gets a number from 0 on, under the intermediate ending ".qx". A number
-// already taken by a ".qx" left from an interrupted renumbering is passed over, so no save is lost.
-// Saves move by renaming within the folder, never by copying: a kill at any moment leaves each save
-// whole under its old name or its new one.
-void NumberSaves(const fs::path& folder) {
-  int n = 0;
-  for (const std::string& name : PlainFiles(folder)) {
-    if (!IsSaveName(name, "qxs")) continue;
-    while (FileReadable(folder / NumberedName(n))) ++n;
-    RenameFile(folder / name, folder / NumberedName(n));
-    ++n;
+// The saves in the order of the folder listing, and which file holds each name, so that a move
+// can see whether the name it wants is still another save's. A save left under the intermediate
+// ending ".qx" (by an interrupted save, or by the renumbering of an earlier version of the game, which
+// went through that ending) is a save like the others and is numbered with them.
+struct SaveFolderListing {
+  std::vector<std::string> saves;
+  std::unordered_map<std::string, size_t> holder;  // file name -> index into saves
+};
+
+SaveFolderListing ListSaves(const fs::path& folder) {
+  SaveFolderListing listing;
+  for (std::string& name : PlainFiles(folder)) {
+    if (!IsSaveName(name, "qxs") && !IsSaveName(name, "qx")) continue;
+    listing.holder.emplace(name, listing.saves.size());
+    listing.saves.push_back(std::move(name));
   }
+  return listing;
 }
 
-// Second pass: every ".qx" save, also one left from an interrupted renumbering, takes the final
-// ending, unless a save of that name is already there.
-void FinishSaveNames(const fs::path& folder) {
-  for (const std::string& name : PlainFiles(folder)) {
-    if (!IsSaveName(name, "qx") || FileReadable(folder / (name + "s"))) continue;
-    RenameFile(folder / name, folder / (name + "s"));
+// The i-th save of the listing goes to slot i, straight from its name to the slot's: each move is
+// one rename within the folder, never onto a file that is there, so a kill at any moment leaves every
+// save whole and under a name the save list shows, and a save already in its slot is not touched.
+// Where the slot's name is still held by a later save (a name in capitals or a longer name sorts
+// before it), that save moves first, and so on down the chain; a chain that ends at a save past the
+// last slot, or at a move that fails, leaves its saves where they are.
+class SaveRenumbering {
+ public:
+  explicit SaveRenumbering(const fs::path& folder) : folder_(folder), listing_(ListSaves(folder)) {}
+
+  void Run() {
+    const size_t numbered = std::min(listing_.saves.size(), static_cast<size_t>(kSaveSlots));
+    settled_.assign(listing_.saves.size(), false);
+    for (size_t i = 0; i < numbered; ++i) {
+      if (!settled_[i]) MoveChain(i, numbered);
+    }
   }
-}
+
+ private:
+  std::string Target(size_t i) const { return SaveFileName(static_cast<int>(i), ".qxs"); }
+
+  void MoveChain(size_t first, size_t numbered) {
+    std::vector<size_t> chain;
+    bool free = false;
+    for (size_t i = first; !settled_[i];) {
+      chain.push_back(i);
+      if (listing_.saves[i] == Target(i)) break;  // already in its slot
+      const auto held = listing_.holder.find(Target(i));
+      if (held == listing_.holder.end()) {
+        free = true;
+        break;
+      }
+      i = held->second;
+      if (i >= numbered || std::find(chain.begin(), chain.end(), i) != chain.end()) break;
+    }
+    // From the chain's end back: each move frees the name the one before it wants.
+    bool moving = free;
+    for (auto i = chain.rbegin(); i != chain.rend(); ++i) {
+      if (moving) moving = Move(*i);
+      settled_[*i] = true;
+    }
+  }
+
+  bool Move(size_t i) {
+    const std::string target = Target(i);
+    if (FileReadable(folder_ / target) || !RenameFile(folder_ / listing_.saves[i], folder_ / target)) {
+      return false;
+    }
+    listing_.holder.erase(listing_.saves[i]);
+    listing_.holder.emplace(target, i);
+    listing_.saves[i] = target;
+    return true;
+  }
+
+  fs::path folder_;
+  SaveFolderListing listing_;
+  std::vector<bool> settled_;
+};
 
 }  // namespace
 
@@ -75,6 +130,8 @@ bool IsSaveName(const std::string& name, std::string_view ending) {
   return StartsWithNoCase(name, "save") && name.size() >= 7 &&
          IsDigitText(std::string_view(name).substr(4, 3)) && EndsWithNoCase(name, ending);
 }
+
+bool IsSlotFileName(const std::string& name) { return name.size() == 11 && IsSaveName(name, ".qxs"); }
 
 std::string SaveFileName(int slot, std::string_view ending) {
   char digits[16];
@@ -104,6 +161,5 @@ void PrepareSaveFolder() {
   for (const std::string& name : ListFiles(folder)) {
     if (IsPartialWriteName(name)) DeleteFile(folder / name);
   }
-  NumberSaves(folder);
-  FinishSaveNames(folder);
+  SaveRenumbering(folder).Run();
 }

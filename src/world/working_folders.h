@@ -17,7 +17,14 @@ void ClearScriptFolder();
 // games from save000.qxs on without gaps, in the order of the folder listing.
 void PrepareSaveFolder();
 
-// "save" (any case), characters 5 to 7 digits, then the given ending (any case): a saved game's name.
+// The slots a saved game's name can hold: three digits, 000 to 999.
+inline constexpr int kSaveSlots = 1000;
+
+// "save" (any case), characters 5 to 7 digits, then the given ending (any case): a name the
+// renumbering takes for a saved game, and so gives a slot's name.
 bool IsSaveName(const std::string& name, std::string_view ending);
+// Exactly "save" + three digits + ".qxs" (any case): a saved game the save list shows. A longer
+// name such as "save1000.qxs" would read as another slot's number, so it is no slot's file.
+bool IsSlotFileName(const std::string& name);
 // "save" + the slot as three digits + the ending.
 std::string SaveFileName(int slot, std::string_view ending);

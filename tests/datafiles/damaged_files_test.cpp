@@ -470,7 +470,54 @@ INSTANTIATE_TEST_SUITE_P(EveryReader, DamagedFilesTest, ::testing::ValuesIn(kCas
 // Memory that runs out while a file is read ends the game as a damaged file does, with its
 // message and a status that tells a fault, never with an abort and no word.
 TEST_F(DataFilesTest, MemoryRunningOutWhileReadingEndsAsADamagedFile) {
-  ExpectDamaged([] { UnderDamagedFileRule([] { throw std::bad_alloc(); }); });
+  ExpectDamaged([] { UnderDamagedFileRule("\\data\\xdat\\items.dat", [] { throw std::bad_alloc(); }); });
+}
+
+// The message box keeps the game's words; one line on standard error names the file, as a player
+// finds it under the program folder, and what was wrong with it.
+struct NamedCase {
+  const char* name;
+  std::function<void(const TempAppPath&)> arrange;
+  std::function<void()> read;
+  std::string line;
+};
+
+class NamedDamagedFileTest : public DamagedFilesTest {};
+
+TEST_F(NamedDamagedFileTest, StandardErrorNamesTheFileAndItsFault) {
+  const NamedCase cases[] = {
+      {"missing", [](const TempAppPath&) {}, LoadItemDatabase, "data/xdat/items.dat: missing"},
+      {"cut short",
+       [](const TempAppPath& a) {
+         Bytes bytes = datakit::BuildItemDatabase({{"items", {json::object()}}});
+         bytes.resize(bytes.size() - 3);
+         a.Write("data/xdat/items.dat", bytes);
+       },
+       LoadItemDatabase, "data/xdat/items.dat: cut short"},
+      {"value out of range",
+       [](const TempAppPath& a) {
+         ItemsFile(a, {{"items", {{{"sheet", 9}}}}});
+       },
+       LoadItemDatabase, "data/xdat/items.dat: a value out of range"},
+      {"picture of a level",
+       [](const TempAppPath& a) {
+         LevelFile(a, Level({{"cells", CellWithSide({{"picture", "broken.plx"}})}}));
+       },
+       ReadLevel, "data/maps/mapa1.qxe: its picture data/obr/walls/broken.plx cannot be loaded"},
+      {"shop state",
+       [](const TempAppPath& a) {
+         a.Write("data/temp/smithy.tmp", Bytes{1, 2});
+       },
+       [] { LoadShopState("smithy"); }, "data/temp/smithy.tmp: cut short"},
+  };
+  for (const NamedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(app.Native("data"));
+    c.arrange(app);
+    ::testing::internal::CaptureStderr();
+    ExpectDamaged(c.read);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), std::string("J.O.V Velmorath: ") + c.line + "\n");
+  }
 }
 
 // Cut anywhere, every file a reader parses is damaged; the parsers are what the loaders run, so

@@ -175,8 +175,8 @@ TEST_F(DemoDataTest, EveryWayOutOfADemoLevelLeadsToACellOfADemoLevel) {
         ++exits;
         const auto target = levels.find(step.text);
         ASSERT_NE(target, levels.end()) << name << " cell " << key.cell << " leads to " << step.text;
-        EXPECT_TRUE(target->second.exists[static_cast<size_t>(step.n.at(0))])
-            << name << " cell " << key.cell << " leads to " << step.text << " cell " << step.n[0];
+        EXPECT_TRUE(target->second.exists[static_cast<size_t>(step.args.cell)])
+            << name << " cell " << key.cell << " leads to " << step.text << " cell " << step.args.cell;
       }
     });
   }

@@ -353,8 +353,8 @@ TEST_F(FluentCrossingTest, ARefusedStepDrawsNothing) {
 }
 
 TEST_F(FluentCrossingTest, APlayFrameDrawsTheViewThenTheFramePictureAndEnds) {
-  g.shell.GuiImages[0] = Picture("maingui.plx");
-  g.shell.GuiImages[32] = Picture("gui-compas.plx");
+  g.shell.GuiImages[kGuiFrame] = Picture("maingui.plx");
+  g.shell.GuiImages[kGuiCompass] = Picture("gui-compas.plx");
   fake.graphics.Clear();
   RenderGameFrame(0);
   const std::vector<std::string> lines = fake.graphics.Lines();

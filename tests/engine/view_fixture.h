@@ -18,7 +18,7 @@ class ViewTest : public EngineTest {
     g.engine.BackdropImage = Picture("back.plx");
     g.shell.ItemSpriteImage = Picture("items.plx");
     g.shell.ProjectileImage = Picture("hurl.plx");
-    g.shell.GuiImages[46] = Picture("splat.plx");
+    g.shell.GuiImages[kGuiSplat] = Picture("splat.plx");
     wall = Picture("wall.plx");
     sideWall = Picture("walls.plx");
     g.data.Items.resize(200);

@@ -40,9 +40,11 @@ if(NOT dump MATCHES "GameMode ")
   message(FATAL_ERROR "the end-state dump is missing")
 endif()
 
-# FRAMES (a file of "FRAME CHECKSUM" lines after its "#" lines) names captured frames whose PNG files
-# must have those SHA-256 checksums: the same pixels make the same file on the same libraries. With
-# GOLDEN_UPDATE set, the checksums are rewritten from this run.
+# FRAMES (a file of "FRAME CHECKSUM" lines after its "#" lines) names captured frames whose pixels
+# must have those SHA-256 checksums. The replay writes each captured frame's pixels beside its PNG
+# file (frame-NNNN.argb), and that is what is hashed: the PNG file's bytes depend on the PNG library's
+# version and settings, the pixels only on what the game drew. With GOLDEN_UPDATE set, the checksums
+# are rewritten from this run.
 if(DEFINED FRAMES)
   file(STRINGS ${FRAMES} frame_lines REGEX "^[0-9]")
   file(STRINGS ${FRAMES} frame_header REGEX "^#")
@@ -52,11 +54,11 @@ if(DEFINED FRAMES)
     string(REGEX MATCH "^([0-9]+) +(.*)$" matched "${line}")
     set(number ${CMAKE_MATCH_1})
     set(wanted_sum ${CMAKE_MATCH_2})
-    set(png ${WORK}/frames/frame-${number}.png)
-    if(NOT EXISTS ${png})
+    set(pixels ${WORK}/frames/frame-${number}.argb)
+    if(NOT EXISTS ${pixels})
       message(FATAL_ERROR "frame ${number} was not captured")
     endif()
-    file(SHA256 ${png} sum)
+    file(SHA256 ${pixels} sum)
     list(APPEND frame_rewrite "${number} ${sum}")
     if(NOT sum STREQUAL wanted_sum)
       string(APPEND frame_report "\n  frame ${number}: ${sum}, expected ${wanted_sum}")

@@ -1,13 +1,11 @@
 // Character rules: derived values, experience and levels, skill points, spell prices, thievery.
-#include "rules/character_rules.h"
-
 #include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "rules/character_rules.h"
 #include "rules/conditions.h"
 #include "rules/item_numbers.h"
 #include "rules_fixture.h"
@@ -113,6 +111,10 @@ TEST_F(CharacterRulesTest, DerivedStatsFollowAttributesEquipmentAndEffects) {
        3, 4},
       {"halves go to even: 5 / 2", [](PartyMember& m) { m.Face = 1, m.BaseSpeed = 5, m.DrunkTime = 0; }, 5.9f,
        3, 2},
+      // A damaged or inconsistent state: an item number past the table is an item without bonuses.
+      {"items past the table",
+       [](PartyMember& m) { m.Weapon = 300, m.Armour = 301, m.Helm = 302, m.Shield = 303, m.Boots = 304; },
+       8.9f, 3, 1000},
       {"delay below 0 is 0",
        [](PartyMember& m) {
          m.Weapon = 53;

@@ -22,7 +22,7 @@ constexpr int16_t kAhead = kPartyCell - 40;
 class FloorItemsTest : public RulesTest {
  protected:
   FloorItemsTest() {
-    g.shell.GuiImages[13] = kCursor;
+    g.shell.GuiImages[kGuiCursor1] = kCursor;
     g.rules.HandItem = kCursor;
     g.rules.ActiveMember = 0;
     g.engine.PartyCell = kPartyCell;

@@ -18,7 +18,7 @@ constexpr int16_t kCursor = 77;
 class HandAndBackpackTest : public RulesTest {
  protected:
   HandAndBackpackTest() {
-    g.shell.GuiImages[13] = kCursor;
+    g.shell.GuiImages[kGuiCursor1] = kCursor;
     g.rules.HandItem = kCursor;
     g.rules.ActiveMember = 1;
     // Item n of 1 to 40 has class n - 1 (classes 0 to 39); the bonus items keep their classes.

@@ -170,7 +170,7 @@ TEST_F(MemberDamageTest, DeathClearsTheMemberAndEndsItsEffectsSilently) {
 }
 
 TEST_F(MemberDamageTest, DeathOfTheLastMemberEndsThePartyAndLosesTheHandItem) {
-  g.shell.GuiImages[13] = 77;
+  g.shell.GuiImages[kGuiCursor1] = 77;
   g.rules.HandHoldsItem = -1;
   g.rules.HandItem = 12;
   for (int16_t slot = 1; slot < kPartySize; ++slot) Member(slot).Health = 0;

@@ -1,17 +1,15 @@
 // The saved-game file: the text forms, the member block's layout, a whole round trip with its
 // relative times, and the files the reader refuses.
-#include "saves/save_file.h"
-#include "core/upper_list.h"
-
 #include <gtest/gtest.h>
-
 #include <functional>
 
 #include "core/numeric.h"
+#include "core/upper_list.h"
 #include "datafiles/level_file.h"
 #include "datakit/level_state_writer.h"
 #include "datakit/level_writer.h"
 #include "datakit/shop_writer.h"
+#include "saves/save_file.h"
 #include "saves/save_text_forms.h"
 #include "support/fake_platform.h"
 
@@ -200,8 +198,8 @@ SaveSnapshot FullSnapshot() {
   s.ActiveMember = 2;
   s.SpellKnown[5] = -1;
   s.SpellLevel[5] = 3;
-  s.MapRevealTime = 60'000;
-  s.MapRevealStart = 4'997'000;
+  s.Effects.MapRevealTime = 60'000;
+  s.Effects.MapRevealStart = 4'997'000;
   s.LightTintGreen = 0.75f;
   s.LevelName = "mapa5";
   s.LevelStates = {{"_mapa5.qxm", LeverState("mapa5", 1)}, {"_mapa1.qxm", LeverState("mapa1", 0)}};
@@ -261,8 +259,8 @@ TEST_F(SaveFileTest, AWholeGameReadsBackWithItsTimersShiftedByTheTimeBetween) {
   EXPECT_EQ(r.ActiveMember, 2);
   EXPECT_EQ(r.SpellKnown[5], -1);
   EXPECT_EQ(r.SpellLevel[5], 3);
-  EXPECT_EQ(r.MapRevealStart, 4'997'000 + shift);
-  EXPECT_EQ(r.PartyInvisibleStart, 0);
+  EXPECT_EQ(r.Effects.MapRevealStart, 4'997'000 + shift);
+  EXPECT_EQ(r.Effects.PartyInvisibleStart, 0);
   EXPECT_EQ(r.LightTintGreen, 0.75f);
   EXPECT_EQ(r.LevelName, "mapa5");
   ASSERT_EQ(r.LevelStates.size(), 2u);

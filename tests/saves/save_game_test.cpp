@@ -19,13 +19,18 @@
 #include "screens/screen_transitions.h"
 #include "support/write_faults.h"
 #include "world/game_modes.h"
+#include "world/working_folders.h"
 
 namespace {
+
+// Not text 0: a refused save does not end the game.
+const std::string kRefusedSaveText = "This saved journey is damaged and cannot be loaded.";
 
 class SaveGameTest : public DataFilesTest {
  protected:
   SaveGameTest() {
     g.data.StringTable.resize(100);
+    g.data.StringTable[1] = kRefusedSaveText;
     g.data.StringTable[2] = "Saved by version";
     g.data.StringTable[3] = "this is";
     g.data.StringTable[4] = "Sorry.";
@@ -33,7 +38,7 @@ class SaveGameTest : public DataFilesTest {
     g.data.StringTable[89] = "Game loaded.";
     g.data.Items = ItemsOfClasses(std::vector<int16_t>(50, 0));
     ResizeUpperList(g.data.MonsterTypes, g.data.MonsterTypesUpper, 3);
-    g.shell.GuiImages[13] = 77;
+    g.shell.GuiImages[kGuiCursor1] = 77;
     nlohmann::json spells = nlohmann::json::array();
     for (int s = 0; s < 24; ++s) spells.push_back({{"mana_cost", 5}, {"difficulty", 10}});
     app.Write("data/xdat/spells.dat", datakit::BuildSpellDatabase({{"spells", spells}}));
@@ -127,6 +132,36 @@ TEST_F(SaveGameTest, ANewSaveNeverTakesASlotAFileAlreadyUses) {
   EXPECT_EQ(app.Read("data/save/save001.qxs").size(), 1u + 2 * 4 + 16);
 }
 
+// With every slot taken a new title is refused before anything is written or deleted, and a name
+// longer than a slot's ("save1000.qxs", which an earlier version wrote as the thousand-and-first
+// save) is no save of the list: read by its characters 5 to 7 it would stand for slot 100.
+TEST_F(SaveGameTest, AThousandSavesTakeEverySlotAndANewTitleIsRefusedWithNothingWritten) {
+  for (int slot = 0; slot < 1000; ++slot) {
+    WriteHead(SaveFileName(slot, ".qxs"), "game " + std::to_string(slot), 0.5, 40000 + slot);
+  }
+  WriteHead("save1000.qxs", "stray", 0.5, 47000);
+  WriteHead("save100.qxs.bak", "copy", 0.5, 47001);
+  const std::vector<std::string> before = SaveFiles();
+  const std::vector<uint8_t> slot100 = app.Read("data/save/save100.qxs");
+  Save("one more");
+  ASSERT_EQ(fake.messages.Shown().size(), 1u);
+  EXPECT_EQ(fake.messages.Shown()[0].text, "The game cannot be saved: every save slot is taken.");
+  EXPECT_EQ(SaveFiles(), before);
+  EXPECT_EQ(app.Read("data/save/save100.qxs"), slot100);
+  ASSERT_EQ(g.saves.SaveListUpper, 999);
+  for (const SaveListEntry& entry : g.saves.SaveList) {
+    EXPECT_EQ(entry.Title, "game " + std::to_string(entry.Slot)) << "slot " << entry.Slot;
+  }
+
+  // A slot freed in the middle is found though the list's end is the last slot.
+  std::filesystem::remove(app.Native("data/save/save500.qxs"));
+  Save("one more");
+  EXPECT_EQ(fake.messages.Shown().size(), 1u);
+  ListSaveGames();
+  EXPECT_EQ(g.saves.SaveList[0].Title, "one more");
+  EXPECT_EQ(g.saves.SaveList[0].Slot, 500);
+}
+
 TEST_F(SaveGameTest, AFailedWriteAtAnyStepKeepsThePreviousSaveAndListsNothingNew) {
   Save("kept");
   const std::vector<uint8_t> before = app.Read("data/save/save000.qxs");
@@ -203,7 +238,7 @@ TEST_F(SaveGameTest, ADamagedOrForeignSaveIsShownWithItsMessageAndTheGameGoesOn)
        [&] {
          app.Write("data/save/save000.qxs", {good.begin(), good.end() - 3});
        },
-       kDamagedText},
+       kRefusedSaveText},
       {"another version",
        [&] {
          std::vector<uint8_t> bytes = good;
@@ -212,8 +247,9 @@ TEST_F(SaveGameTest, ADamagedOrForeignSaveIsShownWithItsMessageAndTheGameGoesOn)
        },
        "Saved by version (-7-)! this is -9-. Sorry."},
       {"a level that is not there", [&] { std::filesystem::remove(app.Native("data/maps/mapa1.qxe")); },
-       kDamagedText},
-      {"the file gone", [&] { std::filesystem::remove(app.Native("data/save/save000.qxs")); }, kDamagedText},
+       kRefusedSaveText},
+      {"the file gone", [&] { std::filesystem::remove(app.Native("data/save/save000.qxs")); },
+       kRefusedSaveText},
       // Found only when the party walks into that level, it would end the game loaded from it.
       {"a damaged embedded level state",
        [&] {
@@ -224,7 +260,7 @@ TEST_F(SaveGameTest, ADamagedOrForeignSaveIsShownWithItsMessageAndTheGameGoesOn)
          Save("good");
          std::filesystem::remove(app.Native("data/temp/_mapa6.qxm"));
        },
-       kDamagedText},
+       kRefusedSaveText},
   };
   // A state of the level in play that is not the one the save carries.
   const std::vector<uint8_t> inPlay = LeftLevelState("mapa1");
@@ -364,9 +400,9 @@ TEST_F(SaveGameTest, ASaveThatCannotBeLoadedLeavesTheLoadScreenWithItsList) {
   g.shell.GameMode = kModeLoadList;
   ListSaveGames();
   g.screens.SaveNameText = "good";
-  StartScreenTransition(0, 0, 0, 0, 5, "", 0, 0, 0, 0);
+  StartScreenTransition({.Kind = 0, .AfterAction = 5});
   for (int frame = 0; frame < 100 && g.screens.TransitionActive != 0; ++frame) RunScreenTransition();
-  EXPECT_EQ(fake.messages.Shown().back().text, kDamagedText);
+  EXPECT_EQ(fake.messages.Shown().back().text, kRefusedSaveText);
   EXPECT_EQ(g.shell.GameMode, kModeLoadList);
   ASSERT_EQ(g.saves.SaveListUpper, 0);
   EXPECT_EQ(g.saves.SaveList[0].Title, "good");

@@ -256,13 +256,13 @@ void PinGame(SaveSnapshot& s, json& j) {
     s.SpellLevel[i] = static_cast<int16_t>(i + 1);
     j["spells"].push_back({s.SpellKnown[i], s.SpellLevel[i]});
   }
-  pin.Timer(s.PartyInvisibleTime, s.PartyInvisibleStart, j["invisibility"]);
-  pin.Timer(s.MapRevealTime, s.MapRevealStart, j["map_reveal"]);
-  pin.Timer(s.MonsterSenseTime, s.MonsterSenseStart, j["monster_sense"]);
-  pin.Timer(s.LightEffectTime, s.LightEffectStart, j["light_effect"]);
-  pin(s.AwarenessItemFlag, "awareness_item");
-  pin(s.SeeInvisible, "see_invisible");
-  pin(s.ReflectMissiles, "reflect_missiles");
+  pin.Timer(s.Effects.PartyInvisibleTime, s.Effects.PartyInvisibleStart, j["invisibility"]);
+  pin.Timer(s.Effects.MapRevealTime, s.Effects.MapRevealStart, j["map_reveal"]);
+  pin.Timer(s.Effects.MonsterSenseTime, s.Effects.MonsterSenseStart, j["monster_sense"]);
+  pin.Timer(s.Effects.LightEffectTime, s.Effects.LightEffectStart, j["light_effect"]);
+  pin(s.Effects.AwarenessItemFlag, "awareness_item");
+  pin(s.Effects.SeeInvisible, "see_invisible");
+  pin(s.Effects.ReflectMissiles, "reflect_missiles");
   s.LightTintRed = 0.25f;
   s.LightTintGreen = 0.5f;
   s.LightTintBlue = 0.75f;

@@ -16,7 +16,7 @@ class CursorTest : public ScreensTest {
  protected:
   CursorTest() {
     g.shell.GameMode = kModePlay;
-    g.rules.HandItem = g.shell.GuiImages[13];
+    g.rules.HandItem = g.shell.GuiImages[kGuiCursor1];
     for (size_t k = 0; k < 20; ++k) g.shell.RandomTable[k] = {static_cast<int16_t>(20 + k), 0.5f};
   }
   Lines Cursor(int16_t x, int16_t y) {
@@ -87,7 +87,7 @@ class MessageBoxTest : public ScreensTest {
 };
 
 TEST_F(MessageBoxTest, AnswersStandByTheirPlacesWithTheirOwnCaptions) {
-  g.screens.SceneImage = g.shell.GuiImages[17];
+  g.screens.SceneImage = g.shell.GuiImages[kGuiCredits];
   g.story.DialogueButtonOrder = {1, 0, 0, 2, 0, 5};  // answer 5 at a place past the fourth: no button
   DrawMessageBox();
   EXPECT_EQ(Draws(), (Lines{"DrawImage(gui-credits.plx, 102, 32, 1, 1, #FFFFFFFF)",

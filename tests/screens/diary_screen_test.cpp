@@ -1,11 +1,12 @@
 // The diary: adding entries, paging, the page number and the wrapped text.
-#include "screens/diary_screen.h"
-#include "core/upper_list.h"
-
 #include <string>
 #include <vector>
 
+#include "core/upper_list.h"
+#include "screens/diary_screen.h"
 #include "screens_fixture.h"
+#include "world/hotspot_rects.h"
+#include "world/requests.h"
 
 namespace {
 
@@ -42,21 +43,21 @@ TEST_F(DiaryTest, EntriesPastWhatASavedGameCanHoldAreRefused) {
 
 TEST_F(DiaryTest, PagingStaysWithinTheEntriesAndTicksOnlyWhenItMoves) {
   g.shell.SoundOn = -1;
-  ShowPreviousDiaryEntry();
-  ShowNextDiaryEntry();
+  ExecuteMenuCommand(kButtonDiaryPageBack);
+  ExecuteMenuCommand(kButtonDiaryPageOn);
   EXPECT_EQ(g.screens.DiaryShown, -1);  // an empty diary does not page
   AddDiaryEntry("one ");
-  ShowNextDiaryEntry();
-  ShowPreviousDiaryEntry();
+  ExecuteMenuCommand(kButtonDiaryPageOn);
+  ExecuteMenuCommand(kButtonDiaryPageBack);
   EXPECT_EQ(g.screens.DiaryShown, 0);
   EXPECT_TRUE(fake.audio.Calls("LoadSound").empty());
   AddDiaryEntry("two ");
   AddDiaryEntry("three ");
-  ShowPreviousDiaryEntry();
-  ShowPreviousDiaryEntry();
-  ShowPreviousDiaryEntry();
+  ExecuteMenuCommand(kButtonDiaryPageBack);
+  ExecuteMenuCommand(kButtonDiaryPageBack);
+  ExecuteMenuCommand(kButtonDiaryPageBack);
   EXPECT_EQ(g.screens.DiaryShown, 0);
-  ShowNextDiaryEntry();
+  ExecuteMenuCommand(kButtonDiaryPageOn);
   EXPECT_EQ(g.screens.DiaryShown, 1);
   EXPECT_EQ(fake.audio.Calls("LoadSound").size(), 3u);
 }

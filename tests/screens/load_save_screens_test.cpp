@@ -55,7 +55,9 @@ TEST_F(LoadSaveScreensTest, TypingStopsWhenTheDrawnTitleReachesTheFieldsEndAndBa
   NameInputBackspace();
   EXPECT_EQ(g.screens.SaveNameFull, 0);
   Type("B");
-  EXPECT_EQ(g.screens.SaveNameText, std::string(36, 'A') + "B");
+  std::string typed(37, 'A');
+  typed.back() = 'B';
+  EXPECT_EQ(g.screens.SaveNameText, typed);
   EXPECT_EQ(g.screens.SaveNameEntered, -1);
 }
 

@@ -11,6 +11,7 @@
 #include "spellcasting/spell_numbers.h"
 #include "world/game_modes.h"
 #include "world/hotspot_rects.h"
+#include "world/requests.h"
 
 namespace {
 
@@ -187,7 +188,7 @@ TEST_F(MagicScreenTest, BookOpensOnlyForMembersWhoUseMagic) {
     g.spells.ItemUsePending = c.pending;
     g.screens.SpellZoom = 2;
     ResizeUpperList(g.screens.MagicScreenSparks, g.screens.MagicScreenSparksUpper, 3);
-    OpenMagicScreen();
+    ExecuteMenuCommand(kButtonMagicBook);
     EXPECT_EQ(g.shell.GameMode, c.mode);
     if (c.mode == kModeMagicBook) {
       EXPECT_EQ(g.screens.SpellZoom, -1);

@@ -11,6 +11,7 @@
 #include "world/hotspot_rects.h"
 #include "world/level_kinds.h"
 #include "world/level_model.h"
+#include "world/requests.h"
 
 namespace {
 
@@ -177,7 +178,7 @@ TEST_F(MapScreenTest, BackButtonNamesItselfAndReturnsToPlay) {
   g.shell.GameMode = kModeMap;
   g.shell.TimeFrozenSince = fake.clock.GetTickCount();
   g.screens.GlowDots.resize(50);
-  CloseMapScreen();
+  ExecuteMenuCommand(kButtonMapClose);
   EXPECT_EQ(g.shell.GameMode, kModePlay);
   EXPECT_TRUE(g.screens.GlowDots.empty());
   EXPECT_EQ(g.shell.TimeFrozenSince, -1);

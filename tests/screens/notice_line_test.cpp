@@ -128,7 +128,7 @@ TEST_F(NoticeLineTest, PositionLineNamesLevelCellFacingAndTheHeldItem) {
   g.shell.MapCells[41].Y = 15;
   g.engine.PartyFacing = 2;
   g.rules.HandHoldsItem = 0;
-  g.rules.HandItem = g.shell.GuiImages[13];
+  g.rules.HandItem = g.shell.GuiImages[kGuiCursor1];
   const std::string place = "Cellar    sec: 41 (15,15)    dest: 2 ";
 
   auto drawnText = [&] {

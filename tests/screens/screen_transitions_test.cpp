@@ -2,13 +2,18 @@
 // and their targets, the curtains; arming it and the screen shake.
 #include <vector>
 
+#include "datafiles/level_change.h"
+#include "datakit/level_writer.h"
 #include "engine/directions.h"
 #include "engine/party_movement.h"
+#include "rules/item_numbers.h"
 #include "screens/notice_line.h"
 #include "screens/screen_switching.h"
 #include "screens/screen_transitions.h"
 #include "screens_fixture.h"
 #include "world/game_modes.h"
+#include "world/level_model.h"
+#include "world/transition_kinds.h"
 #include "world/world_clock.h"
 
 namespace {
@@ -42,7 +47,7 @@ std::vector<int> Steps(int from, int step, int count) {
 
 TEST_F(TransitionTest, RestFadeOutTakesTwentySixFramesAndEndsCovered) {
   ShowNotice("tired", 0, 0);
-  StartScreenTransition(0, 0, 0, 0, 3, "", 0, 0, 0, 0);
+  StartScreenTransition({.Kind = 0, .AfterAction = 3});
   std::vector<int> expected = Steps(10, 10, 25);
   expected.push_back(255);
   EXPECT_EQ(AlphasUntilDone(), expected);
@@ -54,25 +59,25 @@ TEST_F(TransitionTest, RestFadeOutTakesTwentySixFramesAndEndsCovered) {
 }
 
 TEST_F(TransitionTest, FadeOutArmedNearlyCoveredEndsOnItsFirstFrame) {
-  StartScreenTransition(0, 0, 0, 0, 3, "", 0, 0, 0, 245);
+  StartScreenTransition({.Kind = 0, .AfterAction = 3, .Alpha = 245});
   EXPECT_EQ(AlphasUntilDone(), std::vector<int>{255});
 }
 
 TEST_F(TransitionTest, FadeInsUncoverTheViewByTenOrTwenty) {
-  StartScreenTransition(2, 180, 0, 0, 0, "", 0, 0, 0, 0);  // a member is hurt: the red flash
+  StartScreenTransition({.Kind = 2, .Red = 180});  // a member is hurt: the red flash
   std::vector<int> flash = Steps(235, -20, 12);
   flash.push_back(0);
   EXPECT_EQ(AlphasUntilDone(), flash);
   EXPECT_EQ(fake.graphics.Lines("DrawImage").back(), "DrawImage(gui-dot.plx, 102, 32, 506, 387, #00B40000)");
 
-  StartScreenTransition(1, 0, 0, 0, 0, "", 0, 0, 0, 0);
+  StartScreenTransition({.Kind = 1});
   std::vector<int> fadeIn = Steps(245, -10, 25);
   fadeIn.push_back(0);
   EXPECT_EQ(AlphasUntilDone(), fadeIn);
 }
 
 TEST_F(TransitionTest, LastDeathFadesIntoTheGameOverScreenWithoutALastDraw) {
-  StartScreenTransition(0, 0, 0, 0, 2, "", 0, 0, 0, 0);
+  StartScreenTransition({.Kind = 0, .AfterAction = 2});
   std::vector<int> expected = Steps(10, 10, 25);
   expected.push_back(-1);
   EXPECT_EQ(AlphasUntilDone(), expected);
@@ -82,7 +87,7 @@ TEST_F(TransitionTest, LastDeathFadesIntoTheGameOverScreenWithoutALastDraw) {
 TEST_F(TransitionTest, TargetOffTheGridEndsTheFadeWithoutMovingTheParty) {
   for (const int16_t target : {int16_t{-1}, int16_t{1600}}) {
     g.engine.PartyCell = 41;
-    StartScreenTransition(0, 0, 0, 0, 4, "", target, 2, 0, 250);
+    StartScreenTransition({.Kind = 0, .AfterAction = 4, .TargetCell = target, .Facing = 2, .Alpha = 250});
     AlphasUntilDone();
     EXPECT_EQ(g.engine.PartyCell, 41) << target;
     EXPECT_EQ(g.engine.PartyFacing, 0) << target;
@@ -101,7 +106,7 @@ TEST_F(TransitionTest, MoveWithinTheLevelPlacesTheParty) {
     SetPartyFacing(kSouth);
     g.shell.MapCells[85].X = 75;
     g.shell.MapCells[85].Y = 30;
-    StartScreenTransition(0, 0, 0, 0, 4, "", 85, c.facing, 0, 250);
+    StartScreenTransition({.Kind = 0, .AfterAction = 4, .TargetCell = 85, .Facing = c.facing, .Alpha = 250});
     RunScreenTransition();
     const EngineState& e = g.engine;
     EXPECT_EQ(e.PartyCell, 85);
@@ -125,7 +130,7 @@ TEST_F(TransitionTest, FatalCurtainRisesOverTwentyTwoFramesThenGameOverWithBothV
   g.rules.Party[2].Face = 12;  // female
   g.rules.Party[3].Face = -1;  // an empty slot counts as male
   fake.random.Push({0.5f, 0.5f, 0.5f});
-  StartScreenTransition(4, 0, 0, 0, 0, "", 0, 0, 0, 0);
+  StartScreenTransition({.Kind = 4});
   std::vector<std::string> curtains;
   int frames = 0;
   while (g.screens.TransitionActive != 0 && frames < 40) {
@@ -145,10 +150,61 @@ TEST_F(TransitionTest, FatalCurtainRisesOverTwentyTwoFramesThenGameOverWithBothV
             (std::vector<std::string>{"gui_fall.wav", "gui_male_death.wav", "gui_female_death.wav"}));
 }
 
+class FallTest : public TransitionTest {
+ protected:
+  FallTest() {
+    InitMapCells();
+    // The level the party falls from, and the one it falls onto.
+    for (const char* name : {"mapa8", "mapa9"}) {
+      nlohmann::json level{{"name", name}, {"backdrop", "b.plx"}, {"layout", {"....", "...."}}};
+      app.Write(std::string("data/maps/") + name + ".qxe", datakit::BuildLevelFile(level));
+    }
+    LoadMap("mapa8", -1);
+    for (PartyMember& m : g.rules.Party) {
+      m.Face = 1;
+      m.Health = m.MaxHealth = 40;
+    }
+  }
+  // Falls onto cell 41 of the new level with Damage for each member and runs the curtain to its end.
+  void Fall(float damage) {
+    for (int i = 0; i < 400; ++i) fake.random.Push(0.5f);  // the level left, the sounds
+    StartScreenTransition({.Kind = 3, .Text = "mapa9", .TargetCell = 41, .Value = damage});
+    for (int frame = 0; frame < 22; ++frame) RunScreenTransition();
+  }
+  std::vector<float> Healths() const {
+    std::vector<float> h;
+    for (const PartyMember& m : g.rules.Party) h.push_back(m.Health);
+    return h;
+  }
+};
+
+TEST_F(FallTest, EveryMemberWithoutFeatherBootsLosesTheWholeAmount) {
+  g.rules.Party[2].Boots = kItemFeatherBoots;
+  Fall(12);
+  EXPECT_EQ(g.data.CurrentMapName, "mapa9");
+  EXPECT_EQ(g.engine.PartyCell, 41);
+  EXPECT_EQ(Healths(), (std::vector<float>{28, 28, 40, 28}));
+}
+
+TEST_F(FallTest, AFallThatKillsTheWholePartyEndsTheGame) {
+  for (PartyMember& m : g.rules.Party) m.Health = 5;
+  Fall(12);
+  EXPECT_EQ(Healths(), (std::vector<float>{0, 0, 0, 0}));
+  EXPECT_EQ(g.rules.PartyDead, -1);
+  EXPECT_EQ(g.screens.TransitionAction, kAfterGameOver);
+}
+
 TEST_F(TransitionTest, ArmingReplacesEverythingAndAFallSounds) {
   fake.random.Push(0.5f);
-  StartScreenTransition(3, 1, 2, 3, 0, "mapa2", 300, 1, 4.5f, 0);
-  StartScreenTransition(0, 0, 0, 0, 3, "", 0, 0, 0, 0);
+  StartScreenTransition({.Kind = 3,
+                         .Red = 1,
+                         .Green = 2,
+                         .Blue = 3,
+                         .Text = "mapa2",
+                         .TargetCell = 300,
+                         .Facing = 1,
+                         .Value = 4.5f});
+  StartScreenTransition({.Kind = 0, .AfterAction = 3});
   const ScreenState& s = g.screens;
   EXPECT_EQ(s.TransitionKind, 0);
   EXPECT_EQ(s.TransitionRed + s.TransitionGreen + s.TransitionBlue, 0);

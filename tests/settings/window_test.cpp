@@ -1,14 +1,16 @@
 // The settings window on a real display: both pages show, the controls follow the settings, and
 // saving from the window writes the file. Skipped without a display.
-#include "settings/window.h"
-
 #include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+#include <FL/fl_ask.H>
 #include <gtest/gtest.h>
-
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
+#include "settings/window.h"
+#include "settings/window_message_box.h"
 #include "settings_fixture.h"
 #include "window_driver.h"
 
@@ -50,6 +52,26 @@ class SettingsWindowTest : public SettingsTest {
   std::unique_ptr<SettingsWindow> window;
 };
 
+// The README's pictures of both pages: the settings of a fresh install, which holds only the keys
+// the game adds at its first start, each page with the help of one of its settings scrolling in.
+TEST_F(SettingsWindowTest, TheReadmePagesShowAFreshInstall) {
+  WriteSettings("[General]\nUseOldTick=False\nTick=15\n[System]\nMusVolume=100\nMusic=True\n");
+  Open({"Built-in Audio"});
+  EXPECT_EQ(window->Form2.HSpeed->value(), 15);
+  MoveMouse(60, 26);  // over "Play sounds", off until the player turns it on
+  RunEvents(1.0);
+  std::filesystem::create_directories(kScreenshots);
+  EXPECT_TRUE(SavePng(CaptureWindow(*window->Form1.Window), kScreenshots / "setup-page1.png"));
+
+  Click(window->Form1.Option1[1]);
+  MoveMouse(60, 176);  // over "Enable F12 as fast Exit"
+  RunEvents(1.0);
+  EXPECT_TRUE(SavePng(CaptureWindow(*window->Form1.Window), kScreenshots / "setup-page2.png"));
+  EXPECT_EQ(model.SettingsChanged, 0) << "the pictures change nothing";
+  Click(window->Form1.Command1);
+  EXPECT_FALSE(window->Form1.Window->shown());
+}
+
 TEST_F(SettingsWindowTest, BothPagesShowAndSavingFromTheWindowWritesTheFile) {
   WriteSettings("[System]\nSound=True\nVolume=80\nMusic=False\n[General]\nTick=20\n");
   Open({"Built-in Audio", "USB Headset"});
@@ -68,10 +90,8 @@ TEST_F(SettingsWindowTest, BothPagesShowAndSavingFromTheWindowWritesTheFile) {
   RunEvents(1.0);  // the text scrolls in from the right
   EXPECT_LT(model.Ticker.TickerX, 240);
   const Screenshot systemPage = CaptureWindow(*window->Form1.Window);
-  std::filesystem::create_directories(kScreenshots);
   ASSERT_EQ(systemPage.rgb.size(), 282u * 375u * 3u);
   EXPECT_EQ(systemPage.Pixel(8, 140), (std::vector<int>{128, 128, 128})) << "the page's grey surface";
-  EXPECT_TRUE(SavePng(systemPage, kScreenshots / "setup-page1.png"));
 
   Click(window->Form1.Option1[1]);
   EXPECT_FALSE(window->Form2.Form->visible());
@@ -83,8 +103,6 @@ TEST_F(SettingsWindowTest, BothPagesShowAndSavingFromTheWindowWritesTheFile) {
   Click(window->Form3.Check2);  // F12 on
   MoveMouse(60, 176);           // over "Enable F12 as fast Exit"
   RunEvents(0.5);
-  const Screenshot gamePage = CaptureWindow(*window->Form1.Window);
-  EXPECT_TRUE(SavePng(gamePage, kScreenshots / "setup-page2.png"));
 
   EXPECT_EQ(model.SettingsChanged, -1);
   Click(window->Form1.Command3);
@@ -121,6 +139,50 @@ TEST_F(SettingsWindowTest, TerminateAndInterruptCloseTheWindowAsItsCloseButtonDo
     RunEvents(0.1);
     EXPECT_FALSE(window->Form1.Window->shown());
     EXPECT_TRUE(MessageTexts().empty());
+    EXPECT_EQ(Settings(), "[General]\nTick=20\n");
+    window.reset();
+  }
+}
+
+// The same with a message box open over the window, here Exit's question about the unsaved change:
+// the box closes as its close button would (No: nothing is saved) and the window goes with it.
+TEST_F(SettingsWindowTest, TerminateAndInterruptEndTheProgramWhileAMessageBoxIsOpen) {
+  using Clock = std::chrono::steady_clock;
+  struct Signal {
+    int number;
+    bool boxShown = false;
+    Clock::time_point raised;
+  };
+  const auto raise = [](void* data) {
+    auto* s = static_cast<Signal*>(data);
+    Fl_Window* box = fl_message_icon()->window();
+    s->boxShown = box != nullptr && box->shown();
+    s->raised = Clock::now();
+    std::raise(s->number);
+  };
+  // Only so that a box the signal leaves open cannot hold the test up for ever.
+  const auto giveUp = [](void*) {
+    if (Fl_Window* box = fl_message_icon()->window()) box->hide();
+  };
+  WriteSettings("[General]\nTick=20\n");
+  FltkMessageBox boxes;
+  Platform devices = platform();
+  devices.Messages = &boxes;
+  InstallPlatform(devices);
+  for (const int number : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(number);
+    Open({"Built-in Audio"});
+    TypeInto(*window->Form2.Combo1, "1");
+    Signal sent{number, false, Clock::now()};
+    Fl::add_timeout(0.3, raise, &sent);
+    Fl::add_timeout(5.0, giveUp);
+    window->Form1.Command1->do_callback();  // Exit: the question, which waits for an answer
+    const Clock::duration closedAfter = Clock::now() - sent.raised;
+    Fl::remove_timeout(giveUp);
+    EXPECT_TRUE(sent.boxShown);
+    EXPECT_LT(closedAfter, std::chrono::seconds(1));
+    RunEvents(0.05);
+    EXPECT_FALSE(window->Form1.Window->shown());
     EXPECT_EQ(Settings(), "[General]\nTick=20\n");
     window.reset();
   }

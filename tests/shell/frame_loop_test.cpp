@@ -19,8 +19,8 @@ class FrameLoopTest : public ShellTest {
     BuildColourTable();
     LoadImages();
     g.shell.HoveredBarMember = -1;  // the pointer is off the party's bars: no member's line shows
-    for (PartyMember& m : g.rules.Party) m.Face = -1;  // an empty party: the panel draws nothing
-    g.rules.HandItem = g.shell.GuiImages[13];          // an empty hand, as start-up leaves it
+    for (PartyMember& m : g.rules.Party) m.Face = -1;   // an empty party: the panel draws nothing
+    g.rules.HandItem = g.shell.GuiImages[kGuiCursor1];  // an empty hand, as start-up leaves it
     fake.graphics.Clear();
   }
 

@@ -2,6 +2,7 @@
 // and the track that is fading out being asked for again.
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "shell_fixture.h"
@@ -44,30 +45,31 @@ TEST_F(MusicTest, StartsAtOnceAtTheMusicVolume) {
   EXPECT_EQ(g.shell.MusicFadeState, 0);
 }
 
-TEST_F(MusicTest, CrossFadeFrameCounts) {
-  for (auto [volume, fadeOut, fadeIn] :
-       std::vector<std::tuple<float, int, int>>{{1.0f, 101, 13}, {0.5f, 51, 7}}) {
-    g.shell = {};
-    g.shell.AppPath = app.Path();
-    g.shell.MusicOn = -1;
-    g.shell.MusVolume = volume;
-    fake.music.Clear();
-    PlayMusic(Track("a.mp3"), 0);
-    PlayMusic(Track("b.mp3"), -1);
-    EXPECT_EQ(g.shell.MusicFadeState, 2);
-    EXPECT_EQ(FramesOfFade(), fadeOut) << volume;
-    // In the frame the level reached 0, A stopped and B started silent, fading in.
-    EXPECT_EQ(StartedFiles(), (std::vector<std::string>{"a.mp3", "b.mp3"}));
-    EXPECT_EQ(fake.music.Calls("StartTrack")[1].Real(1), 0.0f);
-    EXPECT_EQ(fake.music.Lines("StopTrack").size(), 1u);
-    EXPECT_EQ(g.shell.CurrentMusic, Track("b.mp3"));
-    EXPECT_EQ(g.shell.MusicFadeState, 1);
-    EXPECT_EQ(g.shell.NextMusic, "");
-    EXPECT_EQ(FramesOfFade(), fadeIn) << volume;
-    EXPECT_EQ(g.shell.MusicFadeLevel, volume);
-    EXPECT_EQ(fake.music.Calls("SetTrackVolume").back().Real(0), volume);
-  }
+// The volume, then the frames of the fade-out and of the fade-in.
+class CrossFadeTest : public MusicTest, public ::testing::WithParamInterface<std::tuple<float, int, int>> {};
+
+TEST_P(CrossFadeTest, FrameCounts) {
+  const auto [volume, fadeOut, fadeIn] = GetParam();
+  g.shell.MusVolume = volume;
+  PlayMusic(Track("a.mp3"), 0);
+  PlayMusic(Track("b.mp3"), -1);
+  EXPECT_EQ(g.shell.MusicFadeState, 2);
+  EXPECT_EQ(FramesOfFade(), fadeOut);
+  // In the frame the level reached 0, A stopped and B started silent, fading in.
+  EXPECT_EQ(StartedFiles(), (std::vector<std::string>{"a.mp3", "b.mp3"}));
+  EXPECT_EQ(fake.music.Calls("StartTrack")[1].Real(1), 0.0f);
+  EXPECT_EQ(fake.music.Lines("StopTrack").size(), 1u);
+  EXPECT_EQ(g.shell.CurrentMusic, Track("b.mp3"));
+  EXPECT_EQ(g.shell.MusicFadeState, 1);
+  EXPECT_EQ(g.shell.NextMusic, "");
+  EXPECT_EQ(FramesOfFade(), fadeIn);
+  EXPECT_EQ(g.shell.MusicFadeLevel, volume);
+  EXPECT_EQ(fake.music.Calls("SetTrackVolume").back().Real(0), volume);
 }
+
+INSTANTIATE_TEST_SUITE_P(Volumes, CrossFadeTest,
+                         ::testing::Values(std::tuple<float, int, int>{1.0f, 101, 13},
+                                           std::tuple<float, int, int>{0.5f, 51, 7}));
 
 TEST_F(MusicTest, SameTrackInOtherLetterCaseOrAMissingFileChangesNothing) {
   PlayMusic(Track("a.mp3"), 0);

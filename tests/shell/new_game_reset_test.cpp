@@ -20,7 +20,7 @@ class NewGameResetTest : public ShellTest {
     for (int s = 0; s < 24; ++s) spells.push_back({{"mana_cost", 5 + s}, {"difficulty", 10}});
     app.Write("data\\xdat\\spells.dat", datakit::BuildSpellDatabase({{"spells", spells}}));
     g.data.StringTable = {"The data are damaged."};
-    g.shell.GuiImages[13] = 77;
+    g.shell.GuiImages[kGuiCursor1] = 77;
     PlayAGame();
   }
 

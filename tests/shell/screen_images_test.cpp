@@ -139,8 +139,8 @@ TEST_F(ScreenImagesTest, ImagesLoadInOrderWithTheirKeys) {
   LoadImages();
   EXPECT_EQ(Loads(), ExpectedLoads(false));
   EXPECT_EQ(g.screens.SceneImage, -1);
-  EXPECT_EQ(fake.graphics.ImageName(g.shell.GuiImages[13]), "gui-cursor1.plx");
-  EXPECT_EQ(fake.graphics.ImageName(g.shell.GuiImages[50]), "icons.plx");
+  EXPECT_EQ(fake.graphics.ImageName(g.shell.GuiImages[kGuiCursor1]), "gui-cursor1.plx");
+  EXPECT_EQ(fake.graphics.ImageName(g.shell.GuiImages[kGuiSpellIcons]), "icons.plx");
   EXPECT_EQ(fake.graphics.ImageName(g.shell.FaceImages[15]), "face14.plx");
   EXPECT_EQ(fake.graphics.ImageName(g.shell.ItemPackageImages[7]), "package8.plx");
   EXPECT_EQ(fake.graphics.ImageName(g.shell.MagicImages[8]), "magic7.plx");

@@ -119,7 +119,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"General", "Tick", "12.5", &ShellState::Tick, 12},
                       ValueCase{"General", "Tick", "13.5", &ShellState::Tick, 14},
                       ValueCase{"General", "Tick", "99999", &ShellState::Tick, 10},
-                      ValueCase{"General", "Tick", "-32768", &ShellState::Tick, -32768},
+                      // Outside 0 to 100 ms a frame would never rest or the game would hardly
+                      // answer: the reader's default, as for a value that is no number.
+                      ValueCase{"General", "Tick", "-32768", &ShellState::Tick, 10},
+                      ValueCase{"General", "Tick", "-5", &ShellState::Tick, 10},
+                      ValueCase{"General", "Tick", "-0.4", &ShellState::Tick, 0},
+                      ValueCase{"General", "Tick", "100", &ShellState::Tick, 100},
+                      ValueCase{"General", "Tick", "100.6", &ShellState::Tick, 10},
+                      ValueCase{"General", "Tick", "100000", &ShellState::Tick, 10},
                       ValueCase{"General", "Tick", " 25ms", &ShellState::Tick, 25},
                       ValueCase{"System", "Sound", "", &ShellState::SoundOn, 0},
                       ValueCase{"System", "Sound", "yes", &ShellState::SoundOn, 0},

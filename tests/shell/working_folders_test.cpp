@@ -108,6 +108,70 @@ TEST_F(WorkingFoldersTest, ARenumberingCutShortAtAnyStepLeavesEverySaveWhole) {
   }
 }
 
+TEST_F(WorkingFoldersTest, SavesAlreadyInTheirSlotsAreNotRenamed) {
+  const struct {
+    std::vector<std::string> saves;
+    int renames;
+  } cases[] = {
+      {{"save000.qxs", "save001.qxs", "save002.qxs", "save003.qxs"}, 0},
+      {{"save000.qxs", "save001.qxs", "save003.qxs", "save007.qxs"}, 2},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(app.Native("data\\save"));
+    for (const std::string& name : c.saves) app.WriteText("data\\save\\" + name, name);
+    int renames = 0;
+    SetFileFaultHook([&](FileOp op, const std::filesystem::path&) {
+      renames += op == FileOp::Rename;
+      return false;
+    });
+    PrepareSaveFolder();
+    SetFileFaultHook({});
+    EXPECT_EQ(renames, c.renames);
+    EXPECT_EQ(Files("save"),
+              (std::vector<std::string>{"save000.qxs", "save001.qxs", "save002.qxs", "save003.qxs"}));
+    EXPECT_EQ(app.ReadText("data\\save\\save002.qxs"), c.saves[2]);
+  }
+}
+
+// A renumbering cut short (a kill between two renames) leaves every save the list showed still
+// shown, and the next start finishes it, also where a slot's name is held by a save listed after
+// the one that wants it and where an earlier version left saves under the intermediate ".qx".
+TEST_F(WorkingFoldersTest, ARenumberingCutAtAnyRenameHidesNoSaveAndTheNextStartFinishesIt) {
+  const std::vector<std::string> saves = {"SAVE007.QXS",  "Save002.qxs", "save000.qx", "save000.qxs",
+                                          "save0001.qxs", "save004.qxs", "save009.qxs"};
+  for (int cut = 1; cut <= 8; ++cut) {
+    SCOPED_TRACE("cut before rename " + std::to_string(cut));
+    std::filesystem::remove_all(app.Native("data\\save"));
+    for (const std::string& name : saves) app.WriteText("data\\save\\" + name, "contents of " + name);
+    int renames = 0;
+    SetFileFaultHook([&](FileOp op, const std::filesystem::path&) {
+      return op == FileOp::Rename && ++renames >= cut;  // nothing after the kill
+    });
+    PrepareSaveFolder();
+    SetFileFaultHook({});
+    std::vector<std::string> shown;
+    for (const std::string& name : Files("save")) {
+      if (IsSlotFileName(name)) shown.push_back(app.ReadText("data\\save\\" + name));
+    }
+    std::sort(shown.begin(), shown.end());
+    for (const char* name : {"SAVE007.QXS", "Save002.qxs", "save000.qxs", "save004.qxs", "save009.qxs"}) {
+      EXPECT_TRUE(std::binary_search(shown.begin(), shown.end(), std::string("contents of ") + name)) << name;
+    }
+
+    PrepareSaveFolder();  // the next start
+    ASSERT_EQ(Files("save"),
+              (std::vector<std::string>{"save000.qxs", "save001.qxs", "save002.qxs", "save003.qxs",
+                                        "save004.qxs", "save005.qxs", "save006.qxs"}));
+    std::vector<std::string> contents;
+    for (const std::string& name : Files("save")) contents.push_back(app.ReadText("data\\save\\" + name));
+    std::vector<std::string> expected;
+    for (const std::string& name : saves) expected.push_back("contents of " + name);
+    std::sort(contents.begin(), contents.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(contents, expected);
+  }
+}
+
 TEST_F(WorkingFoldersTest, WritesLeftUnfinishedByAKillAreDeleted) {
   app.WriteText("data\\save\\save000.qxs.4242.partial", "half");
   app.WriteText("data\\save\\save000.qxs", "whole");

@@ -1,6 +1,7 @@
 // The spell animation: the draws each kind's start makes, how long each kind runs and on which
 // frames it plays its sounds, the state it leaves behind, and the kinds that could never end.
 #include <gtest/gtest.h>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -242,6 +243,66 @@ TEST_F(SpellAnimationTest, NegateAnimatesOnlyItsFirstRingAtTheLowerPower) {
     EXPECT_EQ(fake.graphics.Calls("DrawImageF").size(), drawn);
     EndSpellAnimation(0);
   }
+}
+
+// The circling sparks, the wobbling crystals and the bobbing fountain heads take their sines and
+// cosines in double precision: a single-precision one moves some of them by a fraction of a pixel.
+TEST_F(SpellAnimationTest, SinesAndCosinesAreTakenInDouble) {
+  const float t = 51234.567f;
+  fake.clock.SetSecondsSinceMidnight(t);
+
+  StartSpellAnimation(kSpellNegate, 1);
+  g.spells.EffectParticles[0].Alpha = 1;  // the effect stage
+  for (size_t j = 0; j < g.spells.EffectSparks.size(); ++j) {
+    g.spells.EffectSparks[j].X = 40.0f + 1.7f * static_cast<float>(j);
+    g.spells.EffectSparks[j].Angle = 0.3f + 0.013f * static_cast<float>(j);
+  }
+  fake.graphics.Clear();
+  DrawSpellEffectFrame(-1);
+  const auto sparks = fake.graphics.Calls("DrawImageF");
+  ASSERT_EQ(sparks.size(), 120u);
+  for (size_t j = 0; j < sparks.size(); ++j) {
+    const Particle& spark = g.spells.EffectSparks[j];
+    const double a = t * spark.Angle * 3;
+    EXPECT_EQ(sparks[j].Real(1), static_cast<float>(spark.X * std::sin(a) + 360)) << j;
+    EXPECT_EQ(sparks[j].Real(2), static_cast<float>(spark.X * std::cos(a) + 241)) << j;
+  }
+  EndSpellAnimation(0);
+
+  StartSpellAnimation(kSpellIceBlast, 0);
+  g.spells.EffectParticles[0].Scale = 3.0f;  // the light is down: the effect plays
+  for (size_t i = 0; i < 10; ++i) {
+    Particle& p = g.spells.EffectParticles[i];
+    p.Alpha = 100;
+    p.X = 300.0f + 7.3f * static_cast<float>(i);
+    p.Angle = 0.21f * static_cast<float>(i);
+  }
+  fake.graphics.Clear();
+  DrawSpellEffectFrame(-1);
+  const auto crystals = fake.graphics.Calls("DrawImageRotatedF");
+  ASSERT_EQ(crystals.size(), 10u);
+  for (size_t i = 0; i < crystals.size(); ++i) {
+    const Particle& p = g.spells.EffectParticles[i];
+    EXPECT_EQ(crystals[i].Real(1), static_cast<float>(p.X + std::fabs(2 * std::sin(double{9 * t + p.Angle}))))
+        << i;
+    EXPECT_EQ(crystals[i].Real(7), static_cast<float>(std::sin(double{2 * t + p.Angle}))) << i;
+  }
+  EndSpellAnimation(0);
+
+  StartSpellAnimation(kSpellLightning, 1);
+  for (int k = 0; k < 40; ++k) {
+    const float now = 40000.0f + 13.37f * static_cast<float>(k);
+    fake.clock.SetSecondsSinceMidnight(now);
+    fake.graphics.Clear();
+    DrawSpellEffectFrame(-1);
+    const auto heads = fake.graphics.Calls("DrawImageRotatedF");
+    ASSERT_EQ(heads.size(), 4u);
+    for (size_t h = 0; h < heads.size(); ++h) {
+      const float y = g.spells.EffectParticles[h * 10].Y;
+      EXPECT_EQ(heads[h].Real(2), static_cast<float>(y + 5 * std::sin(double{100 * now}))) << now;
+    }
+  }
+  EndSpellAnimation(0);
 }
 
 TEST_F(SpellAnimationTest, AfterAnyTintTheViewsLightIsTheUntintedOne) {

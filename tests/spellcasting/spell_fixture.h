@@ -17,9 +17,9 @@ class SpellTest : public MonsterTest {
   SpellTest() {
     for (SpellRecord& spell : g.data.Spells) spell = SpellRecord{-1, 0, 0, 10, 0};
     g.shell.GameMode = kModePlay;
-    g.shell.GuiImages[11] = Picture("gui-dot.plx");
-    g.shell.GuiImages[46] = Picture("gui-splat.plx");
-    g.shell.GuiImages[50] = Picture("icons.plx");
+    g.shell.GuiImages[kGuiDot] = Picture("gui-dot.plx");
+    g.shell.GuiImages[kGuiSplat] = Picture("gui-splat.plx");
+    g.shell.GuiImages[kGuiSpellIcons] = Picture("icons.plx");
     const char* magic[9] = {"magic1.plx", "magic2.plx",     "magic3.plx",     "magic4.plx", "magic5.plx",
                             "magic6.plx", "lightning1.plx", "lightning2.plx", "magic7.plx"};
     for (int i = 0; i < 9; ++i) g.shell.MagicImages[i] = Picture(magic[i]);

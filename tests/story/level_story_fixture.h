@@ -37,7 +37,7 @@ class LevelStoryTest : public ::testing::Test {
       m.NextLevelExperience = 1'000'000;
       g.shell.MemberColours[slot] = 1000 + slot;
     }
-    g.shell.GuiImages[13] = 77;
+    g.shell.GuiImages[kGuiCursor1] = 77;
     g.rules.HandItem = 77;
     g.shell.SoundOn = -1;
   }

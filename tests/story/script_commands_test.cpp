@@ -10,6 +10,7 @@
 #include "story/script_commands.h"
 #include "story_fixture.h"
 #include "world/game_modes.h"
+#include "world/level_kinds.h"
 
 namespace {
 
@@ -27,6 +28,28 @@ void MakeFloor(int16_t cell) {
   g.engine.PartyCell = cell;
   g.shell.MapCells[cell].Exists = -1;
   g.shell.MapCells[cell].FloorItemLast = -1;
+}
+
+// The hand and every backpack full, the party on cell 100 of that kind, and the draws of a drop.
+std::function<void(StoryTest&)> EverythingFullOn(int16_t kind, int16_t exists) {
+  return [kind, exists](StoryTest& t) {
+    HoldItem(7);
+    FillBackpacks();
+    MakeFloor(100);
+    g.shell.MapCells[100].Kind = kind;
+    g.shell.MapCells[100].Exists = exists;
+    g.engine.QuadrantMap[0] = 2;
+    t.fake.random.Push({0.5f, 0.5f});
+  };
+}
+std::function<void(StoryTest&)> LiesOnCell100() {
+  return [](StoryTest&) {
+    const MapCell& cell = g.shell.MapCells[100];
+    ASSERT_EQ(cell.FloorItemLast, 0);
+    EXPECT_EQ(cell.FloorItems[0].Item, 40);
+    EXPECT_EQ(cell.FloorItems[0].Spot, 2);
+    EXPECT_EQ(g.rules.HandItem, 7);
+  };
 }
 
 // Each case runs its lines as section 1 followed by the line "dsetvarr 255 1"; a conditional
@@ -170,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
          },
          [](StoryTest&) {
            EXPECT_EQ(g.rules.HandHoldsItem, 0);
-           EXPECT_EQ(g.rules.HandItem, g.shell.GuiImages[13]);
+           EXPECT_EQ(g.rules.HandItem, g.shell.GuiImages[kGuiCursor1]);
            EXPECT_EQ(g.rules.Party[0].Weapon, 40);
          }},
         {"dremoveitem worn before packed, member 0 before member 1",
@@ -222,6 +245,36 @@ INSTANTIATE_TEST_SUITE_P(
            ASSERT_EQ(cell.FloorItemLast, 0);
            EXPECT_EQ(cell.FloorItems[0].Item, 40);
            EXPECT_EQ(cell.FloorItems[0].Spot, 2);
+         }},
+        // Where the drop rules refuse the party's own cell the item lies there all the same.
+        {"dadditem onto a door mark", {"dadditem 40"}, EverythingFullOn(kCellDoorMark, -1), LiesOnCell100()},
+        {"dadditem onto a chasm", {"dadditem 40"}, EverythingFullOn(kCellChasm, -1), LiesOnCell100()},
+        {"dadditem where there is no floor",
+         {"dadditem 40"},
+         EverythingFullOn(kCellNoFloor, -1),
+         LiesOnCell100()},
+        {"dadditem where there is no floor, other symbol",
+         {"dadditem 40"},
+         EverythingFullOn(kCellNoFloorOther, -1),
+         LiesOnCell100()},
+        {"dadditem on a cell the level lacks",
+         {"dadditem 40"},
+         EverythingFullOn(kCellFloor, 0),
+         LiesOnCell100()},
+        {"dadditem down a pit",
+         {"dadditem 40"},
+         [](StoryTest&) {
+           HoldItem(7);
+           FillBackpacks();
+           MakeFloor(100);
+           g.shell.MapCells[100].Kind = kCellPit;
+           g.shell.MapCells[100].Label = "mapa6 1233";
+         },
+         [](StoryTest&) {
+           ASSERT_EQ(g.data.FallenItemsUpper, 0);
+           EXPECT_EQ(g.data.FallenItems[0].Item, 40);
+           EXPECT_EQ(g.data.FallenItems[0].TargetMap, "mapa6");
+           EXPECT_EQ(g.shell.MapCells[100].FloorItemLast, -1);
          }},
         {"disvarr equal",
          {"disvarr 9 3 2"},

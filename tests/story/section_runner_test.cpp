@@ -1,5 +1,6 @@
 // The section runner: finding sections, counting lines for calls, returning through the stack, the
 // answer buttons' places, and the faults that end a dialogue.
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -90,13 +91,18 @@ TEST_F(SectionRunnerTest, AnAnswerWithANegativeTargetResumesAfterTheCall) {
 }
 
 TEST_F(SectionRunnerTest, TenNestedCallsWorkAndAnEleventhEndsTheDialogue) {
+  // Each line written through a stream: GCC 12 at -O2 takes the string joins this would otherwise
+  // be for copies past the end of the object.
+  auto line = [](const char* text, int number, const char* after) {
+    std::ostringstream out;
+    out << text << number << after;
+    return out.str();
+  };
   auto nested = [&](int depth) {
     std::vector<std::string> lines;
-    for (int s = 1; s <= depth; ++s) {
-      lines.insert(lines.end(),
-                   {"[" + std::to_string(s) + "]", "dhaschar 1 " + std::to_string(s + 1), "[end]"});
-    }
-    lines.insert(lines.end(), {"[" + std::to_string(depth + 1) + "]", "dprint deepest", "[end]"});
+    for (int s = 1; s <= depth; ++s)
+      lines.insert(lines.end(), {line("[", s, "]"), line("dhaschar 1 ", s + 1, ""), "[end]"});
+    lines.insert(lines.end(), {line("[", depth + 1, "]"), "dprint deepest", "[end]"});
     Script("deep", lines);
     StartDialogue("deep", 0);
   };

@@ -2,7 +2,6 @@
 #include "support/fake_system.h"
 
 #include <gtest/gtest.h>
-
 #include <cmath>
 
 #include "core/numeric.h"
@@ -58,6 +57,7 @@ void ScriptedRandom::Push(std::initializer_list<float> values) {
 MessageAnswer MessageBoxRecorder::Show(const std::string& text, const std::string& caption,
                                        MessageButtons buttons) {
   shown_.push_back({text, caption, buttons});
+  if (failShowing_) return MessageAnswer::NotShown;
   if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
   if (answers_.empty()) {
     ADD_FAILURE() << "unanswered question \"" << text << "\"";

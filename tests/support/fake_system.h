@@ -81,11 +81,14 @@ class MessageBoxRecorder : public MessageBox {
   MessageAnswer Show(const std::string& text, const std::string& caption, MessageButtons buttons) override;
 
   void Answer(MessageAnswer answer) { answers_.push_back(answer); }
+  // Every later box is recorded but answered NotShown, as a desktop without fonts answers.
+  void FailShowing() { failShowing_ = true; }
   const std::vector<ShownMessage>& Shown() const { return shown_; }
 
  private:
   std::deque<MessageAnswer> answers_;
   std::vector<ShownMessage> shown_;
+  bool failShowing_ = false;
 };
 
 struct WindowEvent {

@@ -1,7 +1,9 @@
 // The replay's wrappers around the real window and graphics device.
+#include <cstdint>
 #include <cstdio>
 #include <utility>
 
+#include "core/whole_file_writer.h"
 #include "engine/party_movement.h"
 #include "replay_actions.h"
 #include "replay_devices.h"
@@ -15,6 +17,19 @@ namespace {
 std::string InGameFolder(const std::string& path) {
   const std::string& folder = g.shell.AppPath;
   return path.starts_with(folder) ? path.substr(folder.size()) : path;
+}
+
+// The frame's pixels as bytes alpha, red, green, blue, row by row: what the golden checksums hash,
+// so that they follow the picture and not how a PNG library happens to pack it.
+bool SavePixels(SdlGraphicsDevice& graphics, const std::filesystem::path& path) {
+  std::vector<uint32_t> argb;
+  if (!graphics.ReadFrame(argb)) return false;
+  std::vector<uint8_t> bytes;
+  bytes.reserve(argb.size() * 4);
+  for (const uint32_t pixel : argb) {
+    for (const int shift : {24, 16, 8, 0}) bytes.push_back(static_cast<uint8_t>(pixel >> shift));
+  }
+  return WriteWholeFile(path, bytes);
 }
 
 }  // namespace
@@ -42,8 +57,9 @@ bool ReplayGraphics::EndFrame() {
   if (++frames_ == 1) firstFrameShown_ = std::chrono::steady_clock::now();
   if (script_.captures.contains(frames_)) {
     char name[32];
-    std::snprintf(name, sizeof name, "frame-%04d.png", frames_);
-    if (real_.SaveFramePng((captureFolder_ / name).string())) {
+    std::snprintf(name, sizeof name, "frame-%04d", frames_);
+    const std::filesystem::path frame = captureFolder_ / name;
+    if (real_.SaveFramePng(frame.string() + ".png") && SavePixels(real_, frame.string() + ".argb")) {
       ++capturesWritten_;
     } else {
       std::fprintf(stderr, "replay: frame %d could not be saved\n", frames_);

@@ -1,5 +1,6 @@
 // The real window and graphics device with the replay wrapped around them: scripted events are
-// delivered before the real ones, chosen frames are saved as PNG files, and the display ends after
+// delivered before the real ones, chosen frames are saved as PNG files with their raw pixels beside
+// them, and the display ends after
 // the script's last frame.
 #pragma once
 

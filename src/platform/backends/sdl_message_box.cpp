@@ -2,7 +2,6 @@
 #include "platform/backends/sdl_message_box.h"
 
 #include <SDL.h>
-
 #include <cstdio>
 
 #include "core/byte_text.h"
@@ -37,7 +36,7 @@ MessageAnswer SdlMessageBox::Show(const std::string& text, const std::string& ca
                                SDL_GetWindowFromID(session_.WindowId), utf8Caption.c_str(), utf8Text.c_str(),
                                question ? 2 : 1, question ? yesNo : &ok, nullptr};
   int pressed = -1;
-  if (SDL_ShowMessageBox(&box, &pressed) != 0) return AnswerUnseen(utf8Text, utf8Caption, buttons);
+  if (SDL_ShowMessageBox(&box, &pressed) != 0) return MessageAnswer::NotShown;
   if (!question) return MessageAnswer::Ok;
   // Closing the box without a button counts as the safe answer.
   return pressed == kYes ? MessageAnswer::Yes : MessageAnswer::No;

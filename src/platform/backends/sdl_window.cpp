@@ -2,7 +2,7 @@
 #include "platform/backends/sdl_window.h"
 
 #include <SDL.h>
-
+#include <csignal>
 #include <utility>
 
 #include "core/byte_text.h"
@@ -11,6 +11,13 @@
 namespace {
 constexpr int kDisplayWidth = 800;
 constexpr int kDisplayHeight = 600;
+
+// A hang-up (the terminal or the session closing) asks the game to close as SIGTERM and SIGINT do,
+// which SDL itself turns into its quit event; SDL leaves SIGHUP alone, whose default would end the
+// game on the spot, without the emergency save or the clearing of its working folders. The handler
+// may do no more than set the flag; the next pump of the window passes it on.
+volatile std::sig_atomic_t hungUp = 0;
+void NoteHangUp(int) { hungUp = 1; }
 }  // namespace
 
 SdlWindow::SdlWindow(SdlSession& session) : session_(session) {}
@@ -35,6 +42,8 @@ bool SdlWindow::Create(const std::string& caption, int32_t x, int32_t y, int32_t
   id_ = SDL_GetWindowID(window);
   session_.WindowId = id_;
   SDL_StartTextInput();
+  hungUp = 0;
+  std::signal(SIGHUP, NoteHangUp);
   return true;
 }
 
@@ -43,6 +52,7 @@ int32_t SdlWindow::Handle() { return Find() != nullptr ? static_cast<int32_t>(id
 SDL_Window* SdlWindow::Find() const { return id_ != 0 ? SDL_GetWindowFromID(id_) : nullptr; }
 
 void SdlWindow::PumpEvents(WindowEvents& handlers) {
+  if (hungUp != 0) session_.QuitRequested = true;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) Deliver(event, handlers);
 }
@@ -106,6 +116,8 @@ void SdlWindow::SetCursorPos(int32_t x, int32_t y) {
 }
 
 void SdlWindow::Destroy() {
+  // Without a window nothing reads the flag: a hang-up then ends the program as it would anyway.
+  if (id_ != 0) std::signal(SIGHUP, SIG_DFL);
   // The display goes first: its renderer must not outlive the window it draws on.
   auto closeDisplay = std::exchange(session_.CloseDisplay, nullptr);
   if (closeDisplay) closeDisplay();

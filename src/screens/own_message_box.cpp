@@ -1,0 +1,59 @@
+// The game's own message box: the dialogue box's picture and wrapped text, drawn frame by frame
+// until the player presses something.
+#include "screens/own_message_box.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/platform.h"
+#include "screens/bitmap_text.h"
+#include "world/requests.h"
+#include "world/world.h"
+
+namespace {
+
+// The pause between two frames of the box, as the game's default frame period.
+constexpr int32_t kFrameMilliseconds = 15;
+
+// Any key or mouse button closes the box; nothing reaches the game's own handlers meanwhile.
+class AnyPress : public WindowEvents {
+ public:
+  void KeyDown(int16_t, int16_t) override { pressed = true; }
+  void KeyPress(int16_t) override {}
+  void MouseDown(int16_t, int16_t, float, float) override { pressed = true; }
+  void MouseMove(int16_t, int16_t, float, float) override {}
+  void MouseUp(int16_t, int16_t, float, float) override {}
+  bool pressed = false;
+};
+
+// The glyph metrics load after every screen picture, so a font with glyphs means the dialogue box's
+// picture is there too.
+bool FrameCanBeDrawn() {
+  const auto& glyphs = g.shell.FontGlyphs;
+  const bool fontLoaded =
+      std::any_of(glyphs.begin(), glyphs.end(), [](const FontGlyph& glyph) { return glyph.Width > 0; });
+  return fontLoaded && Gfx().IsDisplayAlive() != 0;
+}
+
+void DrawBoxFrame(const std::string& text) {
+  Gfx().BeginFrame();
+  Gfx().DrawImage(g.shell.GuiImages[15], 89, 431, 1, 1, g.shell.NeutralTint);
+  // The wrapping draws a word when a blank follows it.
+  DrawWrappedText(text + " ", 105, 445, 615, Gfx().MakeColourRgb(255, 255, 255));
+  Gfx().EndFrame();
+}
+
+}  // namespace
+
+void ShowOwnMessageBox(const std::string& text) {
+  if (!FrameCanBeDrawn()) {
+    std::fprintf(stderr, "%s: %s\n", kProgramTitle, text.c_str());
+    return;
+  }
+  AnyPress events;
+  while (!events.pressed && Gfx().IsDisplayAlive() != 0) {
+    DrawBoxFrame(text);
+    platform().MainWindow->PumpEvents(events);
+    platform().Time->Sleep(kFrameMilliseconds);
+  }
+}

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The game ended by a signal while a game is in progress, on the demo data through the replay tool
+# (real devices, headless): a hang-up (SIGHUP) and SIGTERM each end it as the display's end does,
+# with the emergency save written and the working folders cleared, status 0; SIGQUIT keeps its
+# default meaning and ends the program on the spot.
+#   signal_end.sh DATAKIT REPLAY SOURCE WORK
+set -euo pipefail
+datakit=$1 replay=$2 source=$3 work=$4
+rm -rf "$work"
+mkdir -p "$work"
+ulimit -c 0  # SIGQUIT's default leaves no core file behind
+# Without job control a script starts its background commands with SIGINT and SIGQUIT ignored.
+set -m
+
+failures=0
+fail() {
+  echo "$signal: $*" >&2
+  failures=$((failures + 1))
+}
+
+"$datakit" demo "$source/demo" "$work/demo" >/dev/null
+cp "$source/tests/golden/input.ini" "$work/demo/data/velmorath.ini"
+printf '6 party\n6 play mapa1 1058 2\n20 capture\n' >"$work/script"
+
+# Starts the game on a fresh copy of the demo data into play on the first level and waits until
+# frame 20 has been shown.
+start_playing() {
+  game=$work/$signal
+  cp -r "$work/demo" "$game"
+  "$replay" --game "$game" --script "$work/script" --frames "$game/frames" --dump "$game/end.txt" \
+    --dump-saves yes 2>"$game/stderr" &
+  pid=$!
+  for ((i = 0; i < 1200; i++)); do
+    [ -f "$game/frames/frame-0020.png" ] && return 0
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  fail "the game never reached frame 20"
+  cat "$game/stderr" >&2
+  return 1
+}
+
+for signal in HUP TERM; do
+  start_playing || continue
+  kill -s "$signal" "$pid"
+  status=0
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || fail "the replay ended with status $status"
+  grep -q '"\* Nouzov' "$game/end.txt" || fail "no emergency save in the save list"
+  [ ! -e "$game/data/temp" ] || fail "data/temp is still there"
+  unpacked=$(find "$game/data/fablemill" -type f ! -iname '*.jov' | wc -l)
+  [ "$unpacked" -eq 0 ] || fail "$unpacked unpacked scripts are still there"
+done
+
+signal=QUIT
+if start_playing; then
+  saves_before=$(ls "$game/data/save" | wc -l)
+  kill -s QUIT "$pid"
+  status=0
+  wait "$pid" || status=$?
+  [ "$status" -eq $((128 + 3)) ] || fail "ended with status $status, not by the signal"
+  [ "$(ls "$game/data/save" | wc -l)" -eq "$saves_before" ] || fail "a save was written"
+fi
+
+[ "$failures" -eq 0 ] && echo "signal_end: every signal ended the game as it should"
+exit $((failures > 0))

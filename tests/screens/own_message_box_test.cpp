@@ -1,0 +1,68 @@
+// A message that the desktop's box cannot show: the game's own box shows it until a key or a click,
+// or, with no frame to draw, standard error tells it; the game never goes on without a word.
+#include <string>
+#include <vector>
+
+#include "app/startup.h"
+#include "screens/own_message_box.h"
+#include "screens_fixture.h"
+
+namespace {
+
+class OwnMessageBoxTest : public ScreensTest {
+ protected:
+  OwnMessageBoxTest() { fake.messages.FailShowing(); }
+
+  // The box's frames: each begins, draws the dialogue box and the text's glyphs, and ends.
+  int FramesShown() const { return static_cast<int>(fake.graphics.Calls("EndFrame").size()); }
+};
+
+TEST_F(OwnMessageBoxTest, ShowsTheTextInTheDialogueBoxUntilAKeyOrAClick) {
+  for (const bool key : {true, false}) {
+    SCOPED_TRACE(key ? "key" : "click");
+    fake.graphics.Clear();
+    const int pumpsBefore = fake.window.Pumps();
+    fake.window.OnPump([&](int pump) {
+      if (pump != pumpsBefore + 3) return;
+      if (key) {
+        fake.window.QueueKeyDown(13);
+      } else {
+        fake.window.QueueMouseDown(1, 400, 300);
+      }
+    });
+    ::testing::internal::CaptureStderr();
+    ShowMessage("No way");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(fake.window.Pumps(), pumpsBefore + 3);
+    EXPECT_EQ(FramesShown(), 3);
+    const std::vector<std::string> drawn = Draws();
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn[0], "DrawImage(gui-dialogbox.plx, 89, 431, 1, 1, #FFFFFFFF)");
+    // The box and the five glyphs of "No way" a frame, from the left margin of the dialogue text.
+    EXPECT_EQ(drawn.size(), 3u * 6u);
+    EXPECT_NE(drawn[1].find("105, 445"), std::string::npos) << drawn[1];
+  }
+}
+
+TEST_F(OwnMessageBoxTest, EndsWhenTheDisplayIsLost) {
+  fake.window.OnPump([&](int pump) {
+    if (pump == 2) fake.graphics.SetDisplayAlive(0);
+  });
+  ShowMessage("No way");
+  EXPECT_EQ(FramesShown(), 2);
+}
+
+TEST_F(OwnMessageBoxTest, WithoutAFrameToDrawTheTextGoesToStandardError) {
+  // Before the display opens, and before the font is loaded.
+  for (const bool display : {false, true}) {
+    SCOPED_TRACE(display ? "no font" : "no display");
+    fake.graphics.SetDisplayAlive(display ? -1 : 0);
+    if (display) g.shell.FontGlyphs = {};
+    ::testing::internal::CaptureStderr();
+    ShowMessage("The display cannot be opened.");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "J.O.V Velmorath: The display cannot be opened.\n");
+    EXPECT_EQ(FramesShown(), 0);
+  }
+}
+
+}  // namespace

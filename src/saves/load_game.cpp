@@ -35,10 +35,6 @@ std::string VersionMessage(uint8_t found) {
   return GameText(2) + " (-" + std::to_string(found) + "-)! " + GameText(3) + " -9-. " + GameText(4);
 }
 
-bool LevelExists(const std::string& name) {
-  return FileReadable(GamePath(g.shell.AppPath + "\\data\\maps\\" + name + ".qxe"));
-}
-
 // The listed save read whole and checked, or nothing after its message: nothing of the game in
 // play has changed yet.
 std::optional<SaveSnapshot> ReadListedSave(int listed) {
@@ -52,9 +48,7 @@ std::optional<SaveSnapshot> ReadListedSave(int listed) {
     const LevelTableSizes sizes{g.data.Items.size(), g.data.MonsterTypes.size()};
     const SaveTables tables{sizes.Items, sizes.MonsterTypes,
                             [&sizes](const std::string& level) { return ReadWallObjectCells(level, sizes); }};
-    SaveSnapshot game = ReadSaveFile(in, platform().Time->GetTickCount(), tables);
-    if (!LevelExists(game.LevelName)) throw ReadError("level missing");
-    return game;
+    return ReadSaveFile(in, platform().Time->GetTickCount(), tables);
   } catch (const SaveVersionError& e) {
     ShowMessage(VersionMessage(e.Found));
   } catch (const ReadError&) {

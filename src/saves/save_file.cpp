@@ -11,6 +11,7 @@
 #include "datafiles/shops.h"
 #include "rules/faces.h"
 #include "saves/save_text_forms.h"
+#include "saves/save_value_checks.h"
 #include "shell/level_model.h"
 
 namespace {
@@ -479,6 +480,7 @@ void CheckSnapshot(const SaveSnapshot& s, const SaveTables& t) {
   }
   // Last: these read the level files.
   for (const EmbeddedFile& f : s.LevelStates) CheckLevelState(f, t);
+  CheckSavedValues(s, t);
 }
 
 }  // namespace

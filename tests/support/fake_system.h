@@ -82,6 +82,7 @@ class MessageBoxRecorder : public MessageBox {
 
   void Answer(MessageAnswer answer) { answers_.push_back(answer); }
   const std::vector<ShownMessage>& Shown() const { return shown_; }
+  void Clear() { shown_.clear(); }
 
  private:
   std::deque<MessageAnswer> answers_;

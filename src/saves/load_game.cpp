@@ -18,6 +18,7 @@
 #include "rules/live_monsters.h"
 #include "saves/game_snapshot.h"
 #include "saves/save_folder.h"
+#include "saves/save_value_checks.h"
 #include "screens/notice_line.h"
 #include "shell/game_modes.h"
 #include "shell/new_game_reset.h"
@@ -48,7 +49,9 @@ std::optional<SaveSnapshot> ReadListedSave(int listed) {
     const LevelTableSizes sizes{g.data.Items.size(), g.data.MonsterTypes.size()};
     const SaveTables tables{sizes.Items, sizes.MonsterTypes,
                             [&sizes](const std::string& level) { return ReadWallObjectCells(level, sizes); }};
-    return ReadSaveFile(in, platform().Time->GetTickCount(), tables);
+    SaveSnapshot game = ReadSaveFile(in, platform().Time->GetTickCount(), tables);
+    CheckSavedValues(game, tables);
+    return game;
   } catch (const SaveVersionError& e) {
     ShowMessage(VersionMessage(e.Found));
   } catch (const ReadError&) {

@@ -1,6 +1,7 @@
 // The saved-game file, written and read by one list of fields per block.
 #include "saves/save_file.h"
 
+#include <cmath>
 #include <utility>
 
 #include "core/byte_text.h"
@@ -11,7 +12,6 @@
 #include "datafiles/shops.h"
 #include "rules/faces.h"
 #include "saves/save_text_forms.h"
-#include "saves/save_value_checks.h"
 #include "shell/level_model.h"
 
 namespace {
@@ -480,7 +480,6 @@ void CheckSnapshot(const SaveSnapshot& s, const SaveTables& t) {
   }
   // Last: these read the level files.
   for (const EmbeddedFile& f : s.LevelStates) CheckLevelState(f, t);
-  CheckSavedValues(s, t);
 }
 
 }  // namespace
@@ -509,6 +508,8 @@ SaveFileHead ReadSaveFileHead(BinaryReader& in) {
   head.Title = ReadPlainCodeText(in);
   head.SaveTime = in.F64();
   head.SaveDate = in.F64();
+  // The list orders saves by these; a moment that is not a finite number has no place in it.
+  if (!std::isfinite(head.SaveTime) || !std::isfinite(head.SaveDate)) throw ReadError("save moment");
   return head;
 }
 

@@ -113,12 +113,11 @@ std::vector<uint8_t> WriteSaveFile(SaveSnapshot game, const SaveClock& clock,
 // Reads and checks a whole file against the tables. Throws SaveVersionError for another version
 // and ReadError for anything damaged: a wrong header, a short file or trailing bytes, a count, cell,
 // type or item out of range, an embedded name that is not a plain level-state or shop-stock name,
-// an embedded level state that its level's reader would refuse or whose level cannot be read, a
-// level in play that its reader would refuse, or a value the game cannot run with
-// (saves/save_value_checks.h).
+// an embedded level state that its level's reader would refuse or whose level cannot be read.
 SaveSnapshot ReadSaveFile(BinaryReader& in, int32_t now, const SaveTables& tables);
 
-// The first three fields only, as the save list needs them. Throws ReadError on a short file.
+// The first three fields only, as the save list needs them. Throws ReadError on a short file or a
+// time or date that is not a finite number.
 struct SaveFileHead {
   std::string Title;
   double SaveTime = 0;

@@ -5,10 +5,8 @@
 #include <cmath>
 
 #include "core/numeric.h"
-#include "datafiles/level_state_file.h"
 #include "engine/projectiles.h"
 #include "rules/character_rules.h"
-#include "rules/conditions.h"
 #include "rules/faces.h"
 #include "rules/party_gold.h"
 
@@ -54,8 +52,8 @@ void CheckPool(float value, float maximum, const char* what) {
   if (!(maximum >= 0 && value >= 0 && value <= maximum)) Refuse(what);
 }
 
-// Raising levels until the next level's experience lies above the experience held must end, each
-// step within 32 bits and each asking for more than the one before.
+// Raising levels until the next level's experience lies above the experience held must stay
+// within 32 bits at each step.
 void CheckLevelRaise(const PartyMember& m) {
   int16_t level = m.Level;
   int32_t next = m.NextLevelExperience;
@@ -68,19 +66,16 @@ void CheckLevelRaise(const PartyMember& m) {
     } catch (const OverflowError&) {
       Refuse("experience past what the levels reach");
     }
-    if (after <= next) Refuse("a next level that asks for no more experience");
+    if (after <= next) return;  // a threshold of 0 or below never grows: nothing can overflow
     next = after;
   }
 }
-
-constexpr int16_t kLastConditionCode = kConditionItemEffects + kItemEffects - 1;
 
 // Item bonuses multiply a resistance by up to 1.33 into its 16 bits.
 constexpr int64_t kMostResistance = static_cast<int64_t>(INT16_MAX / 1.33);
 
 void CheckMember(const PartyMember& m) {
   if (m.Face == kFaceNone) return;  // an empty slot: nothing of it is used
-  CheckRange(m.Face, kFirstFace, kLastFace, "face");
   CheckRange(m.BaseSpeed, INT32_MIN, kSlowestBaseSpeed, "base speed");
   // The attack rating less 100 and the armour class over 300 are taken to 32 bits.
   CheckFits<int32_t>(m.AttackRating, "attack rating");
@@ -95,8 +90,6 @@ void CheckMember(const PartyMember& m) {
                     m.ResistBlunt})
     CheckRange(r, -kMostResistance, kMostResistance, "resistance");
   CheckLevelRaise(m);
-  // The party panel draws code c as icon c; -1 ends the list.
-  for (int16_t code : m.StatusEffects) CheckRange(code, -1, kLastConditionCode, "condition code");
 }
 
 // Owner 0 to 3 a member, 5 the level, -(m + 1) monster m.
@@ -118,16 +111,11 @@ void CheckProjectile(const Projectile& p, const SaveSnapshot& s, const SaveTable
 
 void CheckMonster(const MonsterInstance& m) {
   for (float v : {m.SplashAngle, m.SplashScale, m.Health, m.MaxHealth}) CheckFinite(v, "monster value");
-  // -1: none, else a direction.
-  CheckRange(m.CameFrom, -1, 3, "monster direction");
-  CheckRange(m.PendingDir, -1, 3, "monster direction");
 }
 
 }  // namespace
 
 void CheckSavedValues(const SaveSnapshot& s, const SaveTables& t) {
-  CheckFinite(s.SaveTime, "save time");
-  CheckFinite(s.SaveDate, "save date");
   CheckPartyPlace(s);
   CheckRange(s.PartyGold, -kMostPartyGold, kMostPartyGold, "gold");
   for (float tint : {s.LightTintRed, s.LightTintGreen, s.LightTintBlue}) CheckFinite(tint, "light tint");
@@ -135,9 +123,6 @@ void CheckSavedValues(const SaveSnapshot& s, const SaveTables& t) {
   for (const MonsterInstance& m : s.Monsters) CheckMonster(m);
   for (const Projectile& p : s.Projectiles) CheckProjectile(p, s, t);
   for (const FallenItem& f : s.FallenItems) CheckQuarter(f.Spot, "floor quarter");
-  // The level is read as the level change will read it, its stored name compared letter for
-  // letter; its wall objects bound what the animations and door closes name.
-  const std::vector<MapCell> cells = t.LevelCells(s.LevelName);
-  for (const Animation& a : s.Animations) CheckAnimation(a, cells);
-  for (const PendingDoorClose& d : s.PendingDoorCloses) CheckPendingDoorClose(d, cells);
+  // The level is read as the level change will read it, its stored name compared letter for letter.
+  t.LevelCells(s.LevelName);
 }

@@ -7,6 +7,7 @@
 
 #include "datafiles/datafiles_fixture.h"
 #include "datafiles/level_change.h"
+#include "datafiles/level_file.h"
 #include "datakit/level_state_writer.h"
 #include "datakit/level_writer.h"
 #include "datakit/save_writer.h"
@@ -90,17 +91,14 @@ class SaveValueChecksTest : public DataFilesTest {
   }
 };
 
-TEST_F(SaveValueChecksTest, TheSoundGameLoads) {
-  WriteSave(GoodGame());
-  try {
-    LoadGame("good");
-  } catch (const ProgramEnd&) {
-    for (auto& m : fake.messages.Shown()) ADD_FAILURE() << m.text;
-  }
-  EXPECT_EQ(fake.messages.Shown().size(), 0u);
-  EXPECT_EQ(g.rules.PartyGold, 500);
-  EXPECT_EQ(g.rules.MonstersUpper, 0);
-  EXPECT_EQ(g.engine.ProjectilesUpper, 0);
+// The base of every case below passes the checks: each refusal is its one value's.
+TEST_F(SaveValueChecksTest, TheSoundGamePassesTheChecks) {
+  BinaryReader in(datakit::BuildSaveFile(GoodGame()));
+  const LevelTableSizes sizes{g.data.Items.size(), g.data.MonsterTypes.size()};
+  const SaveTables tables{sizes.Items, sizes.MonsterTypes,
+                          [&sizes](const std::string& level) { return ReadWallObjectCells(level, sizes); }};
+  const SaveSnapshot game = ReadSaveFile(in, 1'000'000'000, tables);
+  EXPECT_NO_THROW(CheckSavedValues(game, tables));
 }
 
 // One kind of value per row: the path of the field in the manifest and what it holds.

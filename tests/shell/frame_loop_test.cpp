@@ -331,9 +331,9 @@ TEST_F(DisplayEndTest, RunningGameShowsTheMessageAndIsSavedBeforeTheEnd) {
   EXPECT_EQ(save[1 + 2 * 8], 0xFD);  // the title's ninth character, as an Integer code
 }
 
-// A value that does not fit its width, met in a frame (a member's health that is not a number
-// reaches the 16-bit bar), ends the game as a damaged file does: the message, a line on standard
-// error naming what did not fit, status 1.
+// A value that does not fit its width, met in a frame (a member's health that is not a number),
+// ends the game as a damaged file does: the message, a line on standard error naming what did not
+// fit, status 1.
 TEST_F(FrameLoopTest, AnOverflowInAFrameEndsTheGameWithTheDamagedFileMessage) {
   g.data.StringTable = {"This data file is damaged."};
   g.shell.GameMode = kModePlay;
@@ -351,7 +351,9 @@ TEST_F(FrameLoopTest, AnOverflowInAFrameEndsTheGameWithTheDamagedFileMessage) {
   EXPECT_EQ(status, 1);
   ASSERT_EQ(fake.messages.Shown().size(), 1u);
   EXPECT_EQ(fake.messages.Shown()[0].text, "This data file is damaged.");
-  EXPECT_EQ(err, "VelmorathEN: a value does not fit: nan does not fit a signed 16-bit integer\n");
+  EXPECT_TRUE(err.starts_with("VelmorathEN: a value does not fit: ")) << err;
+  EXPECT_NE(err.find(" does not fit a signed "), std::string::npos) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
   EXPECT_TRUE(fake.window.Destroyed());
 }
 

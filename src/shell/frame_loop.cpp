@@ -2,9 +2,11 @@
 #include "shell/frame_loop.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "core/numeric.h"
+#include "datafiles/damaged_file.h"
 #include "platform/platform.h"
 #include "saves/save_game.h"
 #include "saves/save_list.h"
@@ -160,9 +162,16 @@ bool EmergencySaveWanted() {
 }  // namespace
 
 void Jadro() {
-  for (;;) {
-    WaitForFrame();
-    RunFrame();
+  try {
+    for (;;) {
+      WaitForFrame();
+      RunFrame();
+    }
+  } catch (const OverflowError& e) {
+    // A value past its width can only come from damaged data that the readers let through: the
+    // game ends as a damaged file ends it, and standard error keeps what did not fit.
+    std::fprintf(stderr, "VelmorathEN: a value does not fit: %s\n", e.what());
+    EndWithDamagedFile();
   }
 }
 

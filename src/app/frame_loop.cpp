@@ -2,6 +2,7 @@
 #include "app/frame_loop.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "app/keyboard_input.h"
@@ -9,6 +10,7 @@
 #include "app/screen_modes.h"
 #include "app/startup.h"
 #include "core/numeric.h"
+#include "datafiles/string_table.h"
 #include "platform/platform.h"
 #include "saves/save_game.h"
 #include "saves/save_list.h"
@@ -18,6 +20,7 @@
 #include "screens/notice_line.h"
 #include "world/game_modes.h"
 #include "world/music.h"
+#include "world/requests.h"
 #include "world/working_folders.h"
 #include "world/world.h"
 
@@ -160,9 +163,16 @@ bool EmergencySaveWanted() {
 }  // namespace
 
 void Jadro() {
-  for (;;) {
-    WaitForFrame();
-    RunFrame();
+  try {
+    for (;;) {
+      WaitForFrame();
+      RunFrame();
+    }
+  } catch (const OverflowError& e) {
+    // A value past its width can only come from damaged data that the readers let through: the
+    // game ends as a damaged file ends it, and standard error keeps what did not fit.
+    std::fprintf(stderr, "VelmorathEN: a value does not fit: %s\n", e.what());
+    EndWithMessage(GameText(0));
   }
 }
 

@@ -2,7 +2,8 @@
 // one frame. A frame runs alone in tests through RunFrame.
 #pragma once
 
-// Never returns; the game ends in the window's unload.
+// Never returns; the game ends in the window's unload. A value that does not fit its width
+// (OverflowError) ends it as a damaged file does, status 1, with a line on standard error.
 [[noreturn]] void Jadro();
 
 // Delivers the window's events until more than Tick milliseconds have passed since the last frame

@@ -3,6 +3,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -12,6 +13,13 @@ double RoundHalfEvenDouble(double v) {
   // nearbyint follows the current rounding mode, which the program never changes from
   // round-to-nearest-even; rint-style rounding is exactly "halves to the even one".
   return std::nearbyint(v);
+}
+
+void ThrowMisfit(double v, int bits, bool isSigned) {
+  char value[32];
+  std::snprintf(value, sizeof value, "%.17g", v);
+  throw OverflowError(std::string(value) + " does not fit " + (isSigned ? "a signed " : "an unsigned ") +
+                      std::to_string(bits) + "-bit integer");
 }
 }  // namespace numeric_detail
 

@@ -5,16 +5,24 @@
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
-// A value did not fit the width it was converted to.
+// A value did not fit the width it was converted to; what() names the value and the width.
 struct OverflowError : std::range_error {
   OverflowError() : std::range_error("value does not fit the target width") {}
+  explicit OverflowError(const std::string& what) : std::range_error(what) {}
 };
 
 namespace numeric_detail {
 double RoundHalfEvenDouble(double v);  // nearest integer, halves to the even one
+// "1e+40 does not fit a signed 16-bit integer".
+[[noreturn]] void ThrowMisfit(double v, int bits, bool isSigned);
+template <class T>
+[[noreturn]] void ThrowMisfit(double v) {
+  ThrowMisfit(v, static_cast<int>(sizeof(T) * 8), std::is_signed_v<T>);
+}
 // T's least value, and one above its greatest: both powers of two (or 0), so exact as doubles,
 // where the greatest value itself may not be (2^63 - 1 rounds up to 2^63).
 template <class T>
@@ -43,7 +51,7 @@ template <class T>
 T RoundHalfEven(double v) {
   static_assert(std::is_integral_v<T>);
   const double r = numeric_detail::RoundHalfEvenDouble(v);
-  if (!numeric_detail::Fits<T>(r)) throw OverflowError();
+  if (!numeric_detail::Fits<T>(r)) numeric_detail::ThrowMisfit<T>(v);
   return static_cast<T>(r);
 }
 
@@ -62,7 +70,7 @@ bool TryRoundHalfEven(double v, T& out) {
 template <class T>
 T Floor(double v) {
   static_assert(std::is_integral_v<T>);
-  if (!numeric_detail::Fits<T>(v)) throw OverflowError();
+  if (!numeric_detail::Fits<T>(v)) numeric_detail::ThrowMisfit<T>(v);
   const T cut = static_cast<T>(v);
   return static_cast<double>(cut) > v ? static_cast<T>(cut - 1) : cut;
 }
@@ -71,7 +79,7 @@ T Floor(double v) {
 template <class T>
 T Trunc(double v) {
   static_assert(std::is_integral_v<T>);
-  if (!numeric_detail::TruncFits<T>(v)) throw OverflowError();
+  if (!numeric_detail::TruncFits<T>(v)) numeric_detail::ThrowMisfit<T>(v);
   return static_cast<T>(v);
 }
 

@@ -5,7 +5,6 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
 #include <cerrno>
 #include <span>
 #include <string>
@@ -58,9 +57,13 @@ void KeepMode(int fd, const fs::path& path) {
   if (::stat(path.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
 }
 
+// The temporary file is always a new one of this writer's own: a leftover of a killed writer of the
+// same process id is removed first (a link as a link, never what it names), and the file is created
+// exclusively without following a link, so nothing planted at its name receives the bytes.
 bool FillAndFlush(const fs::path& partial, const fs::path& path, const std::vector<uint8_t>& bytes) {
   if (FileFault(FileOp::Write, partial)) return false;
-  const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  ::unlink(partial.c_str());
+  const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   KeepMode(fd, path);
   bool ok = WriteAll(fd, bytes);

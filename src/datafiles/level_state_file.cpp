@@ -169,7 +169,7 @@ Animation ReadAnimation(BinaryReader& in, const std::vector<MapCell>& cells) {
   a.Mode = in.I16();
   a.Kind = in.I16();
   a.Tag = in.I16();
-  if (a.Kind == kAnimateWallObject) CheckedIndex(CountOfObjects(cells, a.Cell, a.Side), a.ObjectIndex);
+  CheckAnimation(a, cells);
   return a;
 }
 
@@ -179,12 +179,7 @@ PendingDoorClose ReadPendingDoorClose(BinaryReader& in, const std::vector<MapCel
        {&p.Doorway, &p.DoorCell, &p.DoorSide, &p.DoorObject, &p.TwinCell, &p.TwinSide, &p.TwinObject}) {
     *v = in.I16();
   }
-  CheckedCell(p.Doorway);
-  CheckedIndex(CountOfObjects(cells, p.DoorCell, p.DoorSide), p.DoorObject);
-  // A door without a second face keeps 0 in all three twin fields.
-  if (p.TwinCell != 0 || p.TwinSide != 0 || p.TwinObject != 0) {
-    CheckedIndex(CountOfObjects(cells, p.TwinCell, p.TwinSide), p.TwinObject);
-  }
+  CheckPendingDoorClose(p, cells);
   return p;
 }
 
@@ -300,6 +295,20 @@ LevelStateFile ParseLevelStateFile(BinaryReader& in, const std::string& name,
   return state;
 }
 
+void CheckAnimation(const Animation& a, const std::vector<MapCell>& cells) {
+  CheckedCell(a.Cell);
+  if (a.Kind == kAnimateWallObject) CheckedIndex(CountOfObjects(cells, a.Cell, a.Side), a.ObjectIndex);
+}
+
+void CheckPendingDoorClose(const PendingDoorClose& p, const std::vector<MapCell>& cells) {
+  CheckedCell(p.Doorway);
+  CheckedIndex(CountOfObjects(cells, p.DoorCell, p.DoorSide), p.DoorObject);
+  // A door without a second face keeps 0 in all three twin fields.
+  if (p.TwinCell != 0 || p.TwinSide != 0 || p.TwinObject != 0) {
+    CheckedIndex(CountOfObjects(cells, p.TwinCell, p.TwinSide), p.TwinObject);
+  }
+}
+
 std::string LevelOfStateFile(const std::string& fileName) {
   if (fileName.size() <= StateFileName("").size()) return {};
   const std::string level = fileName.substr(1, fileName.size() - StateFileName("").size());
@@ -328,16 +337,16 @@ std::vector<uint8_t> BuildLevelStateFile() {
   return out.Data();
 }
 
-void SaveMapState() {
-  UnderDamagedFileRule(StateGamePath(g.data.CurrentMapName), [] {
-    EnsureTempFolder();
-    const std::string name = g.data.CurrentMapName;
-    if (!IsPlainName(name)) throw ReadError("a level name with a folder in it");
-    const std::filesystem::path file = TempFolder() / StateFileName(name);
-    if (!WriteWholeFile(file, BuildLevelStateFile())) throw WriteError(file);
-  });
+void WriteMapState() {
+  EnsureTempFolder();
+  const std::string name = g.data.CurrentMapName;
+  if (!IsPlainName(name)) throw ReadError("a level name with a folder in it");
+  const std::filesystem::path file = TempFolder() / StateFileName(name);
+  if (!WriteWholeFile(file, BuildLevelStateFile())) throw WriteError(file);
   RunLeavingHooks();
 }
+
+void SaveMapState() { UnderDamagedFileRule(StateGamePath(g.data.CurrentMapName), WriteMapState); }
 
 void LoadMapState() {
   UnderDamagedFileRule(StateGamePath(g.data.CurrentMapName), [] {

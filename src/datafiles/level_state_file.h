@@ -75,6 +75,12 @@ struct LevelStateTables {
 LevelStateFile ParseLevelStateFile(BinaryReader& in, const std::string& name,
                                    const std::vector<MapCell>& cells, const LevelStateTables& tables);
 
+// The checks the reader makes on a running animation and a pending door close against the level's
+// cells (a wall object's index within its side); both throw ReadError. A saved game's copies of
+// these lists are held to the same checks.
+void CheckAnimation(const Animation& a, const std::vector<MapCell>& cells);
+void CheckPendingDoorClose(const PendingDoorClose& p, const std::vector<MapCell>& cells);
+
 // The level whose state file is called fileName ("_mapa6.qxm" gives "mapa6"); "" when the name is
 // not the state file name of any level.
 std::string LevelOfStateFile(const std::string& fileName);
@@ -83,5 +89,9 @@ std::string LevelOfStateFile(const std::string& fileName);
 // fit the width it is stored in.
 std::vector<uint8_t> BuildLevelStateFile();
 
+// Writes the state of the level in play into data/temp; throws WriteError when the file cannot be
+// written, OverflowError when a value does not fit, so a caller that can go on decides what follows.
+void WriteMapState();
+// The same under the damaged-file rule: a failure ends the game with its message.
 void SaveMapState();
 void LoadMapState();

@@ -99,21 +99,23 @@ void LoadShopState(const std::string& Name) {
 }
 
 void SaveShopState(const std::string& Name) {
-  UnderDamagedFileRule(ShopStateGamePath(Name), [&Name] {
-    const std::string name = CheckedShopName(Name);
-    EnsureTempFolder();
-    BinaryWriter out;
-    WriteKeyedText(out, KeyedForm::Word, name + ".tmp", KeyRule::Rounded100);
-    WriteKeyedText(out, KeyedForm::Word, kShopHeader, KeyRule::Rounded100);
-    out.I16(g.data.ShopMarkup);
-    out.I16(g.data.ShopAlertness);
-    out.I16(g.data.ShopStockUpper);
-    for (int i = 0; i <= g.data.ShopStockUpper; ++i) {
-      const ShopStockEntry& entry = g.data.ShopStock.at(static_cast<size_t>(i));
-      out.I16(entry.Item);
-      out.I16(entry.Count);
-    }
-    const std::filesystem::path file = TempFolder() / (name + ".tmp");
-    if (!WriteWholeFile(file, out.Data())) throw WriteError(file);
-  });
+  UnderDamagedFileRule(ShopStateGamePath(Name), [&Name] { WriteShopState(Name); });
+}
+
+void WriteShopState(const std::string& Name) {
+  const std::string name = CheckedShopName(Name);
+  EnsureTempFolder();
+  BinaryWriter out;
+  WriteKeyedText(out, KeyedForm::Word, name + ".tmp", KeyRule::Rounded100);
+  WriteKeyedText(out, KeyedForm::Word, kShopHeader, KeyRule::Rounded100);
+  out.I16(g.data.ShopMarkup);
+  out.I16(g.data.ShopAlertness);
+  out.I16(g.data.ShopStockUpper);
+  for (int i = 0; i <= g.data.ShopStockUpper; ++i) {
+    const ShopStockEntry& entry = g.data.ShopStock.at(static_cast<size_t>(i));
+    out.I16(entry.Item);
+    out.I16(entry.Count);
+  }
+  const std::filesystem::path file = TempFolder() / (name + ".tmp");
+  if (!WriteWholeFile(file, out.Data())) throw WriteError(file);
 }

@@ -24,3 +24,5 @@ ShopValues ReadShopStateFile(BinaryReader& in, const std::string& name, size_t i
 void LoadShop(const std::string& Name);
 void LoadShopState(const std::string& Name);
 void SaveShopState(const std::string& Name);
+// As SaveShopState, but throws WriteError (or OverflowError) to its caller instead of ending.
+void WriteShopState(const std::string& Name);

@@ -123,8 +123,7 @@ void RaiseLevels(int16_t member) {
   bool first = true;
   while (m.Experience >= m.NextLevelExperience) {
     m.Level += 1;
-    m.NextLevelExperience =
-        m.Level < 8 ? m.NextLevelExperience * 2 : RoundHalfEven<int32_t>(m.NextLevelExperience * 1.35);
+    m.NextLevelExperience = NextLevelExperienceAfter(m.Level, m.NextLevelExperience);
     if (first) PlaySound("gui_" + MemberVoice(member) + "_ha", -1);
     first = false;
     if (m.SkillPoints == 0) AddCondition(member, kConditionSkillPoints);
@@ -186,6 +185,10 @@ void SpendOnMagic(PartyMember& m) {
 }
 
 }  // namespace
+
+int32_t NextLevelExperienceAfter(int16_t Level, int32_t Reached) {
+  return Level < 8 ? RoundHalfEven<int32_t>(Reached * 2.0) : RoundHalfEven<int32_t>(Reached * 1.35);
+}
 
 void RecalcMemberDerivedStats(int16_t Member) {
   PartyMember& m = g.rules.Party[Member];

@@ -16,6 +16,9 @@ void InitMemberExperience();
 // Gives Member its share of Amount and every other living member theirs, then raises the levels
 // the living members have reached.
 void GiveExperience(int16_t Member, int32_t Amount, int16_t NoShare);
+// The experience the level after Level asks for, once Reached (what Level asked for) is reached.
+// Throws OverflowError when it does not fit.
+int32_t NextLevelExperienceAfter(int16_t Level, int32_t Reached);
 // One more than the experience at which Level is reached; 0 for level 1.
 int32_t ExperienceForLevel(int16_t Level, int16_t Race);
 

@@ -20,6 +20,7 @@
 #include "saves/game_snapshot.h"
 #include "saves/new_game_reset.h"
 #include "saves/save_folder.h"
+#include "saves/save_value_checks.h"
 #include "story/timed_events.h"
 #include "world/game_modes.h"
 #include "world/requests.h"
@@ -38,10 +39,6 @@ std::string VersionMessage(uint8_t found) {
   return GameText(2) + " (-" + std::to_string(found) + "-)! " + GameText(3) + " -9-. " + GameText(4);
 }
 
-bool LevelExists(const std::string& name) {
-  return FileReadable(GamePath(g.shell.AppPath + "\\data\\maps\\" + name + ".qxe"));
-}
-
 // The listed save read whole and checked, or nothing after its message: nothing of the game in
 // play has changed yet.
 std::optional<SaveSnapshot> ReadListedSave(int listed) {
@@ -56,7 +53,7 @@ std::optional<SaveSnapshot> ReadListedSave(int listed) {
     const SaveTables tables{sizes.Items, sizes.MonsterTypes,
                             [&sizes](const std::string& level) { return ReadWallObjectCells(level, sizes); }};
     SaveSnapshot game = ReadSaveFile(in, platform().Time->GetTickCount(), tables);
-    if (!LevelExists(game.LevelName)) throw ReadError("level missing");
+    CheckSavedValues(game, tables);
     return game;
   } catch (const SaveVersionError& e) {
     ShowMessage(VersionMessage(e.Found));

@@ -1,6 +1,7 @@
 // The saved-game file, written and read by one list of fields per block.
 #include "saves/save_file.h"
 
+#include <cmath>
 #include <utility>
 
 #include "core/byte_text.h"
@@ -508,6 +509,8 @@ SaveFileHead ReadSaveFileHead(BinaryReader& in) {
   head.Title = ReadPlainCodeText(in);
   head.SaveTime = in.F64();
   head.SaveDate = in.F64();
+  // The list orders saves by these; a moment that is not a finite number has no place in it.
+  if (!std::isfinite(head.SaveTime) || !std::isfinite(head.SaveDate)) throw ReadError("save moment");
   return head;
 }
 

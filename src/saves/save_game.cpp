@@ -57,9 +57,10 @@ std::optional<std::vector<uint8_t>> BuildSave(const SaveListEntry& entry) {
     game.SaveDate = entry.SaveDate;
     return WriteSaveFile(std::move(game), ClockNow(), [](SaveSnapshot& files) {
       // An open shop's stock goes into its state file first, so the copy in the save agrees with
-      // the party's gold and backpacks.
-      if (g.shell.GameMode == kModeShop && !g.data.ShopName.empty()) SaveShopState(g.data.ShopName);
-      SaveMapState();
+      // the party's gold and backpacks. A state that cannot be written refuses the save; the game
+      // goes on.
+      if (g.shell.GameMode == kModeShop && !g.data.ShopName.empty()) WriteShopState(g.data.ShopName);
+      WriteMapState();
       files.LevelStates = CollectTempFiles("qxm");
       files.ShopStocks = CollectTempFiles("tmp");
     });

@@ -37,7 +37,7 @@ bool FrameCanBeDrawn() {
 
 void DrawBoxFrame(const std::string& text) {
   Gfx().BeginFrame();
-  Gfx().DrawImage(g.shell.GuiImages[15], 89, 431, 1, 1, g.shell.NeutralTint);
+  Gfx().DrawImage(g.shell.GuiImages[kGuiDialogBox], 89, 431, 1, 1, g.shell.NeutralTint);
   // The wrapping draws a word when a blank follows it.
   DrawWrappedText(text + " ", 105, 445, 615, Gfx().MakeColourRgb(255, 255, 255));
   Gfx().EndFrame();

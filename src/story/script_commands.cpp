@@ -17,6 +17,7 @@
 #include "rules/hand_and_backpack.h"
 #include "rules/item_bonuses.h"
 #include "rules/monster_tick.h"
+#include "rules/party_gold.h"
 #include "story/dialogues.h"
 #include "story/script_values.h"
 #include "story/timed_events.h"
@@ -159,8 +160,9 @@ void GiveScriptExperience(int32_t amount) {
 }
 
 void ChangeGold(int64_t amount) {
-  g.rules.PartyGold = CheckedScriptValue<int32_t>(int64_t{g.rules.PartyGold} + amount, INT32_MIN, INT32_MAX,
-                                                  "gold out of range");
+  // Gold the rules could not add to would end the game at the next sale, find or new party.
+  g.rules.PartyGold = CheckedScriptValue<int32_t>(int64_t{g.rules.PartyGold} + amount, -kMostPartyGold,
+                                                  kMostPartyGold, "gold out of range");
   PlaySound("gui_money", 0);
 }
 

@@ -46,6 +46,15 @@ bool ClearableFolder(const fs::path& folder) {
   return FolderExists(folder) && ResolvesInside(folder, DataFolder(""));
 }
 
+// A level's state ("_NAME.qxm"), a shop's stock ("NAME.tmp"), or what a killed writer left of one.
+bool IsGameTempName(std::string name) {
+  if (IsPartialWriteName(name)) {
+    name.resize(name.size() - std::string_view(".partial").size());
+    name.resize(name.rfind('.'));  // the writer's process id
+  }
+  return (name.starts_with('_') && EndsWithNoCase(name, ".qxm")) || EndsWithNoCase(name, ".tmp");
+}
+
 // The saves in the order of the folder listing, and which file holds each name, so that a move
 // can see whether the name it wants is still another save's. A save left under the intermediate
 // ending ".qx" (by an interrupted save, or by the renumbering of an earlier version of the game, which
@@ -141,9 +150,18 @@ std::string SaveFileName(int slot, std::string_view ending) {
 
 void ClearTempFolder() {
   const fs::path folder = DataFolder("temp");
-  if (!ClearableFolder(folder)) return;
-  for (const std::string& name : PlainFiles(folder)) DeleteFile(folder / name);
-  RemoveFolder(folder);
+  if (ClearableFolder(folder)) {
+    for (const std::string& name : PlainFiles(folder)) DeleteFile(folder / name);
+    RemoveFolder(folder);
+    return;
+  }
+  // A temp folder that is a link to elsewhere (the player's other disk, or a link planted there)
+  // loses only the files the game writes into it, so no game starts with another game's levels,
+  // and the link and everything else behind it stay.
+  if (!FolderExists(folder)) return;
+  for (const std::string& name : PlainFiles(folder)) {
+    if (IsGameTempName(name)) DeleteFile(folder / name);
+  }
 }
 
 void ClearScriptFolder() {

@@ -9,7 +9,8 @@
 // matches no saved-game name, so the renumbering never takes it for a save.
 inline constexpr std::string_view kSaveTempName = "writing.tmp";
 
-// Deletes the temp folder's files and the folder; nothing when it does not exist.
+// Deletes the temp folder's files and the folder; nothing when it does not exist. A temp folder
+// that is a link to a folder outside data keeps its link and every file but the game's own.
 void ClearTempFolder();
 // Deletes the unpacked scripts; the packed archive (a name ending in "jov") and the folder stay.
 void ClearScriptFolder();

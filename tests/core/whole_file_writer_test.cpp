@@ -1,11 +1,8 @@
 // The whole-file writer: the old file survives every failed step, a full disk and a kill's leftover.
-#include "core/whole_file_writer.h"
-
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +10,7 @@
 #include "core/binary_io.h"
 #include "core/file_size_caps.h"
 #include "core/files.h"
+#include "core/whole_file_writer.h"
 #include "support/write_faults.h"
 
 namespace fs = std::filesystem;
@@ -84,6 +82,43 @@ TEST_F(WholeFileWriterTest, ReplacesWithTheSamePermissionsAndWritesEmptyFiles) {
   EXPECT_FALSE(WriteWholeFile(dir / "no-folder" / "f.bin", {1}));
   EXPECT_FALSE(WriteWholeFile(dir, {1})) << "a folder is not replaced";
   EXPECT_TRUE(fs::is_directory(dir));
+}
+
+// A link planted at the temporary name, to a file or to a name not yet there, never receives the
+// bytes: it is removed as a link and the temporary file made anew beside it.
+TEST_F(WholeFileWriterTest, ALinkPlantedAtTheTemporaryNameIsNotFollowed) {
+  const fs::path elsewhere = dir / "elsewhere";
+  fs::create_directories(elsewhere);
+  const fs::path partial = dir / ("velmorath.ini." + std::to_string(::getpid()) + ".partial");
+  for (const bool targetExists : {true, false}) {
+    SCOPED_TRACE(targetExists ? "a file" : "a name not yet there");
+    const fs::path target = elsewhere / "victim";
+    fs::remove(target);
+    if (targetExists) {
+      ASSERT_TRUE(WriteWholeFile(target, oldBytes));
+    }
+    fs::create_symlink(target, partial);
+    ASSERT_TRUE(WriteWholeFile(file, newBytes));
+    EXPECT_EQ(ReadWholeFile(file, kMebibyte), newBytes);
+    EXPECT_FALSE(fs::is_symlink(fs::symlink_status(partial)));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(partial)));
+    if (targetExists) {
+      EXPECT_EQ(ReadWholeFile(target, kMebibyte), oldBytes);
+    } else {
+      EXPECT_FALSE(fs::exists(target));
+    }
+  }
+}
+
+// A folder that is itself a link (the saves kept on another disk) is written through as any other.
+TEST_F(WholeFileWriterTest, AFolderThatIsALinkKeepsWorking) {
+  const fs::path real = dir / "other-disk";
+  fs::create_directories(real);
+  fs::create_directory_symlink(real, dir / "save");
+  ASSERT_TRUE(WriteWholeFile(dir / "save" / "save000.qxs", oldBytes));
+  ASSERT_TRUE(WriteWholeFile(dir / "save" / "save000.qxs", newBytes));
+  EXPECT_EQ(ReadWholeFile(real / "save000.qxs", kMebibyte), newBytes);
+  EXPECT_TRUE(fs::is_symlink(dir / "save"));
 }
 
 TEST(PartialWriteName, OnlyTheWritersTemporaryNamesMatch) {

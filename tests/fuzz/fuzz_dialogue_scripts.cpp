@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "alternating_random.h"
 #include "core/files.h"
 #include "core/program_end.h"
 #include "datafiles/script_archive.h"
@@ -18,16 +19,6 @@
 namespace {
 
 constexpr int kAnswersPerDialogue = 24;
-
-// Never runs dry, however often a script draws: alternately below and above one half.
-class AlternatingRandom : public Random {
- public:
-  void Randomize() override {}
-  float Rnd() override { return (next_ = !next_) ? 0.25f : 0.75f; }
-
- private:
-  bool next_ = false;
-};
 
 void StartingState(const std::string& appPath) {
   g = World{};

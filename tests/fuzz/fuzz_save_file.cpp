@@ -1,15 +1,107 @@
-// Fuzz target: the saved-game reader on any bytes. A damaged or foreign file may only be reported
-// (another version included), never crash or read past its end. Embedded level states are read
-// against the level of state_level.h.
+// Fuzz target: the saved-game reader on any bytes, then the game itself. A damaged or foreign file
+// may only be reported (another version included), never crash or read past its end; embedded level
+// states are read against the level of state_level.h. Every input is also loaded through the load
+// screen's LoadGame into a game on the demo data, and a game it accepts is played for a few frames:
+// a value the game cannot run with must be refused before the game in play is cleared, so a value
+// that does not fit in a frame (OverflowError) or an end of the program after the load is a finding.
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "alternating_random.h"
+#include "app/frame_loop.h"
+#include "app/startup.h"
+#include "core/program_end.h"
+#include "datakit/demo_builder.h"
 #include "fuzz_input.h"
+#include "platform/backends/zlib_decoder.h"
+#include "platform/platform.h"
+#include "saves/load_game.h"
 #include "saves/save_file.h"
+#include "saves/save_list.h"
 #include "state_level.h"
+#include "support/fake_platform.h"
+#include "world/party_member.h"
+#include "world/world.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kFramesAfterLoad = 8;
+constexpr int32_t kMillisecondsPerFrame = 40;
+
+// The demo game with start-up's resources loaded on the test doubles (the packed files through the
+// real decoder), kept for the whole run; every input starts from a copy of this world.
+struct DemoGame {
+  DemoGame() {
+    platform().Rng = &random;
+    platform().Decoder = &decoder;
+    decoder.OpenDecoder(9);
+    datakit::BuildDemo(VELMORATH_DEMO_SOURCE, fs::path(folder.Path()));
+    g = World{};
+    g.shell.AppPath = folder.Path();
+    LoadStartupResources();
+    for (int16_t slot = 0; slot < kPartySize; ++slot) ResetPartyMember(slot);
+    g.rules.HandItem = g.shell.GuiImages[13];
+    started = g;
+  }
+  FakePlatform fake;
+  AlternatingRandom random;
+  ZlibFileDecoder decoder;
+  TempAppPath folder;
+  World started;
+};
+
+DemoGame& Demo() {
+  static DemoGame* demo = new DemoGame();  // lives as long as the process
+  return *demo;
+}
+
+// Loads the bytes as the only save of the folder and plays on; an OverflowError goes out of the
+// fuzz target and is reported as a crash.
+void LoadAndPlay(const uint8_t* data, size_t size) {
+  DemoGame& demo = Demo();
+  // What the doubles recorded for the last input goes, so a long run does not grow.
+  demo.fake.graphics.Clear();
+  demo.fake.audio.Clear();
+  demo.fake.music.Clear();
+  demo.fake.messages.Clear();
+  g = demo.started;
+  demo.folder.Write("data\\save\\save000.qxs", std::vector<uint8_t>(data, data + size));
+  std::string title;
+  try {
+    BinaryReader head(std::vector<uint8_t>(data, data + size));
+    title = ReadSaveFileHead(head).Title;
+  } catch (const ReadError&) {
+    return;  // shorter than its head: not listed
+  }
+  try {
+    ListSaveGames();
+    LoadGame(title);
+    if (g.shell.GameRunning != -1) return;  // refused, with its message
+    for (int frame = 0; frame < kFramesAfterLoad; ++frame) {
+      demo.fake.clock.Advance(kMillisecondsPerFrame);
+      RunFrame();
+    }
+  } catch (const ProgramEnd&) {
+    std::abort();  // a load that the checks let through ended the game
+  }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  return ParseOrReport(data, size, [](BinaryReader& in) {
+  // The reader alone, against a level with every count of wall objects on its sides.
+  ParseOrReport(data, size, [](BinaryReader& in) {
     try {
       ReadSaveFile(in, 5'000'000, SaveTables{300, 10, [](const std::string&) { return StateLevel(); }});
     } catch (const SaveVersionError&) {
     }
   });
+  // The load screen's load on the demo game, which reads the file against the demo's own levels.
+  LoadAndPlay(data, size);
+  return 0;
 }

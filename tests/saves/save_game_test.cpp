@@ -1,7 +1,11 @@
 // Listing, saving and loading whole games in a throw-away program folder: slots, order, the notice,
 // failures at every write step, a whole game saved, loaded and saved again unchanged, and loads
 // that keep the game in play when the file is bad.
-#include "saves/save_game.h"
+#include <gmock/gmock.h>
+#include <unistd.h>
+#include <algorithm>
+#include <set>
+
 #include "core/upper_list.h"
 #include "datafiles/datafiles_fixture.h"
 #include "datafiles/level_change.h"
@@ -14,6 +18,7 @@
 #include "rules/live_monsters.h"
 #include "saves/load_game.h"
 #include "saves/save_file.h"
+#include "saves/save_game.h"
 #include "saves/save_list.h"
 #include "screens/screen_switching.h"
 #include "screens/screen_transitions.h"
@@ -162,23 +167,60 @@ TEST_F(SaveGameTest, AThousandSavesTakeEverySlotAndANewTitleIsRefusedWithNothing
   EXPECT_EQ(g.saves.SaveList[0].Slot, 500);
 }
 
+// The first steps write the level in play into data/temp (a full temp folder), the last ones the
+// save itself: either way the save says it cannot be written and the game goes on.
 TEST_F(SaveGameTest, AFailedWriteAtAnyStepKeepsThePreviousSaveAndListsNothingNew) {
   Save("kept");
   const std::vector<uint8_t> before = app.Read("data/save/save000.qxs");
-  const int failed = FailEachWriteStepInTurn(
-      [&] {
-        try {
-          Save("kept");
-        } catch (const ProgramEnd&) {
-          // a level state that cannot be written ends the game as any unwritable file does
-        }
-      },
-      [&](const std::string& step) {
-        SCOPED_TRACE(step);
-        EXPECT_EQ(app.Read("data/save/save000.qxs"), before);
-        EXPECT_EQ(SaveFiles(), (std::vector<std::string>{"save000.qxs"}));
-      });
-  EXPECT_GE(failed, 3);
+  for (const char* title : {"kept", "new"}) {
+    SCOPED_TRACE(title);
+    std::set<std::string> failedFiles;
+    size_t shown = 0;
+    const int failed = FailEachWriteStepInTurn(
+        [&] {
+          shown = fake.messages.Shown().size();
+          g.screens.NoticeText.clear();
+          EXPECT_NO_THROW(Save(title));
+        },
+        [&](const std::string& step) {
+          SCOPED_TRACE(step);
+          failedFiles.insert(step.substr(step.find(" on ") + 4));
+          ASSERT_EQ(fake.messages.Shown().size(), shown + 1);
+          EXPECT_THAT(fake.messages.Shown().back().text, ::testing::HasSubstr("cannot be written"));
+          EXPECT_TRUE(g.screens.NoticeText.empty());
+          EXPECT_EQ(app.Read("data/save/save000.qxs"), before);
+          EXPECT_EQ(SaveFiles(), (std::vector<std::string>{"save000.qxs"}));
+          EXPECT_EQ(g.saves.SaveListUpper, 0);
+          EXPECT_EQ(g.shell.GameRunning, -1);
+          EXPECT_EQ(g.data.CurrentMapName, "mapa1");
+        });
+    EXPECT_EQ(failed, 6);
+    EXPECT_TRUE(
+        std::ranges::any_of(failedFiles, [](const std::string& f) { return f.starts_with("_mapa1.qxm"); }));
+  }
+}
+
+// Saves kept on another disk: data/save and data/temp are links the player made, and saving and
+// loading go through them as through plain folders.
+TEST_F(SaveGameTest, SaveAndTempFoldersThatAreLinksKeepWorking) {
+  const std::filesystem::path disk =
+      std::filesystem::temp_directory_path() / ("velmorath-disk-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(app.Native("data/temp"));
+  for (const char* folder : {"save", "temp"}) {
+    std::filesystem::create_directories(disk / folder);
+    std::filesystem::create_directory_symlink(disk / folder, app.Native(std::string("data/") + folder));
+  }
+  Save("far away");
+  EXPECT_TRUE(std::filesystem::exists(disk / "save" / "save000.qxs"));
+  g.rules.PartyGold = 1;
+  Draws(400);
+  ListSaveGames();
+  LoadGame("far away");
+  EXPECT_EQ(g.rules.PartyGold, 500);
+  EXPECT_TRUE(g.screens.NoticeText.starts_with("Game loaded.")) << g.screens.NoticeText;
+  EXPECT_TRUE(std::filesystem::exists(disk / "temp" / "_mapa1.qxm"));
+  EXPECT_TRUE(std::filesystem::is_symlink(app.Native("data/temp")));
+  std::filesystem::remove_all(disk);
 }
 
 TEST_F(SaveGameTest, AValueTheFileCannotHoldRefusesTheSaveBeforeAnythingIsWritten) {

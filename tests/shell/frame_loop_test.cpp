@@ -1,6 +1,7 @@
 // One frame of each screen mode and the tail every frame shares, by the device calls it makes; and
 // the wait for the frame period.
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -327,6 +328,32 @@ TEST_F(DisplayEndTest, RunningGameShowsTheMessageAndIsSavedBeforeTheEnd) {
   ASSERT_GT(save.size(), 1 + 2 * title.size());
   EXPECT_EQ(save[0], title.size());
   EXPECT_EQ(save[1 + 2 * 8], 0xFD);  // the title's ninth character, as an Integer code
+}
+
+// A value that does not fit its width, met in a frame (a member's health that is not a number),
+// ends the game as a damaged file does: the message, a line on standard error naming what did not
+// fit, status 1.
+TEST_F(FrameLoopTest, AnOverflowInAFrameEndsTheGameWithTheDamagedFileMessage) {
+  g.data.StringTable = {"This data file is damaged."};
+  g.shell.GameMode = kModePlay;
+  g.rules.Party[0].Face = 2;
+  g.rules.Party[0].MaxHealth = 50;
+  g.rules.Party[0].Health = std::numeric_limits<float>::quiet_NaN();
+  ::testing::internal::CaptureStderr();
+  int status = -1;
+  try {
+    Jadro();
+  } catch (const ProgramEnd& end) {
+    status = end.exitCode;
+  }
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 1);
+  ASSERT_EQ(fake.messages.Shown().size(), 1u);
+  EXPECT_EQ(fake.messages.Shown()[0].text, "This data file is damaged.");
+  EXPECT_TRUE(err.starts_with("VelmorathEN: a value does not fit: ")) << err;
+  EXPECT_NE(err.find(" does not fit a signed "), std::string::npos) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_TRUE(fake.window.Destroyed());
 }
 
 TEST_F(DisplayEndTest, NoGameNoMessage) {

@@ -214,6 +214,21 @@ TEST_F(PlantedLinkTest, AWorkingFolderLinkedOutsideTheDataFolderIsNeverCleared) 
   }
 }
 
+// A temp folder the player keeps on another disk: a new game or a load must not find the last
+// game's levels there, and nothing else behind the link is touched.
+TEST_F(PlantedLinkTest, ATempFolderLinkedElsewhereLosesOnlyTheGamesOwnFiles) {
+  Link(outside, "data\\temp");
+  app.WriteText("data\\temp\\_mapa1.qxm", "state");
+  app.WriteText("data\\temp\\smith.tmp", "stock");
+  app.WriteText("data\\temp\\_mapa2.qxm.4242.partial", "half");
+  ClearTempFolder();
+  EXPECT_TRUE(std::filesystem::is_symlink(app.Native("data\\temp")));
+  EXPECT_TRUE(OutsideIntact());
+  EXPECT_FALSE(std::filesystem::exists(outside / "_mapa1.qxm"));
+  EXPECT_FALSE(std::filesystem::exists(outside / "smith.tmp"));
+  EXPECT_FALSE(std::filesystem::exists(outside / "_mapa2.qxm.4242.partial"));
+}
+
 TEST_F(PlantedLinkTest, LinksInsideAWorkingFolderGoAsLinks) {
   app.WriteText("data\\temp\\_mapa1.qxm", "state");
   app.WriteText("data\\fablemill\\fablemill.jov", "packed");

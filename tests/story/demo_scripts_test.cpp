@@ -85,7 +85,7 @@ TEST(DemoScriptsTest, EverythingTheScriptsNameExists) {
   std::set<std::string> dialogues;
   for (const DemoScript& s : DemoScripts(".dlg")) dialogues.insert(s.name);
   const std::map<int, std::string> eventDialogues = {
-      {1, "dialog02"}, {2, "start3"}, {4, "dialog15"}, {11, "dialog78"}};
+      {1, "dialog02"}, {2, "start3"}, {4, "dialog15"}, {5, "dialog20"}, {11, "dialog78"}};
 
   for (const DemoScript& script : DemoScripts(".dlg")) {
     SCOPED_TRACE(script.name);
@@ -128,6 +128,22 @@ TEST(DemoScriptsTest, EverythingTheScriptsNameExists) {
       }
     }
   }
+}
+
+// The first level's rat, dying, schedules timed event 1: a scene that schedules the same event would
+// come back with the rat's death. Each event the scripts schedule is one scene's own.
+TEST(DemoScriptsTest, EachScheduledEventBelongsToOneScene) {
+  std::map<int, std::set<std::string>> schedulers;
+  for (const DemoScript& script : DemoScripts(".dlg")) {
+    for (std::string line : script.lines) {
+      StripScriptLine(line);
+      if (line.empty() || line[0] == '[') continue;
+      const std::vector<std::string> w = Words(line);
+      if (w[0] == "drunscript") schedulers[std::stoi(w[1])].insert(script.name);
+    }
+  }
+  EXPECT_EQ(schedulers.count(1), 0U) << "event 1 is the rat's death on the first level";
+  for (const auto& [event, scenes] : schedulers) EXPECT_EQ(scenes.size(), 1U) << "event " << event;
 }
 
 class DemoDialoguesTest : public StoryTest {
@@ -197,7 +213,7 @@ TEST_F(DemoDialoguesTest, TheFirstScenePaysListensAndSendsThePartyBack) {
   EXPECT_NE(g.screens.SceneImage, -1);
   ChooseDialogueAnswer(2);
   EXPECT_EQ(g.rules.PartyGold, 25);
-  EXPECT_EQ(g.rules.HandItem, 65);
+  EXPECT_EQ(g.rules.HandItem, 172);
   EXPECT_EQ(Member(0).Backpack[0], 57);
   EXPECT_GT(Member(0).Experience, 0);
   EXPECT_EQ(g.story.StoryFlags[60], 1);
@@ -206,7 +222,7 @@ TEST_F(DemoDialoguesTest, TheFirstScenePaysListensAndSendsThePartyBack) {
   ChooseDialogueAnswer(0);
   EXPECT_EQ(g.story.DialogueText.rfind("Claws", 0), 0u) << g.story.DialogueText;
   ASSERT_EQ(g.story.TimedEventsUpper, 0);
-  EXPECT_EQ(g.story.TimedEvents[0].EventId, 1);
+  EXPECT_EQ(g.story.TimedEvents[0].EventId, 5);
   // The fade back ignores clicks while it runs, so the scene ends with it rather than wait for one.
   ChooseDialogueAnswer(5);
   EXPECT_FALSE(DialogueRuns());

@@ -6,9 +6,12 @@
 
 #include "core/upper_list.h"
 #include "rules/conditions.h"
+#include "rules/creation_rolls.h"
+#include "rules/party_gold.h"
 #include "story/dialogues.h"
 #include "story/script_commands.h"
 #include "story_fixture.h"
+#include "world/faces.h"
 #include "world/game_modes.h"
 #include "world/level_kinds.h"
 
@@ -547,5 +550,27 @@ INSTANTIATE_TEST_SUITE_P(
                       "dgiveexp 1e12", "dgiveexp 2147483600", "dstartshop ../shop", "dplaysound ../../x 0",
                       "dplaymusic sub\\track 0", "dchmap ..\\mapa1 10 0", "dchmap mapa1 1600 0",
                       "dchmap mapa1 10 4", "drunscript 2 40000 0", "dprint 123456789012", "face 5"));
+
+}  // namespace
+
+namespace {
+
+// Gold that fits 32 bits but that the rules could not add a purse, a find or a sale to is a fault of
+// the script: a new party's purses would otherwise end the game.
+TEST_F(StoryTest, GoldTheRulesCannotAddToIsAScriptFault) {
+  for (const char* gift : {"dgivemoney 2147483647", "dgivemoney 2137483648"}) {
+    SCOPED_TRACE(gift);
+    g.rules.PartyGold = 0;
+    RunSection({gift, "dsetvarr 1 1"});
+    EXPECT_FALSE(DialogueRuns());
+    EXPECT_EQ(g.rules.PartyGold, 0);
+    EXPECT_EQ(g.story.StoryFlags[1], 0);
+  }
+  RunSection({"dgivemoney 2137483647"});
+  EXPECT_EQ(g.rules.PartyGold, kMostPartyGold);
+  for (int i = 0; i < kPartySize; ++i) fake.random.Push(0.99f);
+  g.rules.Party[0].Face = kFaceTrader;
+  EXPECT_NO_THROW(RollStartingGold());
+}
 
 }  // namespace

@@ -84,6 +84,7 @@ class MessageBoxRecorder : public MessageBox {
   // Every later box is recorded but answered NotShown, as a desktop without fonts answers.
   void FailShowing() { failShowing_ = true; }
   const std::vector<ShownMessage>& Shown() const { return shown_; }
+  void Clear() { shown_.clear(); }
 
  private:
   std::deque<MessageAnswer> answers_;

@@ -1,0 +1,128 @@
+// The values of a saved game held to what the game can run with, before anything of the game in
+// play changes.
+#include "saves/save_value_checks.h"
+
+#include <cmath>
+
+#include "core/numeric.h"
+#include "engine/projectiles.h"
+#include "rules/character_rules.h"
+#include "rules/party_gold.h"
+#include "world/faces.h"
+
+namespace {
+
+void Refuse(const char* what) { throw ReadError(what); }
+
+void CheckRange(int64_t v, int64_t least, int64_t most, const char* what) {
+  if (v < least || v > most) Refuse(what);
+}
+
+// A Single or Double the arithmetic can take at all: NaN and the infinities pass every test of
+// the rules unnoticed and fail the first conversion to a whole number.
+void CheckFinite(double v, const char* what) {
+  if (!std::isfinite(v)) Refuse(what);
+}
+
+// A number that a conversion into T reads: it must fit T.
+template <class T>
+void CheckFits(double v, const char* what) {
+  T out{};
+  if (!TryRoundHalfEven<T>(v, out)) Refuse(what);
+}
+
+void CheckQuarter(int16_t v, const char* what) { CheckRange(v, 0, 3, what); }
+
+// The party's position in units, which a step turns back into the cell it reads: on the grid.
+void CheckPartyPlace(const SaveSnapshot& s) {
+  CheckRange(s.PartyPosX, 0, (kMapColumns - 1) * kUnitsPerCell, "party position");
+  CheckRange(s.PartyPosY, 0, (kMapCellCount / kMapColumns - 1) * kUnitsPerCell, "party position");
+  for (int16_t quarter : s.QuadrantMap) CheckQuarter(quarter, "floor quarter");
+}
+
+// The delay of a member slowed and drunk (three times, then twice) with every worn item's delay
+// added must still fit the 32-bit delay.
+constexpr int64_t kWornDelayItems = 5;
+constexpr int64_t kSlowestBaseSpeed = INT32_MAX / 6 - kWornDelayItems * INT16_MAX;
+
+// Health and mana between 0 and their maximum, which the health text shows as a 32-bit number;
+// the bars (85 times the share) then stay within their 16 bits.
+void CheckPool(float value, float maximum, const char* what) {
+  CheckFits<int32_t>(maximum, what);
+  if (!(maximum >= 0 && value >= 0 && value <= maximum)) Refuse(what);
+}
+
+// Raising levels until the next level's experience lies above the experience held must stay
+// within 32 bits at each step.
+void CheckLevelRaise(const PartyMember& m) {
+  int16_t level = m.Level;
+  int32_t next = m.NextLevelExperience;
+  while (m.Experience >= next) {
+    if (level >= UINT8_MAX) Refuse("level past its byte");
+    ++level;
+    int32_t after = 0;
+    try {
+      after = NextLevelExperienceAfter(level, next);
+    } catch (const OverflowError&) {
+      Refuse("experience past what the levels reach");
+    }
+    if (after <= next) return;  // a threshold of 0 or below never grows: nothing can overflow
+    next = after;
+  }
+}
+
+// Item bonuses multiply a resistance by up to 1.33 into its 16 bits.
+constexpr int64_t kMostResistance = static_cast<int64_t>(INT16_MAX / 1.33);
+
+void CheckMember(const PartyMember& m) {
+  if (m.Face == kFaceNone) return;  // an empty slot: nothing of it is used
+  CheckRange(m.BaseSpeed, INT32_MIN, kSlowestBaseSpeed, "base speed");
+  // The attack rating less 100 and the armour class over 300 are taken to 32 bits.
+  CheckFits<int32_t>(m.AttackRating, "attack rating");
+  CheckFits<int32_t>(m.ArmourClass, "armour class");
+  CheckPool(m.Health, m.MaxHealth, "health");
+  CheckPool(m.Mana, m.MaxMana, "mana");
+  // Damage amounts are shown through a 64-bit whole number; poison becomes such an amount.
+  CheckFits<int64_t>(m.PoisonStrength, "poison strength");
+  CheckFits<int64_t>(m.LastDamage, "damage taken");
+  CheckFits<int64_t>(m.LastHitDamage, "damage dealt");
+  for (int16_t r : {m.ResistLife, m.ResistDeath, m.ResistChaos, m.ResistNature, m.ResistPierce, m.ResistSlash,
+                    m.ResistBlunt})
+    CheckRange(r, -kMostResistance, kMostResistance, "resistance");
+  CheckLevelRaise(m);
+}
+
+// Owner 0 to 3 a member, 5 the level, -(m + 1) monster m.
+void CheckOwner(int16_t owner, size_t monsters) {
+  if ((owner >= 0 && owner < kPartySize) || owner == kLevelOwner) return;
+  CheckRange(owner, -static_cast<int64_t>(monsters), -1, "projectile owner");
+}
+
+void CheckProjectile(const Projectile& p, const SaveSnapshot& s, const SaveTables& t) {
+  CheckFinite(p.Scale, "projectile scale");
+  CheckFinite(p.Power, "projectile power");
+  CheckRange(p.Kind, kThrownObject, kParalysingMissile, "projectile kind");
+  CheckOwner(p.Owner, s.Monsters.size());
+  // A thrown item comes down on the floor where it lands.
+  if (IsThrownKind(p.Kind)) CheckRange(p.Item, 0, static_cast<int64_t>(t.Items) - 1, "thrown item");
+  CheckQuarter(p.Direction, "projectile direction");
+  CheckQuarter(p.RelativeDirection, "projectile direction");
+}
+
+void CheckMonster(const MonsterInstance& m) {
+  for (float v : {m.SplashAngle, m.SplashScale, m.Health, m.MaxHealth}) CheckFinite(v, "monster value");
+}
+
+}  // namespace
+
+void CheckSavedValues(const SaveSnapshot& s, const SaveTables& t) {
+  CheckPartyPlace(s);
+  CheckRange(s.PartyGold, -kMostPartyGold, kMostPartyGold, "gold");
+  for (float tint : {s.LightTintRed, s.LightTintGreen, s.LightTintBlue}) CheckFinite(tint, "light tint");
+  for (const PartyMember& m : s.Party) CheckMember(m);
+  for (const MonsterInstance& m : s.Monsters) CheckMonster(m);
+  for (const Projectile& p : s.Projectiles) CheckProjectile(p, s, t);
+  for (const FallenItem& f : s.FallenItems) CheckQuarter(f.Spot, "floor quarter");
+  // The level is read as the level change will read it, its stored name compared letter for letter.
+  t.LevelCells(s.LevelName);
+}

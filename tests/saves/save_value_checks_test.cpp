@@ -1,0 +1,164 @@
+// Saved games whose values pass the reader's counts and cells but that the game could not run with:
+// each is refused with the damaged-file message before anything of the game in play changes.
+#include <cmath>
+#include <limits>
+
+#include "datafiles/datafiles_fixture.h"
+#include "datafiles/level_change.h"
+#include "datafiles/level_file.h"
+#include "datakit/level_state_writer.h"
+#include "datakit/level_writer.h"
+#include "datakit/save_writer.h"
+#include "saves/load_game.h"
+#include "saves/save_list.h"
+#include "saves/save_value_checks.h"
+#include "world/game_modes.h"
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+class SaveValueChecksTest : public DataFilesTest {
+ protected:
+  SaveValueChecksTest() {
+    g.data.Items.resize(50);
+    g.data.MonsterTypes.resize(3);
+    g.data.MonsterTypesUpper = 2;
+    g.data.StringTable.resize(100);
+    // A door on the east side of cell 42 (row 1, column 2).
+    const json door = {{"wall", false}, {"kind", 5}, {"objects", {{{"kind", 1}, {"picture", "door.plx"}}}}};
+    app.Write("data/maps/mapa1.qxe",
+              datakit::BuildLevelFile({{"name", "mapa1"},
+                                       {"backdrop", "b.plx"},
+                                       {"layout", {"....", "....", "...."}},
+                                       {"cells", {{{"at", {2, 1}}, {"sides", {{"east", door}}}}}}}));
+    for (int i = 0; i < 200; ++i) fake.random.Push(0.5f);
+    LoadMap("mapa1", -1);
+    g.engine.PartyCell = 41;
+    g.rules.Party[0].Name = "Ilse";
+    g.rules.Party[0].Face = 2;
+    for (int m = 1; m < 4; ++m) g.rules.Party[m].Face = -1;
+    g.rules.PartyGold = 321;
+    g.shell.GameMode = kModePlay;
+  }
+
+  // A small sound game on mapa1: one member, a monster, a thrown item in flight and an item
+  // falling to another level.
+  static json GoodGame() {
+    return {
+        {"title", "good"},
+        {"save_time", 0.5},
+        {"save_date", 46373},
+        {"party_x", 15},
+        {"party_y", 15},
+        {"cell", 41},
+        {"quadrants", {0, 1, 2, 3}},
+        {"members",
+         {{{"name", "Ilse"},
+           {"face", 2},
+           {"base_speed", 1000},
+           {"strength", 12},
+           {"attack_rating", 40},
+           {"armour_class", 20},
+           {"health", 40},
+           {"max_health", 50},
+           {"mana", 10},
+           {"max_mana", 20},
+           {"experience", 100},
+           {"next_level_experience", 272},
+           {"status_effects", {3, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}},
+           {"status_effect_count", 1}}}},
+        {"gold", 500},
+        {"level", "mapa1"},
+        {"monsters", {{{"cell", 43}, {"type", 1}, {"health", 8}, {"max_health", 10}, {"splash_scale", 0.5}}}},
+        {"projectiles",
+         {{{"owner", 0},
+           {"kind", 0},
+           {"item", 7},
+           {"cell", 42},
+           {"direction", 1},
+           {"scale", 1},
+           {"power", 5}}}},
+        {"fallen_items", {{7, 100, 2, "mapa2"}}}};
+  }
+
+  void WriteSave(const json& game) {
+    app.Write("data/save/save000.qxs", datakit::BuildSaveFile(game));
+    for (int i = 0; i < 400; ++i) fake.random.Push(0.5f);
+    ListSaveGames();
+  }
+};
+
+// The base of every case below passes the checks: each refusal is its one value's.
+TEST_F(SaveValueChecksTest, TheSoundGamePassesTheChecks) {
+  BinaryReader in(datakit::BuildSaveFile(GoodGame()));
+  const LevelTableSizes sizes{g.data.Items.size(), g.data.MonsterTypes.size()};
+  const SaveTables tables{sizes.Items, sizes.MonsterTypes,
+                          [&sizes](const std::string& level) { return ReadWallObjectCells(level, sizes); }};
+  const SaveSnapshot game = ReadSaveFile(in, 1'000'000'000, tables);
+  EXPECT_NO_THROW(CheckSavedValues(game, tables));
+}
+
+// One kind of value per row: the path of the field in the manifest and what it holds.
+TEST_F(SaveValueChecksTest, AValueTheGameCannotRunWithIsRefusedAndTheGameGoesOn) {
+  struct Case {
+    const char* kind;
+    const char* path;
+    json value;
+  };
+  const std::vector<Case> cases = {
+      {"a health that is not a number", "/members/0/health", kNaN},
+      {"an infinite maximum health", "/members/0/max_health", kInfinity},
+      {"health above its maximum", "/members/0/health", 60},
+      {"mana below 0", "/members/0/mana", -1},
+      {"an attack rating past 32 bits", "/members/0/attack_rating", 1e30},
+      {"an infinite armour class", "/members/0/armour_class", -kInfinity},
+      {"a poison strength that is not a number", "/members/0/poison_strength", kNaN},
+      {"damage taken past 64 bits", "/members/0/damage_taken", 1e30},
+      {"a tint that is not a number", "/light_tint", {1, kNaN, 1}},
+      {"an infinite save time", "/save_time", kInfinity},
+      {"a monster's health that is not a number", "/monsters/0/health", kNaN},
+      {"an infinite splash scale", "/monsters/0/splash_scale", kInfinity},
+      {"a projectile's power that is not a number", "/projectiles/0/power", kNaN},
+      {"a party far off the grid", "/party_x", 30000},
+      {"a party below the grid", "/party_y", -15},
+      {"a floor quarter past 3", "/quadrants/2", 7},
+      {"a monster off the grid", "/monsters/0/cell", 1600},
+      {"a projectile kind past the kinds", "/projectiles/0/kind", 9},
+      {"a projectile of a member past the party", "/projectiles/0/owner", 4},
+      {"a projectile of a monster past the list", "/projectiles/0/owner", -2},
+      {"a thrown item that is none", "/projectiles/0/item", -1},
+      {"a projectile direction past 3", "/projectiles/0/direction", 4},
+      {"a fallen item's floor quarter past 3", "/fallen_items/0/2", 4},
+      {"gold the rules cannot add to", "/gold", 2147483647},
+      {"a base speed that slowed and drunk passes 32 bits", "/members/0/base_speed", 2147483647},
+      {"experience past every level", "/members/0/experience", 2147483647},
+      {"a resistance an item bonus takes past 16 bits", "/members/0/resist_nature", 30000},
+      {"the level named in other letters", "/level", "MAPA1"},
+  };
+  app.Write("data/temp/_mapa1.qxm", datakit::BuildLevelStateFile({{"name", "mapa1"}}));
+  const std::vector<uint8_t> inPlay = app.Read("data/temp/_mapa1.qxm");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    json game = GoodGame();
+    game[json::json_pointer(c.path)] = c.value;
+    WriteSave(game);
+    const std::vector<uint8_t> saved = app.Read("data/save/save000.qxs");
+    const size_t shown = fake.messages.Shown().size();
+    LoadGame("good");
+    ASSERT_EQ(fake.messages.Shown().size(), shown + 1);
+    EXPECT_EQ(fake.messages.Shown().back().text, kDamagedText);
+    EXPECT_EQ(g.rules.PartyGold, 321);
+    EXPECT_EQ(g.rules.Party[0].Name, "Ilse");
+    EXPECT_EQ(g.rules.MonstersUpper, -1);
+    EXPECT_EQ(g.engine.ProjectilesUpper, -1);
+    EXPECT_EQ(g.engine.PartyCell, 41);
+    EXPECT_EQ(g.data.CurrentMapName, "mapa1");
+    EXPECT_EQ(ListNames(app.Native("data/temp")), (std::vector<std::string>{"_mapa1.qxm"}));
+    EXPECT_EQ(app.Read("data/temp/_mapa1.qxm"), inPlay);
+    EXPECT_EQ(app.Read("data/save/save000.qxs"), saved);
+  }
+}
+
+}  // namespace

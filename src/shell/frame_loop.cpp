@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/numeric.h"
-#include "datafiles/damaged_file.h"
+#include "datafiles/string_table.h"
 #include "platform/platform.h"
 #include "saves/save_game.h"
 #include "saves/save_list.h"
@@ -171,7 +171,7 @@ void Jadro() {
     // A value past its width can only come from damaged data that the readers let through: the
     // game ends as a damaged file ends it, and standard error keeps what did not fit.
     std::fprintf(stderr, "VelmorathEN: a value does not fit: %s\n", e.what());
-    EndWithDamagedFile();
+    EndWithMessage(GameText(0));
   }
 }
 

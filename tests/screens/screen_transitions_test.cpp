@@ -169,7 +169,7 @@ class FallTest : public TransitionTest {
   // Falls onto cell 41 of the new level with Damage for each member and runs the curtain to its end.
   void Fall(float damage) {
     for (int i = 0; i < 400; ++i) fake.random.Push(0.5f);  // the level left, the sounds
-    StartScreenTransition(3, 0, 0, 0, 0, "mapa9", 41, 0, damage, 0);
+    StartScreenTransition({.Kind = 3, .Text = "mapa9", .TargetCell = 41, .Value = damage});
     for (int frame = 0; frame < 22; ++frame) RunScreenTransition();
   }
   std::vector<float> Healths() const {

@@ -19,6 +19,8 @@
 using nlohmann::json;
 
 inline const std::string kDamagedText = "This data file is damaged.";
+// What a refused saved game shows: the game goes on.
+inline const std::string kRefusedSaveText = "This saved journey is damaged and cannot be loaded.";
 
 class DataFilesTest : public ::testing::Test {
  protected:
@@ -26,7 +28,7 @@ class DataFilesTest : public ::testing::Test {
     g = World{};
     g.shell.AppPath = app.Path();
     g.shell.ColourMagenta = static_cast<int32_t>(0xFFFF00FF);
-    g.data.StringTable = {kDamagedText};
+    g.data.StringTable = {kDamagedText, kRefusedSaveText};
     InitMapCells();
   }
   ~DataFilesTest() override { SetFileFaultHook({}); }

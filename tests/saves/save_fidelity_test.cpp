@@ -15,6 +15,7 @@
 #include "datakit/shop_writer.h"
 #include "datakit/spell_database_writer.h"
 #include "engine/directions.h"
+#include "engine/projectiles.h"
 #include "rules/live_monsters.h"
 #include "saves/load_game.h"
 #include "saves/save_game.h"
@@ -177,8 +178,8 @@ void MonsterFields(V& v, MonsterInstance& a, MonsterInstance& b) {
 
 template <class V>
 void ProjectileFields(V& v, Projectile& a, Projectile& b) {
-  v("Owner", a.Owner, b.Owner);
-  v("Item", a.Item, b.Item);
+  v("Owner", a.Owner, b.Owner, 1, kPartySize - 1);
+  v("Item", a.Item, b.Item, 1, kLastItem);
   v("Reserved", a.Reserved, b.Reserved);
   v("Scale", a.Scale, b.Scale);
   v("ScreenX", a.ScreenX, b.ScreenX);
@@ -186,11 +187,11 @@ void ProjectileFields(V& v, Projectile& a, Projectile& b) {
   v("LastStep", a.LastStep, b.LastStep);
   v("OffsetX", a.OffsetX, b.OffsetX);
   v("OffsetY", a.OffsetY, b.OffsetY);
-  v("Kind", a.Kind, b.Kind, 1, 255);
+  v("Kind", a.Kind, b.Kind, 1, kParalysingMissile);
   v("LandingCell", a.LandingCell, b.LandingCell);
-  v("Direction", a.Direction, b.Direction);
+  v("Direction", a.Direction, b.Direction, 1, 3);
   v("Crossing", a.Crossing, b.Crossing);
-  v("RelativeDirection", a.RelativeDirection, b.RelativeDirection);
+  v("RelativeDirection", a.RelativeDirection, b.RelativeDirection, 1, 3);
   v("SpriteRow", a.SpriteRow, b.SpriteRow);
   v("Power", a.Power, b.Power);
   v("DamageType", a.DamageType, b.DamageType);
@@ -214,7 +215,8 @@ void SavedFields(V& v, World& a, World& b) {
   v("PartyFacing", ae.PartyFacing, be.PartyFacing, 1, 3);
   v("PartyRightDirection", ae.PartyRightDirection, be.PartyRightDirection, 1, 3);
   v("PartyLeftDirection", ae.PartyLeftDirection, be.PartyLeftDirection, 1, 3);
-  for (size_t i = 0; i < ae.QuadrantMap.size(); ++i) v("QuadrantMap", ae.QuadrantMap[i], be.QuadrantMap[i]);
+  for (size_t i = 0; i < ae.QuadrantMap.size(); ++i)
+    v("QuadrantMap", ae.QuadrantMap[i], be.QuadrantMap[i], 1, 3);
   v("PartyCell", ae.PartyCell, be.PartyCell, 41, 42);
   for (int m = 0; m < kPartySize; ++m) MemberFields(v, a.rules.Party[m], b.rules.Party[m]);
   RulesState& ar = a.rules;
@@ -283,7 +285,7 @@ void SavedFields(V& v, World& a, World& b) {
              b.data.FallenItemsUpper, [&v](FallenItem& x, FallenItem& y) {
                v("FallenItem.Item", x.Item, y.Item, 1, kLastItem);
                v("FallenItem.TargetCell", x.TargetCell, y.TargetCell, 1, kMapCellCount - 1);
-               v("FallenItem.Spot", x.Spot, y.Spot);
+               v("FallenItem.Spot", x.Spot, y.Spot, 1, 3);
              });
   for (size_t i = 0; i < a.story.StoryFlags.size(); ++i)
     v("StoryFlags", a.story.StoryFlags[i], b.story.StoryFlags[i]);
@@ -328,7 +330,7 @@ class SaveFidelityTest : public DataFilesTest {
     g.data.Items = ItemsOfClasses(std::vector<int16_t>(kLastItem + 1, 0));
     ResizeUpperList(g.data.MonsterTypes, g.data.MonsterTypesUpper, 4);
     for (int16_t t = 0; t <= 3; ++t) g.data.MonsterTypes[t].PictureHandle = static_cast<int16_t>(60 + t);
-    g.shell.GuiImages[13] = 77;
+    g.shell.GuiImages[kGuiCursor1] = 77;
   }
   void Draws(size_t n) {
     for (size_t i = 0; i < n; ++i) fake.random.Push(0.5f);

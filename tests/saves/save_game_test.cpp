@@ -28,14 +28,10 @@
 
 namespace {
 
-// Not text 0: a refused save does not end the game.
-const std::string kRefusedSaveText = "This saved journey is damaged and cannot be loaded.";
-
 class SaveGameTest : public DataFilesTest {
  protected:
   SaveGameTest() {
     g.data.StringTable.resize(100);
-    g.data.StringTable[1] = kRefusedSaveText;
     g.data.StringTable[2] = "Saved by version";
     g.data.StringTable[3] = "this is";
     g.data.StringTable[4] = "Sorry.";

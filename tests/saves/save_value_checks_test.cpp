@@ -148,7 +148,7 @@ TEST_F(SaveValueChecksTest, AValueTheGameCannotRunWithIsRefusedAndTheGameGoesOn)
     const size_t shown = fake.messages.Shown().size();
     LoadGame("good");
     ASSERT_EQ(fake.messages.Shown().size(), shown + 1);
-    EXPECT_EQ(fake.messages.Shown().back().text, kDamagedText);
+    EXPECT_EQ(fake.messages.Shown().back().text, kRefusedSaveText);
     EXPECT_EQ(g.rules.PartyGold, 321);
     EXPECT_EQ(g.rules.Party[0].Name, "Ilse");
     EXPECT_EQ(g.rules.MonstersUpper, -1);

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "screens/credits_screen.h"
 #include "screens/dialogue_screen.h"
 #include "screens/diary_screen.h"
 #include "screens/game_over_screen.h"

@@ -1,4 +1,4 @@
-// The main menu with its shimmering captions, the credits screen's button, and their frames.
+// The main menu with its shimmering captions, its buttons' commands, and its frame.
 #include "screens/main_menu_screens.h"
 
 #include <cmath>
@@ -116,34 +116,12 @@ void DrawMainMenuCaptions() {
   }
 }
 
-void DrawCreditsBackground() {
-  Gfx().DrawImage(g.shell.GuiImages[kGuiCredits], 102, 32, 1, 1, g.shell.NeutralTint);
-}
-
-void DrawCreditsButtons() {
-  AnimateButtonClicks(kButtonCreditsBack, kButtonCreditsBack);
-  DrawSmallButton(302, 381, kButtonCreditsBack, 0);
-}
-
-void DrawCreditsCaptions() {
-  ShowButtonTooltip(kButtonCreditsBack, 16);
-  DrawButtonCaption(305, 389, 20, 0);
-}
-
 void MainMenuFrame() {
   DrawFramePictureRgb(100, 100, 255);
   DrawMainMenuBackground();
   DrawMainMenuButtons();
   DrawMainMenuCaptions();
   DrawVersionText();
-}
-
-void CreditsFrame() {
-  DrawFramePictureRgb(180, 100, 100);
-  DrawCreditsBackground();
-  DrawCreditsButtons();
-  DrawCreditsCaptions();
-  DrawCredits();
 }
 
 namespace {
@@ -230,21 +208,6 @@ CommandEnding MainMenuCommand(int16_t Command) {
   }
 }
 
-void ShowInfoBox() { ShowMessage(Gfx().GetInfoText("velmorath")); }
-
-void CreditsKey(int16_t KeyCode, int16_t Shift) {
-  if (KeyCode == kEsc) PressButton(kButtonCreditsBack);
-  if (KeyCode == kP && Shift == kCtrlAltAlone) ShowInfoBox();
-}
-
-CommandEnding CreditsCommand(int16_t /*Command*/) {
-  Mode() = kModeMainMenu;
-  ClearCredits();
-  Click();
-  PlayMusic(MusicPath("mainmenu.mp3"), -1);
-  return CommandEnding::Common;
-}
-
 }  // namespace
 
 const Screen kMainMenuScreen = {
@@ -260,19 +223,4 @@ const Screen kMainMenuScreen = {
     .move = nullptr,
     .release = nullptr,
     .command = MainMenuCommand,
-};
-
-const Screen kCreditsScreen = {
-    .frame = CreditsFrame,
-    .key = CreditsKey,
-    .firstButton = kButtonCreditsBack,
-    .lastButton = kButtonCreditsBack,
-    .pointerLightsButtons = true,
-    .pressMarksButtons = true,
-    .partyPanel = false,
-    .leftPress = nullptr,
-    .rightPress = nullptr,
-    .move = nullptr,
-    .release = nullptr,
-    .command = CreditsCommand,
 };

@@ -1,4 +1,4 @@
-// The main menu and credits screens.
+// The main menu screen.
 #pragma once
 
 #include "screens/screen.h"
@@ -6,12 +6,7 @@
 void DrawMainMenuBackground();
 void DrawMainMenuButtons();
 void DrawMainMenuCaptions();
-void DrawCreditsBackground();
-void DrawCreditsButtons();
-void DrawCreditsCaptions();
 void MainMenuFrame();
-void CreditsFrame();
 
-// The main menu and the credits as the table of screen modes collects them.
+// The main menu as the table of screen modes collects it.
 extern const Screen kMainMenuScreen;
-extern const Screen kCreditsScreen;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "screens/credits_screen.h"
 #include "screens/main_menu_screens.h"
 #include "screens_fixture.h"
 #include "world/game_modes.h"

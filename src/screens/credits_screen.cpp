@@ -59,12 +59,5 @@ const Screen kCreditsScreen = {
     .key = CreditsKey,
     .firstButton = kButtonCreditsBack,
     .lastButton = kButtonCreditsBack,
-    .pointerLightsButtons = true,
-    .pressMarksButtons = true,
-    .partyPanel = false,
-    .leftPress = nullptr,
-    .rightPress = nullptr,
-    .move = nullptr,
-    .release = nullptr,
     .command = CreditsCommand,
 };

@@ -49,45 +49,16 @@ CommandEnding ChooseAnswer(int16_t Command) {
 
 const Screen kIntroDialogueScreen = {
     .frame = IntroDialogueFrame,
-    .key = nullptr,
-    .firstButton = -1,
-    .lastButton = -1,
-    .pointerLightsButtons = true,
-    .pressMarksButtons = true,
-    .partyPanel = false,
-    .leftPress = nullptr,
-    .rightPress = nullptr,
-    .move = nullptr,
-    .release = nullptr,
-    .command = nullptr,
 };
 
 const Screen kIntroStartScreen = {
     .frame = IntroStartFrame,
-    .key = nullptr,
-    .firstButton = -1,
-    .lastButton = -1,
-    .pointerLightsButtons = true,
-    .pressMarksButtons = true,
-    .partyPanel = false,
-    .leftPress = nullptr,
-    .rightPress = nullptr,
-    .move = nullptr,
-    .release = nullptr,
-    .command = nullptr,
 };
 
 const Screen kDialogueScreen = {
     .frame = DialogueFrame,
-    .key = nullptr,
     .firstButton = kButtonFirstAnswer,
     .lastButton = kButtonLastAnswer,
     .pointerLightsButtons = false,
-    .pressMarksButtons = true,
-    .partyPanel = false,
-    .leftPress = nullptr,
-    .rightPress = nullptr,
-    .move = nullptr,
-    .release = nullptr,
     .command = ChooseAnswer,
 };

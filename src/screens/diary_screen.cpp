@@ -149,12 +149,6 @@ const Screen kDiaryScreen = {
     .key = DiaryKey,
     .firstButton = kButtonDiaryClose,
     .lastButton = kButtonDiaryPageOn,
-    .pointerLightsButtons = true,
-    .pressMarksButtons = true,
     .partyPanel = true,
-    .leftPress = nullptr,
-    .rightPress = nullptr,
-    .move = nullptr,
-    .release = nullptr,
     .command = DiaryCommand,
 };

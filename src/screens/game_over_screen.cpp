@@ -84,15 +84,7 @@ CommandEnding GameOverCommand(int16_t Command) {
 
 const Screen kGameOverScreen = {
     .frame = GameOverFrame,
-    .key = nullptr,
     .firstButton = kButtonGameOverMenu,
     .lastButton = kButtonGameOverLoad,
-    .pointerLightsButtons = true,
-    .pressMarksButtons = true,
-    .partyPanel = false,
-    .leftPress = nullptr,
-    .rightPress = nullptr,
-    .move = nullptr,
-    .release = nullptr,
     .command = GameOverCommand,
 };

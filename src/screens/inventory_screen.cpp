@@ -312,12 +312,9 @@ const Screen kInventoryScreen = {
     .key = InventoryKey,
     .firstButton = kButtonMagicBook,
     .lastButton = kButtonBackpackOn,
-    .pointerLightsButtons = true,
-    .pressMarksButtons = true,
     .partyPanel = true,
     .leftPress = PressInInventory,
     .rightPress = RightPressInInventory,
     .move = HoverInInventory,
-    .release = nullptr,
     .command = InventoryCommand,
 };

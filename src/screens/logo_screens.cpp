@@ -152,44 +152,15 @@ void LogoKey(int16_t KeyCode, int16_t /*Shift*/) {
 const Screen kSecondLogoScreen = {
     .frame = SecondLogoFrame,
     .key = SecondLogoKey,
-    .firstButton = -1,
-    .lastButton = -1,
-    .pointerLightsButtons = true,
     .pressMarksButtons = false,
-    .partyPanel = false,
-    .leftPress = nullptr,
-    .rightPress = nullptr,
-    .move = nullptr,
-    .release = nullptr,
-    .command = nullptr,
 };
 
 const Screen kLogoScreen = {
     .frame = LogoFrame,
     .key = LogoKey,
-    .firstButton = -1,
-    .lastButton = -1,
-    .pointerLightsButtons = true,
-    .pressMarksButtons = true,
-    .partyPanel = false,
-    .leftPress = nullptr,
-    .rightPress = nullptr,
-    .move = nullptr,
-    .release = nullptr,
-    .command = nullptr,
 };
 
 const Screen kMainMenuFadeInScreen = {
     .frame = MainMenuFadeInFrame,
-    .key = nullptr,
-    .firstButton = -1,
-    .lastButton = -1,
-    .pointerLightsButtons = true,
     .pressMarksButtons = false,
-    .partyPanel = false,
-    .leftPress = nullptr,
-    .rightPress = nullptr,
-    .move = nullptr,
-    .release = nullptr,
-    .command = nullptr,
 };

@@ -285,12 +285,8 @@ const Screen kMagicBookScreen = {
     .key = MagicBookKey,
     .firstButton = kButtonMagicBookBack,
     .lastButton = kButtonMagicBookBack,
-    .pointerLightsButtons = true,
-    .pressMarksButtons = true,
     .partyPanel = true,
     .leftPress = PressInMagicBook,
-    .rightPress = nullptr,
     .move = HoverInMagicBook,
-    .release = nullptr,
     .command = MagicBookCommand,
 };

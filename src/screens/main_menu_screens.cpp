@@ -215,12 +215,5 @@ const Screen kMainMenuScreen = {
     .key = MainMenuKey,
     .firstButton = kButtonNewGame,
     .lastButton = kButtonBackToGame,
-    .pointerLightsButtons = true,
-    .pressMarksButtons = true,
-    .partyPanel = false,
-    .leftPress = nullptr,
-    .rightPress = nullptr,
-    .move = nullptr,
-    .release = nullptr,
     .command = MainMenuCommand,
 };

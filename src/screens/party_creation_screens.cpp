@@ -248,30 +248,11 @@ CommandEnding PartyCreationCommand(int16_t Command) {
 
 const Screen kCreationBackgroundScreen = {
     .frame = CreationBackgroundFrame,
-    .key = nullptr,
-    .firstButton = -1,
-    .lastButton = -1,
-    .pointerLightsButtons = true,
-    .pressMarksButtons = true,
-    .partyPanel = false,
-    .leftPress = nullptr,
-    .rightPress = nullptr,
-    .move = nullptr,
-    .release = nullptr,
-    .command = nullptr,
 };
 
 const Screen kPartyCreationScreen = {
     .frame = PartyCreationFrame,
-    .key = nullptr,
     .firstButton = kButtonNextCharacter,
     .lastButton = kButtonAcceptCharacter,
-    .pointerLightsButtons = true,
-    .pressMarksButtons = true,
-    .partyPanel = false,
-    .leftPress = nullptr,
-    .rightPress = nullptr,
-    .move = nullptr,
-    .release = nullptr,
     .command = PartyCreationCommand,
 };

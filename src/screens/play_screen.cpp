@@ -260,29 +260,12 @@ void RightPressInPlay(FramePoint p) {
 const Screen kPlayScreen = {
     .frame = PlayFrame,
     .key = PlayKey,
-    .firstButton = -1,
-    .lastButton = -1,
-    .pointerLightsButtons = true,
     .pressMarksButtons = false,
     .partyPanel = true,
     .leftPress = PressInPlay,
     .rightPress = RightPressInPlay,
-    .move = nullptr,
-    .release = nullptr,
-    .command = nullptr,
 };
 
 const Screen kScreenShakeScreen = {
     .frame = ScreenShakeFrame,
-    .key = nullptr,
-    .firstButton = -1,
-    .lastButton = -1,
-    .pointerLightsButtons = true,
-    .pressMarksButtons = true,
-    .partyPanel = false,
-    .leftPress = nullptr,
-    .rightPress = nullptr,
-    .move = nullptr,
-    .release = nullptr,
-    .command = nullptr,
 };

@@ -26,15 +26,4 @@ void RestFrame() {
 
 const Screen kRestScreen = {
     .frame = RestFrame,
-    .key = nullptr,
-    .firstButton = -1,
-    .lastButton = -1,
-    .pointerLightsButtons = true,
-    .pressMarksButtons = true,
-    .partyPanel = false,
-    .leftPress = nullptr,
-    .rightPress = nullptr,
-    .move = nullptr,
-    .release = nullptr,
-    .command = nullptr,
 };

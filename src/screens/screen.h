@@ -1,6 +1,7 @@
 // One screen as the table of screen modes collects it: its frame, its keys, its pointer handling
 // and its buttons' commands. Each screen's unit under screens/ exports its record; a unit that
-// draws several modes exports one record for each.
+// draws several modes exports one record for each. A record names only what differs from the
+// defaults: no keys, no buttons, no pointer handling of its own, and the party panel left alone.
 #pragma once
 
 #include <cstdint>
@@ -16,21 +17,21 @@ struct Screen {
   // Draws the screen (the frame loop adds what every screen shares); may change the mode.
   void (*frame)();
   // A key that passed the gates every key passes.
-  void (*key)(int16_t KeyCode, int16_t Shift);
+  void (*key)(int16_t KeyCode, int16_t Shift) = nullptr;
   // The screen's buttons, -1 for none: the screen performs their commands.
-  int16_t firstButton;
-  int16_t lastButton;
+  int16_t firstButton = -1;
+  int16_t lastButton = -1;
   // The pointer lights the screen's buttons (the dialogue's answers light wherever its box shows).
-  bool pointerLightsButtons;
+  bool pointerLightsButtons = true;
   // A left press marks every button under it, of whatever screen.
-  bool pressMarksButtons;
+  bool pressMarksButtons = true;
   // The party panel on the right takes presses and hovers first.
-  bool partyPanel;
-  void (*leftPress)(FramePoint p);
-  void (*rightPress)(FramePoint p);
+  bool partyPanel = false;
+  void (*leftPress)(FramePoint p) = nullptr;
+  void (*rightPress)(FramePoint p) = nullptr;
   // A pointer move after the buttons' hover flags are set; true when it hovers something.
-  bool (*move)(FramePoint p);
-  void (*release)();
+  bool (*move)(FramePoint p) = nullptr;
+  void (*release)() = nullptr;
   // Performs the command of one of the screen's buttons once its press animation has finished.
-  CommandEnding (*command)(int16_t Command);
+  CommandEnding (*command)(int16_t Command) = nullptr;
 };

@@ -340,12 +340,7 @@ const Screen kShopScreen = {
     .key = ShopKey,
     .firstButton = kButtonSteal,
     .lastButton = kButtonShopBackpackOn,
-    .pointerLightsButtons = true,
-    .pressMarksButtons = true,
-    .partyPanel = false,
     .leftPress = PressInShop,
-    .rightPress = nullptr,
     .move = HoverInShop,
-    .release = nullptr,
     .command = ShopCommand,
 };

@@ -20,15 +20,4 @@ void SpellAnimationFrame() {
 
 const Screen kSpellAnimationScreen = {
     .frame = SpellAnimationFrame,
-    .key = nullptr,
-    .firstButton = -1,
-    .lastButton = -1,
-    .pointerLightsButtons = true,
-    .pressMarksButtons = true,
-    .partyPanel = false,
-    .leftPress = nullptr,
-    .rightPress = nullptr,
-    .move = nullptr,
-    .release = nullptr,
-    .command = nullptr,
 };

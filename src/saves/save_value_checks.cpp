@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/numeric.h"
+#include "datafiles/level_state_file.h"
 #include "engine/projectiles.h"
 #include "rules/character_rules.h"
 #include "rules/party_gold.h"
@@ -53,22 +54,27 @@ void CheckPool(float value, float maximum, const char* what) {
 }
 
 // Raising levels until the next level's experience lies above the experience held must stay
-// within 32 bits at each step.
+// within 32 bits at each step, and each step must lift the threshold: one that stays where it is
+// (0 or below, or 1 past the eighth level) raises levels forever at the next gain.
 void CheckLevelRaise(const PartyMember& m) {
   int16_t level = m.Level;
   int32_t next = m.NextLevelExperience;
-  while (m.Experience >= next) {
-    if (level >= UINT8_MAX) Refuse("level past its byte");
-    ++level;
+  if (next <= 0) Refuse("next level's experience at 0 or below");
+  bool crossed = false;
+  do {
+    crossed = m.Experience >= next;
+    if (crossed && level >= UINT8_MAX) Refuse("level past its byte");
     int32_t after = 0;
     try {
-      after = NextLevelExperienceAfter(level, next);
+      after = NextLevelExperienceAfter(static_cast<int16_t>(level + 1), next);
     } catch (const OverflowError&) {
-      Refuse("experience past what the levels reach");
+      if (crossed) Refuse("experience past what the levels reach");
+      return;  // the level the next gain reaches is the last the 32 bits hold
     }
-    if (after <= next) return;  // a threshold of 0 or below never grows: nothing can overflow
+    if (after <= next) Refuse("next level's experience that never grows");
+    ++level;
     next = after;
-  }
+  } while (crossed);
 }
 
 // Item bonuses multiply a resistance by up to 1.33 into its 16 bits.
@@ -123,6 +129,9 @@ void CheckSavedValues(const SaveSnapshot& s, const SaveTables& t) {
   for (const MonsterInstance& m : s.Monsters) CheckMonster(m);
   for (const Projectile& p : s.Projectiles) CheckProjectile(p, s, t);
   for (const FallenItem& f : s.FallenItems) CheckQuarter(f.Spot, "floor quarter");
-  // The level is read as the level change will read it, its stored name compared letter for letter.
-  t.LevelCells(s.LevelName);
+  // The level is read as the level change will read it, its stored name compared letter for letter;
+  // the running animations and waiting doors name wall objects of its cells.
+  const std::vector<MapCell> cells = t.LevelCells(s.LevelName);
+  for (const Animation& a : s.Animations) CheckAnimation(a, cells);
+  for (const PendingDoorClose& d : s.PendingDoorCloses) CheckPendingDoorClose(d, cells);
 }

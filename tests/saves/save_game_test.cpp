@@ -49,6 +49,7 @@ class SaveGameTest : public DataFilesTest {
     g.engine.PartyCell = 41;
     g.rules.Party[0].Name = "Ilse";
     g.rules.Party[0].Face = 2;
+    g.rules.Party[0].NextLevelExperience = 272;  // a new member's, as creation sets it
     for (int m = 1; m < 4; ++m) g.rules.Party[m].Face = -1;
     g.rules.PartyGold = 500;
     g.rules.HandItem = 77;

@@ -100,12 +100,15 @@ TEST_F(SaveValueChecksTest, TheSoundGamePassesTheChecks) {
   EXPECT_NO_THROW(CheckSavedValues(game, tables));
 }
 
-// One kind of value per row: the path of the field in the manifest and what it holds.
+// One kind of value per row: the path of the field in the manifest and what it holds, and a second
+// field where the fault lies in the two together.
 TEST_F(SaveValueChecksTest, AValueTheGameCannotRunWithIsRefusedAndTheGameGoesOn) {
   struct Case {
     const char* kind;
     const char* path;
     json value;
+    const char* otherPath = nullptr;
+    json otherValue = nullptr;
   };
   const std::vector<Case> cases = {
       {"a health that is not a number", "/members/0/health", kNaN},
@@ -134,8 +137,15 @@ TEST_F(SaveValueChecksTest, AValueTheGameCannotRunWithIsRefusedAndTheGameGoesOn)
       {"gold the rules cannot add to", "/gold", 2147483647},
       {"a base speed that slowed and drunk passes 32 bits", "/members/0/base_speed", 2147483647},
       {"experience past every level", "/members/0/experience", 2147483647},
+      {"a next level's experience of 0", "/members/0/next_level_experience", 0},
+      {"a next level's experience below 0, not yet reached", "/members/0/next_level_experience", -5,
+       "/members/0/experience", -10},
+      {"a next level's experience that 1.35 leaves at 1", "/members/0/next_level_experience", 1,
+       "/members/0/level", 9},
       {"a resistance an item bonus takes past 16 bits", "/members/0/resist_nature", 30000},
       {"the level named in other letters", "/level", "MAPA1"},
+      {"an animation of a wall object the level lacks", "/animations", {{42, 1, 3, 0, 1, 0, 0}}},
+      {"a waiting door the level lacks", "/door_closes", {{42, 41, 1, 0, 0, 0, 0}}},
   };
   app.Write("data/temp/_mapa1.qxm", datakit::BuildLevelStateFile({{"name", "mapa1"}}));
   const std::vector<uint8_t> inPlay = app.Read("data/temp/_mapa1.qxm");
@@ -143,6 +153,7 @@ TEST_F(SaveValueChecksTest, AValueTheGameCannotRunWithIsRefusedAndTheGameGoesOn)
     SCOPED_TRACE(c.kind);
     json game = GoodGame();
     game[json::json_pointer(c.path)] = c.value;
+    if (c.otherPath != nullptr) game[json::json_pointer(c.otherPath)] = c.otherValue;
     WriteSave(game);
     const std::vector<uint8_t> saved = app.Read("data/save/save000.qxs");
     const size_t shown = fake.messages.Shown().size();

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "shell_fixture.h"
+#include "support/world_fixture.h"
 #include "world/working_folders.h"
 
 namespace {
 
-class WorkingFoldersTest : public ShellTest {
+class WorkingFoldersTest : public WorldTest {
  protected:
   std::vector<std::string> Files(const std::string& folder) {
     return ListFiles(app.Native("data\\" + folder));

@@ -8,11 +8,11 @@
 #include "core/program_end.h"
 #include "datafiles/settings_file.h"
 #include "platform/profile_file.h"
-#include "shell_fixture.h"
+#include "support/world_fixture.h"
 
 namespace {
 
-class StartupTest : public ShellTest {
+class StartupTest : public WorldTest {
  protected:
   StartupTest() {
     app.WriteText("data\\temp\\_mapa3.qxm", "left from the last run");
@@ -209,7 +209,7 @@ TEST_F(StartupTest, MissingDataFileEndsThroughTheUnload) {
 
 namespace {
 
-using FileExistsTest = ShellTest;
+using FileExistsTest = WorldTest;
 
 TEST_F(FileExistsTest, ReadableFileOnly) {
   app.WriteText("data\\music\\intro.mp3", "track");

@@ -5,12 +5,12 @@
 #include <tuple>
 #include <vector>
 
-#include "shell_fixture.h"
+#include "support/world_fixture.h"
 #include "world/music.h"
 
 namespace {
 
-class MusicTest : public ShellTest {
+class MusicTest : public WorldTest {
  protected:
   MusicTest() {
     g.shell.MusicOn = -1;

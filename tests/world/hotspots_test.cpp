@@ -4,12 +4,12 @@
 #include <set>
 #include <vector>
 
-#include "shell_fixture.h"
+#include "support/world_fixture.h"
 #include "world/hotspot_rects.h"
 
 namespace {
 
-class HotspotsTest : public ShellTest {
+class HotspotsTest : public WorldTest {
  protected:
   HotspotsTest() { InitHotspotRects(); }
 

@@ -1,14 +1,14 @@
 // The level cells' start-up positions and reset, and emptying a party slot.
 #include <cstdint>
 
-#include "shell_fixture.h"
+#include "support/world_fixture.h"
 #include "world/level_kinds.h"
 #include "world/level_model.h"
 #include "world/party_member.h"
 
 namespace {
 
-using LevelModelTest = ShellTest;
+using LevelModelTest = WorldTest;
 
 TEST_F(LevelModelTest, CellsGetTheirGridPositions) {
   InitMapCells();
@@ -109,7 +109,7 @@ TEST_F(LevelModelTest, ResetOfACellWithoutSceneryKeepsItsSceneryFields) {
   EXPECT_EQ(c.SceneryFrameCount, 4);
 }
 
-using PartyMemberTest = ShellTest;
+using PartyMemberTest = WorldTest;
 
 TEST_F(PartyMemberTest, ResetEmptiesTheSlotAndKeepsNameHealthManaAndWindow) {
   PartyMember& m = g.rules.Party[2];

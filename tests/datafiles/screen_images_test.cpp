@@ -9,12 +9,12 @@
 #include "core/program_end.h"
 #include "core/upper_list.h"
 #include "datafiles/screen_images.h"
-#include "shell_fixture.h"
+#include "support/world_fixture.h"
 #include "world/game_modes.h"
 
 namespace {
 
-class ScreenImagesTest : public ShellTest {
+class ScreenImagesTest : public WorldTest {
  protected:
   std::vector<std::string> Loads() {
     std::vector<std::string> loads;

@@ -9,12 +9,12 @@
 #include "core/numeric.h"
 #include "core/program_end.h"
 #include "datafiles/screen_images.h"
-#include "shell_fixture.h"
+#include "support/world_fixture.h"
 #include "world/game_modes.h"
 
 namespace {
 
-class FrameLoopTest : public ShellTest {
+class FrameLoopTest : public WorldTest {
  protected:
   FrameLoopTest() {
     BuildColourTable();
@@ -373,7 +373,7 @@ TEST_F(DisplayEndTest, DeadPartyOrGameOverGetsNoEmergencySave) {
 }
 
 // As on a machine: a pump of the window takes a millisecond, a sleep the span asked for.
-class FrameWaitTest : public ShellTest {
+class FrameWaitTest : public WorldTest {
  protected:
   FrameWaitTest() {
     fake.window.OnPump([this](int) { fake.clock.Advance(1); });

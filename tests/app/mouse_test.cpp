@@ -9,7 +9,7 @@
 #include "engine/directions.h"
 #include "engine/party_movement.h"
 #include "rules/item_numbers.h"
-#include "shell_fixture.h"
+#include "support/world_fixture.h"
 #include "spellcasting/spell_numbers.h"
 #include "world/game_modes.h"
 #include "world/hotspot_rects.h"
@@ -29,7 +29,7 @@ struct Inside {
       : x(static_cast<float>(r.left + r.right) / 2), y(static_cast<float>(r.top + r.bottom) / 2) {}
 };
 
-class MouseTest : public ShellTest {
+class MouseTest : public WorldTest {
  protected:
   MouseTest() {
     InitHotspotRects();

@@ -4,13 +4,13 @@
 
 #include "datafiles/settings_file.h"
 #include "platform/profile_file.h"
-#include "shell_fixture.h"
+#include "support/world_fixture.h"
 #include "support/write_faults.h"
 #include "world/game_modes.h"
 
 namespace {
 
-class SettingsTest : public ShellTest {
+class SettingsTest : public WorldTest {
  protected:
   void WriteSettings(const std::string& text) { app.WriteText("data\\velmorath.ini", text); }
   std::string Settings() { return app.ReadText("data\\velmorath.ini"); }

@@ -8,12 +8,12 @@
 #include "engine/projectiles.h"
 #include "engine/sound_effects.h"
 #include "platform/devices.h"
-#include "shell_fixture.h"
+#include "support/world_fixture.h"
 #include "world/level_model.h"
 
 namespace {
 
-class SoundTest : public ShellTest {
+class SoundTest : public WorldTest {
  protected:
   SoundTest() {
     InitMapCells();
@@ -163,9 +163,9 @@ TEST_F(SoundTest, MissileHitSoundByKindAndTarget) {
   EXPECT_TRUE(fake.audio.Calls().empty());
 }
 
-class LevelSoundsTest : public SoundTest {
+class LevelSoundSourcesTest : public SoundTest {
  protected:
-  LevelSoundsTest() {
+  LevelSoundSourcesTest() {
     ShellState& s = g.shell;
     s.CellSounds = {Source("drip.wav", 0, CellAt(23, 20)), Source("bats.wav", 1, CellAt(20, 20))};
     ResizeUpperList(s.CellSounds, s.CellSoundsUpper, 2);
@@ -174,7 +174,7 @@ class LevelSoundsTest : public SoundTest {
   }
 };
 
-TEST_F(LevelSoundsTest, RestartLoadsEverySourceAndLoopsTheContinuousOnes) {
+TEST_F(LevelSoundSourcesTest, RestartLoadsEverySourceAndLoopsTheContinuousOnes) {
   RestartAmbientSounds();
   EXPECT_EQ(fake.audio.Lines("LoadSound"),
             (std::vector<std::string>{
@@ -191,7 +191,7 @@ TEST_F(LevelSoundsTest, RestartLoadsEverySourceAndLoopsTheContinuousOnes) {
   for (const LevelSound& sound : g.shell.CellSounds) EXPECT_GE(sound.Handle, 0);
 }
 
-TEST_F(LevelSoundsTest, RestartFreesTheHandlesItReplaces) {
+TEST_F(LevelSoundSourcesTest, RestartFreesTheHandlesItReplaces) {
   RestartAmbientSounds();
   StopAmbientSounds();
   RestartAmbientSounds();
@@ -200,7 +200,7 @@ TEST_F(LevelSoundsTest, RestartFreesTheHandlesItReplaces) {
   EXPECT_EQ(fake.audio.Lines("FreeSound").size(), 4u);
 }
 
-TEST_F(LevelSoundsTest, SourceThatFailsToLoadKeepsHandleMinusOne) {
+TEST_F(LevelSoundSourcesTest, SourceThatFailsToLoadKeepsHandleMinusOne) {
   fake.audio.FailLoading("bats.wav");
   RestartAmbientSounds();
   EXPECT_EQ(g.shell.CellSounds[1].Handle, -1);
@@ -211,7 +211,7 @@ TEST_F(LevelSoundsTest, SourceThatFailsToLoadKeepsHandleMinusOne) {
                                                           "FreeSound(wind.wav)", "FreeSound(howl.wav)"}));
 }
 
-TEST_F(LevelSoundsTest, StopKeepsThemLoadedCellSoundsFirst) {
+TEST_F(LevelSoundSourcesTest, StopKeepsThemLoadedCellSoundsFirst) {
   RestartAmbientSounds();
   fake.audio.Clear();
   StopAmbientSounds();
@@ -220,7 +220,7 @@ TEST_F(LevelSoundsTest, StopKeepsThemLoadedCellSoundsFirst) {
   EXPECT_EQ(fake.audio.LiveSounds().size(), 4u);
 }
 
-TEST_F(LevelSoundsTest, ClearKeepingTheLevelListFreesOnlyTheCellSounds) {
+TEST_F(LevelSoundSourcesTest, ClearKeepingTheLevelListFreesOnlyTheCellSounds) {
   RestartAmbientSounds();
   ClearAmbientSounds(-1);
   EXPECT_EQ(fake.audio.LiveSounds(), (std::vector<std::string>{"wind.wav", "howl.wav"}));

@@ -7,13 +7,13 @@
 #include "core/upper_list.h"
 #include "datakit/spell_database_writer.h"
 #include "saves/new_game_reset.h"
-#include "shell_fixture.h"
+#include "support/world_fixture.h"
 #include "world/game_modes.h"
 #include "world/party_member.h"
 
 namespace {
 
-class NewGameResetTest : public ShellTest {
+class NewGameResetTest : public WorldTest {
  protected:
   NewGameResetTest() {
     nlohmann::json spells = nlohmann::json::array();

@@ -9,7 +9,7 @@
 #include "core/upper_list.h"
 #include "engine/directions.h"
 #include "engine/party_movement.h"
-#include "shell_fixture.h"
+#include "support/world_fixture.h"
 #include "world/game_modes.h"
 #include "world/hotspot_rects.h"
 #include "world/level_model.h"
@@ -20,7 +20,7 @@ constexpr int16_t kEnter = 13, kPause = 19, kEsc = 27, kSpace = 32, kLeft = 37, 
                   kDown = 40, kNum2 = 98, kNum4 = 100, kNum5 = 101, kNum6 = 102, kNum7 = 103, kNum8 = 104,
                   kNum9 = 105, kNumPlus = 107, kNumMinus = 109, kF12 = 123;
 
-class KeyboardTest : public ShellTest {
+class KeyboardTest : public WorldTest {
  protected:
   KeyboardTest() {
     g.shell.GameMode = kModePlay;

@@ -3,13 +3,13 @@
 #include <limits>
 
 #include "core/upper_list.h"
-#include "shell_fixture.h"
+#include "support/world_fixture.h"
 #include "world/random_helpers.h"
 #include "world/world_clock.h"
 
 namespace {
 
-class WorldClockTest : public ShellTest {
+class WorldClockTest : public WorldTest {
  protected:
   int32_t Now() { return fake.clock.GetTickCount(); }
   void FreezeFor(int32_t span) {

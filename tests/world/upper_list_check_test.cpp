@@ -4,13 +4,13 @@
 #include <string>
 
 #include "core/upper_list.h"
-#include "shell_fixture.h"
+#include "support/world_fixture.h"
 #include "support/game/upper_list_check.h"
 #include "world/world.h"
 
 namespace {
 
-using UpperListCheckTest = ShellTest;
+using UpperListCheckTest = WorldTest;
 
 TEST_F(UpperListCheckTest, TheWorldAtStartUpAgreesEverywhere) {
   g = World{};

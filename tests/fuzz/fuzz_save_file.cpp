@@ -47,12 +47,16 @@ struct DemoGame {
     for (int16_t slot = 0; slot < kPartySize; ++slot) ResetPartyMember(slot);
     g.rules.HandItem = g.shell.GuiImages[13];
     started = g;
+    imagesAtStart = fake.graphics.Images().Count();
+    soundsAtStart = fake.audio.Sounds().Count();
   }
   FakePlatform fake;
   AlternatingRandom random;
   ZlibFileDecoder decoder;
   TempAppPath folder;
   World started;
+  size_t imagesAtStart = 0;
+  size_t soundsAtStart = 0;
 };
 
 DemoGame& Demo() {
@@ -69,6 +73,9 @@ void LoadAndPlay(const uint8_t* data, size_t size) {
   demo.fake.audio.Clear();
   demo.fake.music.Clear();
   demo.fake.messages.Clear();
+  // The pictures and sounds of the last input's levels go with its world.
+  demo.fake.graphics.Images().Rewind(demo.imagesAtStart);
+  demo.fake.audio.Sounds().Rewind(demo.soundsAtStart);
   g = demo.started;
   demo.folder.Write("data\\save\\save000.qxs", std::vector<uint8_t>(data, data + size));
   std::string title;

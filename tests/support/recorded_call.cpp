@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <stdexcept>
 
 CallArg CallArg::Int(int64_t v) { return {Kind::Integer, v, 0, {}}; }
 CallArg CallArg::Real(float v) { return {Kind::Real, 0, v, {}}; }
@@ -110,10 +112,18 @@ bool CallRecorder::FileFails(const std::string& path) const {
 }
 
 int16_t HandleTable::Add(const std::string& fileName) {
+  // A handle past 16 bits would read as a failed load: the double says so instead.
+  if (names_.size() > static_cast<size_t>(INT16_MAX)) throw std::length_error("the double's handles ran out");
   const auto handle = static_cast<int16_t>(names_.size());
   names_.push_back(fileName);
   live_.insert(handle);
   return handle;
+}
+
+void HandleTable::Rewind(size_t count) {
+  if (count >= names_.size()) return;
+  names_.resize(count);
+  live_.erase(live_.lower_bound(static_cast<int16_t>(count)), live_.end());
 }
 
 std::string HandleTable::Name(int16_t handle) const {

@@ -81,6 +81,10 @@ class HandleTable {
   void FreeAll() { live_.clear(); }
   // The file names of the handles loaded and not freed, in handle order.
   std::vector<std::string> Live() const;
+  // How many handles were given out, and a return to that point: a long run that starts every case
+  // from one saved world (a fuzz target's) takes the handles of each case back, as they are 16 bits.
+  size_t Count() const { return names_.size(); }
+  void Rewind(size_t count);
 
  private:
   std::vector<std::string> names_;

@@ -30,6 +30,7 @@ class RecordingAudioDevice : public AudioDevice, public CallRecorder {
   std::string SoundName(int16_t sound) const { return sounds_.Name(sound); }
   // The file names of the sounds loaded and not yet freed, in handle order.
   std::vector<std::string> LiveSounds() const { return sounds_.Live(); }
+  HandleTable& Sounds() { return sounds_; }
 
  private:
   CallArg Sound(int16_t sound) const { return CallArg::Handle(sound, sounds_.Name(sound)); }

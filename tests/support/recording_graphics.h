@@ -53,6 +53,7 @@ class RecordingGraphicsDevice : public GraphicsDevice, public CallRecorder {
   std::string ImageName(int16_t image) const { return images_.Name(image); }
   // The file names of the images loaded and not yet freed, in handle order.
   std::vector<std::string> LiveImages() const { return images_.Live(); }
+  HandleTable& Images() { return images_; }
 
  private:
   CallArg Image(int16_t image) const { return CallArg::Handle(image, images_.Name(image)); }

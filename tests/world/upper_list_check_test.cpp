@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/upper_list.h"
-#include "support/world_fixture.h"
 #include "support/game/upper_list_check.h"
+#include "support/world_fixture.h"
 #include "world/world.h"
 
 namespace {

@@ -69,7 +69,9 @@ void CheckLevelRaise(const PartyMember& m) {
       after = NextLevelExperienceAfter(static_cast<int16_t>(level + 1), next);
     } catch (const OverflowError&) {
       if (crossed) Refuse("experience past what the levels reach");
-      return;  // the level the next gain reaches is the last the 32 bits hold
+      // Not yet reached: the game runs until the experience climbs past a billion points to it, and
+      // that raise then ends the game as every overflow does.
+      return;
     }
     if (after <= next) Refuse("next level's experience that never grows");
     ++level;

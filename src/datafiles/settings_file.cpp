@@ -63,17 +63,6 @@ int16_t ReadInteger(const std::string& section, const std::string& key, const st
   return ReadSetting<int16_t>(section, key, defaultText, ProfileInteger);
 }
 
-// The least milliseconds between frame starts. Below 0 the frame wait would never rest and the
-// game would take a whole core; past a tenth of a second (the settings program offers 5 to 30) the
-// game would answer keys and the mouse only a few times a second. Either reads as a malformed value.
-constexpr int16_t kLongestTick = 100;
-
-std::optional<int16_t> ParseTick(const std::string& text) {
-  const std::optional<int16_t> tick = ProfileInteger(text);
-  if (!tick || *tick < 0 || *tick > kLongestTick) return std::nullopt;
-  return tick;
-}
-
 float ReadVolume(const std::string& key) { return ReadSetting<float>("System", key, "100", ParseVolume); }
 
 }  // namespace
@@ -117,7 +106,7 @@ void ReadSettings() {
   if (ReadBoolean("General", "Intro", "True") != 0 && s.GameMode != kModeLogo) s.GameMode = kModeIntroStart;
 
   s.ShowFPS = ReadBoolean("General", "ShowFPS", "False");
-  s.Tick = ReadSetting<int16_t>("General", "Tick", "10", ParseTick);
+  s.Tick = ReadInteger("General", "Tick", "10");
   s.UseOldTick = ReadBoolean("General", "UseOldTick", "False");
   s.Axis = ReadBoolean("General", "Axis", "False");
   s.FluentCrossing = ReadBoolean("General", "FluentCrossing", "True");

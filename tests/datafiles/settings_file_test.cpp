@@ -118,15 +118,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ValueCase{"General", "Tick", "abc", &ShellState::Tick, 0},
                       ValueCase{"General", "Tick", "12.5", &ShellState::Tick, 12},
                       ValueCase{"General", "Tick", "13.5", &ShellState::Tick, 14},
+                      // Any 16-bit number is taken as it stands; only one past 16 bits is
+                      // malformed and gives the reader's default.
                       ValueCase{"General", "Tick", "99999", &ShellState::Tick, 10},
-                      // Outside 0 to 100 ms a frame would never rest or the game would hardly
-                      // answer: the reader's default, as for a value that is no number.
-                      ValueCase{"General", "Tick", "-32768", &ShellState::Tick, 10},
-                      ValueCase{"General", "Tick", "-5", &ShellState::Tick, 10},
+                      ValueCase{"General", "Tick", "32767", &ShellState::Tick, 32767},
+                      ValueCase{"General", "Tick", "32767.5", &ShellState::Tick, 10},
+                      ValueCase{"General", "Tick", "-32768", &ShellState::Tick, -32768},
+                      ValueCase{"General", "Tick", "-32768.5", &ShellState::Tick, -32768},
+                      ValueCase{"General", "Tick", "-32769", &ShellState::Tick, 10},
+                      ValueCase{"General", "Tick", "-5", &ShellState::Tick, -5},
                       ValueCase{"General", "Tick", "-0.4", &ShellState::Tick, 0},
-                      ValueCase{"General", "Tick", "100", &ShellState::Tick, 100},
-                      ValueCase{"General", "Tick", "100.6", &ShellState::Tick, 10},
-                      ValueCase{"General", "Tick", "100000", &ShellState::Tick, 10},
+                      ValueCase{"General", "Tick", "100.6", &ShellState::Tick, 101},
+                      ValueCase{"General", "Tick", "250", &ShellState::Tick, 250},
                       ValueCase{"General", "Tick", " 25ms", &ShellState::Tick, 25},
                       ValueCase{"System", "Sound", "", &ShellState::SoundOn, 0},
                       ValueCase{"System", "Sound", "yes", &ShellState::SoundOn, 0},

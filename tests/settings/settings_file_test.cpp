@@ -207,6 +207,24 @@ TEST_F(SaveSettingsTest, AColourDepthOf24IsSavedAs32) {
   EXPECT_EQ(Key("System", "ColorDepth"), "32");
 }
 
+// The game takes any 16-bit frame period, but the slider holds only 5 to 30: a value set by hand
+// outside it is shown as the slider's default and saved as what the slider shows.
+TEST_F(SaveSettingsTest, AFramePeriodSetByHandOutsideTheSliderIsReplacedBySaving) {
+  const struct {
+    const char* handSet;
+    const char* saved;
+  } cases[] = {{"50", "15"}, {"-5", "15"}, {"4", "15"}, {"30", "30"}, {"5", "5"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.handSet);
+    SettingsModel fresh;
+    model = fresh;
+    WriteSettings(std::string("[General]\nTick=") + c.handSet + "\n");
+    Start();
+    SaveClick(model);
+    EXPECT_EQ(Key("General", "Tick"), c.saved);
+  }
+}
+
 TEST_F(SaveSettingsTest, AFailedWriteIsToldAndTheSettingsStayChanged) {
   Start();
   model.SetLogo(false);

@@ -31,10 +31,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A refused save is not a damaged data file: the game goes on, so its text says only that this
-// save cannot be loaded.
-constexpr int kRefusedSaveText = 1;
-
 std::string VersionMessage(uint8_t found) {
   return GameText(2) + " (-" + std::to_string(found) + "-)! " + GameText(3) + " -9-. " + GameText(4);
 }
@@ -58,7 +54,8 @@ std::optional<SaveSnapshot> ReadListedSave(int listed) {
   } catch (const SaveVersionError& e) {
     ShowMessage(VersionMessage(e.Found));
   } catch (const ReadError&) {
-    ShowMessage(GameText(kRefusedSaveText));
+    // The damaged-file text; here the game goes on, as nothing of the game in play has changed.
+    ShowMessage(GameText(0));
   }
   return std::nullopt;
 }

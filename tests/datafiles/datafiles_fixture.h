@@ -19,8 +19,10 @@
 using nlohmann::json;
 
 inline const std::string kDamagedText = "This data file is damaged.";
-// What a refused saved game shows: the game goes on.
-inline const std::string kRefusedSaveText = "This saved journey is damaged and cannot be loaded.";
+// A refused saved game shows the damaged-file text too, and the game goes on.
+inline const std::string& kRefusedSaveText = kDamagedText;
+// Text 1 is no message of a failure: a failure that shows it shows the wrong text.
+inline const std::string kTextOne = "Text 1, which no failure shows.";
 
 class DataFilesTest : public ::testing::Test {
  protected:
@@ -28,7 +30,7 @@ class DataFilesTest : public ::testing::Test {
     g = World{};
     g.shell.AppPath = app.Path();
     g.shell.ColourMagenta = static_cast<int32_t>(0xFFFF00FF);
-    g.data.StringTable = {kDamagedText, kRefusedSaveText};
+    g.data.StringTable = {kDamagedText, kTextOne};
     InitMapCells();
   }
   ~DataFilesTest() override { SetFileFaultHook({}); }

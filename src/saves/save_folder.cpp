@@ -1,6 +1,8 @@
 // The save and temp folders as saved games use them.
 #include "saves/save_folder.h"
 
+#include <algorithm>
+
 #include "core/binary_io.h"
 #include "core/byte_text.h"
 #include "core/file_size_caps.h"
@@ -37,7 +39,10 @@ std::vector<EmbeddedFile> CollectTempFiles(std::string_view ending) {
 
 int FindSaveTitle(const std::string& title, bool ignoreCase) {
   const std::vector<SaveListEntry>& list = g.saves.SaveList;
-  for (int i = 0; i <= g.saves.SaveListUpper && i < static_cast<int>(list.size()); ++i) {
+  const int listed = std::min(g.saves.SaveListUpper + 1, static_cast<int>(list.size()));
+  const int chosen = g.saves.ChosenSave;
+  if (chosen >= 0 && chosen < listed && list[static_cast<size_t>(chosen)].Title == title) return chosen;
+  for (int i = 0; i < listed; ++i) {
     if (ignoreCase ? EqualsNoCase(list[i].Title, title) : list[i].Title == title) return i;
   }
   return -1;

@@ -15,6 +15,7 @@ std::filesystem::path TempFolder();  // data\temp, made when missing
 // in the order of the folder listing.
 std::vector<EmbeddedFile> CollectTempFiles(std::string_view ending);
 
-// The index of the first listed save whose title equals title (exactly, or without regard to case),
-// -1 when none.
+// The index of the listed save that title names, -1 when none: the chosen entry (ChosenSave) while
+// its title is exactly title, else the first listed save whose title equals title (exactly, or
+// without regard to case).
 int FindSaveTitle(const std::string& title, bool ignoreCase);

@@ -37,6 +37,7 @@ void SortNewestFirst(std::vector<SaveListEntry>& list) { std::stable_sort(list.b
 void ListSaveGames() {
   std::vector<SaveListEntry>& list = g.saves.SaveList;
   ClearUpperList(list, g.saves.SaveListUpper);
+  g.saves.ChosenSave = -1;
   const std::filesystem::path folder = SaveFolder();
   for (const std::string& name : ListFiles(folder)) {
     if (!IsSlotFileName(name)) continue;

@@ -100,6 +100,7 @@ void SelectSaveEntry(int16_t Row) {
   if (entry >= g.saves.SaveList.size()) return;
   if (g.shell.GameMode == kModeSaveList) s.TypingSaveName = -1;
   s.SaveNameText = g.saves.SaveList[entry].Title;
+  g.saves.ChosenSave = static_cast<int16_t>(entry);
   s.SaveNameEntered = -1;
 }
 

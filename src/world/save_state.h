@@ -10,4 +10,8 @@ struct SaveState {
   // Read up to SaveListUpper.
   std::vector<SaveListEntry> SaveList;
   int16_t SaveListUpper = -1;
+  // The entry whose row the player chose on the list screen, -1 none; listing the saves again
+  // forgets it. Two saves may carry one title (a file manager's copy of a save), so the chosen row,
+  // not the first of its title, is the one loaded, saved over or deleted.
+  int16_t ChosenSave = -1;
 };

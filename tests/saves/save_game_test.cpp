@@ -20,6 +20,7 @@
 #include "saves/save_file.h"
 #include "saves/save_game.h"
 #include "saves/save_list.h"
+#include "screens/save_name_input.h"
 #include "screens/screen_switching.h"
 #include "screens/screen_transitions.h"
 #include "support/write_faults.h"
@@ -132,6 +133,84 @@ TEST_F(SaveGameTest, ANewSaveNeverTakesASlotAFileAlreadyUses) {
   Save("next");
   EXPECT_TRUE(app.Exists("data/save/save002.qxs"));
   EXPECT_EQ(app.Read("data/save/save001.qxs").size(), 1u + 2 * 4 + 16);
+}
+
+// A file manager's copy of a save ("save000 (copy).qxs") is renumbered into a slot of its own and
+// lists under the same title. The row the player chooses is the one loaded, saved over or deleted;
+// a title that no row chose (typed, or the quick load's) takes the first listed save of it.
+TEST_F(SaveGameTest, OfTwoSavesWithOneTitleTheChosenRowIsTheOneActedOn) {
+  fake.clock.SetNow({2026, 12, 17, 12, 0, 0});
+  g.rules.PartyGold = 100;
+  Save("twin");
+  app.Write("data/save/save000 (copy).qxs", app.Read("data/save/save000.qxs"));
+  PrepareSaveFolder();
+  // Played on and saved under the title again: the two files now differ, the newer listed first.
+  fake.clock.SetNow({2026, 12, 17, 12, 5, 0});
+  g.rules.PartyGold = 200;
+  Save("twin");
+  ASSERT_EQ(SaveFiles(), (std::vector<std::string>{"save000.qxs", "save001.qxs"}));
+  const std::vector<uint8_t> files[2] = {app.Read("data/save/save000.qxs"),
+                                         app.Read("data/save/save001.qxs")};
+  const int32_t rowGold[2] = {200, 100};
+
+  enum class Act { Load, Save, Delete };
+  const struct {
+    const char* name;
+    Act act;
+    int16_t row;  // the row chosen, -1 for a title that no row chose
+    std::string title;
+    int expectedRow;
+  } cases[] = {
+      {"load the second row", Act::Load, 1, "", 1},
+      {"load the first row", Act::Load, 0, "", 0},
+      {"load by the title alone", Act::Load, -1, "twin", 0},
+      {"save over the second row", Act::Save, 1, "", 1},
+      {"save under the title in other letters", Act::Save, -1, "TWIN", 0},
+      {"delete the second row", Act::Delete, 1, "", 1},
+      {"delete the first row", Act::Delete, 0, "", 0},
+      {"delete by the title alone", Act::Delete, -1, "twin", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    app.Write("data/save/save000.qxs", files[0]);
+    app.Write("data/save/save001.qxs", files[1]);
+    fake.clock.SetNow({2026, 12, 17, 12, 10, 0});
+    g.rules.PartyGold = 300;
+    Draws(800);
+    g.shell.GameMode = c.act == Act::Save ? kModeSaveList : kModeLoadList;
+    ListSaveGames();
+    ASSERT_EQ(g.saves.SaveListUpper, 1);
+    const SaveListEntry rows[2] = {g.saves.SaveList[0], g.saves.SaveList[1]};
+    ASSERT_EQ(rows[0].Title, rows[1].Title);
+    if (c.row >= 0) {
+      SelectSaveEntry(c.row);
+    } else {
+      g.screens.SaveNameText = c.title;
+    }
+    const SaveListEntry& acted = rows[c.expectedRow];
+    const SaveListEntry& other = rows[1 - c.expectedRow];
+    switch (c.act) {
+      case Act::Load:
+        LoadGame(g.screens.SaveNameText);
+        ASSERT_EQ(g.shell.GameMode, kModePlay);
+        EXPECT_EQ(g.rules.PartyGold, rowGold[c.expectedRow]);
+        break;
+      case Act::Save: {
+        SaveGame(g.screens.SaveNameText);
+        EXPECT_EQ(SaveFiles(), (std::vector<std::string>{"save000.qxs", "save001.qxs"}));
+        EXPECT_NE(app.Read("data/save/" + SaveFileName(acted.Slot, ".qxs")), files[acted.Slot]);
+        EXPECT_EQ(app.Read("data/save/" + SaveFileName(other.Slot, ".qxs")), files[other.Slot]);
+        break;
+      }
+      case Act::Delete:
+        DeleteSelectedSave();
+        ASSERT_EQ(g.saves.SaveListUpper, 0);
+        EXPECT_EQ(g.saves.SaveList[0].SaveTime, other.SaveTime);
+        EXPECT_EQ(app.Read("data/save/save000.qxs"), files[other.Slot]);
+        break;
+    }
+    for (const std::string& name : SaveFiles()) std::filesystem::remove(app.Native("data/save/" + name));
+  }
 }
 
 // With every slot taken a new title is refused before anything is written or deleted, and a name

@@ -214,8 +214,8 @@ TEST_F(PlantedLinkTest, AWorkingFolderThatIsALinkGoesAsALinkAndNothingBehindItIs
     for (const bool toSaves : {true, false}) {
       SCOPED_TRACE(std::string(f.folder) + (toSaves ? " linked to the save folder" : " linked outside"));
       std::filesystem::remove_all(app.Native("data"));
-      for (const std::string& name : {"save000.qxs", "save001.qxs"})
-        app.WriteText("data\\save\\" + name, name);
+      for (const char* name : {"save000.qxs", "save001.qxs"})
+        app.WriteText(std::string("data\\save\\") + name, name);
       for (const std::string& name : othersFiles) std::ofstream(outside / name) << name;
       Link(toSaves ? app.Native("data\\save") : outside, f.folder);
       f.clear();

@@ -112,7 +112,8 @@ class SaveReader {
       t = stored;
       return;
     }
-    // Back on this run's tick count, which may have wrapped since the save or wrap in between.
+    // Given back on this run's tick count modulo 2^32, as it was taken: the count may have passed
+    // the largest Long between the time and now.
     t = WrapTo<int32_t>(int64_t{now_} - stored);
   }
   void Text(std::string& text, TextForm form) {

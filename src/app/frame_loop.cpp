@@ -148,14 +148,16 @@ bool EmergencySaveWanted() {
   return g.shell.GameRunning != 0 && g.rules.PartyDead != -1 && g.shell.GameMode != kModeGameOver;
 }
 
+// The save and the clean-up come before the message: a desktop that is logging out, or a hang-up,
+// sends the kill long before anyone clicks the message away.
 [[noreturn]] void EndOnDisplayLoss() {
   if (EmergencySaveWanted()) {
-    const std::vector<std::string>& texts = g.data.StringTable;
-    ShowMessage(texts.size() > 5 ? texts[5] : std::string());
     ListSaveGames();
     SaveGame("* Nouzov\xFD save *");
     ClearTempFolder();
     ClearScriptFolder();
+    const std::vector<std::string>& texts = g.data.StringTable;
+    ShowMessage(texts.size() > 5 ? texts[5] : std::string());
   }
   Form1_Unload();
 }

@@ -55,14 +55,9 @@ bool IsPlainName(std::string_view name) {
                       [](char c) { return c == '/' || c == '\\' || c == '\0' || c == ':'; });
 }
 
-bool ResolvesInside(const fs::path& path, const fs::path& folder) {
+bool IsLink(const fs::path& path) {
   std::error_code ec;
-  const fs::path inner = fs::canonical(path, ec);
-  if (ec) return false;
-  const fs::path outer = fs::canonical(folder, ec);
-  if (ec) return false;
-  auto [o, i] = std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end());
-  return o == outer.end() && i != inner.end();
+  return fs::is_symlink(fs::symlink_status(path, ec));
 }
 
 bool FileReadable(const fs::path& path) {

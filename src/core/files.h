@@ -22,10 +22,8 @@ using FileFaultHook = std::function<bool(FileOp, const std::filesystem::path&)>;
 void SetFileFaultHook(FileFaultHook hook);
 bool FileFault(FileOp op, const std::filesystem::path& path);
 
-// True when path, with every link on the way followed, lies inside folder (followed too) and is
-// not folder itself. A folder to be cleared must pass this, so that a link planted in its place
-// cannot lead the deletes anywhere else.
-bool ResolvesInside(const std::filesystem::path& path, const std::filesystem::path& folder);
+// True when path itself is a link (to a file or a folder, or to nothing); the link is not followed.
+bool IsLink(const std::filesystem::path& path);
 
 bool FileReadable(const std::filesystem::path& path);
 bool FolderExists(const std::filesystem::path& path);

@@ -16,10 +16,14 @@ std::string ShownPath(std::string_view gamePath) {
   return shown;
 }
 
-void EndWithDamagedFile(std::string_view gamePath, std::string_view fault) {
-  // The message box keeps the game's own words; this line tells which file to look at.
+void TellDamagedFile(std::string_view gamePath, std::string_view fault) {
   std::fprintf(stderr, "%s: %s: %.*s\n", kProgramTitle, ShownPath(gamePath).c_str(),
                static_cast<int>(fault.size()), fault.data());
+}
+
+void EndWithDamagedFile(std::string_view gamePath, std::string_view fault) {
+  // The message box keeps the game's own words; the line on standard error tells which file to look at.
+  TellDamagedFile(gamePath, fault);
   EndWithMessage(GameText(0));
 }
 

@@ -15,6 +15,9 @@
 // with '/' separators ("data/xdat/items.dat").
 std::string ShownPath(std::string_view gamePath);
 
+// The line on standard error that tells a player or maintainer which file is damaged and how: the
+// program's title, the file as ShownPath gives it and the fault.
+void TellDamagedFile(std::string_view gamePath, std::string_view fault);
 // Never returns: the unload ends the program by throwing ProgramEnd. gamePath names the file,
 // fault what was wrong with it ("missing", "cut short", "a value out of range").
 [[noreturn]] void EndWithDamagedFile(std::string_view gamePath, std::string_view fault);

@@ -13,6 +13,7 @@
 #include "datafiles/level_fixups.h"
 #include "datafiles/read_checks.h"
 #include "platform/platform.h"
+#include "world/working_folders.h"
 #include "world/world.h"
 
 namespace {
@@ -23,12 +24,6 @@ constexpr const char* kLevelHeader =
 std::string StateFileName(const std::string& level) { return "_" + level + ".qxm"; }
 
 std::string StateGamePath(const std::string& level) { return "\\data\\temp\\" + StateFileName(level); }
-
-std::filesystem::path TempFolder() { return GamePath(g.shell.AppPath + "\\data\\temp"); }
-
-void EnsureTempFolder() {
-  if (!FolderExists(TempFolder()) && !MakeFolder(TempFolder())) throw WriteError(TempFolder());
-}
 
 // A value kept in memory as 16 bits but stored as a byte must fit it.
 uint8_t AsByte(int value) { return RoundHalfEven<uint8_t>(value); }
@@ -338,10 +333,9 @@ std::vector<uint8_t> BuildLevelStateFile() {
 }
 
 void WriteMapState() {
-  EnsureTempFolder();
   const std::string name = g.data.CurrentMapName;
   if (!IsPlainName(name)) throw ReadError("a level name with a folder in it");
-  const std::filesystem::path file = TempFolder() / StateFileName(name);
+  const std::filesystem::path file = TempFile(StateFileName(name));
   if (!WriteWholeFile(file, BuildLevelStateFile())) throw WriteError(file);
   RunLeavingHooks();
 }
@@ -350,11 +344,10 @@ void SaveMapState() { UnderDamagedFileRule(StateGamePath(g.data.CurrentMapName),
 
 void LoadMapState() {
   UnderDamagedFileRule(StateGamePath(g.data.CurrentMapName), [] {
-    EnsureTempFolder();
-    const std::string fileName = StateFileName(g.data.CurrentMapName);
-    const std::vector<std::string> files = ListFiles(TempFolder());
-    if (std::find(files.begin(), files.end(), fileName) == files.end()) return;
-    auto bytes = ReadWholeFile(TempFolder() / fileName, kLevelFileCap);
+    const std::filesystem::path file = TempFile(StateFileName(g.data.CurrentMapName));
+    const std::vector<std::string> files = ListFiles(file.parent_path());
+    if (std::find(files.begin(), files.end(), file.filename().string()) == files.end()) return;
+    auto bytes = ReadWholeFile(file, kLevelFileCap);
     if (!bytes) throw ReadError("the level state cannot be read");
     BinaryReader in(std::move(*bytes));
     const LevelStateTables tables{g.data.Items.size(), g.data.MonsterTypes.size()};

@@ -12,6 +12,7 @@
 #include "datafiles/keyed_text.h"
 #include "datafiles/read_checks.h"
 #include "platform/platform.h"
+#include "world/working_folders.h"
 #include "world/world.h"
 
 namespace {
@@ -40,12 +41,6 @@ void ApplyShopNumbers(ShopValues&& values) {
   g.data.ShopMarkup = values.Markup;
   g.data.ShopAlertness = values.Alertness;
   AssignUpperList(g.data.ShopStock, g.data.ShopStockUpper, std::move(values.Stock));
-}
-
-std::filesystem::path TempFolder() { return GamePath(g.shell.AppPath + "\\data\\temp"); }
-
-void EnsureTempFolder() {
-  if (!FolderExists(TempFolder()) && !MakeFolder(TempFolder())) throw ReadError("no temp folder");
 }
 
 }  // namespace
@@ -87,11 +82,10 @@ void LoadShop(const std::string& Name) {
 void LoadShopState(const std::string& Name) {
   UnderDamagedFileRule(ShopStateGamePath(Name), [&Name] {
     const std::string name = CheckedShopName(Name);
-    EnsureTempFolder();
-    const std::string fileName = name + ".tmp";
-    const std::vector<std::string> files = ListFiles(TempFolder());
-    if (std::find(files.begin(), files.end(), fileName) == files.end()) return;
-    auto bytes = ReadWholeFile(TempFolder() / fileName, kShopFileCap);
+    const std::filesystem::path file = TempFile(name + ".tmp");
+    const std::vector<std::string> files = ListFiles(file.parent_path());
+    if (std::find(files.begin(), files.end(), file.filename().string()) == files.end()) return;
+    auto bytes = ReadWholeFile(file, kShopFileCap);
     if (!bytes) throw ReadError("the shop state cannot be read");
     BinaryReader in(std::move(*bytes));
     ApplyShopNumbers(ReadShopStateFile(in, name, g.data.Items.size()));
@@ -104,7 +98,7 @@ void SaveShopState(const std::string& Name) {
 
 void WriteShopState(const std::string& Name) {
   const std::string name = CheckedShopName(Name);
-  EnsureTempFolder();
+  const std::filesystem::path file = TempFile(name + ".tmp");
   BinaryWriter out;
   WriteKeyedText(out, KeyedForm::Word, name + ".tmp", KeyRule::Rounded100);
   WriteKeyedText(out, KeyedForm::Word, kShopHeader, KeyRule::Rounded100);
@@ -116,6 +110,5 @@ void WriteShopState(const std::string& Name) {
     out.I16(entry.Item);
     out.I16(entry.Count);
   }
-  const std::filesystem::path file = TempFolder() / (name + ".tmp");
   if (!WriteWholeFile(file, out.Data())) throw WriteError(file);
 }

@@ -61,8 +61,12 @@ void LoadStringTable() {
   }
   const auto plain = decoded ? ReadWholeFile(GamePath(plainPath), kPackedFileCap) : std::nullopt;
   DeleteFile(GamePath(plainPath));
-  // Without the table there is no text 0 to show, so this message has its own words.
-  if (!plain) EndWithMessage("The game's texts cannot be read: the data folder is damaged.");
+  // Without the table there is no text 0 to show, so this message has its own words; standard
+  // error names the file, as for every other damaged file.
+  if (!plain) {
+    TellDamagedFile(kPackedPath, "the string table cannot be decoded");
+    EndWithMessage("The game's texts cannot be read: the data folder is damaged.");
+  }
   g.data.StringTable =
       ParseStringTable(std::string_view(reinterpret_cast<const char*>(plain->data()), plain->size()));
 }

@@ -61,9 +61,13 @@ std::optional<SaveSnapshot> ReadListedSave(int listed) {
 }
 
 void PutInTemp(const std::vector<EmbeddedFile>& files) {
-  const fs::path folder = TempFolder();
-  for (const EmbeddedFile& file : files) {
-    if (!WriteWholeFile(folder / file.Name, file.Bytes)) EndWithUnwritableFile(folder / file.Name);
+  try {
+    for (const EmbeddedFile& file : files) {
+      const fs::path path = TempFile(file.Name);
+      if (!WriteWholeFile(path, file.Bytes)) throw WriteError(path);
+    }
+  } catch (const WriteError& e) {
+    EndWithUnwritableFile(e.File);
   }
 }
 

@@ -49,8 +49,9 @@ class SaveWriter {
   void Double(const double& v) { out_.F64(v); }
   void Time(const int32_t& t, TimeRule rule) {
     if (!Applies(rule, t)) return out_.I32(t);
-    // Game time passed since t: the frozen span does not count.
-    out_.I32(RoundHalfEven<int32_t>(static_cast<double>(int64_t{clock_.Now} - t - clock_.FrozenFor)));
+    // Game time passed since t: the frozen span does not count. The tick count goes on from the
+    // smallest Long after the largest, so the span is taken modulo 2^32, as tick comparisons take it.
+    out_.I32(WrapTo<int32_t>(int64_t{clock_.Now} - t - clock_.FrozenFor));
   }
   void Text(const std::string& text, TextForm form) {
     switch (form) {
@@ -111,8 +112,9 @@ class SaveReader {
       t = stored;
       return;
     }
-    const int64_t moment = int64_t{now_} - stored;
-    t = static_cast<int32_t>(BinaryReader::Checked<int64_t>(moment, INT32_MIN, INT32_MAX));
+    // Given back on this run's tick count modulo 2^32, as it was taken: the count may have passed
+    // the largest Long between the time and now.
+    t = WrapTo<int32_t>(int64_t{now_} - stored);
   }
   void Text(std::string& text, TextForm form) {
     switch (form) {

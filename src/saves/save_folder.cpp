@@ -7,23 +7,16 @@
 #include "core/byte_text.h"
 #include "core/file_size_caps.h"
 #include "core/files.h"
+#include "world/working_folders.h"
 #include "world/world.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-fs::path MadeFolder(const std::string& gamePath) {
-  const fs::path folder = GamePath(g.shell.AppPath + gamePath);
+fs::path SaveFolder() {
+  const fs::path folder = GamePath(g.shell.AppPath + "\\data\\save");
   if (!FolderExists(folder)) MakeFolder(folder);
   return folder;
 }
-
-}  // namespace
-
-fs::path SaveFolder() { return MadeFolder("\\data\\save"); }
-
-fs::path TempFolder() { return MadeFolder("\\data\\temp"); }
 
 std::vector<EmbeddedFile> CollectTempFiles(std::string_view ending) {
   const fs::path folder = TempFolder();

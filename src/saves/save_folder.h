@@ -9,7 +9,6 @@
 #include "saves/save_file.h"
 
 std::filesystem::path SaveFolder();  // data\save, made when missing
-std::filesystem::path TempFolder();  // data\temp, made when missing
 
 // The files of the temp folder whose names end in the given three letters (any case), read whole,
 // in the order of the folder listing.

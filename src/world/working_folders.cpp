@@ -40,19 +40,13 @@ bool IsDigitText(std::string_view text) {
   return !text.empty();
 }
 
-// A working folder is cleared only where it really lies: inside the data folder. A link planted in
-// its place to anywhere else is refused, and what it points to is left alone.
+// A working folder is the game's own, so it is cleared only as a real folder: one that is a link
+// (to the save folder, or to a folder of other programs) goes as a link, with nothing behind it
+// touched, and a real, empty folder takes its place. False when there is no folder to clear, or
+// the link could not be replaced.
 bool ClearableFolder(const fs::path& folder) {
-  return FolderExists(folder) && ResolvesInside(folder, DataFolder(""));
-}
-
-// A level's state ("_NAME.qxm"), a shop's stock ("NAME.tmp"), or what a killed writer left of one.
-bool IsGameTempName(std::string name) {
-  if (IsPartialWriteName(name)) {
-    name.resize(name.size() - std::string_view(".partial").size());
-    name.resize(name.rfind('.'));  // the writer's process id
-  }
-  return (name.starts_with('_') && EndsWithNoCase(name, ".qxm")) || EndsWithNoCase(name, ".tmp");
+  if (IsLink(folder) && DeleteFile(folder)) MakeFolder(folder);
+  return FolderExists(folder) && !IsLink(folder);
 }
 
 // The saves in the order of the folder listing, and which file holds each name, so that a move
@@ -149,19 +143,18 @@ std::string SaveFileName(int slot, std::string_view ending) {
 }
 
 void ClearTempFolder() {
-  const fs::path folder = DataFolder("temp");
-  if (ClearableFolder(folder)) {
-    for (const std::string& name : PlainFiles(folder)) DeleteFile(folder / name);
-    RemoveFolder(folder);
-    return;
-  }
-  // A temp folder that is a link to elsewhere (the player's other disk, or a link planted there)
-  // loses only the files the game writes into it, so no game starts with another game's levels,
-  // and the link and everything else behind it stay.
-  if (!FolderExists(folder)) return;
-  for (const std::string& name : PlainFiles(folder)) {
-    if (IsGameTempName(name)) DeleteFile(folder / name);
-  }
+  const fs::path folder = TempFolder();
+  if (!ClearableFolder(folder)) return;
+  for (const std::string& name : PlainFiles(folder)) DeleteFile(folder / name);
+  RemoveFolder(folder);
+}
+
+fs::path TempFolder() { return DataFolder("temp"); }
+
+fs::path TempFile(const std::string& name) {
+  const fs::path folder = TempFolder();
+  if (!FolderExists(folder) && !MakeFolder(folder)) throw WriteError(folder / name);
+  return folder / name;
 }
 
 void ClearScriptFolder() {

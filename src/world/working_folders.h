@@ -2,6 +2,7 @@
 // in progress), data\fablemill (the unpacked scripts) and data\save (the saved games).
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -10,9 +11,16 @@
 inline constexpr std::string_view kSaveTempName = "writing.tmp";
 
 // Deletes the temp folder's files and the folder; nothing when it does not exist. A temp folder
-// that is a link to a folder outside data keeps its link and every file but the game's own.
+// that is a link goes as a link, and nothing behind it is touched.
 void ClearTempFolder();
+// data\temp, whether or not it exists.
+std::filesystem::path TempFolder();
+// data\temp\name, with the temp folder made when it is missing: where the level states and the
+// shops' stock are read and written. A folder that cannot be made throws WriteError naming the
+// file, so the player is told which file could not be written whichever step failed.
+std::filesystem::path TempFile(const std::string& name);
 // Deletes the unpacked scripts; the packed archive (a name ending in "jov") and the folder stay.
+// A script folder that is a link goes as a link and is made again as a real, empty folder.
 void ClearScriptFolder();
 // Creates the save folder when missing, deletes a save left half-written, and renumbers the saved
 // games from save000.qxs on without gaps, in the order of the folder listing.

@@ -1,7 +1,9 @@
 // One frame of each screen mode and the tail every frame shares, by the device calls it makes; and
 // the wait for the frame period.
 #include <algorithm>
+#include <filesystem>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -315,12 +317,22 @@ class DisplayEndTest : public FrameLoopTest {
   }
 };
 
-TEST_F(DisplayEndTest, RunningGameShowsTheMessageAndIsSavedBeforeTheEnd) {
+// The save is on the disk before the message asks for a click: a logout's kill does not wait for it.
+TEST_F(DisplayEndTest, RunningGameIsSavedThenShowsTheMessageBeforeTheEnd) {
   g.shell.GameRunning = -1;
   g.shell.GameMode = kModePlay;
   g.data.CurrentMapName = "mapa1";
   for (int i = 0; i < 1000; ++i) fake.random.Push(0.5f);  // the saved texts' masking keys
+  std::optional<size_t> shownWhenSaved;
+  SetFileFaultHook([&](FileOp op, const std::filesystem::path& path) {
+    if (op == FileOp::Rename && path.filename().string().starts_with("save000.qxs")) {
+      shownWhenSaved = fake.messages.Shown().size();
+    }
+    return false;
+  });
   EndFrame();
+  SetFileFaultHook({});
+  EXPECT_EQ(shownWhenSaved, std::optional<size_t>(0)) << "the save went into place after the message";
   ASSERT_EQ(fake.messages.Shown().size(), 1u);
   EXPECT_EQ(fake.messages.Shown()[0].text, "The display has ended; the game is saved.");
   const std::vector<uint8_t> save = app.Read("data\\save\\save000.qxs");

@@ -473,6 +473,38 @@ TEST_F(DataFilesTest, MemoryRunningOutWhileReadingEndsAsADamagedFile) {
   ExpectDamaged([] { UnderDamagedFileRule("\\data\\xdat\\items.dat", [] { throw std::bad_alloc(); }); });
 }
 
+// A temp folder that cannot be made (a read-only data folder) is not damaged data: every reader and
+// writer of the level states and shops' stock tells the file that cannot be written.
+TEST_F(DamagedFilesTest, ATempFolderThatCannotBeMadeIsToldAsTheFileThatCannotBeWritten) {
+  const struct {
+    const char* file;
+    std::function<void()> run;
+  } cases[] = {
+      {"smithy.tmp", [] { SaveShopState("smithy"); }},
+      {"smithy.tmp", [] { LoadShop("smithy"); }},
+      {"_mapa1.qxm", SaveMapState},
+      {"_mapa1.qxm", ReadLevelAndState},
+  };
+  app.Write("data/xdat/smithy.shp", datakit::BuildShopFile(kShop));
+  LevelFile(app, Level({}));
+  SetFileFaultHook([](FileOp op, const std::filesystem::path&) { return op == FileOp::MakeFolder; });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    g.data.CurrentMapName = "mapa1";
+    try {
+      c.run();
+      ADD_FAILURE() << "the program went on";
+    } catch (const ProgramEnd& end) {
+      EXPECT_NE(end.exitCode, 0);
+    }
+    ASSERT_FALSE(fake.messages.Shown().empty());
+    EXPECT_EQ(fake.messages.Shown().back().text,
+              std::string("The file ") + c.file +
+                  " cannot be written: the disk is full or the data folder is read-only.");
+    EXPECT_FALSE(app.Exists("data/temp"));
+  }
+}
+
 // The message box keeps the game's words; one line on standard error names the file, as a player
 // finds it under the program folder, and what was wrong with it.
 struct NamedCase {

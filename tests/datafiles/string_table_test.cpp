@@ -91,12 +91,29 @@ TEST_F(StringTableTest, LoadsThroughTheDecoderAndDeletesThePlainFile) {
   EXPECT_FALSE(app.Exists("data/xdat/_str.dat"));
 }
 
-TEST_F(StringTableTest, AFailingDecoderEndsStartUpWithAMessageOfItsOwn) {
+// There is no text 0 yet, so the message has words of its own; standard error names the packed
+// file, as it does for every other damaged file.
+TEST_F(StringTableTest, ATableThatCannotBeDecodedEndsStartUpNamingTheFile) {
+  const struct {
+    const char* name;
+    std::function<bool(const std::string&, const std::string&)> decode;
+  } cases[] = {
+      {"the decoder fails", [](const std::string&, const std::string&) { return false; }},
+      {"the decoder writes no plain form", [](const std::string&, const std::string&) { return true; }},
+  };
   app.MakeFolder("data/xdat");
-  EXPECT_THROW(LoadStringTable(), ProgramEnd);
-  ASSERT_EQ(fake.messages.Shown().size(), 1u);
-  EXPECT_NE(fake.messages.Shown()[0].text, kDamagedText);
-  EXPECT_FALSE(fake.messages.Shown()[0].text.empty());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake.messages.Clear();
+    fake.decoder.SetDecode(c.decode);
+    ::testing::internal::CaptureStderr();
+    EXPECT_THROW(LoadStringTable(), ProgramEnd);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "J.O.V Velmorath: data/xdat/strings.jov: the string table cannot be decoded\n");
+    ASSERT_EQ(fake.messages.Shown().size(), 1u);
+    EXPECT_NE(fake.messages.Shown()[0].text, kDamagedText);
+    EXPECT_FALSE(fake.messages.Shown()[0].text.empty());
+  }
 }
 
 // A read-only data folder or a full disk is not damaged data: the message names the file that

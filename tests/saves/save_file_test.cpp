@@ -2,6 +2,7 @@
 // relative times, and the files the reader refuses.
 #include <gtest/gtest.h>
 #include <functional>
+#include <limits>
 
 #include "core/numeric.h"
 #include "core/upper_list.h"
@@ -302,6 +303,49 @@ TEST_F(SaveFileTest, AWholeGameReadsBackWithItsTimersShiftedByTheTimeBetween) {
   EXPECT_EQ(r.StoryFlags[255], -7);
   EXPECT_EQ(r.DiaryLines, s.DiaryLines);
   EXPECT_EQ(r.DiaryNewEntry, -1);
+}
+
+// The tick count passes the largest Long after some 13 days of running and goes on from the
+// smallest: a time taken on one side of that point and given back on the other keeps the game time
+// that had passed.
+TEST_F(SaveFileTest, TimesAcrossTheTickCountsWrapKeepTheTimePassed) {
+  constexpr int32_t kLowest = std::numeric_limits<int32_t>::min();
+  constexpr int32_t kHighest = std::numeric_limits<int32_t>::max();
+  const struct {
+    const char* name;
+    SaveClock saved;
+    int32_t stamp;
+    int32_t loadedAt;
+    int32_t expected;
+  } cases[] = {
+      {"saved just past the wrap, stamped 2 s before it",
+       {kLowest + 1'000, 0},
+       kHighest - 999,
+       5'000'000,
+       4'998'000},
+      {"saved 2 s after the stamp, loaded just past the wrap",
+       {5'000'000, 0},
+       4'998'000,
+       kLowest + 500,
+       kHighest - 1'499},
+      {"frozen for 3 s across the wrap, loaded past another",
+       {kLowest + 1'000, 3'000},
+       kHighest - 9'999,
+       kLowest + 100,
+       kHighest - 7'899},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SaveSnapshot s = FullSnapshot();
+    s.Party[0].HealthRegenTick = c.stamp;  // made relative only while it is positive
+    s.Monsters[0].ActionTick = c.stamp;    // always made relative
+    s.LevelEntryTick = c.stamp;
+    SaveSnapshot r;
+    ASSERT_NO_THROW(r = Read(Write(s, c.saved), c.loadedAt));
+    EXPECT_EQ(r.Party[0].HealthRegenTick, c.expected);
+    EXPECT_EQ(r.Monsters[0].ActionTick, c.expected);
+    EXPECT_EQ(r.LevelEntryTick, c.expected);
+  }
 }
 
 TEST_F(SaveFileTest, FallenItemsForALevelNotNamedMapaAreTakenAsAbsentAndReadingGoesOn) {

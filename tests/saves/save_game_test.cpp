@@ -276,9 +276,11 @@ TEST_F(SaveGameTest, AFailedWriteAtAnyStepKeepsThePreviousSaveAndListsNothingNew
   }
 }
 
-// Saves kept on another disk: data/save and data/temp are links the player made, and saving and
-// loading go through them as through plain folders.
-TEST_F(SaveGameTest, SaveAndTempFoldersThatAreLinksKeepWorking) {
+// Saves kept on another disk: data/save is a link the player made, and saving and loading go
+// through it as through a plain folder. data/temp is the game's own: a link there is removed as a
+// link when the load clears the folder, nothing behind it is touched, and the loaded game's files
+// go into a real folder.
+TEST_F(SaveGameTest, ASaveFolderThatIsALinkKeepsWorkingATempFolderLinkGivesWayToARealOne) {
   const std::filesystem::path disk =
       std::filesystem::temp_directory_path() / ("velmorath-disk-" + std::to_string(::getpid()));
   std::filesystem::remove_all(app.Native("data/temp"));
@@ -288,14 +290,18 @@ TEST_F(SaveGameTest, SaveAndTempFoldersThatAreLinksKeepWorking) {
   }
   Save("far away");
   EXPECT_TRUE(std::filesystem::exists(disk / "save" / "save000.qxs"));
+  const std::vector<uint8_t> stateBehindTheLink = app.Read("data/temp/_mapa1.qxm");
   g.rules.PartyGold = 1;
   Draws(400);
   ListSaveGames();
   LoadGame("far away");
   EXPECT_EQ(g.rules.PartyGold, 500);
   EXPECT_TRUE(g.screens.NoticeText.starts_with("Game loaded.")) << g.screens.NoticeText;
-  EXPECT_TRUE(std::filesystem::exists(disk / "temp" / "_mapa1.qxm"));
-  EXPECT_TRUE(std::filesystem::is_symlink(app.Native("data/temp")));
+  EXPECT_FALSE(std::filesystem::is_symlink(app.Native("data/temp")));
+  EXPECT_TRUE(app.Exists("data/temp/_mapa1.qxm"));
+  EXPECT_EQ(ReadWholeFile(disk / "temp" / "_mapa1.qxm", SIZE_MAX).value_or(std::vector<uint8_t>{}),
+            stateBehindTheLink);
+  EXPECT_TRUE(std::filesystem::is_symlink(app.Native("data/save")));
   std::filesystem::remove_all(disk);
 }
 

@@ -199,34 +199,50 @@ class PlantedLinkTest : public WorkingFoldersTest {
       std::filesystem::temp_directory_path() / ("velmorath-outside-" + std::to_string(::getpid()));
 };
 
-TEST_F(PlantedLinkTest, AWorkingFolderLinkedOutsideTheDataFolderIsNeverCleared) {
+// A working folder that is a link goes as a link and a real folder takes its place, whether the link
+// leads to the save folder or to a folder of other programs, whose names the game's own files may
+// share: everything behind the link stays as it was.
+TEST_F(PlantedLinkTest, AWorkingFolderThatIsALinkGoesAsALinkAndNothingBehindItIsTouched) {
   const struct {
     const char* folder;
     std::function<void()> clear;
-  } cases[] = {{"data\\temp", ClearTempFolder}, {"data\\fablemill", ClearScriptFolder}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.folder);
-    Link(outside, c.folder);
-    c.clear();
-    EXPECT_TRUE(std::filesystem::is_symlink(app.Native(c.folder)));
-    EXPECT_TRUE(OutsideIntact());
-    std::filesystem::remove(app.Native(c.folder));
+    bool folderStays;  // the script folder is made again; the temp folder is removed once clear
+  } folders[] = {{"data\\temp", ClearTempFolder, false}, {"data\\fablemill", ClearScriptFolder, true}};
+  const std::vector<std::string> othersFiles = {"_cache.QXM", "_mapa1.qxm", "precious.txt",
+                                                "report.TMP", "smith.tmp",  "story.dlg"};
+  for (const auto& f : folders) {
+    for (const bool toSaves : {true, false}) {
+      SCOPED_TRACE(std::string(f.folder) + (toSaves ? " linked to the save folder" : " linked outside"));
+      std::filesystem::remove_all(app.Native("data"));
+      for (const char* name : {"save000.qxs", "save001.qxs"})
+        app.WriteText(std::string("data\\save\\") + name, name);
+      for (const std::string& name : othersFiles) std::ofstream(outside / name) << name;
+      Link(toSaves ? app.Native("data\\save") : outside, f.folder);
+      f.clear();
+      EXPECT_FALSE(std::filesystem::is_symlink(std::filesystem::symlink_status(app.Native(f.folder))));
+      EXPECT_EQ(Folder(std::string(f.folder).substr(5)), f.folderStays);
+      EXPECT_EQ(Files("save"), (std::vector<std::string>{"save000.qxs", "save001.qxs"}));
+      EXPECT_EQ(app.ReadText("data\\save\\save001.qxs"), "save001.qxs");
+      for (const std::string& name : othersFiles) {
+        EXPECT_TRUE(std::filesystem::exists(outside / name)) << name;
+      }
+      EXPECT_TRUE(OutsideIntact());
+    }
   }
 }
 
-// A temp folder the player keeps on another disk: a new game or a load must not find the last
-// game's levels there, and nothing else behind the link is touched.
-TEST_F(PlantedLinkTest, ATempFolderLinkedElsewhereLosesOnlyTheGamesOwnFiles) {
+// A link that cannot be removed is left as it is, and nothing is cleared through it.
+TEST_F(PlantedLinkTest, ALinkThatCannotBeRemovedIsNotClearedThrough) {
+  std::ofstream(outside / "smith.tmp") << "another program's";
   Link(outside, "data\\temp");
-  app.WriteText("data\\temp\\_mapa1.qxm", "state");
-  app.WriteText("data\\temp\\smith.tmp", "stock");
-  app.WriteText("data\\temp\\_mapa2.qxm.4242.partial", "half");
+  const std::filesystem::path link = app.Native("data\\temp");
+  SetFileFaultHook(
+      [&](FileOp op, const std::filesystem::path& path) { return op == FileOp::Delete && path == link; });
   ClearTempFolder();
-  EXPECT_TRUE(std::filesystem::is_symlink(app.Native("data\\temp")));
+  SetFileFaultHook({});
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_TRUE(std::filesystem::exists(outside / "smith.tmp"));
   EXPECT_TRUE(OutsideIntact());
-  EXPECT_FALSE(std::filesystem::exists(outside / "_mapa1.qxm"));
-  EXPECT_FALSE(std::filesystem::exists(outside / "smith.tmp"));
-  EXPECT_FALSE(std::filesystem::exists(outside / "_mapa2.qxm.4242.partial"));
 }
 
 TEST_F(PlantedLinkTest, LinksInsideAWorkingFolderGoAsLinks) {

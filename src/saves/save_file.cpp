@@ -1,7 +1,6 @@
 // The saved-game file, written and read by one list of fields per block.
 #include "saves/save_file.h"
 
-#include <cmath>
 #include <utility>
 
 #include "core/byte_text.h"
@@ -49,8 +48,9 @@ class SaveWriter {
   void Double(const double& v) { out_.F64(v); }
   void Time(const int32_t& t, TimeRule rule) {
     if (!Applies(rule, t)) return out_.I32(t);
-    // Game time passed since t: the frozen span does not count.
-    out_.I32(RoundHalfEven<int32_t>(static_cast<double>(int64_t{clock_.Now} - t - clock_.FrozenFor)));
+    // Game time passed since t: the frozen span does not count. Taken on the 32-bit tick count's
+    // own circle, as every tick comparison is, so whatever the reader gave back is written again.
+    out_.I32(WrapTo<int32_t>(int64_t{clock_.Now} - t - clock_.FrozenFor));
   }
   void Text(const std::string& text, TextForm form) {
     switch (form) {
@@ -111,8 +111,7 @@ class SaveReader {
       t = stored;
       return;
     }
-    const int64_t moment = int64_t{now_} - stored;
-    t = static_cast<int32_t>(BinaryReader::Checked<int64_t>(moment, INT32_MIN, INT32_MAX));
+    t = WrapTo<int32_t>(int64_t{now_} - stored);
   }
   void Text(std::string& text, TextForm form) {
     switch (form) {
@@ -509,8 +508,6 @@ SaveFileHead ReadSaveFileHead(BinaryReader& in) {
   head.Title = ReadPlainCodeText(in);
   head.SaveTime = in.F64();
   head.SaveDate = in.F64();
-  // The list orders saves by these; a moment that is not a finite number has no place in it.
-  if (!std::isfinite(head.SaveTime) || !std::isfinite(head.SaveDate)) throw ReadError("save moment");
   return head;
 }
 

@@ -80,7 +80,7 @@ void MemberFields(V& v, PartyMember& a, PartyMember& b) {
   v("ResistBlunt", a.ResistBlunt, b.ResistBlunt);
   v("Experience", a.Experience, b.Experience);
   v("NextLevelExperience", a.NextLevelExperience, b.NextLevelExperience);
-  v("Level", a.Level, b.Level, 1, 255);
+  v("Level", a.Level, b.Level, 1, 40);  // a level whose least experience fits 32 bits
   v("SkillPoints", a.SkillPoints, b.SkillPoints, 1, 255);
   v("HealthRegenTick", a.HealthRegenTick, b.HealthRegenTick);
   v("ManaRegenTick", a.ManaRegenTick, b.ManaRegenTick);
@@ -259,7 +259,7 @@ void SavedFields(V& v, World& a, World& b) {
                v("Animation.Side", x.Side, y.Side);
                v("Animation.ObjectIndex", x.ObjectIndex, y.ObjectIndex);
                v("Animation.LastStepTick", x.LastStepTick, y.LastStepTick);
-               v("Animation.Mode", x.Mode, y.Mode);
+               v("Animation.Mode", x.Mode, y.Mode, 1, kAnimationOnceBackward);
                v("Animation.Kind", x.Kind, y.Kind);
                v("Animation.Tag", x.Tag, y.Tag);
              });

@@ -212,7 +212,10 @@ TEST_F(SaveValueChecksTest, AStateTheGameReachesLoadsAndSavesAgain) {
     g.rules.PartyGold = 321;
     const size_t shown = fake.messages.Shown().size();
     LoadGame("good");
-    ASSERT_EQ(fake.messages.Shown().size(), shown);
+    if (fake.messages.Shown().size() != shown) {
+      ADD_FAILURE() << "refused";
+      continue;
+    }
     EXPECT_EQ(g.shell.GameMode, kModePlay);
     EXPECT_EQ(g.rules.PartyGold, 500);
     fake.clock.Advance(40);

@@ -208,12 +208,11 @@ TEST_F(SaveValueChecksTest, AStateTheGameReachesLoadsAndSavesAgain) {
     json game = GoodGame();
     game[json::json_pointer(c.path)] = c.value;
     WriteSave(game);
-    ASSERT_EQ(g.saves.SaveListUpper, 0);
     g.rules.PartyGold = 321;
     const size_t shown = fake.messages.Shown().size();
     LoadGame("good");
-    if (fake.messages.Shown().size() != shown) {
-      ADD_FAILURE() << "refused";
+    if (g.saves.SaveListUpper != 0 || fake.messages.Shown().size() != shown) {
+      ADD_FAILURE() << (g.saves.SaveListUpper != 0 ? "not listed" : "refused");
       continue;
     }
     EXPECT_EQ(g.shell.GameMode, kModePlay);

@@ -75,7 +75,7 @@ void CheckLevelShown(int16_t level, int16_t race) {
 // Raising levels until the next level's experience lies above the experience held must stay
 // within 32 bits at each step, each step must lift the threshold (one that stays where it is, 0 or
 // below, or 1 past the eighth level, raises levels forever at the next gain), and each level held
-// after it must be one the screens can show.
+// after it must be one the screens can show, with the skill points it brings.
 void CheckLevelRaise(const PartyMember& m) {
   int16_t level = m.Level;
   int32_t next = m.NextLevelExperience;
@@ -96,7 +96,10 @@ void CheckLevelRaise(const PartyMember& m) {
     if (after <= next) Refuse("next level's experience that never grows");
     ++level;
     next = after;
-    if (crossed) CheckLevelShown(level, m.Race);
+    if (!crossed) continue;
+    CheckLevelShown(level, m.Race);
+    // Each raise brings a skill point, which the file keeps in a byte.
+    CheckRange(m.SkillPoints + level - m.Level, 0, UINT8_MAX, "skill points past their byte");
   } while (crossed);
 }
 

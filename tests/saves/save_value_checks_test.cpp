@@ -150,6 +150,8 @@ TEST_F(SaveValueChecksTest, AValueTheGameCannotRunWithIsRefusedAndTheGameGoesOn)
       {"a resistance an item bonus takes past 16 bits", "/members/0/resist_nature", 30000},
       // The inventory's level bar starts from the least experience of the level.
       {"a level whose least experience passes 32 bits", "/members/0/level", 127},
+      {"skill points that a raise at the next gain takes past their byte", "/members/0/skill_points", 255,
+       "/members/0/experience", 300},
       {"a level raised at the next gain to one whose least experience passes 32 bits",
        "/members/0/experience", 1'000'000'000, "/members/0/level", 40},
       {"the level named in other letters", "/level", "MAPA1"},

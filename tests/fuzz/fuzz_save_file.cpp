@@ -4,7 +4,8 @@
 // screen's LoadGame into a game on the demo data, and a game it accepts is played for a few frames
 // and saved again: a value the game cannot run with must be refused before the game in play is
 // cleared, so a value that does not fit in a frame (OverflowError) or an end of the program after
-// the load is a finding, and so is a save that fails, which would fail every later save of the game.
+// the load is a finding, and so is a save that fails (every later save of the game would fail too)
+// and a refusal of that save when it is loaded again.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -67,20 +68,20 @@ DemoGame& Demo() {
   return *demo;
 }
 
-// Saves the game in play under its title, as the player would after playing on; a save refused
-// with its message is a finding.
-void SaveAgain(DemoGame& demo, const std::string& title) {
+// Saves or loads under the title as the player would from the list; one that shows its message
+// instead is a finding.
+void WithoutMessage(DemoGame& demo, const char* failure, void (*step)(const std::string&),
+                    const std::string& title) {
   const size_t shown = demo.fake.messages.Shown().size();
   ListSaveGames();
-  SaveGame(title);
+  step(title);
   if (demo.fake.messages.Shown().size() == shown) return;
-  std::fprintf(stderr, "a loaded game could not be saved again: %s\n",
-               demo.fake.messages.Shown().back().text.c_str());
+  std::fprintf(stderr, "%s: %s\n", failure, demo.fake.messages.Shown().back().text.c_str());
   std::abort();
 }
 
-// Loads the bytes as the only save of the folder, plays on and saves; an OverflowError goes out of
-// the fuzz target and is reported as a crash.
+// Loads the bytes as the only save of the folder, plays on, saves and loads again; an OverflowError
+// goes out of the fuzz target and is reported as a crash.
 void LoadAndPlay(const uint8_t* data, size_t size) {
   DemoGame& demo = Demo();
   // What the doubles recorded for the last input goes, so a long run does not grow.
@@ -108,7 +109,10 @@ void LoadAndPlay(const uint8_t* data, size_t size) {
       demo.fake.clock.Advance(kMillisecondsPerFrame);
       RunFrame();
     }
-    if (g.shell.GameRunning == -1) SaveAgain(demo, title);
+    if (g.shell.GameRunning != -1) return;
+    // Whatever the game accepted and played on it saves again, and loads what it saved.
+    WithoutMessage(demo, "a loaded game could not be saved again", SaveGame, title);
+    WithoutMessage(demo, "the game refused its own save", LoadGame, title);
   } catch (const ProgramEnd&) {
     std::abort();  // a load that the checks let through ended the game
   }

@@ -106,6 +106,29 @@ void CheckLevelRaise(const PartyMember& m) {
 // Item bonuses multiply a resistance by up to 1.33 into its 16 bits.
 constexpr int64_t kMostResistance = static_cast<int64_t>(INT16_MAX / 1.33);
 
+// Sobering up doubles the dexterity and wisdom that drink halved, and the strength too (a drinker's
+// strength, which drink raised, goes back down); each must still fit the byte the file keeps it in.
+void CheckSobering(const PartyMember& m) {
+  if (m.DrunkTime < 0) return;
+  const int64_t strength = m.Face == kFaceDrinker ? m.Strength : 2 * int64_t{m.Strength};
+  for (int64_t doubled : {strength, 2 * int64_t{m.Dexterity}, 2 * int64_t{m.Wisdom}})
+    CheckRange(doubled, 0, UINT8_MAX, "statistic past its byte when drink wears off");
+}
+
+// A protection that runs out takes its amount off the resistances it raised, in whatever order the
+// running ones end; each resistance must stay where the item factor keeps it in 16 bits.
+void CheckProtectionEnds(const PartyMember& m) {
+  int64_t raised = 0, lowered = 0;
+  for (const MagicProtection& p : m.MagicProtections) {
+    if (p.Time < 0) continue;
+    (p.Amount > 0 ? raised : lowered) += p.Amount;
+  }
+  for (int16_t r : {m.ResistLife, m.ResistDeath, m.ResistChaos, m.ResistNature}) {
+    CheckRange(r - raised, -kMostResistance, kMostResistance, "resistance when a protection ends");
+    CheckRange(r - lowered, -kMostResistance, kMostResistance, "resistance when a protection ends");
+  }
+}
+
 void CheckMember(const PartyMember& m) {
   if (m.Face == kFaceNone) return;  // an empty slot: nothing of it is used
   CheckRange(m.BaseSpeed, INT32_MIN, kSlowestBaseSpeed, "base speed");
@@ -122,6 +145,8 @@ void CheckMember(const PartyMember& m) {
                     m.ResistBlunt})
     CheckRange(r, -kMostResistance, kMostResistance, "resistance");
   CheckLevelRaise(m);
+  CheckSobering(m);
+  CheckProtectionEnds(m);
 }
 
 // Owner 0 to 3 a member, 5 the level, -(m + 1) monster m. Monster m may have died since it shot,

@@ -59,9 +59,10 @@ void MemberFields(V& v, PartyMember& a, PartyMember& b) {
   v("Race", a.Race, b.Race, 1, 255);
   v("BaseSpeed", a.BaseSpeed, b.BaseSpeed);
   v("ActionDelay", a.ActionDelay, b.ActionDelay);
-  v("Strength", a.Strength, b.Strength, 1, 255);
-  v("Dexterity", a.Dexterity, b.Dexterity, 1, 255);
-  v("Wisdom", a.Wisdom, b.Wisdom, 1, 255);
+  // Halved by drink: sobering up doubles them within their byte.
+  v("Strength", a.Strength, b.Strength, 1, 127);
+  v("Dexterity", a.Dexterity, b.Dexterity, 1, 127);
+  v("Wisdom", a.Wisdom, b.Wisdom, 1, 127);
   v("Combat", a.Combat, b.Combat, 1, 255);
   v("Magic", a.Magic, b.Magic, 1, 255);
   v("Thievery", a.Thievery, b.Thievery, 1, 255);

@@ -64,6 +64,15 @@ bool TryRoundHalfEven(double v, T& out) {
   return true;
 }
 
+// As RoundHalfEven, but a value past T's range gives the nearest end of it (NaN the greatest value):
+// for a place that only matters where it fits, such as a screen position far off the screen.
+template <class T>
+T RoundHalfEvenClamped(double v) {
+  T out{};
+  if (TryRoundHalfEven<T>(v, out)) return out;
+  return v < 0 ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+}
+
 // The greatest integer not above v ("floor", "integer part" of a possibly negative value).
 // Both take the checked value straight to an integer: the conversion cuts the fraction off, and a
 // processor without rounding instructions would otherwise spend a dozen on each.

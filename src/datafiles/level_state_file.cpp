@@ -292,6 +292,8 @@ LevelStateFile ParseLevelStateFile(BinaryReader& in, const std::string& name,
 
 void CheckAnimation(const Animation& a, const std::vector<MapCell>& cells) {
   CheckedCell(a.Cell);
+  // Any other mode never ends: a scenery frame counted down past 0 no longer fits its byte.
+  CheckedIndex(kAnimationOnceBackward + 1, a.Mode);
   if (a.Kind == kAnimateWallObject) CheckedIndex(CountOfObjects(cells, a.Cell, a.Side), a.ObjectIndex);
 }
 

@@ -75,9 +75,9 @@ struct LevelStateTables {
 LevelStateFile ParseLevelStateFile(BinaryReader& in, const std::string& name,
                                    const std::vector<MapCell>& cells, const LevelStateTables& tables);
 
-// The checks the reader makes on a running animation and a pending door close against the level's
-// cells (a wall object's index within its side); both throw ReadError. A saved game's copies of
-// these lists are held to the same checks.
+// The checks the reader makes on a running animation (one of the three modes) and a pending door
+// close against the level's cells (a wall object's index within its side); both throw ReadError. A saved
+// game's copies of these lists are held to the same checks.
 void CheckAnimation(const Animation& a, const std::vector<MapCell>& cells);
 void CheckPendingDoorClose(const PendingDoorClose& p, const std::vector<MapCell>& cells);
 

@@ -296,13 +296,16 @@ void ProjectOntoView(Projectile& p) {
   const float s = static_cast<float>(0.98 - 0.017 * d);
   const float lateral = static_cast<float>(l * (along ? 15.0 : 20.0) * s);
   const bool mirrored = facing == kSouth || facing == kWest;
-  const auto x = RoundHalfEven<int16_t>(355.0 + (mirrored ? lateral : -lateral));
+  // Only a projectile within a few cells of the party can be seen, and its place always fits; one
+  // far behind or beside the party lies further off the screen than 16 bits reach, and keeps the
+  // nearest end of that range, off the screen all the same.
+  const auto x = RoundHalfEvenClamped<int16_t>(355.0 + (mirrored ? lateral : -lateral));
   double y = 180.0 - 30.0 * s;
   // A thrown object flying along the view follows an arc.
   if (along && p.Kind == kThrownObject) y += 20.0 * std::sin(4.7 * s + 1.0);
   p.Scale = s;
-  p.ScreenX = RoundHalfEven<int16_t>(x - 70.0 * s);
-  p.ScreenY = RoundHalfEven<int16_t>(y);
+  p.ScreenX = RoundHalfEvenClamped<int16_t>(x - 70.0 * s);
+  p.ScreenY = RoundHalfEvenClamped<int16_t>(y);
   p.Crossing = along ? 0 : 1;
 }
 

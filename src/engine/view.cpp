@@ -45,11 +45,7 @@ int16_t SlotCell(int slot) { return slot == kOwnCell ? g.engine.PartyCell : g.en
 
 // Level data the view was made for stays far inside 16 bits; a wilder value is drawn at the edge of
 // the range rather than stopping the game.
-int16_t Pixel(double v) {
-  int16_t out = 0;
-  if (TryRoundHalfEven<int16_t>(v, out)) return out;
-  return v < 0 ? INT16_MIN : INT16_MAX;
-}
+int16_t Pixel(double v) { return RoundHalfEvenClamped<int16_t>(v); }
 
 const CellSide& FrontSide(int16_t cell) { return g.shell.MapCells[cell].Sides[g.engine.PartyFacing]; }
 

@@ -106,10 +106,13 @@ uint8_t HealthByteOfMember(int16_t Member) {
   return RoundHalfEven<uint8_t>(share);
 }
 
+int16_t BarLength(float value, float maximum) {
+  return RoundHalfEven<int16_t>(85 * value / (maximum + 0.01));
+}
+
 int16_t MemberBarLength(int16_t Member, int16_t Which) {
   const PartyMember& m = g.rules.Party[Member];
-  if (Which == -1) return RoundHalfEven<int16_t>(85 * m.Health / (m.MaxHealth + 0.01));
-  return RoundHalfEven<int16_t>(85 * m.Mana / (m.MaxMana + 0.01));
+  return Which == -1 ? BarLength(m.Health, m.MaxHealth) : BarLength(m.Mana, m.MaxMana);
 }
 
 std::string MemberHealthManaText(int16_t Member) {

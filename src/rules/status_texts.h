@@ -10,7 +10,10 @@ void RegenerateMember(int16_t Member);
 
 // 255 at full health down to 0: the tint of the member's portrait.
 uint8_t HealthByteOfMember(int16_t Member);
-// The length in pixels (0 to 85) of the health bar (Which -1) or of the mana bar.
+// The length in pixels of a bar showing value out of maximum: 0 to 85, and longer for a value above
+// its maximum. Throws OverflowError past 16 bits.
+int16_t BarLength(float value, float maximum);
+// The length of the health bar (Which -1) or of the mana bar.
 int16_t MemberBarLength(int16_t Member, int16_t Which);
 
 // "Health: h/H  Mana: m/M ", each value rounded up.

@@ -1,7 +1,6 @@
 // The saved-game file, written and read by one list of fields per block.
 #include "saves/save_file.h"
 
-#include <cmath>
 #include <utility>
 
 #include "core/byte_text.h"
@@ -511,8 +510,6 @@ SaveFileHead ReadSaveFileHead(BinaryReader& in) {
   head.Title = ReadPlainCodeText(in);
   head.SaveTime = in.F64();
   head.SaveDate = in.F64();
-  // The list orders saves by these; a moment that is not a finite number has no place in it.
-  if (!std::isfinite(head.SaveTime) || !std::isfinite(head.SaveDate)) throw ReadError("save moment");
   return head;
 }
 

@@ -107,8 +107,9 @@ std::vector<uint8_t> WriteSaveFile(SaveSnapshot game, const SaveClock& clock,
 // an embedded level state that its level's reader would refuse or whose level cannot be read.
 SaveSnapshot ReadSaveFile(BinaryReader& in, int32_t now, const SaveTables& tables);
 
-// The first three fields only, as the save list needs them. Throws ReadError on a short file or a
-// time or date that is not a finite number.
+// The first three fields only, as the save list needs them. Throws ReadError on a short file; a time
+// or date that is not a finite number is read as it stands (the list orders it, and shows it as day
+// zero).
 // They take at most kSaveFileHeadBytes: a title of 255 characters, two bytes each, after its length,
 // then the time and the date.
 inline constexpr size_t kSaveFileHeadBytes = 1 + 2 * 255 + 2 * 8;

@@ -9,6 +9,7 @@
 #include "engine/projectiles.h"
 #include "rules/character_rules.h"
 #include "rules/party_gold.h"
+#include "rules/status_texts.h"
 #include "world/faces.h"
 
 namespace {
@@ -46,24 +47,43 @@ void CheckPartyPlace(const SaveSnapshot& s) {
 constexpr int64_t kWornDelayItems = 5;
 constexpr int64_t kSlowestBaseSpeed = INT32_MAX / 6 - kWornDelayItems * INT16_MAX;
 
-// Health and mana between 0 and their maximum, which the health text shows as a 32-bit number;
-// the bars (85 times the share) then stay within their 16 bits.
+// Health and mana from 0, each and its maximum shown by the health text as a 32-bit number, and
+// its bar (85 times the share) within 16 bits. A value above its maximum is one the rules make: a
+// weapon that wounds its wielder lowers the maximum by a point a blow while a strong resistance
+// leaves the health almost whole.
 void CheckPool(float value, float maximum, const char* what) {
   CheckFits<int32_t>(maximum, what);
-  if (!(maximum >= 0 && value >= 0 && value <= maximum)) Refuse(what);
+  CheckFits<int32_t>(value, what);
+  if (!(maximum >= 0 && value >= 0)) Refuse(what);
+  try {
+    BarLength(value, maximum);
+  } catch (const OverflowError&) {
+    Refuse(what);
+  }
+}
+
+// The inventory's level bar (and a raising from the dead) computes the least experience of the
+// member's level, which grows with the level past 32 bits long before the level leaves its byte.
+void CheckLevelShown(int16_t level, int16_t race) {
+  try {
+    ExperienceForLevel(level, race);
+  } catch (const OverflowError&) {
+    Refuse("level past what its experience reaches");
+  }
 }
 
 // Raising levels until the next level's experience lies above the experience held must stay
-// within 32 bits at each step, and each step must lift the threshold: one that stays where it is
-// (0 or below, or 1 past the eighth level) raises levels forever at the next gain.
+// within 32 bits at each step, each step must lift the threshold (one that stays where it is, 0 or
+// below, or 1 past the eighth level, raises levels forever at the next gain), and each level held
+// after it must be one the screens can show, with the skill points it brings.
 void CheckLevelRaise(const PartyMember& m) {
   int16_t level = m.Level;
   int32_t next = m.NextLevelExperience;
   if (next <= 0) Refuse("next level's experience at 0 or below");
+  CheckLevelShown(level, m.Race);
   bool crossed = false;
   do {
     crossed = m.Experience >= next;
-    if (crossed && level >= UINT8_MAX) Refuse("level past its byte");
     int32_t after = 0;
     try {
       after = NextLevelExperienceAfter(static_cast<int16_t>(level + 1), next);
@@ -76,11 +96,38 @@ void CheckLevelRaise(const PartyMember& m) {
     if (after <= next) Refuse("next level's experience that never grows");
     ++level;
     next = after;
+    if (!crossed) continue;
+    CheckLevelShown(level, m.Race);
+    // Each raise brings a skill point, which the file keeps in a byte.
+    CheckRange(m.SkillPoints + level - m.Level, 0, UINT8_MAX, "skill points past their byte");
   } while (crossed);
 }
 
 // Item bonuses multiply a resistance by up to 1.33 into its 16 bits.
 constexpr int64_t kMostResistance = static_cast<int64_t>(INT16_MAX / 1.33);
+
+// Sobering up doubles the dexterity and wisdom that drink halved, and the strength too (a drinker's
+// strength, which drink raised, goes back down); each must still fit the byte the file keeps it in.
+void CheckSobering(const PartyMember& m) {
+  if (m.DrunkTime < 0) return;
+  const int64_t strength = m.Face == kFaceDrinker ? m.Strength : 2 * int64_t{m.Strength};
+  for (int64_t doubled : {strength, 2 * int64_t{m.Dexterity}, 2 * int64_t{m.Wisdom}})
+    CheckRange(doubled, 0, UINT8_MAX, "statistic past its byte when drink wears off");
+}
+
+// A protection that runs out takes its amount off the resistances it raised, in whatever order the
+// running ones end; each resistance must stay where the item factor keeps it in 16 bits.
+void CheckProtectionEnds(const PartyMember& m) {
+  int64_t raised = 0, lowered = 0;
+  for (const MagicProtection& p : m.MagicProtections) {
+    if (p.Time < 0) continue;
+    (p.Amount > 0 ? raised : lowered) += p.Amount;
+  }
+  for (int16_t r : {m.ResistLife, m.ResistDeath, m.ResistChaos, m.ResistNature}) {
+    CheckRange(r - raised, -kMostResistance, kMostResistance, "resistance when a protection ends");
+    CheckRange(r - lowered, -kMostResistance, kMostResistance, "resistance when a protection ends");
+  }
+}
 
 void CheckMember(const PartyMember& m) {
   if (m.Face == kFaceNone) return;  // an empty slot: nothing of it is used
@@ -98,19 +145,23 @@ void CheckMember(const PartyMember& m) {
                     m.ResistBlunt})
     CheckRange(r, -kMostResistance, kMostResistance, "resistance");
   CheckLevelRaise(m);
+  CheckSobering(m);
+  CheckProtectionEnds(m);
 }
 
-// Owner 0 to 3 a member, 5 the level, -(m + 1) monster m.
-void CheckOwner(int16_t owner, size_t monsters) {
+// Owner 0 to 3 a member, 5 the level, -(m + 1) monster m. Monster m may have died since it shot,
+// the list closing up behind it, so m is held only to what a level can hold: a monster to a cell.
+// Whoever stands at that index now (or nobody) is what the flight looks up, as in the running game.
+void CheckOwner(int16_t owner) {
   if ((owner >= 0 && owner < kPartySize) || owner == kLevelOwner) return;
-  CheckRange(owner, -static_cast<int64_t>(monsters), -1, "projectile owner");
+  CheckRange(owner, -kMapCellCount, -1, "projectile owner");
 }
 
-void CheckProjectile(const Projectile& p, const SaveSnapshot& s, const SaveTables& t) {
+void CheckProjectile(const Projectile& p, const SaveTables& t) {
   CheckFinite(p.Scale, "projectile scale");
   CheckFinite(p.Power, "projectile power");
   CheckRange(p.Kind, kThrownObject, kParalysingMissile, "projectile kind");
-  CheckOwner(p.Owner, s.Monsters.size());
+  CheckOwner(p.Owner);
   // A thrown item comes down on the floor where it lands.
   if (IsThrownKind(p.Kind)) CheckRange(p.Item, 0, static_cast<int64_t>(t.Items) - 1, "thrown item");
   CheckQuarter(p.Direction, "projectile direction");
@@ -129,7 +180,7 @@ void CheckSavedValues(const SaveSnapshot& s, const SaveTables& t) {
   for (float tint : {s.LightTintRed, s.LightTintGreen, s.LightTintBlue}) CheckFinite(tint, "light tint");
   for (const PartyMember& m : s.Party) CheckMember(m);
   for (const MonsterInstance& m : s.Monsters) CheckMonster(m);
-  for (const Projectile& p : s.Projectiles) CheckProjectile(p, s, t);
+  for (const Projectile& p : s.Projectiles) CheckProjectile(p, t);
   for (const FallenItem& f : s.FallenItems) CheckQuarter(f.Spot, "floor quarter");
   // The level is read as the level change will read it, its stored name compared letter for letter;
   // the running animations and waiting doors name wall objects of its cells.

@@ -34,6 +34,16 @@ TEST(RoundHalfEven, ReportsValuesOutsideTheTargetWidth) {
   EXPECT_EQ(out, -4);
 }
 
+TEST(RoundHalfEvenClamped, RoundsWhatFitsAndGivesTheNearestEndOfTheRestOfTheRange) {
+  struct Case {
+    double in;
+    int16_t out;
+  } cases[] = {{32766.5, 32766},      {32767.5, INT16_MAX},   {1e9, INT16_MAX},
+               {INFINITY, INT16_MAX}, {-32768.5, -32768},     {-32769, INT16_MIN},
+               {-1e9, INT16_MIN},     {-INFINITY, INT16_MIN}, {std::nan(""), INT16_MAX}};
+  for (const auto& c : cases) EXPECT_EQ(RoundHalfEvenClamped<int16_t>(c.in), c.out) << c.in;
+}
+
 TEST(FloorAndTrunc, DifferOnNegativeValues) {
   EXPECT_EQ(Floor<int16_t>(2.9), 2);
   EXPECT_EQ(Floor<int16_t>(-2.1), -3);

@@ -388,6 +388,12 @@ const DamagedCase kCases[] = {
        LevelStateFile(a, LevelState({{"animations", {{1, 4, 0, 0, 0, 0, 0}}}}));
      },
      ReadLevelAndState},
+    // Any other mode never ends, counting its frame on until no save can hold it.
+    {"level state running an animation of no mode",
+     [](const TempAppPath& a) {
+       LevelStateFile(a, LevelState({{"animations", {{1, 0, 0, 0, 3, 1, 0}}}}));
+     },
+     ReadLevelAndState},
     {"level state closing a door off the grid",
      [](const TempAppPath& a) {
        LevelStateFile(a, LevelState({{"pending_door_closes", {{-1, 1, 0, 0, 0, 0, 0}}}}));

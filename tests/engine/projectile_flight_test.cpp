@@ -55,6 +55,37 @@ TEST_F(FlightTest, WhereAProjectileIsSeenFollowsItsDepthAndSide) {
   }
 }
 
+// Every projectile of the level is placed on the view at each of its steps, wherever the party
+// stands and looks: one far behind and beside the party lies further off the screen than 16 bits
+// reach and is kept at the end of that range, never ending the game; one in sight keeps its exact
+// place (above).
+TEST_F(FlightTest, AProjectileFarFromThePartyIsPlacedOffTheScreen) {
+  const int16_t corners[] = {0, 39, 1560, 1599};
+  for (int16_t partyCell : corners) {
+    for (int16_t facing : {kNorth, kSouth, kEast, kWest}) {
+      PlaceParty(partyCell, facing);
+      for (int16_t cell : corners) {
+        for (int16_t direction : {kNorth, kSouth, kEast, kWest}) {
+          Projectile p;
+          p.Cell = cell;
+          p.Direction = direction;
+          p.OffsetX = 7;
+          p.OffsetY = 7;
+          ASSERT_NO_THROW(ProjectOntoView(p)) << "party " << partyCell << " facing " << facing << ", cell "
+                                              << cell << " flying " << direction;
+        }
+      }
+    }
+  }
+  // As in play: a missile cast north from one corner, the party turned east at the other.
+  PlaceParty(1599, kEast);
+  Trap(0, kNorth, kMissile18);
+  Pass();
+  EXPECT_EQ(P(0).ScreenX, INT16_MIN);
+  EXPECT_EQ(P(0).Crossing, 1);
+  EXPECT_GT(P(0).Scale, 10);
+}
+
 TEST_F(FlightTest, AReflectingPartySendsAShotBackAsTheActiveMembersAndEndsThePass) {
   g.rules.ReflectMissiles = -1;
   g.rules.ActiveMember = 2;

@@ -1,10 +1,13 @@
 // Fuzz target: the saved-game reader on any bytes, then the game itself. A damaged or foreign file
 // may only be reported (another version included), never crash or read past its end; embedded level
 // states are read against the level of state_level.h. Every input is also loaded through the load
-// screen's LoadGame into a game on the demo data, and a game it accepts is played for a few frames:
-// a value the game cannot run with must be refused before the game in play is cleared, so a value
-// that does not fit in a frame (OverflowError) or an end of the program after the load is a finding.
+// screen's LoadGame into a game on the demo data, and a game it accepts is played for a few frames
+// and saved again: a value the game cannot run with must be refused before the game in play is
+// cleared, so a value that does not fit in a frame (OverflowError) or an end of the program after
+// the load is a finding, and so is a save that fails (every later save of the game would fail too)
+// and a refusal of that save when it is loaded again.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -20,6 +23,7 @@
 #include "platform/platform.h"
 #include "saves/load_game.h"
 #include "saves/save_file.h"
+#include "saves/save_game.h"
 #include "saves/save_list.h"
 #include "state_level.h"
 #include "support/fake_platform.h"
@@ -64,8 +68,20 @@ DemoGame& Demo() {
   return *demo;
 }
 
-// Loads the bytes as the only save of the folder and plays on; an OverflowError goes out of the
-// fuzz target and is reported as a crash.
+// Saves or loads under the title as the player would from the list; one that shows its message
+// instead is a finding.
+void WithoutMessage(DemoGame& demo, const char* failure, void (*step)(const std::string&),
+                    const std::string& title) {
+  const size_t shown = demo.fake.messages.Shown().size();
+  ListSaveGames();
+  step(title);
+  if (demo.fake.messages.Shown().size() == shown) return;
+  std::fprintf(stderr, "%s: %s\n", failure, demo.fake.messages.Shown().back().text.c_str());
+  std::abort();
+}
+
+// Loads the bytes as the only save of the folder, plays on, saves and loads again; an OverflowError
+// goes out of the fuzz target and is reported as a crash.
 void LoadAndPlay(const uint8_t* data, size_t size) {
   DemoGame& demo = Demo();
   // What the doubles recorded for the last input goes, so a long run does not grow.
@@ -93,6 +109,10 @@ void LoadAndPlay(const uint8_t* data, size_t size) {
       demo.fake.clock.Advance(kMillisecondsPerFrame);
       RunFrame();
     }
+    if (g.shell.GameRunning != -1) return;
+    // Whatever the game accepted and played on it saves again, and loads what it saved.
+    WithoutMessage(demo, "a loaded game could not be saved again", SaveGame, title);
+    WithoutMessage(demo, "the game refused its own save", LoadGame, title);
   } catch (const ProgramEnd&) {
     std::abort();  // a load that the checks let through ended the game
   }

@@ -59,9 +59,10 @@ void MemberFields(V& v, PartyMember& a, PartyMember& b) {
   v("Race", a.Race, b.Race, 1, 255);
   v("BaseSpeed", a.BaseSpeed, b.BaseSpeed);
   v("ActionDelay", a.ActionDelay, b.ActionDelay);
-  v("Strength", a.Strength, b.Strength, 1, 255);
-  v("Dexterity", a.Dexterity, b.Dexterity, 1, 255);
-  v("Wisdom", a.Wisdom, b.Wisdom, 1, 255);
+  // Halved by drink: sobering up doubles them within their byte.
+  v("Strength", a.Strength, b.Strength, 1, 127);
+  v("Dexterity", a.Dexterity, b.Dexterity, 1, 127);
+  v("Wisdom", a.Wisdom, b.Wisdom, 1, 127);
   v("Combat", a.Combat, b.Combat, 1, 255);
   v("Magic", a.Magic, b.Magic, 1, 255);
   v("Thievery", a.Thievery, b.Thievery, 1, 255);
@@ -80,7 +81,7 @@ void MemberFields(V& v, PartyMember& a, PartyMember& b) {
   v("ResistBlunt", a.ResistBlunt, b.ResistBlunt);
   v("Experience", a.Experience, b.Experience);
   v("NextLevelExperience", a.NextLevelExperience, b.NextLevelExperience);
-  v("Level", a.Level, b.Level, 1, 255);
+  v("Level", a.Level, b.Level, 1, 40);  // a level whose least experience fits 32 bits
   v("SkillPoints", a.SkillPoints, b.SkillPoints, 1, 255);
   v("HealthRegenTick", a.HealthRegenTick, b.HealthRegenTick);
   v("ManaRegenTick", a.ManaRegenTick, b.ManaRegenTick);
@@ -259,7 +260,7 @@ void SavedFields(V& v, World& a, World& b) {
                v("Animation.Side", x.Side, y.Side);
                v("Animation.ObjectIndex", x.ObjectIndex, y.ObjectIndex);
                v("Animation.LastStepTick", x.LastStepTick, y.LastStepTick);
-               v("Animation.Mode", x.Mode, y.Mode);
+               v("Animation.Mode", x.Mode, y.Mode, 1, kAnimationOnceBackward);
                v("Animation.Kind", x.Kind, y.Kind);
                v("Animation.Tag", x.Tag, y.Tag);
              });

@@ -14,6 +14,8 @@
 #include "datakit/shop_writer.h"
 #include "datakit/spell_database_writer.h"
 #include "engine/directions.h"
+#include "engine/projectile_flight.h"
+#include "engine/projectiles.h"
 #include "engine/visible_cells.h"
 #include "rules/live_monsters.h"
 #include "saves/load_game.h"
@@ -513,6 +515,84 @@ TEST_F(SaveGameTest, SavingTheLoadedGameAgainGivesTheSameFile) {
   Save("round");
   EXPECT_EQ(SaveFiles(), std::vector<std::string>{"save000.qxs"});
   EXPECT_EQ(app.Read("data/save/save000.qxs"), first);
+}
+
+// A monster's arrow flies on after its shooter died and the list of monsters closed up behind it:
+// the game saves the arrow with its shooter's old number, and the save loads with it in the air.
+TEST_F(SaveGameTest, AnArrowWhoseShooterDiedInItsFlightIsSavedAndLoadedBack) {
+  MonsterInstance m;
+  m.Type = 1;
+  m.Health = 5;
+  m.MaxHealth = 5;
+  m.Cell = 43;
+  MonsterInstance shooter = m;
+  shooter.Cell = 81;
+  g.rules.Monsters = {m, shooter};
+  g.rules.MonstersUpper = 1;
+  g.shell.MapCells[43].MonsterIndex = 0;
+  g.shell.MapCells[81].MonsterIndex = 1;
+  Draws(20);
+  LaunchProjectile(kNorth, 81, 0, -2, 0, kShot, 0, 3, 4);  // at the party, two cells north
+  RemoveMonster(1);                                        // as its death does
+  ASSERT_EQ(g.rules.MonstersUpper, 0);
+  Save("arrow");
+  ASSERT_EQ(SaveFiles(), std::vector<std::string>{"save000.qxs"});
+  g.engine.ProjectilesUpper = -1;
+  Draws(400);
+  ListSaveGames();
+  LoadGame("arrow");
+  EXPECT_EQ(g.shell.GameMode, kModePlay);
+  ASSERT_EQ(g.engine.ProjectilesUpper, 0);
+  EXPECT_EQ(g.engine.Projectiles[0].Owner, -2);
+  EXPECT_EQ(g.rules.MonstersUpper, 0);
+}
+
+// Missiles all over an open level, most of them far behind and beside the party in a corner: each
+// step places every one on the view, and the game flies them on and saves again.
+TEST_F(SaveGameTest, ASavedGameWithMissilesAllOverAnOpenLevelFliesThemAndSavesAgain) {
+  app.Write("data/maps/mapa1.qxe",
+            datakit::BuildLevelFile({{"name", "mapa1"},
+                                     {"backdrop", "b.plx"},
+                                     {"layout", std::vector<std::string>(40, std::string(40, '.'))}}));
+  Draws(200);
+  LoadMap("mapa1", -1);
+  EngineState& e = g.engine;
+  e.PartyCell = 1599;
+  e.PartyPosX = 39 * kUnitsPerCell;
+  e.PartyPosY = 39 * kUnitsPerCell;
+  e.PartyFacing = kEast;
+  e.PartyRightDirection = kSouth;
+  e.PartyLeftDirection = kNorth;
+  const int32_t now = fake.clock.GetTickCount();
+  for (int i = 0; i < 255; ++i) {
+    Projectile p;
+    p.Owner = kLevelOwner;
+    p.Kind = kMissile18;
+    p.Cell = static_cast<int16_t>(i * 6 % 1599);
+    p.Direction = static_cast<int16_t>(i % 4);
+    p.OffsetX = 7;
+    p.OffsetY = 7;
+    p.LandingCell = 200;
+    p.LastStep = now - 100;
+    p.Power = 1;
+    e.Projectiles.push_back(p);
+  }
+  e.ProjectilesUpper = 254;
+  Save("swarm");
+  ASSERT_EQ(SaveFiles(), std::vector<std::string>{"save000.qxs"});
+  Draws(400);
+  ListSaveGames();
+  LoadGame("swarm");
+  ASSERT_EQ(g.shell.GameMode, kModePlay);
+  ASSERT_EQ(e.ProjectilesUpper, 254);
+  for (int pass = 0; pass < 20; ++pass) {
+    fake.clock.Advance(11);
+    Draws(100);
+    ASSERT_NO_THROW(UpdateProjectiles()) << "pass " << pass;
+  }
+  const size_t shown = fake.messages.Shown().size();
+  Save("swarm");
+  EXPECT_EQ(fake.messages.Shown().size(), shown);
 }
 
 // The load screen's fade ends in the load; when the file cannot be loaded the screen stays, and its

@@ -9,7 +9,9 @@
 #include "datakit/level_state_writer.h"
 #include "datakit/level_writer.h"
 #include "datakit/save_writer.h"
+#include "datakit/spell_database_writer.h"
 #include "saves/load_game.h"
+#include "saves/save_game.h"
 #include "saves/save_list.h"
 #include "saves/save_value_checks.h"
 #include "world/game_modes.h"
@@ -26,6 +28,9 @@ class SaveValueChecksTest : public DataFilesTest {
     g.data.MonsterTypes.resize(3);
     g.data.MonsterTypesUpper = 2;
     g.data.StringTable.resize(100);
+    json spells = json::array();
+    for (int i = 0; i < 24; ++i) spells.push_back({{"mana_cost", 5}, {"difficulty", 10}});
+    app.Write("data/xdat/spells.dat", datakit::BuildSpellDatabase({{"spells", spells}}));
     // A door on the east side of cell 42 (row 1, column 2).
     const json door = {{"wall", false}, {"kind", 5}, {"objects", {{{"kind", 1}, {"picture", "door.plx"}}}}};
     app.Write("data/maps/mapa1.qxe",
@@ -113,14 +118,14 @@ TEST_F(SaveValueChecksTest, AValueTheGameCannotRunWithIsRefusedAndTheGameGoesOn)
   const std::vector<Case> cases = {
       {"a health that is not a number", "/members/0/health", kNaN},
       {"an infinite maximum health", "/members/0/max_health", kInfinity},
-      {"health above its maximum", "/members/0/health", 60},
       {"mana below 0", "/members/0/mana", -1},
+      {"health whose bar passes 16 bits", "/members/0/health", 1e6},
+      {"health past 32 bits", "/members/0/health", 1e10, "/members/0/max_health", 2e9},
       {"an attack rating past 32 bits", "/members/0/attack_rating", 1e30},
       {"an infinite armour class", "/members/0/armour_class", -kInfinity},
       {"a poison strength that is not a number", "/members/0/poison_strength", kNaN},
       {"damage taken past 64 bits", "/members/0/damage_taken", 1e30},
       {"a tint that is not a number", "/light_tint", {1, kNaN, 1}},
-      {"an infinite save time", "/save_time", kInfinity},
       {"a monster's health that is not a number", "/monsters/0/health", kNaN},
       {"an infinite splash scale", "/monsters/0/splash_scale", kInfinity},
       {"a projectile's power that is not a number", "/projectiles/0/power", kNaN},
@@ -130,7 +135,7 @@ TEST_F(SaveValueChecksTest, AValueTheGameCannotRunWithIsRefusedAndTheGameGoesOn)
       {"a monster off the grid", "/monsters/0/cell", 1600},
       {"a projectile kind past the kinds", "/projectiles/0/kind", 9},
       {"a projectile of a member past the party", "/projectiles/0/owner", 4},
-      {"a projectile of a monster past the list", "/projectiles/0/owner", -2},
+      {"a projectile of a monster past what a level holds", "/projectiles/0/owner", -1601},
       {"a thrown item that is none", "/projectiles/0/item", -1},
       {"a projectile direction past 3", "/projectiles/0/direction", 4},
       {"a fallen item's floor quarter past 3", "/fallen_items/0/2", 4},
@@ -143,9 +148,26 @@ TEST_F(SaveValueChecksTest, AValueTheGameCannotRunWithIsRefusedAndTheGameGoesOn)
       {"a next level's experience that 1.35 leaves at 1", "/members/0/next_level_experience", 1,
        "/members/0/level", 9},
       {"a resistance an item bonus takes past 16 bits", "/members/0/resist_nature", 30000},
+      // The inventory's level bar starts from the least experience of the level.
+      {"a level whose least experience passes 32 bits", "/members/0/level", 127},
+      // Drink halved these; sobering up doubles them again.
+      {"a drunk member's dexterity that sobering takes past its byte",
+       "/members/0/drunk",
+       {60000, 0},
+       "/members/0/dexterity",
+       200},
+      {"a resistance that a protection's end takes past what an item bonus can take",
+       "/members/0/protections",
+       {{60000, 30000, 0}, {-1, 0, 0}, {-1, 0, 0}, {-1, 0, 0}, {-1, 0, 0}}},
+      {"skill points that a raise at the next gain takes past their byte", "/members/0/skill_points", 255,
+       "/members/0/experience", 300},
+      {"a level raised at the next gain to one whose least experience passes 32 bits",
+       "/members/0/experience", 1'000'000'000, "/members/0/level", 40},
       {"the level named in other letters", "/level", "MAPA1"},
       {"an animation of a wall object the level lacks", "/animations", {{42, 1, 3, 0, 1, 0, 0}}},
       {"a waiting door the level lacks", "/door_closes", {{42, 41, 1, 0, 0, 0, 0}}},
+      // Counted on forever, the frame would leave its byte and no later save could be written.
+      {"an animation of no mode", "/animations", {{42, 0, 0, 0, 3, 1, 0}}},
   };
   app.Write("data/temp/_mapa1.qxm", datakit::BuildLevelStateFile({{"name", "mapa1"}}));
   const std::vector<uint8_t> inPlay = app.Read("data/temp/_mapa1.qxm");
@@ -169,6 +191,47 @@ TEST_F(SaveValueChecksTest, AValueTheGameCannotRunWithIsRefusedAndTheGameGoesOn)
     EXPECT_EQ(ListNames(app.Native("data/temp")), (std::vector<std::string>{"_mapa1.qxm"}));
     EXPECT_EQ(app.Read("data/temp/_mapa1.qxm"), inPlay);
     EXPECT_EQ(app.Read("data/save/save000.qxs"), saved);
+  }
+}
+
+// States the game itself reaches, and moments no calendar holds: each is listed and loads, and after
+// a while of play the game saves it again.
+TEST_F(SaveValueChecksTest, AStateTheGameReachesLoadsAndSavesAgain) {
+  struct Case {
+    const char* kind;
+    const char* path;
+    json value;
+  };
+  const std::vector<Case> cases = {
+      // A weapon that wounds its wielder lowers the maximum by a point a blow, and a strong death
+      // resistance leaves the health almost whole.
+      {"health above a maximum lowered under it", "/members/0/health", 60},
+      // The list closes up behind a monster that dies while its missile flies on.
+      {"a missile of a monster that died in its flight", "/projectiles/0/owner", -2},
+      {"a missile of the last monster a level can hold", "/projectiles/0/owner", -1600},
+      {"an infinite save time", "/save_time", kInfinity},
+      {"a save date that is not a number", "/save_date", kNaN},
+      {"a monster's idle tick the largest time ago", "/monsters/0/idle_ago", 2147483647},
+      {"a monster's idle tick the largest time ahead", "/monsters/0/idle_ago", -2147483648LL},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    json game = GoodGame();
+    game[json::json_pointer(c.path)] = c.value;
+    WriteSave(game);
+    g.rules.PartyGold = 321;
+    const size_t shown = fake.messages.Shown().size();
+    LoadGame("good");
+    if (g.saves.SaveListUpper != 0 || fake.messages.Shown().size() != shown) {
+      ADD_FAILURE() << (g.saves.SaveListUpper != 0 ? "not listed" : "refused");
+      continue;
+    }
+    EXPECT_EQ(g.shell.GameMode, kModePlay);
+    EXPECT_EQ(g.rules.PartyGold, 500);
+    fake.clock.Advance(40);
+    for (int i = 0; i < 400; ++i) fake.random.Push(0.5f);
+    SaveGame("good");
+    EXPECT_EQ(fake.messages.Shown().size(), shown);
   }
 }
 

@@ -3,8 +3,11 @@
 // at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include "core/byte_text.h"
 
 #include "platform/backends/library_registry.h"
 #include "platform/backends/real_platform.h"
@@ -232,6 +235,42 @@ TEST_F(WindowTest, CaptionIsConvertedToUtf8) {
   EXPECT_EQ(width, 800);
   EXPECT_EQ(height, 600);
   EXPECT_NE(SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_BORDERLESS, 0u);
+}
+
+// A desktop box is as wide as its longest line: the text it gets is wrapped to lines a small screen
+// holds, counted in letters before the conversion (an accented letter is two bytes of UTF-8), and
+// loses no word.
+TEST(MessageBoxText, IsWrappedToLinesASmallScreenHolds) {
+  const std::string versionMessage =
+      "This saved game was made by another version of the game (-8-)! This version reads saved games of "
+      "version -9-. The saved game cannot be loaded.";
+  // A line of exactly the length, with accented letters in every word.
+  std::string accented;
+  for (int word = 0; word < 9; ++word)
+    accented += (word == 0 ? "" : " ") + std::string(
+                                             "p\xF8"
+                                             "e\xE8"
+                                             "te");
+  accented.resize(MessageBox::kLineLength);
+  for (const std::string& text : {versionMessage, accented}) {
+    SCOPED_TRACE(text);
+    const std::string shown = MessageBox::BoxText(text);
+    std::string joined = shown;
+    std::replace(joined.begin(), joined.end(), '\n', ' ');
+    EXPECT_EQ(joined, Win1250ToUtf8(text));
+    size_t letters = 0, longest = 0;
+    for (const char c : shown + "\n") {
+      if (c == '\n') {
+        longest = std::max(longest, letters);
+        letters = 0;
+      } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+        ++letters;  // not a continuation byte of UTF-8
+      }
+    }
+    EXPECT_LE(longest, MessageBox::kLineLength);
+  }
+  EXPECT_NE(MessageBox::BoxText(versionMessage).find('\n'), std::string::npos);
+  EXPECT_EQ(MessageBox::BoxText(accented).find('\n'), std::string::npos);
 }
 
 TEST(MessageBoxWithoutScreen, WritesTheTextAndGivesTheSafeAnswer) {

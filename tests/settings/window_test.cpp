@@ -200,6 +200,9 @@ TEST_F(SettingsWindowTest, ALongMessageShowsInABoxOfSensibleWidth) {
     static_cast<Seen*>(data)->width = box->w();
     box->hide();
   };
+  // Over the window, as the program shows its boxes.
+  WriteSettings("[General]\nTick=20\n");
+  Open({"Built-in Audio"});
   FltkMessageBox boxes;
   Seen seen;
   Fl::add_timeout(0.3, measure, &seen);

@@ -189,7 +189,7 @@ TEST_F(SettingsWindowTest, TerminateAndInterruptEndTheProgramWhileAMessageBoxIsO
 }
 
 // A message box is as wide as its longest line: the program's longest message on one line makes a box
-// of some 1,250 pixels; wrapped, the box fits a screen 640 pixels wide.
+// of some 1,000 pixels; wrapped, the box fits a screen 640 pixels wide.
 TEST_F(SettingsWindowTest, ALongMessageShowsInABoxOfSensibleWidth) {
   struct Seen {
     int width = 0;

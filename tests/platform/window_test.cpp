@@ -237,6 +237,20 @@ TEST_F(WindowTest, CaptionIsConvertedToUtf8) {
   EXPECT_NE(SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_BORDERLESS, 0u);
 }
 
+// The letters of the longest line of a UTF-8 text (a continuation byte is no letter of its own).
+size_t LongestLine(const std::string& text) {
+  size_t longest = 0, start = 0;
+  while (start <= text.size()) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    const auto letters = std::count_if(text.begin() + static_cast<std::ptrdiff_t>(start),
+                                       text.begin() + static_cast<std::ptrdiff_t>(end),
+                                       [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    longest = std::max(longest, static_cast<size_t>(letters));
+    start = end + 1;
+  }
+  return longest;
+}
+
 // A desktop box is as wide as its longest line: the text it gets is wrapped to lines a small screen
 // holds, counted in letters before the conversion (an accented letter is two bytes of UTF-8), and
 // loses no word.
@@ -245,12 +259,12 @@ TEST(MessageBoxText, IsWrappedToLinesASmallScreenHolds) {
       "This saved game was made by another version of the game (-8-)! This version reads saved games of "
       "version -9-. The saved game cannot be loaded.";
   // A line of exactly the length, with accented letters in every word.
-  std::string accented;
-  for (int word = 0; word < 9; ++word)
-    accented += (word == 0 ? "" : " ") + std::string(
-                                             "p\xF8"
-                                             "e\xE8"
-                                             "te");
+  const std::string word =
+      "p\xF8"
+      "e\xE8"
+      "te";
+  std::string accented = word;
+  while (accented.size() < MessageBox::kLineLength) accented += " " + word;
   accented.resize(MessageBox::kLineLength);
   for (const std::string& text : {versionMessage, accented}) {
     SCOPED_TRACE(text);
@@ -258,16 +272,7 @@ TEST(MessageBoxText, IsWrappedToLinesASmallScreenHolds) {
     std::string joined = shown;
     std::replace(joined.begin(), joined.end(), '\n', ' ');
     EXPECT_EQ(joined, Win1250ToUtf8(text));
-    size_t letters = 0, longest = 0;
-    for (const char c : shown + "\n") {
-      if (c == '\n') {
-        longest = std::max(longest, letters);
-        letters = 0;
-      } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
-        ++letters;  // not a continuation byte of UTF-8
-      }
-    }
-    EXPECT_LE(longest, MessageBox::kLineLength);
+    EXPECT_LE(LongestLine(shown), MessageBox::kLineLength);
   }
   EXPECT_NE(MessageBox::BoxText(versionMessage).find('\n'), std::string::npos);
   EXPECT_EQ(MessageBox::BoxText(accented).find('\n'), std::string::npos);

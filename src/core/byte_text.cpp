@@ -1,7 +1,8 @@
-// ASCII case folding and the Windows-1250 <-> UTF-8 conversion at the OS boundary.
+// ASCII case folding, wrapping at blanks and the Windows-1250 <-> UTF-8 conversion at the OS boundary.
 #include "core/byte_text.h"
 
 #include <iconv.h>
+#include <algorithm>
 #include <vector>
 
 char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -29,6 +30,46 @@ std::string TrimBlanks(std::string_view text) {
   while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
   while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
   return std::string(text.substr(b, e - b));
+}
+
+namespace {
+
+// One line of the text (no line break in it) wrapped onto Out.
+void WrapLine(std::string_view line, size_t width, std::string& out) {
+  size_t length = 0;
+  size_t start = 0;
+  bool first = true;
+  while (start <= line.size()) {
+    const size_t blank = std::min(line.find(' ', start), line.size());
+    const std::string_view word = line.substr(start, blank - start);
+    if (first) {
+      length = word.size();
+    } else if (!word.empty() && length + 1 + word.size() > width) {
+      out += '\n';
+      length = word.size();
+    } else {
+      out += ' ';
+      length += 1 + word.size();
+    }
+    out += word;
+    first = false;
+    start = blank + 1;
+  }
+}
+
+}  // namespace
+
+std::string WrapAtBlanks(std::string_view text, size_t width) {
+  std::string out;
+  size_t start = 0;
+  while (true) {
+    const size_t end = text.find('\n', start);
+    // Without a further line break the rest of the text is the last line.
+    WrapLine(text.substr(start, end - start), width, out);
+    if (end == std::string_view::npos) return out;
+    out += '\n';
+    start = end + 1;
+  }
 }
 
 static std::string Convert(std::string_view text, const char* to, const char* from, bool fromUtf8) {

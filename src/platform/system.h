@@ -2,8 +2,11 @@
 // message boxes and the registration of the outside libraries.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+
+#include "core/byte_text.h"
 
 // Receives the window's events while Window::PumpEvents runs. Key codes are Windows virtual-key
 // codes; shift is the mask 1 Shift, 2 Ctrl, 4 Alt; mouse buttons are 1 left, 2 right, 4 middle and
@@ -74,6 +77,14 @@ class MessageBox {
   virtual ~MessageBox() = default;
   // Texts in Windows-1250; waits until the box is closed.
   virtual MessageAnswer Show(const std::string& text, const std::string& caption, MessageButtons buttons) = 0;
+
+  // The longest line of a desktop box's text, in characters. A desktop box is as wide as its
+  // longest line, and a message of a hundred characters and more on one line runs off the screen.
+  static constexpr size_t kLineLength = 60;
+  // Text as a desktop box shows it: wrapped at blanks to kLineLength and converted to UTF-8.
+  static std::string BoxText(const std::string& text) {
+    return Win1250ToUtf8(WrapAtBlanks(text, kLineLength));
+  }
 };
 
 enum class OutsideLibrary { Planekit, Planestream };

@@ -46,7 +46,7 @@ MessageAnswer FltkMessageBox::Show(const std::string& text, const std::string& c
   const std::string title = Win1250ToUtf8(caption);
   fl_message_title(title.c_str());
   Fl::add_timeout(kEndWatchPeriod, CloseOnEnd);
-  const MessageAnswer answer = Ask(Win1250ToUtf8(text), buttons);
+  const MessageAnswer answer = Ask(BoxText(text), buttons);
   Fl::remove_timeout(CloseOnEnd);
   return EndRequested() ? ClosingAnswer(buttons) : answer;
 }

@@ -3,8 +3,11 @@
 // at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include "core/byte_text.h"
 
 #include "platform/backends/library_registry.h"
 #include "platform/backends/real_platform.h"
@@ -232,6 +235,47 @@ TEST_F(WindowTest, CaptionIsConvertedToUtf8) {
   EXPECT_EQ(width, 800);
   EXPECT_EQ(height, 600);
   EXPECT_NE(SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_BORDERLESS, 0u);
+}
+
+// The letters of the longest line of a UTF-8 text (a continuation byte is no letter of its own).
+size_t LongestLine(const std::string& text) {
+  size_t longest = 0, start = 0;
+  while (start <= text.size()) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    const auto letters = std::count_if(text.begin() + static_cast<std::ptrdiff_t>(start),
+                                       text.begin() + static_cast<std::ptrdiff_t>(end),
+                                       [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    longest = std::max(longest, static_cast<size_t>(letters));
+    start = end + 1;
+  }
+  return longest;
+}
+
+// A desktop box is as wide as its longest line: the text it gets is wrapped to lines a small screen
+// holds, counted in letters before the conversion (an accented letter is two bytes of UTF-8), and
+// loses no word.
+TEST(MessageBoxText, IsWrappedToLinesASmallScreenHolds) {
+  const std::string versionMessage =
+      "This saved game was made by another version of the game (-8-)! This version reads saved games of "
+      "version -9-. The saved game cannot be loaded.";
+  // A line of exactly the length, with accented letters in every word.
+  const std::string word =
+      "p\xF8"
+      "e\xE8"
+      "te";
+  std::string accented = word;
+  while (accented.size() < MessageBox::kLineLength) accented += " " + word;
+  accented.resize(MessageBox::kLineLength);
+  for (const std::string& text : {versionMessage, accented}) {
+    SCOPED_TRACE(text);
+    const std::string shown = MessageBox::BoxText(text);
+    std::string joined = shown;
+    std::replace(joined.begin(), joined.end(), '\n', ' ');
+    EXPECT_EQ(joined, Win1250ToUtf8(text));
+    EXPECT_LE(LongestLine(shown), MessageBox::kLineLength);
+  }
+  EXPECT_NE(MessageBox::BoxText(versionMessage).find('\n'), std::string::npos);
+  EXPECT_EQ(MessageBox::BoxText(accented).find('\n'), std::string::npos);
 }
 
 TEST(MessageBoxWithoutScreen, WritesTheTextAndGivesTheSafeAnswer) {

@@ -1,5 +1,8 @@
 // A message that the desktop's box cannot show: the game's own box shows it until a key or a click,
 // or, with no frame to draw, standard error tells it; the game never goes on without a word.
+#include <algorithm>
+#include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +45,30 @@ TEST_F(OwnMessageBoxTest, ShowsTheTextInTheDialogueBoxUntilAKeyOrAClick) {
     EXPECT_EQ(drawn.size(), 3u * 6u);
     EXPECT_NE(drawn[1].find("105, 445"), std::string::npos) << drawn[1];
   }
+}
+
+// The longest message the game shows, a saved game of another version, wraps onto lines inside the
+// dialogue box's text area, above the line over its button row: none of it runs off the box.
+TEST_F(OwnMessageBoxTest, ALongMessageWrapsInsideTheBox) {
+  const std::string message =
+      "This saved game was made by another version of the game (-8-)! This version reads saved games of "
+      "version -9-. The saved game cannot be loaded.";
+  fake.window.OnPump([&](int) { fake.window.QueueKeyDown(13); });
+  ShowMessage(message);
+  std::set<int64_t> lines;
+  size_t glyphs = 0;
+  for (const RecordedCall& call : fake.graphics.Calls("DrawImageCell")) {
+    if (call.file != "fontmap.plx") continue;
+    const int64_t x = call.Int(1), y = call.Int(2), width = call.Int(7), height = call.Int(8);
+    EXPECT_GE(x, 105);
+    EXPECT_LE(x + width, 89 + 536 - 10) << "glyph at " << x << ", " << y;
+    EXPECT_LE(y + height, 431 + 90) << "glyph at " << x << ", " << y;
+    lines.insert(y);
+    ++glyphs;
+  }
+  // Every letter of the message is drawn, on more than one line.
+  EXPECT_EQ(glyphs, message.size() - static_cast<size_t>(std::count(message.begin(), message.end(), ' ')));
+  EXPECT_EQ(lines.size(), 2u);
 }
 
 TEST_F(OwnMessageBoxTest, EndsWhenTheDisplayIsLost) {

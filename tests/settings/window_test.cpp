@@ -188,4 +188,30 @@ TEST_F(SettingsWindowTest, TerminateAndInterruptEndTheProgramWhileAMessageBoxIsO
   }
 }
 
+// A message box is as wide as its longest line: the program's longest message on one line makes a box
+// of some 1,000 pixels; wrapped, the box fits a screen 640 pixels wide.
+TEST_F(SettingsWindowTest, ALongMessageShowsInABoxOfSensibleWidth) {
+  struct Seen {
+    int width = 0;
+  };
+  const auto measure = [](void* data) {
+    Fl_Window* box = fl_message_icon()->window();
+    if (box == nullptr) return;
+    static_cast<Seen*>(data)->width = box->w();
+    box->hide();
+  };
+  // Over the window, as the program shows its boxes.
+  WriteSettings("[General]\nTick=20\n");
+  Open({"Built-in Audio"});
+  FltkMessageBox boxes;
+  Seen seen;
+  Fl::add_timeout(0.3, measure, &seen);
+  boxes.Show(
+      "No sound device was found on your computer. You won't be able to enable sound and music in the "
+      "game. Another sentence makes this the longest message there is.",
+      "Setup", MessageButtons::Ok);
+  EXPECT_GT(seen.width, 0);
+  EXPECT_LT(seen.width, 640);
+}
+
 }  // namespace

@@ -19,9 +19,10 @@ MessageAnswer AnswerUnseen(const std::string& text, const std::string& caption, 
 
 MessageAnswer SdlMessageBox::Show(const std::string& text, const std::string& caption,
                                   MessageButtons buttons) {
-  const std::string utf8Text = Win1250ToUtf8(text);
   const std::string utf8Caption = Win1250ToUtf8(caption);
-  if (SdlHeadless()) return AnswerUnseen(utf8Text, utf8Caption, buttons);
+  // Standard error keeps each message on one line, for the reader of a log to find.
+  if (SdlHeadless()) return AnswerUnseen(Win1250ToUtf8(text), utf8Caption, buttons);
+  const std::string utf8Text = BoxText(text);
 
   constexpr int kOk = 0, kYes = 1, kNo = 2;
   const SDL_MessageBoxButtonData ok{

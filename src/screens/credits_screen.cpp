@@ -3,7 +3,6 @@
 
 #include <array>
 
-#include "engine/sound_effects.h"
 #include "platform/platform.h"
 #include "screens/button_faces.h"
 #include "screens/button_widgets.h"

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "engine/sound_effects.h"
 #include "engine/view.h"
 #include "screens/button_widgets.h"
 #include "screens/cursor_and_message_box.h"

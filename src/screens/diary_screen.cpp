@@ -5,17 +5,14 @@
 #include <array>
 
 #include "core/upper_list.h"
-#include "datafiles/string_table.h"
 #include "engine/sound_effects.h"
 #include "platform/platform.h"
 #include "screens/bitmap_text.h"
-#include "screens/button_faces.h"
 #include "screens/button_widgets.h"
 #include "screens/frame_buttons.h"
 #include "screens/frame_parts.h"
 #include "screens/key_codes.h"
 #include "screens/map_screen.h"
-#include "screens/notice_line.h"
 #include "screens/party_panel.h"
 #include "screens/screen_buttons.h"
 #include "world/game_modes.h"

@@ -5,14 +5,12 @@
 #include <string>
 
 #include "core/numeric.h"
-#include "engine/sound_effects.h"
 #include "platform/platform.h"
 #include "saves/save_list.h"
 #include "screens/button_faces.h"
 #include "screens/button_widgets.h"
 #include "screens/frame_buttons.h"
 #include "screens/frame_parts.h"
-#include "screens/notice_line.h"
 #include "screens/party_panel.h"
 #include "world/game_modes.h"
 #include "world/hotspot_rects.h"

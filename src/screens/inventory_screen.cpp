@@ -8,7 +8,6 @@
 
 #include "core/numeric.h"
 #include "core/upper_list.h"
-#include "datafiles/string_table.h"
 #include "engine/record_lookup.h"
 #include "engine/sound_effects.h"
 #include "platform/platform.h"

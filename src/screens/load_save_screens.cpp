@@ -8,7 +8,6 @@
 #include "engine/sound_effects.h"
 #include "platform/platform.h"
 #include "saves/save_game.h"
-#include "screens/button_faces.h"
 #include "screens/button_widgets.h"
 #include "screens/frame_parts.h"
 #include "screens/key_codes.h"

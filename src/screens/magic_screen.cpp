@@ -8,12 +8,10 @@
 
 #include "core/numeric.h"
 #include "core/upper_list.h"
-#include "datafiles/string_table.h"
 #include "engine/sound_effects.h"
 #include "platform/platform.h"
 #include "rules/character_rules.h"
 #include "rules/hand_and_backpack.h"
-#include "screens/button_faces.h"
 #include "screens/button_widgets.h"
 #include "screens/frame_buttons.h"
 #include "screens/frame_parts.h"

@@ -9,7 +9,6 @@
 #include "platform/platform.h"
 #include "saves/new_game_reset.h"
 #include "saves/save_list.h"
-#include "screens/button_faces.h"
 #include "screens/button_widgets.h"
 #include "screens/credits_text.h"
 #include "screens/frame_parts.h"

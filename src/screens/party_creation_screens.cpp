@@ -8,7 +8,6 @@
 #include "datafiles/level_change.h"
 #include "engine/directions.h"
 #include "engine/party_movement.h"
-#include "engine/sound_effects.h"
 #include "engine/visible_cells.h"
 #include "platform/platform.h"
 #include "rules/character_rules.h"

@@ -7,7 +7,6 @@
 
 #include "core/upper_list.h"
 #include "datafiles/shops.h"
-#include "datafiles/string_table.h"
 #include "engine/record_lookup.h"
 #include "engine/sound_effects.h"
 #include "platform/platform.h"
@@ -15,7 +14,6 @@
 #include "rules/shop_trade.h"
 #include "rules/status_texts.h"
 #include "screens/bitmap_text.h"
-#include "screens/button_faces.h"
 #include "screens/button_widgets.h"
 #include "screens/frame_buttons.h"
 #include "screens/frame_parts.h"

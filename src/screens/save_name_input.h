@@ -3,13 +3,7 @@
 
 #include <cstdint>
 
-// The save list shows this many rows; a longer list scrolls with its thumb, whose track runs from
-// the top to the bottom position.
-constexpr int16_t kSaveListRows = 8;
-constexpr int16_t kScrollThumbTop = 161;
-constexpr int16_t kScrollThumbBottom = 273;
-
-// Whether the list holds more saves than its rows show.
+// Whether the list holds more saves than its rows (kSaveListRows) show.
 bool SaveListScrolls();
 // How far the thumb moves for one save of the list beyond the rows shown.
 float SaveListScrollStep();

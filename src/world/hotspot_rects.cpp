@@ -64,8 +64,9 @@ void SetAll(std::span<RECT> rects, const std::array<Box, N>& boxes) {
 
 void InitListRects(ShellState& s) {
   SetRect(s.SaveNameRect, 192, 77, 521, 115);
-  for (int32_t i = 0; i < 8; ++i) SetRect(s.SaveLineRects[i], 198, 139 + 23 * i, 515, 162 + 23 * i);
-  SetRect(s.ScrollThumbRect, 547, 161, 579, 193);
+  for (int32_t i = 0; i < kSaveListRows; ++i)
+    SetRect(s.SaveLineRects[i], 198, 139 + 23 * i, 515, 162 + 23 * i);
+  SetRect(s.ScrollThumbRect, 547, kScrollThumbTop, 579, kScrollThumbTop + 32);
 }
 
 // The hand slots step 104 pixels a member, the portraits and bars 103.

@@ -17,7 +17,7 @@ enum class CommandEnding { Common, KeepNotice, None };
 struct Screen {
   // Draws the screen (the frame loop adds what every screen shares); may change the mode.
   void (*frame)();
-  // A key that passed the gates every key passes.
+  // A key that passed the gates every key passes and that no button of the table below stands for.
   void (*key)(int16_t KeyCode, int16_t Shift) = nullptr;
   // The screen's buttons in the order of their ids, which follow one another: the screen performs
   // their commands.

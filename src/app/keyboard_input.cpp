@@ -77,7 +77,8 @@ void Form1_KeyDown(int16_t KeyCode, int16_t Shift) {
   if (KeyTakenByGate(KeyCode)) return;
   if (AnyModeKey(KeyCode, Shift)) return;
   const ScreenMode* screen = ScreenModeOf(Mode());
-  if (screen != nullptr && screen->key != nullptr) screen->key(KeyCode, Shift);
+  if (screen == nullptr || PressButtonOfKey(screen->buttons, KeyCode)) return;
+  if (screen->key != nullptr) screen->key(KeyCode, Shift);
 }
 
 // Only the typing of a save name; Backspace comes through the key-down handler.

@@ -18,7 +18,7 @@ void ClearNotice() {
 CommandEnding Perform(int16_t Command) {
   for (int16_t mode = kFirstMode; mode <= kLastMode; ++mode) {
     const ScreenMode& row = *ScreenModeOf(mode);
-    if (row.command != nullptr && Command >= row.firstButton && Command <= row.lastButton) {
+    if (row.command != nullptr && OwnsButton(row.buttons, Command)) {
       return row.command(Command);
     }
   }

@@ -4,6 +4,7 @@
 
 #include "app/screen_modes.h"
 #include "rules/conditions.h"
+#include "screens/cursor_and_message_box.h"
 #include "screens/party_panel.h"
 #include "world/game_modes.h"
 #include "world/hotspot_rects.h"
@@ -25,12 +26,12 @@ void MarkButtonsUnderPoint(FramePoint p) {
   }
 }
 
-// Sets the hover flag of each id from first to last by the point; true when one is hovered.
-bool HoverButtons(int16_t first, int16_t last, FramePoint p) {
+// Sets the hover flag of each of the screen's buttons by the point; true when one is hovered.
+bool HoverButtons(ButtonTable buttons, FramePoint p) {
   bool hovered = false;
-  for (int16_t id = first; id <= last; ++id) {
-    const bool over = PtInRect(g.shell.ButtonRects[id], p);
-    g.screens.ButtonHover[id] = over ? -1 : 0;
+  for (const ScreenButton& b : buttons) {
+    const bool over = PtInRect(g.shell.ButtonRects[static_cast<size_t>(b.id)], p);
+    g.screens.ButtonHover[static_cast<size_t>(b.id)] = over ? -1 : 0;
     hovered = hovered || over;
   }
   return hovered;
@@ -68,8 +69,7 @@ bool HoverOnScreen(FramePoint p) {
   const ScreenMode* screen = Shown();
   if (screen == nullptr) return false;
   const bool panel = screen->partyPanel && HoverOnPartyPanel(p);
-  const bool buttons = screen->pointerLightsButtons && screen->firstButton >= 0 &&
-                       HoverButtons(screen->firstButton, screen->lastButton, p);
+  const bool buttons = screen->pointerLightsButtons && HoverButtons(screen->buttons, p);
   const bool rest = screen->move != nullptr && screen->move(p);
   return panel || buttons || rest;
 }
@@ -102,8 +102,7 @@ void Form1_MouseMove(int16_t /*Button*/, int16_t /*Shift*/, float X, float Y) {
   g.shell.HoveredBarMember = -1;
   g.screens.HoveredSpellRect = -1;
   bool hovered = HoverOnScreen(p);
-  if (g.screens.DialogueBoxShown == -1)
-    hovered = HoverButtons(kButtonFirstAnswer, kButtonLastAnswer, p) || hovered;
+  if (g.screens.DialogueBoxShown == -1) hovered = HoverButtons(kAnswerButtons, p) || hovered;
   if (!hovered) ClearHoverNotice();
 }
 

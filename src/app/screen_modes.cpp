@@ -55,3 +55,7 @@ const ScreenMode* ScreenModeOf(int16_t mode) {
   if (mode < kFirstMode || mode > kLastMode) return nullptr;
   return &kScreens[static_cast<size_t>(mode - kFirstMode)];
 }
+
+void SetScreenButtonRects() {
+  for (const ScreenMode& screen : kScreens) SetButtonRects(screen.buttons);
+}

@@ -12,3 +12,6 @@ struct ScreenMode : Screen {
 
 // The row of a mode; nullptr for a value no screen has.
 const ScreenMode* ScreenModeOf(int16_t mode);
+
+// Writes the hit rectangles of every screen's buttons into ButtonRects; once at start-up.
+void SetScreenButtonRects();

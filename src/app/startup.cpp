@@ -2,6 +2,7 @@
 #include "app/startup.h"
 
 #include "app/frame_loop.h"
+#include "app/screen_modes.h"
 #include "core/files.h"
 #include "core/program_end.h"
 #include "datafiles/databases.h"
@@ -26,6 +27,7 @@ void LoadStartupResources() {
   BuildColourTable();
   LoadImages();
   InitHotspotRects();
+  SetScreenButtonRects();
   LoadFontMetrics();
   InitMapCells();
   LoadStringTable();

@@ -1,6 +1,7 @@
 // The screen buttons' glow widgets and press animation.
 #include "screens/button_widgets.h"
 
+#include "engine/sound_effects.h"
 #include "platform/platform.h"
 #include "world/game_modes.h"
 #include "world/hotspot_rects.h"
@@ -35,21 +36,13 @@ void DrawGlow(int16_t ButtonId, int16_t GlowSlot, const GlowColours& c, DrawPict
 
 }  // namespace
 
-void DrawMenuButton(int16_t Y, int16_t Index) {
-  if (Index == kButtonSaveList && g.shell.GameRunning == 0) return;
+void DrawMenuButton(int16_t X, int16_t Y, int16_t Index) {
   DrawGlow(Index, Index, {0, 0, 255, true}, [&](int32_t colour) {
-    Gfx().DrawImage(g.shell.GuiImages[kGuiMenuButtonMask], 195, Y, 1, 1, colour);
+    Gfx().DrawImage(g.shell.GuiImages[kGuiMenuButtonMask], X, Y, 1, 1, colour);
   });
 }
 
 void DrawSmallButton(int16_t X, int16_t Y, int16_t ButtonId, int16_t GlowSlot) {
-  const ScreenState& s = g.screens;
-  const int16_t mode = g.shell.GameMode;
-  if (ButtonId == kButtonBackToGame && g.shell.GameRunning == 0) return;
-  if ((ButtonId == kButtonLoad && mode == kModeSaveList) ||
-      (ButtonId == kButtonSave && mode == kModeLoadList))
-    return;
-  if ((ButtonId == kButtonLoad || ButtonId == kButtonSave) && s.SaveNameEntered == 0) return;
   DrawGlow(ButtonId, GlowSlot, {255, 255, 0, false}, [&](int32_t colour) {
     Gfx().DrawImage(g.shell.GuiImages[kGuiMenuButtonMaskSmall], X, Y, 1, 1, colour);
   });
@@ -82,10 +75,6 @@ void AnimateButtonClick(int16_t Id, int16_t GlowSlot) {
   }
 }
 
-void AnimateButtonClicks(int16_t FirstId, int16_t LastId) {
-  for (int16_t id = FirstId; id <= LastId; ++id) AnimateButtonClick(id, static_cast<int16_t>(id - FirstId));
-}
-
 void ClearButtonStates() {
   ScreenState& s = g.screens;
   s.ButtonClickState = {};
@@ -98,3 +87,5 @@ void PressButton(int16_t Id) {
   g.screens.ButtonClickState[Id] = 1;
   g.screens.ButtonHover[Id] = -1;
 }
+
+void Click() { PlaySound("gui_butt", 0); }

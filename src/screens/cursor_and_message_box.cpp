@@ -33,21 +33,50 @@ void DrawPauseSparkles(int16_t X, int16_t Y, double t) {
   }
 }
 
+// Answer n's caption is row 80 + 20 n of the caption sheet; the button's picture sits at the corner
+// of its hit rectangle, its glow one pixel to the right.
 void DrawAnswerButtons() {
   const auto& places = g.story.DialogueButtonOrder;
   for (size_t n = 0; n < places.size(); ++n) {
     const int16_t q = places[n];
     // Only four places have a button id, a glow slot and room on the box.
     if (q < 1 || q > 4) continue;
-    const auto x = static_cast<int16_t>(646 - 132 * q);
-    const auto slot = static_cast<int16_t>(q + 6);
-    Gfx().DrawImage(g.shell.GuiImages[kGuiMenuButtonSmall], x, 528, 1, 1, g.shell.NeutralTint);
-    DrawSmallButton(static_cast<int16_t>(x + 1), 528, static_cast<int16_t>(q + 11), slot);
-    DrawButtonCaption(x, 536, static_cast<int16_t>(80 + 20 * n), slot);
+    const ScreenButton& b = kAnswerButtons[static_cast<size_t>(q - 1)];
+    Gfx().DrawImage(g.shell.GuiImages[kGuiMenuButtonSmall], static_cast<int16_t>(b.hit.left),
+                    static_cast<int16_t>(b.hit.top), 1, 1, g.shell.NeutralTint);
+    DrawButtonFace(b);
+    DrawButtonCaption(b.caption.x, b.caption.y, static_cast<int16_t>(80 + 20 * n), b.glow);
   }
 }
 
 }  // namespace
+
+constexpr std::array<ScreenButton, 4> kAnswerButtons = {{
+    {.id = kButtonFirstAnswer,
+     .hit = {514, 528, 612, 557},
+     .face = ButtonFace::Small,
+     .at = {515, 528},
+     .glow = 7,
+     .caption = {514, 536}},
+    {.id = kButtonFirstAnswer + 1,
+     .hit = {382, 528, 480, 557},
+     .face = ButtonFace::Small,
+     .at = {383, 528},
+     .glow = 8,
+     .caption = {382, 536}},
+    {.id = kButtonFirstAnswer + 2,
+     .hit = {250, 528, 348, 557},
+     .face = ButtonFace::Small,
+     .at = {251, 528},
+     .glow = 9,
+     .caption = {250, 536}},
+    {.id = kButtonLastAnswer,
+     .hit = {118, 528, 216, 557},
+     .face = ButtonFace::Small,
+     .at = {119, 528},
+     .glow = 10,
+     .caption = {118, 536}},
+}};
 
 void DrawMouseCursor(int16_t& X, int16_t& Y) {
   ShellState& sh = g.shell;
@@ -87,9 +116,7 @@ void DrawMessageBox() {
   const ScreenState& s = g.screens;
   if (s.SceneImage >= 0) Gfx().DrawImage(s.SceneImage, 102, 32, 1, 1, g.shell.NeutralTint);
   Gfx().DrawImage(g.shell.GuiImages[kGuiDialogBox], 89, 431, 1, 1, g.shell.NeutralTint);
-  for (int16_t id = kButtonFirstAnswer; id <= kButtonLastAnswer; ++id) {
-    AnimateButtonClick(id, static_cast<int16_t>(id - 5));
-  }
+  AnimateScreenButtons(kAnswerButtons);
   DrawAnswerButtons();
   const ColourBytes& c = g.story.DialogueTextColour;
   DrawWrappedText(g.story.DialogueText, 105, 445, 615, Gfx().MakeColourRgb(c.Red, c.Green, c.Blue));

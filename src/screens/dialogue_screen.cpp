@@ -3,8 +3,9 @@
 
 #include <algorithm>
 
-#include "engine/sound_effects.h"
 #include "engine/view.h"
+#include "screens/button_widgets.h"
+#include "screens/cursor_and_message_box.h"
 #include "screens/frame_buttons.h"
 #include "screens/frame_parts.h"
 #include "screens/party_panel.h"
@@ -41,7 +42,7 @@ CommandEnding ChooseAnswer(int16_t Command) {
   // The lower answer number wins when two answers share a place.
   const auto found = std::find(order.begin(), order.end(), Command - kButtonFirstAnswer + 1);
   if (found != order.end()) ChooseDialogueAnswer(static_cast<int16_t>(found - order.begin()));
-  PlaySound("gui_butt", 0);
+  Click();
   return CommandEnding::Common;
 }
 
@@ -57,8 +58,7 @@ const Screen kIntroStartScreen = {
 
 const Screen kDialogueScreen = {
     .frame = DialogueFrame,
-    .firstButton = kButtonFirstAnswer,
-    .lastButton = kButtonLastAnswer,
+    .buttons = kAnswerButtons,
     .pointerLightsButtons = false,
     .command = ChooseAnswer,
 };

@@ -1,20 +1,20 @@
-// The diary: adding the story's entries, drawing the open book with its page number and arrows, its
-// keys and its buttons' commands.
+// The diary: adding the story's entries, drawing the open book with its page number and its buttons,
+// and their commands.
 #include "screens/diary_screen.h"
 
+#include <array>
+
 #include "core/upper_list.h"
-#include "datafiles/string_table.h"
 #include "engine/sound_effects.h"
 #include "platform/platform.h"
 #include "screens/bitmap_text.h"
-#include "screens/button_faces.h"
 #include "screens/button_widgets.h"
 #include "screens/frame_buttons.h"
 #include "screens/frame_parts.h"
 #include "screens/key_codes.h"
 #include "screens/map_screen.h"
-#include "screens/notice_line.h"
 #include "screens/party_panel.h"
+#include "screens/screen_buttons.h"
 #include "world/game_modes.h"
 #include "world/hotspot_rects.h"
 #include "world/world.h"
@@ -26,14 +26,31 @@ namespace {
 // unsaveable, so it is refused.
 constexpr int16_t kLastDiaryEntry = 254;
 
-void HoverTooltip(int16_t button, int text) {
-  if (g.screens.ButtonHover[button] == -1) ShowNotice(GameText(text), g.shell.TooltipColour, 0);
-}
-
-void DrawArrow(int16_t button, int16_t slot, int16_t x, float scaleX) {
-  const int32_t colour = StepArrowGlow(button, slot);
-  Gfx().DrawImage(g.shell.GuiImages[kGuiInventoryCursor], x, 381, scaleX, 1, colour);
-}
+constexpr std::array<ScreenButton, 3> kDiaryButtons = {{
+    {.id = kButtonDiaryClose,
+     .hit = {166, 372, 264, 401},
+     .face = ButtonFace::Small,
+     .at = {166, 372},
+     .glow = 0,
+     .captionRow = 20,
+     .caption = {166, 379},
+     .tooltip = 33,
+     .keys = {kEsc, kJ}},
+    {.id = kButtonDiaryPageBack,
+     .hit = {451, 361, 475, 413},
+     .face = ButtonFace::PointerBack,
+     .at = {461, 381},
+     .glow = 1,
+     .tooltip = 34,
+     .keys = {kLeft}},
+    {.id = kButtonDiaryPageOn,
+     .hit = {481, 362, 507, 413},
+     .face = ButtonFace::PointerOn,
+     .at = {497, 381},
+     .glow = 2,
+     .tooltip = 35,
+     .keys = {kRight}},
+}};
 
 // The count starts just right of the slash, whatever its number of digits.
 int16_t CountRightEdge(int16_t upper) {
@@ -57,14 +74,8 @@ void DrawDiaryBackground() {
 }
 
 void DrawDiaryButtons() {
-  AnimateButtonClicks(kButtonDiaryClose, kButtonDiaryPageOn);
-  DrawSmallButton(166, 372, kButtonDiaryClose, 0);
-  HoverTooltip(kButtonDiaryClose, 33);
-  DrawButtonCaption(166, 379, 20, 0);
-  HoverTooltip(kButtonDiaryPageBack, 34);
-  HoverTooltip(kButtonDiaryPageOn, 35);
-  DrawArrow(kButtonDiaryPageBack, 1, 461, 1);
-  DrawArrow(kButtonDiaryPageOn, 2, 497, -1);
+  AnimateScreenButtons(kDiaryButtons);
+  DrawScreenButtons(kDiaryButtons);
 }
 
 void DrawDiaryPageNumber() {
@@ -97,25 +108,11 @@ void DiaryFrame() {
 
 namespace {
 
-void DiaryKey(int16_t KeyCode, int16_t /*Shift*/) {
-  switch (KeyCode) {
-    case kEsc:
-    case kJ:
-      return PressButton(kButtonDiaryClose);
-    case kLeft:
-      return PressButton(kButtonDiaryPageBack);
-    case kRight:
-      return PressButton(kButtonDiaryPageOn);
-    default:
-      return;
-  }
-}
-
 // Back to play with the world clock running.
 void LeaveDiary() {
   g.shell.GameMode = kModePlay;
   ResumeGameClock();
-  PlaySound("gui_butt", 0);
+  Click();
 }
 
 // One page back or forward, with the page sound, while there is one.
@@ -146,9 +143,7 @@ CommandEnding DiaryCommand(int16_t Command) {
 
 const Screen kDiaryScreen = {
     .frame = DiaryFrame,
-    .key = DiaryKey,
-    .firstButton = kButtonDiaryClose,
-    .lastButton = kButtonDiaryPageOn,
+    .buttons = kDiaryButtons,
     .partyPanel = true,
     .command = DiaryCommand,
 };

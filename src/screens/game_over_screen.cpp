@@ -5,14 +5,12 @@
 #include <string>
 
 #include "core/numeric.h"
-#include "engine/sound_effects.h"
 #include "platform/platform.h"
 #include "saves/save_list.h"
 #include "screens/button_faces.h"
 #include "screens/button_widgets.h"
 #include "screens/frame_buttons.h"
 #include "screens/frame_parts.h"
-#include "screens/notice_line.h"
 #include "screens/party_panel.h"
 #include "world/game_modes.h"
 #include "world/hotspot_rects.h"
@@ -20,16 +18,24 @@
 
 namespace {
 
-struct GameOverButton {
-  int16_t id;
-  int16_t x;
-  int16_t slot;
-  int16_t captionRow;  // y of the caption on the button text picture
-  size_t tooltip;
-};
-
-constexpr GameOverButton kButtons[2] = {{kButtonGameOverMenu, 252, 0, 160, 24},
-                                        {kButtonGameOverLoad, 358, 1, 140, 25}};
+constexpr std::array<ScreenButton, 2> kGameOverButtons = {{
+    {.id = kButtonGameOverMenu,
+     .hit = {252, 249, 351, 279},
+     .face = ButtonFace::Small,
+     .at = {252, 249},
+     .glow = 0,
+     .captionRow = 160,
+     .caption = {252, 257},
+     .tooltip = 24},
+    {.id = kButtonGameOverLoad,
+     .hit = {358, 249, 457, 279},
+     .face = ButtonFace::Small,
+     .at = {358, 249},
+     .glow = 1,
+     .captionRow = 140,
+     .caption = {358, 257},
+     .tooltip = 25},
+}};
 
 }  // namespace
 
@@ -49,20 +55,11 @@ void DrawGameOverBackground() {
 }
 
 void DrawGameOverButtons() {
-  AnimateButtonClicks(kButtonGameOverMenu, kButtonGameOverLoad);
-  for (const GameOverButton& b : kButtons) DrawSmallButton(b.x, 249, b.id, b.slot);
+  AnimateScreenButtons(kGameOverButtons);
+  DrawButtonFaces(kGameOverButtons);
 }
 
-void DrawGameOverCaptions() {
-  const ScreenState& s = g.screens;
-  for (const GameOverButton& b : kButtons) {
-    if (s.ButtonHover[b.id] == -1) {
-      const std::vector<std::string>& texts = g.data.StringTable;
-      ShowNotice(b.tooltip < texts.size() ? texts[b.tooltip] : std::string(), g.shell.TooltipColour, 0);
-    }
-    DrawButtonCaption(b.x, 257, b.captionRow, b.slot);
-  }
-}
+void DrawGameOverCaptions() { DrawButtonCaptions(kGameOverButtons); }
 
 namespace {
 
@@ -70,13 +67,13 @@ CommandEnding GameOverCommand(int16_t Command) {
   if (Command == kButtonGameOverMenu) {
     g.shell.GameMode = kModeMainMenu;
     g.shell.GameRunning = 0;
-    PlaySound("gui_butt", 0);
+    Click();
     return CommandEnding::Common;
   }
   g.shell.GameMode = kModeLoadList;
   g.shell.GameRunning = 0;
   ListSaveGames();
-  PlaySound("gui_butt", 0);
+  Click();
   return CommandEnding::Common;
 }
 
@@ -84,7 +81,6 @@ CommandEnding GameOverCommand(int16_t Command) {
 
 const Screen kGameOverScreen = {
     .frame = GameOverFrame,
-    .firstButton = kButtonGameOverMenu,
-    .lastButton = kButtonGameOverLoad,
+    .buttons = kGameOverButtons,
     .command = GameOverCommand,
 };

@@ -8,7 +8,7 @@
 
 #include "core/numeric.h"
 #include "core/upper_list.h"
-#include "datafiles/string_table.h"
+#include "engine/record_lookup.h"
 #include "engine/sound_effects.h"
 #include "platform/platform.h"
 #include "rules/character_rules.h"
@@ -22,6 +22,7 @@
 #include "screens/magic_screen.h"
 #include "screens/notice_line.h"
 #include "screens/party_panel.h"
+#include "screens/screen_buttons.h"
 #include "screens/slot_parts.h"
 #include "spellcasting/belt_item_use.h"
 #include "world/faces.h"
@@ -55,19 +56,40 @@ int16_t SlotItem(int16_t slot) {
   return BodySlot(m, slot);
 }
 
-const ItemType* ItemOf(int16_t item) {
-  if (item < 0 || static_cast<size_t>(item) >= g.data.Items.size()) return nullptr;
-  return &g.data.Items[static_cast<size_t>(item)];
-}
+// Only a member who uses magic opens the book.
+bool MagicBookUsable() { return MemberUsesMagic(ActiveIndex()) == -1; }
 
-void HoverTooltip(int16_t button, int text) {
-  if (g.screens.ButtonHover[button] == -1) ShowNotice(GameText(text), g.shell.TooltipColour, 0);
-}
-
-void DrawBeltArrow(int16_t button, int16_t slot, int16_t x, float scaleX) {
-  const int32_t colour = StepArrowGlow(button, slot);
-  Gfx().DrawImage(g.shell.GuiImages[kGuiInventoryCursor], x, 340, scaleX, 1, colour);
-}
+constexpr std::array<ScreenButton, 4> kInventoryButtons = {{
+    {.id = kButtonMagicBook,
+     .hit = {321, 382, 420, 412},
+     .face = ButtonFace::Small,
+     .at = {321, 382},
+     .glow = 0,
+     .captionRow = 220,
+     .caption = {321, 389},
+     .tooltip = 27,
+     .keys = {kM},
+     .usable = MagicBookUsable},
+    {.id = kButtonInventoryClose,
+     .hit = {455, 382, 554, 412},
+     .face = ButtonFace::Small,
+     .at = {455, 382},
+     .glow = 1,
+     .captionRow = 20,
+     .caption = {455, 389},
+     .tooltip = 28,
+     .keys = {kEsc, kI}},
+    {.id = kButtonBackpackBack,
+     .hit = {299, 319, 326, 379},
+     .face = ButtonFace::PointerBack,
+     .at = {309, 340},
+     .glow = 2},
+    {.id = kButtonBackpackOn,
+     .hit = {554, 319, 576, 379},
+     .face = ButtonFace::PointerOn,
+     .at = {567, 340},
+     .glow = 3},
+}};
 
 void DrawNameStrip(const PartyMember& m) {
   if (m.Face < kFirstFace) return;
@@ -116,24 +138,12 @@ void DrawInventoryBackground() {
 }
 
 void DrawInventoryButtons() {
-  const bool magic = MemberUsesMagic(ActiveIndex()) == -1;
-  AnimateButtonClicks(kButtonMagicBook, kButtonBackpackOn);
-  if (magic) {
-    DrawSmallButton(321, 382, kButtonMagicBook, 0);
-  } else {
-    Gfx().DrawImage(g.shell.GuiImages[kGuiMenuButtonMaskSmall], 321, 382, 1, 1, g.shell.NeutralTint);
-  }
-  DrawSmallButton(455, 382, kButtonInventoryClose, 1);
-  if (magic) {
-    HoverTooltip(kButtonMagicBook, 27);
-    DrawButtonCaption(321, 389, 220, 0);
-  } else {
-    DrawUnusableButtonCaption(321, 389, 220);
-  }
-  HoverTooltip(kButtonInventoryClose, 28);
-  DrawButtonCaption(455, 389, 20, 1);
-  DrawBeltArrow(kButtonBackpackBack, 2, 309, 1);
-  DrawBeltArrow(kButtonBackpackOn, 3, 567, -1);
+  // The two small buttons with their captions, then the belt arrows.
+  const ButtonTable buttons = kInventoryButtons;
+  AnimateScreenButtons(buttons);
+  DrawButtonFaces(buttons.first(2));
+  DrawButtonCaptions(buttons.first(2));
+  DrawButtonFaces(buttons.last(2));
 }
 
 void DrawInventoryCharacterSheet() {
@@ -149,7 +159,7 @@ void DrawInventorySlotShading() {
   if (r.HandHoldsItem == 0) return;
   const int32_t colour = Gfx().MakeColourArgb(85, 40, 90, 40);
   for (int16_t belt = 0; belt < kBeltSlots; ++belt) ShadeSlot(belt, colour);
-  const ItemType* held = ItemOf(r.HandItem);
+  const ItemType* held = FindItemType(r.HandItem);
   if (held == nullptr) return;
   for (int16_t slot = kFirstBodySlot; slot < kInventorySlots; ++slot) {
     if (SlotTakesClass(slot, held->Class) && !FaceRefusesClass(slot, held->Class, Active().Face))
@@ -175,7 +185,7 @@ void DrawEquippedItems() {
     const InventorySlotPlace& s = kInventorySlotPlaces[static_cast<size_t>(slot)];
     DrawItemImage(s.centreX, s.centreY, item, 0, 0);
     // A two-handed weapon fills the shield hand as well, shown faintly there.
-    const ItemType* type = ItemOf(item);
+    const ItemType* type = FindItemType(item);
     if (slot == kSlotWeapon && type != nullptr && type->Param[6] == 1) {
       const InventorySlotPlace& shield = kInventorySlotPlaces[kSlotShield];
       DrawItemImage(shield.centreX, shield.centreY, item, 0, -1);
@@ -187,7 +197,8 @@ void DrawInventoryHoverFrame() {
   const int16_t slot = g.screens.HoveredSlot;
   // The shop shares the hovered slot; only the inventory's own numbers are slots here.
   if (slot < 0 || slot >= kInventorySlots) return;
-  if (const ItemType* type = ItemOf(SlotItem(slot))) ShowNotice(type->Name + " ", g.shell.TooltipColour, 0);
+  if (const ItemType* type = FindItemType(SlotItem(slot)))
+    ShowNotice(type->Name + " ", g.shell.TooltipColour, 0);
   const InventorySlotPlace& s = kInventorySlotPlaces[static_cast<size_t>(slot)];
   DrawSlotHoverFrame(s.x, s.y, s.size);
 }
@@ -232,11 +243,6 @@ namespace {
 
 void InventoryKey(int16_t KeyCode, int16_t /*Shift*/) {
   switch (KeyCode) {
-    case kEsc:
-    case kI:
-      return PressButton(kButtonInventoryClose);
-    case kM:
-      return PressButton(kButtonMagicBook);
     case kLeft:
     case kNum4:
       return TurnBackpackWindow(-1);
@@ -281,7 +287,7 @@ void OpenMagicBook() {
   ClearUpperList(s.MagicScreenSparks, s.MagicScreenSparksUpper);
   s.SpellZoom = -1;
   g.shell.GameMode = kModeMagicBook;
-  PlaySound("gui_butt", 0);
+  Click();
 }
 
 CommandEnding InventoryCommand(int16_t Command) {
@@ -310,8 +316,7 @@ CommandEnding TurnBeltByButton(int16_t Step) {
 const Screen kInventoryScreen = {
     .frame = InventoryFrame,
     .key = InventoryKey,
-    .firstButton = kButtonMagicBook,
-    .lastButton = kButtonBackpackOn,
+    .buttons = kInventoryButtons,
     .partyPanel = true,
     .leftPress = PressInInventory,
     .rightPress = RightPressInInventory,

@@ -2,16 +2,17 @@
 #include "screens/load_save_screens.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/numeric.h"
 #include "engine/sound_effects.h"
 #include "platform/platform.h"
 #include "saves/save_game.h"
-#include "screens/button_faces.h"
 #include "screens/button_widgets.h"
 #include "screens/frame_parts.h"
 #include "screens/key_codes.h"
 #include "screens/save_name_input.h"
+#include "screens/screen_buttons.h"
 #include "screens/screen_transitions.h"
 #include "world/game_modes.h"
 #include "world/hotspot_rects.h"
@@ -22,38 +23,62 @@
 
 namespace {
 
-constexpr int16_t kLoadX = 187;
-constexpr int16_t kSaveX = 305;
-constexpr int16_t kCancelX = 424;
-constexpr int16_t kButtonY = 347;
-constexpr int16_t kCaptionY = 355;
-constexpr int16_t kThumbTop = 161;
-constexpr int16_t kThumbBottom = 273;
 constexpr int16_t kMarkerSlot = 5;
 
-// A small button's caption: its row of the caption picture, where it is drawn, its glow slot and
-// the tooltip its hover shows.
-struct Caption {
-  int16_t Button;
-  int16_t Row;
-  int16_t X;
-  int16_t GlowSlot;
-  int16_t Tooltip;
-};
-constexpr Caption kLoadCaption{kButtonLoad, 40, 187, 0, 13};
-constexpr Caption kSaveCaption{kButtonSave, 60, 306, 1, 14};
-constexpr Caption kCancelCaption{kButtonSaveListBack, 20, 425, 2, 15};
+int16_t Mode() { return g.shell.GameMode; }
 
-// The blank small button over a button that does not belong on this list, or is not usable yet.
-void DrawMask(int16_t x) {
-  Gfx().DrawImage(g.shell.GuiImages[kGuiMenuButtonMaskSmall], x, kButtonY, 1, 1, g.shell.NeutralTint);
+// Each list's own button is usable once a name is typed or chosen; the other list's never is.
+bool NameChosen() { return g.screens.SaveNameEntered != 0; }
+bool LoadUsable() { return Mode() == kModeLoadList && NameChosen(); }
+bool SaveUsable() { return Mode() == kModeSaveList && NameChosen(); }
+
+constexpr std::array<ScreenButton, 5> kLoadSaveButtons = {{
+    {.id = kButtonLoad,
+     .hit = {189, 348, 288, 377},
+     .face = ButtonFace::Small,
+     .at = {187, 347},
+     .glow = 0,
+     .captionRow = 40,
+     .caption = {187, 355},
+     .tooltip = 13,
+     .usable = LoadUsable},
+    {.id = kButtonSave,
+     .hit = {307, 348, 406, 377},
+     .face = ButtonFace::Small,
+     .at = {305, 347},
+     .glow = 1,
+     .captionRow = 60,
+     .caption = {306, 355},
+     .tooltip = 14,
+     .usable = SaveUsable},
+    {.id = kButtonSaveListBack,
+     .hit = {423, 348, 525, 377},
+     .face = ButtonFace::Small,
+     .at = {424, 347},
+     .glow = 2,
+     .captionRow = 20,
+     .caption = {425, 355},
+     .tooltip = 15},
+    {.id = kButtonSaveListUp,
+     .hit = {543, 129, 576, 167},
+     .face = ButtonFace::ScrollUp,
+     .at = {552, 143},
+     .glow = 3},
+    {.id = kButtonSaveListDown,
+     .hit = {543, 292, 576, 333},
+     .face = ButtonFace::ScrollDown,
+     .at = {552, 318},
+     .glow = 4},
+}};
+
+// The button of the other list: shown blank on this one.
+const ScreenButton& OtherListButton() {
+  return ButtonRow(kLoadSaveButtons, Mode() == kModeLoadList ? kButtonSave : kButtonLoad);
 }
 
-void DrawUnusableCaption(const Caption& c) { DrawUnusableButtonCaption(c.X, kCaptionY, c.Row); }
-
-void DrawLiveCaption(const Caption& c) {
-  ShowButtonTooltip(c.Button, c.Tooltip);
-  DrawButtonCaption(c.X, kCaptionY, c.Row, c.GlowSlot);
+// The button of the shown list, which Enter presses.
+const ScreenButton& OwnListButton() {
+  return ButtonRow(kLoadSaveButtons, Mode() == kModeLoadList ? kButtonLoad : kButtonSave);
 }
 
 }  // namespace
@@ -74,52 +99,50 @@ void DrawLoadSaveBackground() {
   Gfx().DrawImage(g.shell.GuiImages[kGuiLoadSave], 102, 32, 1, 1, g.shell.NeutralTint);
 }
 
+// The other list's button blank first, then this list's own while it is not usable yet; the list
+// they belong to is the one shown before a press ends.
 void DrawLoadSaveButtons() {
-  const int16_t mode = g.shell.GameMode;
-  AnimateButtonClicks(kButtonLoad, kButtonSaveListDown);
-  const int16_t ownX = mode == kModeLoadList ? kLoadX : kSaveX;
-  const int16_t otherX = mode == kModeLoadList ? kSaveX : kLoadX;
-  DrawMask(otherX);
-  if (g.screens.SaveNameEntered == 0) DrawMask(ownX);
-  DrawSmallButton(kLoadX, kButtonY, kButtonLoad, 0);
-  DrawSmallButton(kSaveX, kButtonY, kButtonSave, 1);
-  DrawSmallButton(kCancelX, kButtonY, kButtonSaveListBack, 2);
-  DrawScrollArrow(552, 143, kButtonSaveListUp, 3, 1, 1);
-  DrawScrollArrow(552, 318, kButtonSaveListDown, 4, 1, -1);
+  const ScreenButton& other = OtherListButton();
+  const ScreenButton& own = OwnListButton();
+  AnimateScreenButtons(kLoadSaveButtons);
+  DrawBlankButtonFace(other);
+  if (!ButtonUsable(own)) DrawBlankButtonFace(own);
+  for (const ScreenButton& b : kLoadSaveButtons) {
+    if (ButtonUsable(b)) DrawButtonFace(b);
+  }
 }
 
 void DrawLoadSaveCaptions() {
-  const bool loading = g.shell.GameMode == kModeLoadList;
-  const bool entered = g.screens.SaveNameEntered != 0;
-  DrawUnusableCaption(loading ? kSaveCaption : kLoadCaption);
-  if (!entered) DrawUnusableCaption(loading ? kLoadCaption : kSaveCaption);
-  if (entered) DrawLiveCaption(loading ? kLoadCaption : kSaveCaption);
-  DrawLiveCaption(kCancelCaption);
+  const ScreenButton& other = OtherListButton();
+  DrawUnusableCaptionOf(other);
+  for (const ScreenButton& b : kLoadSaveButtons) {
+    if (&b != &other) DrawCaptionOrGrey(b);
+  }
 }
 
 void DrawSaveListScrollThumb() {
   ScreenState& s = g.screens;
-  if (s.ScrollThumbY < kThumbTop) s.ScrollThumbY = kThumbTop;
-  if (s.ScrollThumbY > kThumbBottom) s.ScrollThumbY = kThumbBottom;
+  if (s.ScrollThumbY < kScrollThumbTop) s.ScrollThumbY = kScrollThumbTop;
+  if (s.ScrollThumbY > kScrollThumbBottom) s.ScrollThumbY = kScrollThumbBottom;
   g.shell.ScrollThumbRect = {541, s.ScrollThumbY, 573, s.ScrollThumbY + 32};
   Gfx().DrawImage(g.shell.GuiImages[kGuiScrollPoint], 541, s.ScrollThumbY, 0.5f, 0.5f, g.shell.NeutralTint);
 }
 
 void DrawSaveListScrollMarker() {
   ScreenState& s = g.screens;
-  if (g.saves.SaveListUpper <= 7) {
+  if (!SaveListScrolls()) {
     Gfx().DrawImage(g.shell.GuiImages[kGuiScrollPointM], 553, 173, 0.5f, 0.5f,
                     Gfx().MakeColourArgb(255, 100, 100, 100));
     return;
   }
   uint8_t& press = s.ButtonPressGlow[kMarkerSlot];
   uint8_t& hover = s.ButtonHoverGlow[kMarkerSlot];
-  if (s.ScrollDragState == 2 && press < 48) press += 10;
-  if (s.ScrollDragState == 3) {
-    s.ScrollDragState = 0;
+  if (s.ScrollDragState == kScrollThumbDragged && press < 48) press += 10;
+  if (s.ScrollDragState == kScrollThumbReleased) {
+    s.ScrollDragState = kScrollThumbIdle;
     if (press > 0) press -= 10;
   }
-  if (s.ScrollDragState == 2 || s.ScrollThumbHover == -1) {
+  if (s.ScrollDragState == kScrollThumbDragged || s.ScrollThumbHover == -1) {
     if (hover < 250) hover += 10;
   } else if (hover > 0) {
     hover -= 10;
@@ -133,8 +156,6 @@ void DrawSaveListScrollMarker() {
 
 namespace {
 
-int16_t Mode() { return g.shell.GameMode; }
-
 // While a save name is typed, Esc belongs to the key-press handler.
 void SaveListKey(int16_t KeyCode, int16_t /*Shift*/) {
   const ScreenState& s = g.screens;
@@ -143,7 +164,7 @@ void SaveListKey(int16_t KeyCode, int16_t /*Shift*/) {
       if (s.TypingSaveName != -1) PressButton(kButtonSaveListBack);
       return;
     case kEnter:
-      if (s.SaveNameEntered != 0) PressButton(Mode() == kModeLoadList ? kButtonLoad : kButtonSave);
+      if (ButtonUsable(OwnListButton())) PressButton(OwnListButton().id);
       return;
     case kDelete:
       return DeleteSelectedSave();
@@ -156,9 +177,9 @@ void PressOnSaveList(FramePoint p) {
   const ShellState& s = g.shell;
   const int16_t row = FirstHit(s.SaveLineRects, p);
   if (row >= 0) return SelectSaveEntry(row);
-  // With eight saves or fewer the list does not scroll.
-  if (PtInRect(s.ScrollThumbRect, p) && g.saves.SaveListUpper > 7) {
-    g.screens.ScrollDragState = 2;
+  // A list that fits its rows does not scroll.
+  if (PtInRect(s.ScrollThumbRect, p) && SaveListScrolls()) {
+    g.screens.ScrollDragState = kScrollThumbDragged;
     g.shell.ScrollDragOffset = static_cast<int16_t>(s.ScrollThumbRect.top - p.y);
   }
 }
@@ -181,22 +202,21 @@ bool HoverOnSaveList(FramePoint p) {
   }
   sc.ScrollThumbHover = PtInRect(s.ScrollThumbRect, p) ? -1 : 0;
   // The list screen keeps the thumb within its track.
-  if (sc.ScrollDragState == 2) sc.ScrollThumbY = static_cast<int16_t>(p.y + s.ScrollDragOffset);
+  if (sc.ScrollDragState == kScrollThumbDragged)
+    sc.ScrollThumbY = static_cast<int16_t>(p.y + s.ScrollDragOffset);
   return false;
 }
 
-void EndSaveListDrag() { g.screens.ScrollDragState = 3; }
+void EndSaveListDrag() { g.screens.ScrollDragState = kScrollThumbReleased; }
 
-void Click() { PlaySound("gui_butt", 0); }
-
-// The save list's scroll thumb moves by one entry's share of its 112-pixel track, within 161..273.
+// The save list's scroll thumb moves by one entry's share of its track, and stays on it.
 CommandEnding ScrollSaveList(int direction) {
   ScreenState& s = g.screens;
-  if (g.saves.SaveListUpper <= 7) return CommandEnding::Common;
+  if (!SaveListScrolls()) return CommandEnding::Common;
   PlaySound("gui_sips", 0);
-  const float step = 112.0f / static_cast<float>(g.saves.SaveListUpper - 7);
-  const float moved = static_cast<float>(s.ScrollThumbY) + static_cast<float>(direction) * step;
-  s.ScrollThumbY = std::clamp(RoundHalfEven<int16_t>(moved), int16_t{161}, int16_t{273});
+  const float moved =
+      static_cast<float>(s.ScrollThumbY) + static_cast<float>(direction) * SaveListScrollStep();
+  s.ScrollThumbY = std::clamp(RoundHalfEven<int16_t>(moved), kScrollThumbTop, kScrollThumbBottom);
   return CommandEnding::Common;
 }
 
@@ -249,8 +269,7 @@ CommandEnding SaveListCommand(int16_t Command) {
 const Screen kLoadListScreen = {
     .frame = LoadSaveFrame,
     .key = SaveListKey,
-    .firstButton = kButtonLoad,
-    .lastButton = kButtonSaveListDown,
+    .buttons = kLoadSaveButtons,
     .leftPress = PressOnSaveList,
     .move = HoverOnSaveList,
     .release = EndSaveListDrag,
@@ -260,8 +279,7 @@ const Screen kLoadListScreen = {
 const Screen kSaveListScreen = {
     .frame = LoadSaveFrame,
     .key = SaveListKey,
-    .firstButton = kButtonLoad,
-    .lastButton = kButtonSaveListDown,
+    .buttons = kLoadSaveButtons,
     .leftPress = PressOnSaveScreen,
     .move = HoverOnSaveList,
     .release = EndSaveListDrag,

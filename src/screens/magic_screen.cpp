@@ -8,12 +8,10 @@
 
 #include "core/numeric.h"
 #include "core/upper_list.h"
-#include "datafiles/string_table.h"
 #include "engine/sound_effects.h"
 #include "platform/platform.h"
 #include "rules/character_rules.h"
 #include "rules/hand_and_backpack.h"
-#include "screens/button_faces.h"
 #include "screens/button_widgets.h"
 #include "screens/frame_buttons.h"
 #include "screens/frame_parts.h"
@@ -21,6 +19,7 @@
 #include "screens/key_codes.h"
 #include "screens/notice_line.h"
 #include "screens/party_panel.h"
+#include "screens/screen_buttons.h"
 #include "world/game_modes.h"
 #include "world/hotspot_rects.h"
 #include "world/world.h"
@@ -176,11 +175,25 @@ void DrawSpellBookBackground() {
   Gfx().DrawImage(g.shell.GuiImages[kGuiMagic], 102, 32, 1, 1, g.shell.NeutralTint);
 }
 
+namespace {
+
+constexpr std::array<ScreenButton, 1> kMagicBookButtons = {{
+    {.id = kButtonMagicBookBack,
+     .hit = {310, 382, 408, 412},
+     .face = ButtonFace::Small,
+     .at = {310, 382},
+     .glow = 0,
+     .captionRow = 20,
+     .caption = {310, 389},
+     .tooltip = 32,
+     .keys = {kEsc, kM}},
+}};
+
+}  // namespace
+
 void DrawSpellBookButtons() {
-  AnimateButtonClicks(kButtonMagicBookBack, kButtonMagicBookBack);
-  DrawSmallButton(310, 382, kButtonMagicBookBack, 0);
-  if (g.screens.ButtonHover[kButtonMagicBookBack] == -1) ShowNotice(GameText(32), g.shell.TooltipColour, 0);
-  DrawButtonCaption(310, 389, 20, 0);
+  AnimateScreenButtons(kMagicBookButtons);
+  DrawScreenButtons(kMagicBookButtons);
 }
 
 void ShowSpellInfo() {
@@ -235,10 +248,6 @@ void MagicBookFrame() {
 
 namespace {
 
-void MagicBookKey(int16_t KeyCode, int16_t /*Shift*/) {
-  if (KeyCode == kEsc || KeyCode == kM) PressButton(kButtonMagicBookBack);
-}
-
 void ToggleReadiedSpell(int16_t entry) {
   PartyMember& member = g.rules.Party[g.rules.ActiveMember];
   const auto spell = static_cast<int16_t>(entry - kFirstSpellEntry);
@@ -274,7 +283,7 @@ bool HoverInMagicBook(FramePoint p) {
 CommandEnding MagicBookCommand(int16_t /*Command*/) {
   g.shell.GameMode = kModeInventory;
   CompactBackpack(g.rules.ActiveMember);
-  PlaySound("gui_butt", 0);
+  Click();
   return CommandEnding::Common;
 }
 
@@ -282,9 +291,7 @@ CommandEnding MagicBookCommand(int16_t /*Command*/) {
 
 const Screen kMagicBookScreen = {
     .frame = MagicBookFrame,
-    .key = MagicBookKey,
-    .firstButton = kButtonMagicBookBack,
-    .lastButton = kButtonMagicBookBack,
+    .buttons = kMagicBookButtons,
     .partyPanel = true,
     .leftPress = PressInMagicBook,
     .move = HoverInMagicBook,

@@ -1,6 +1,7 @@
 // The main menu with its shimmering captions, its buttons' commands, and its frame.
 #include "screens/main_menu_screens.h"
 
+#include <array>
 #include <cmath>
 
 #include "core/numeric.h"
@@ -8,12 +9,12 @@
 #include "platform/platform.h"
 #include "saves/new_game_reset.h"
 #include "saves/save_list.h"
-#include "screens/button_faces.h"
 #include "screens/button_widgets.h"
 #include "screens/credits_text.h"
 #include "screens/frame_parts.h"
 #include "screens/key_codes.h"
 #include "screens/logo_screens.h"
+#include "screens/screen_buttons.h"
 #include "story/dialogues.h"
 #include "world/game_modes.h"
 #include "world/hotspot_rects.h"
@@ -26,57 +27,119 @@ namespace {
 
 bool GameRunning() { return g.shell.GameRunning != 0; }
 
-constexpr int16_t kCaptionX = 287;
 constexpr int16_t kCaptionWidth = 140;
 
-// The five big buttons: where each sits, its caption row and its tooltip; and the phases that keep
-// the captions from shimmering in step.
-struct BigButton {
-  int16_t y;
-  int16_t captionSrcY, captionHeight, captionY;
+// The save and back-to-game buttons only with a game to save or go back to.
+bool GameToUse() { return GameRunning(); }
+
+// The big buttons' captions are rows of the menu's own caption sheet (captionRow its source y).
+constexpr std::array<ScreenButton, 7> kMainMenuButtons = {{
+    {.id = kButtonNewGame,
+     .hit = {194, 61, 520, 111},
+     .face = ButtonFace::Large,
+     .at = {195, 63},
+     .glow = 0,
+     .captionRow = 0,
+     .caption = {287, 75},
+     .tooltip = 6},
+    {.id = kButtonLoadList,
+     .hit = {194, 119, 520, 169},
+     .face = ButtonFace::Large,
+     .at = {195, 122},
+     .glow = 1,
+     .captionRow = 23,
+     .caption = {287, 135},
+     .tooltip = 7},
+    {.id = kButtonSaveList,
+     .hit = {194, 181, 520, 231},
+     .face = ButtonFace::Large,
+     .at = {195, 184},
+     .glow = 2,
+     .captionRow = 45,
+     .caption = {287, 197},
+     .tooltip = 8,
+     .usable = GameToUse},
+    {.id = kButtonIntroAgain,
+     .hit = {194, 238, 520, 288},
+     .face = ButtonFace::Large,
+     .at = {195, 243},
+     .glow = 3,
+     .captionRow = 67,
+     .caption = {287, 255},
+     .tooltip = 9},
+    {.id = kButtonQuit,
+     .hit = {194, 296, 520, 346},
+     .face = ButtonFace::Large,
+     .at = {195, 302},
+     .glow = 4,
+     .captionRow = 89,
+     .caption = {287, 315},
+     .tooltip = 10},
+    {.id = kButtonCredits,
+     .hit = {235, 361, 334, 391},
+     .face = ButtonFace::Small,
+     .at = {235, 361},
+     .glow = 5,
+     .captionRow = 0,
+     .caption = {235, 369},
+     .tooltip = 11},
+    {.id = kButtonBackToGame,
+     .hit = {389, 361, 488, 391},
+     .face = ButtonFace::Small,
+     .at = {388, 361},
+     .glow = 6,
+     .captionRow = 20,
+     .caption = {389, 369},
+     .tooltip = 12,
+     .keys = {kEsc},
+     .usable = GameToUse},
+}};
+
+// The big captions' heights, and the phases that keep them from shimmering in step.
+struct CaptionShimmer {
+  int16_t height;
   double hoverPhase, alphaPhase, colourPhase;
 };
-constexpr BigButton kBigButtons[5] = {
-    {63, 0, 22, 75, 0, 0, 0},           // new game
-    {122, 23, 21, 135, 2, 3.5, 1.5},    // load
-    {184, 45, 21, 197, 2.5, 2, 2.6},    // save, only with a game
-    {243, 67, 21, 255, 3.5, 0.5, 2.6},  // intro
-    {302, 89, 21, 315, 1.7, 1, 4.6},    // quit
-};
-constexpr int16_t kSaveButton = kButtonSaveList;
-constexpr int16_t kFirstBigTooltip = 6;
-
-// The two small buttons of the menu: credits and back to the game (only with a game).
-struct SmallButton {
-  int16_t id, x, captionX, captionSrcY, tooltip;
-};
-constexpr SmallButton kSmallButtons[2] = {{kButtonCredits, 235, 235, 0, 11},
-                                          {kButtonBackToGame, 388, 389, 20, 12}};
-constexpr int16_t kCaptionY = 369;
+constexpr std::array<CaptionShimmer, 5> kShimmers = {{
+    {22, 0, 0, 0},
+    {21, 2, 3.5, 1.5},
+    {21, 2.5, 2, 2.6},
+    {21, 3.5, 0.5, 2.6},
+    {21, 1.7, 1, 4.6},
+}};
 
 uint8_t Channel(double v) { return RoundHalfEven<uint8_t>(v); }
 
-void DrawBigCaption(int16_t k, double t) {
-  const BigButton& b = kBigButtons[k];
-  const int press = g.screens.ButtonPressGlow[k];
-  const int hover = g.screens.ButtonHoverGlow[k];
+void DrawBigCaption(const ScreenButton& b, double t) {
+  const CaptionShimmer& c = kShimmers[static_cast<size_t>(b.glow)];
+  const int press = g.screens.ButtonPressGlow[b.glow];
+  const int hover = g.screens.ButtonHoverGlow[b.glow];
   const int16_t picture = g.shell.GuiImages[kGuiMainMenuText];
-  if (g.screens.ButtonHover[k] == -1) {
-    ShowButtonTooltip(k, static_cast<int16_t>(kFirstBigTooltip + k));
+  if (g.screens.ButtonHover[b.id] == -1) {
+    ShowTooltipOf(b);
     const double red = 255 - 3 * press;
     const int32_t colour = Gfx().MakeColourArgb(
-        255, Channel(red), Channel(std::fabs(std::sin(t + b.hoverPhase)) * red), Channel(255 - hover));
-    const auto x = RoundHalfEven<int16_t>(kCaptionX + press / 10.0);
+        255, Channel(red), Channel(std::fabs(std::sin(t + c.hoverPhase)) * red), Channel(255 - hover));
+    const auto x = RoundHalfEven<int16_t>(b.caption.x + press / 10.0);
     const auto scale = static_cast<float>(1 - press / 1000.0);
-    Gfx().DrawImageCell(picture, x, b.captionY, scale, scale, 0, b.captionSrcY, kCaptionWidth,
-                        b.captionHeight, colour);
+    Gfx().DrawImageCell(picture, x, b.caption.y, scale, scale, 0, b.captionRow, kCaptionWidth, c.height,
+                        colour);
     return;
   }
-  const uint8_t alpha = Channel(std::fabs(std::sin(t + b.alphaPhase)) * 155 + 100);
-  const uint8_t redGreen = Channel(std::fabs(std::cos(t + b.colourPhase)) * 105 + 150);
-  Gfx().DrawImageCell(picture, kCaptionX, b.captionY, 1, 1, 0, b.captionSrcY, kCaptionWidth, b.captionHeight,
+  const uint8_t alpha = Channel(std::fabs(std::sin(t + c.alphaPhase)) * 155 + 100);
+  const uint8_t redGreen = Channel(std::fabs(std::cos(t + c.colourPhase)) * 105 + 150);
+  Gfx().DrawImageCell(picture, b.caption.x, b.caption.y, 1, 1, 0, b.captionRow, kCaptionWidth, c.height,
                       Gfx().MakeColourArgb(alpha, redGreen, redGreen, 255));
 }
+
+// The big save caption, grey, without a game to save.
+void DrawUnusableBigCaption(const ScreenButton& b) {
+  const CaptionShimmer& c = kShimmers[static_cast<size_t>(b.glow)];
+  Gfx().DrawImageCell(g.shell.GuiImages[kGuiMainMenuText], b.caption.x, b.caption.y, 1, 1, 0, b.captionRow,
+                      kCaptionWidth, c.height, Gfx().MakeColourArgb(200, 50, 50, 50));
+}
+
+const ScreenButton& Row(int16_t id) { return ButtonRow(kMainMenuButtons, id); }
 
 }  // namespace
 
@@ -85,34 +148,36 @@ void DrawMainMenuBackground() {
   Gfx().DrawImage(g.shell.GuiImages[kGuiMainMenuButtons], 194, 61, 1, 1, g.shell.NeutralTint);
 }
 
+// Without a game the save and back-to-game places are covered by blank buttons; the blank small one
+// sits under its caption, one pixel right of the glow.
 void DrawMainMenuButtons() {
-  AnimateButtonClicks(kButtonNewGame, kButtonBackToGame);
-  // Without a game the save and back-to-game slots are covered by blank buttons.
+  AnimateScreenButtons(kMainMenuButtons);
   if (!GameRunning()) {
-    Gfx().DrawImage(g.shell.GuiImages[kGuiMenuButtonMask], 195, kBigButtons[kSaveButton].y, 1, 1,
+    const ScreenButton& save = Row(kButtonSaveList);
+    const ScreenButton& back = Row(kButtonBackToGame);
+    Gfx().DrawImage(g.shell.GuiImages[kGuiMenuButtonMask], save.at.x, save.at.y, 1, 1, g.shell.NeutralTint);
+    Gfx().DrawImage(g.shell.GuiImages[kGuiMenuButtonMaskSmall], back.caption.x, back.at.y, 1, 1,
                     g.shell.NeutralTint);
-    Gfx().DrawImage(g.shell.GuiImages[kGuiMenuButtonMaskSmall], 389, 361, 1, 1, g.shell.NeutralTint);
   }
-  for (int16_t k = 0; k < 5; ++k) DrawMenuButton(kBigButtons[k].y, k);
-  for (const SmallButton& b : kSmallButtons) DrawSmallButton(b.x, 361, b.id, b.id);
+  for (const ScreenButton& b : kMainMenuButtons) {
+    if (ButtonUsable(b)) DrawButtonFace(b);
+  }
 }
 
 void DrawMainMenuCaptions() {
   if (!GameRunning()) {
-    const BigButton& save = kBigButtons[kSaveButton];
-    Gfx().DrawImageCell(g.shell.GuiImages[kGuiMainMenuText], kCaptionX, save.captionY, 1, 1, 0,
-                        save.captionSrcY, kCaptionWidth, save.captionHeight,
-                        Gfx().MakeColourArgb(200, 50, 50, 50));
-    DrawUnusableButtonCaption(kSmallButtons[1].captionX, kCaptionY, kSmallButtons[1].captionSrcY);
+    DrawUnusableBigCaption(Row(kButtonSaveList));
+    DrawUnusableCaptionOf(Row(kButtonBackToGame));
   }
   const double t = platform().Time->SecondsSinceMidnight();
-  for (int16_t k = 0; k < 5; ++k) {
-    if (k != kSaveButton || GameRunning()) DrawBigCaption(k, t);
-  }
-  for (const SmallButton& b : kSmallButtons) {
-    if (b.id == kButtonBackToGame && !GameRunning()) continue;
-    ShowButtonTooltip(b.id, b.tooltip);
-    DrawButtonCaption(b.captionX, kCaptionY, b.captionSrcY, b.id);
+  for (const ScreenButton& b : kMainMenuButtons) {
+    if (!ButtonUsable(b)) continue;
+    if (b.face == ButtonFace::Large) {
+      DrawBigCaption(b, t);
+    } else {
+      ShowTooltipOf(b);
+      DrawCaptionOf(b);
+    }
   }
 }
 
@@ -127,12 +192,6 @@ void MainMenuFrame() {
 namespace {
 
 int16_t& Mode() { return g.shell.GameMode; }
-
-void Click() { PlaySound("gui_butt", 0); }
-
-void MainMenuKey(int16_t KeyCode, int16_t /*Shift*/) {
-  if (KeyCode == kEsc) PressButton(kButtonBackToGame);
-}
 
 CommandEnding NewGame() {
   if (Mode() != kModeMainMenu) return CommandEnding::Common;
@@ -212,8 +271,6 @@ CommandEnding MainMenuCommand(int16_t Command) {
 
 const Screen kMainMenuScreen = {
     .frame = MainMenuFrame,
-    .key = MainMenuKey,
-    .firstButton = kButtonNewGame,
-    .lastButton = kButtonBackToGame,
+    .buttons = kMainMenuButtons,
     .command = MainMenuCommand,
 };

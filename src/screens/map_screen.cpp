@@ -3,21 +3,19 @@
 #include "screens/map_screen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/numeric.h"
-#include "datafiles/string_table.h"
-#include "engine/sound_effects.h"
 #include "platform/platform.h"
 #include "screens/automap.h"
 #include "screens/bitmap_text.h"
-#include "screens/button_faces.h"
 #include "screens/button_widgets.h"
 #include "screens/frame_buttons.h"
 #include "screens/frame_parts.h"
 #include "screens/key_codes.h"
-#include "screens/notice_line.h"
 #include "screens/party_panel.h"
+#include "screens/screen_buttons.h"
 #include "world/game_modes.h"
 #include "world/hotspot_rects.h"
 #include "world/level_kinds.h"
@@ -143,11 +141,25 @@ void DrawMapOverlayDot() {
 
 void DrawMapBackground() { Gfx().DrawImage(g.shell.GuiImages[kGuiMap], 102, 32, 1, 1, g.shell.NeutralTint); }
 
+namespace {
+
+constexpr std::array<ScreenButton, 1> kMapButtons = {{
+    {.id = kButtonMapClose,
+     .hit = {306, 383, 405, 413},
+     .face = ButtonFace::Small,
+     .at = {306, 383},
+     .glow = 0,
+     .captionRow = 20,
+     .caption = {306, 390},
+     .tooltip = 26,
+     .keys = {kEsc, kNum5, kM, kTab}},
+}};
+
+}  // namespace
+
 void DrawMapButtons() {
-  AnimateButtonClicks(kButtonMapClose, kButtonMapClose);
-  DrawSmallButton(306, 383, kButtonMapClose, 0);
-  if (g.screens.ButtonHover[kButtonMapClose] == -1) ShowNotice(GameText(26), g.shell.TooltipColour, 0);
-  DrawButtonCaption(306, 390, 20, 0);
+  AnimateScreenButtons(kMapButtons);
+  DrawScreenButtons(kMapButtons);
 }
 
 void DrawMapTitle() {
@@ -186,11 +198,6 @@ void MoveAutomap(int16_t& offset, int16_t step) {
 void AutomapKey(int16_t KeyCode, int16_t /*Shift*/) {
   ScreenState& s = g.screens;
   switch (KeyCode) {
-    case kEsc:
-    case kNum5:
-    case kM:
-    case kTab:
-      return PressButton(kButtonMapClose);
     case kUp:
     case kNum8:
       return MoveAutomap(s.AutomapOffsetY, kAutomapStep);
@@ -253,7 +260,7 @@ void EndAutomapDrag() {
 CommandEnding MapCommand(int16_t /*Command*/) {
   g.shell.GameMode = kModePlay;
   g.screens.GlowDots.clear();
-  PlaySound("gui_butt", 0);
+  Click();
   ResumeGameClock();
   return CommandEnding::Common;
 }
@@ -263,8 +270,7 @@ CommandEnding MapCommand(int16_t /*Command*/) {
 const Screen kMapScreen = {
     .frame = MapFrame,
     .key = AutomapKey,
-    .firstButton = kButtonMapClose,
-    .lastButton = kButtonMapClose,
+    .buttons = kMapButtons,
     .partyPanel = true,
     .leftPress = PressOnAutomap,
     .move = HoverOnAutomap,

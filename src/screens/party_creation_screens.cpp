@@ -8,7 +8,6 @@
 #include "datafiles/level_change.h"
 #include "engine/directions.h"
 #include "engine/party_movement.h"
-#include "engine/sound_effects.h"
 #include "engine/visible_cells.h"
 #include "platform/platform.h"
 #include "rules/character_rules.h"
@@ -33,27 +32,42 @@ namespace {
 
 bool CreatingLeader() { return g.shell.GameMode == kModeCreateLeader; }
 
-constexpr int16_t kButtonsX = 489;
-constexpr int16_t kRerollY = 266;
+// The companions cannot be re-rolled: a blank button covers that place.
+bool RerollUsable() { return CreatingLeader(); }
 
-// The three buttons: next candidate, re-roll (leader only) and accept.
-struct CreationButton {
-  int16_t id, y, glowSlot, captionSrcY, captionY, tooltip;
-};
-constexpr CreationButton kNext{kButtonNextCharacter, 230, 0, 80, 237, 17};
-constexpr CreationButton kReroll{kButtonRollAgain, kRerollY, 1, 200, 273, 18};
-constexpr CreationButton kAccept{kButtonAcceptCharacter, 302, 2, 120, 310, 19};
+constexpr std::array<ScreenButton, 3> kCreationButtons = {{
+    {.id = kButtonNextCharacter,
+     .hit = {490, 232, 589, 262},
+     .face = ButtonFace::Small,
+     .at = {489, 230},
+     .glow = 0,
+     .captionRow = 80,
+     .caption = {489, 237},
+     .tooltip = 17},
+    {.id = kButtonRollAgain,
+     .hit = {490, 268, 589, 298},
+     .face = ButtonFace::Small,
+     .at = {489, 266},
+     .glow = 1,
+     .captionRow = 200,
+     .caption = {489, 273},
+     .tooltip = 18,
+     .usable = RerollUsable},
+    {.id = kButtonAcceptCharacter,
+     .hit = {490, 303, 589, 333},
+     .face = ButtonFace::Small,
+     .at = {489, 302},
+     .glow = 2,
+     .captionRow = 120,
+     .caption = {489, 310},
+     .tooltip = 19},
+}};
 
 // The portrait bars in the colour of the slot being filled.
 struct SlotColour {
   uint8_t red, green, blue;
 };
 constexpr SlotColour kSlotColours[4] = {{0, 0, 200}, {200, 200, 0}, {0, 200, 0}, {200, 0, 0}};
-
-void DrawCaption(const CreationButton& b) {
-  ShowButtonTooltip(b.id, b.tooltip);
-  DrawButtonCaption(kButtonsX, b.captionY, b.captionSrcY, b.glowSlot);
-}
 
 void DrawPortraitBars(int16_t slot) {
   const SlotColour& c = kSlotColours[slot];
@@ -95,22 +109,11 @@ void DrawNewCharacterBackground() {
 }
 
 void DrawNewCharacterButtons() {
-  AnimateButtonClicks(kButtonNextCharacter, kButtonAcceptCharacter);
-  // The companions cannot be re-rolled: a blank button covers that place.
-  if (!CreatingLeader())
-    Gfx().DrawImage(g.shell.GuiImages[kGuiMenuButtonMaskSmall], kButtonsX, kRerollY, 1, 1,
-                    g.shell.NeutralTint);
-  DrawSmallButton(kButtonsX, kNext.y, kNext.id, kNext.glowSlot);
-  if (CreatingLeader()) DrawSmallButton(kButtonsX, kReroll.y, kReroll.id, kReroll.glowSlot);
-  DrawSmallButton(kButtonsX, kAccept.y, kAccept.id, kAccept.glowSlot);
+  AnimateScreenButtons(kCreationButtons);
+  DrawButtonFaces(kCreationButtons);
 }
 
-void DrawNewCharacterCaptions() {
-  if (!CreatingLeader()) DrawUnusableButtonCaption(kButtonsX, kReroll.captionY, kReroll.captionSrcY);
-  DrawCaption(kNext);
-  if (CreatingLeader()) DrawCaption(kReroll);
-  DrawCaption(kAccept);
-}
+void DrawNewCharacterCaptions() { DrawButtonCaptions(kCreationButtons); }
 
 void DrawNewCharacterSheet() {
   const int16_t slot = g.rules.ActiveMember;
@@ -158,8 +161,6 @@ namespace {
 constexpr int16_t kNewGameCell = 1058;
 
 int16_t& Mode() { return g.shell.GameMode; }
-
-void Click() { PlaySound("gui_butt", 0); }
 
 CommandEnding NextCandidate() {
   ResetPartyMember(g.rules.ActiveMember);
@@ -252,7 +253,6 @@ const Screen kCreationBackgroundScreen = {
 
 const Screen kPartyCreationScreen = {
     .frame = PartyCreationFrame,
-    .firstButton = kButtonNextCharacter,
-    .lastButton = kButtonAcceptCharacter,
+    .buttons = kCreationButtons,
     .command = PartyCreationCommand,
 };

@@ -12,6 +12,7 @@
 #include "saves/save_folder.h"
 #include "saves/save_list.h"
 #include "screens/bitmap_text.h"
+#include "screens/button_widgets.h"
 #include "screens/notice_line.h"
 #include "world/game_modes.h"
 #include "world/hotspot_rects.h"
@@ -20,33 +21,43 @@
 
 namespace {
 
-constexpr int16_t kRows = 8;
-constexpr int16_t kThumbTop = 161;
 constexpr int16_t kFieldEnd = 496;
+// The word before a save's time and date in its list row.
+constexpr int kSavedAtText = 36;
 
-bool Scrolls() { return g.saves.SaveListUpper > kRows - 1; }
+// The saves beyond the rows shown.
+int16_t SavesBelowRows() { return static_cast<int16_t>(g.saves.SaveListUpper - (kSaveListRows - 1)); }
 
 // With more than eight saves the rows follow the thumb: at the top of its track the first eight, at
 // the bottom the last eight.
 int16_t FirstShownSave() {
   const ScreenState& s = g.screens;
-  if (!Scrolls()) return 0;
-  const float step = 112.0f / static_cast<float>(g.saves.SaveListUpper - (kRows - 1));
-  const int16_t first = RoundHalfEven<int16_t>(static_cast<float>(s.ScrollThumbY - kThumbTop) / step);
+  if (!SaveListScrolls()) return 0;
+  const int16_t first =
+      RoundHalfEven<int16_t>(static_cast<float>(s.ScrollThumbY - kScrollThumbTop) / SaveListScrollStep());
   // A thumb not yet put on its track (a reset leaves it at 0) shows the top of the list.
-  const int16_t last = static_cast<int16_t>(g.saves.SaveListUpper - (kRows - 1));
+  const int16_t last = SavesBelowRows();
   return first < 0 ? int16_t{0} : (first > last ? last : first);
 }
 
-int16_t RowsShown() { return Scrolls() ? kRows : static_cast<int16_t>(g.saves.SaveListUpper + 1); }
+int16_t RowsShown() {
+  return SaveListScrolls() ? kSaveListRows : static_cast<int16_t>(g.saves.SaveListUpper + 1);
+}
 
 void PutPointerBack() { platform().MainWindow->SetCursorPos(g.shell.MouseX, g.shell.MouseY); }
 
 std::string SaveMomentText(const SaveListEntry& entry) {
-  return GameText(36) + " " + ShortTimeText(entry.SaveTime) + " " + ShortDateText(entry.SaveDate) + " ";
+  return GameText(kSavedAtText) + " " + ShortTimeText(entry.SaveTime) + " " + ShortDateText(entry.SaveDate) +
+         " ";
 }
 
 }  // namespace
+
+bool SaveListScrolls() { return g.saves.SaveListUpper > kSaveListRows - 1; }
+
+float SaveListScrollStep() {
+  return static_cast<float>(kScrollThumbBottom - kScrollThumbTop) / static_cast<float>(SavesBelowRows());
+}
 
 void DrawNameInput() {
   ScreenState& s = g.screens;
@@ -68,8 +79,7 @@ void NameInputKey(int16_t Code) {
   ScreenState& s = g.screens;
   if (Code == 13) {
     s.TypingSaveName = 0;
-    s.ButtonClickState[kButtonSave] = 1;
-    s.ButtonHover[kButtonSave] = -1;
+    PressButton(kButtonSave);
     PutPointerBack();
   } else if (Code == 27) {
     s.TypingSaveName = 0;
@@ -129,10 +139,10 @@ void DeleteSelectedSave() {
   DeleteFile(GamePath(g.shell.AppPath + "\\data\\save\\" + SaveFileName(slot, ".qxs")));
   PrepareSaveFolder();
   ListSaveGames();
-  if (!Scrolls()) {
-    s.ScrollDragState = 0;
+  if (!SaveListScrolls()) {
+    s.ScrollDragState = kScrollThumbIdle;
     s.ScrollThumbHover = 0;
-    s.ScrollThumbY = kThumbTop;
+    s.ScrollThumbY = kScrollThumbTop;
   }
   s.SaveNameText.clear();
   s.SaveNameFull = 0;
@@ -144,7 +154,7 @@ void ResetSaveListState() {
   ScreenState& s = g.screens;
   s.SaveNameText.clear();
   s.SelectedSaveRow = -1;
-  s.ScrollDragState = 0;
+  s.ScrollDragState = kScrollThumbIdle;
   s.ScrollThumbHover = 0;
   s.ScrollThumbY = 0;
   s.TypingSaveName = 0;

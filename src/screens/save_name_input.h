@@ -3,6 +3,11 @@
 
 #include <cstdint>
 
+// Whether the list holds more saves than its rows (kSaveListRows) show.
+bool SaveListScrolls();
+// How far the thumb moves for one save of the list beyond the rows shown.
+float SaveListScrollStep();
+
 void DrawSaveList();
 void DrawNameInput();
 // Deletes the listed save the name stands for (the chosen row while it shows that row's title,

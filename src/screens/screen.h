@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "screens/screen_buttons.h"
 #include "world/hotspot_rects.h"
 
 // How a button command finishes: most clear the notice line and every button state; saving and
@@ -16,11 +17,11 @@ enum class CommandEnding { Common, KeepNotice, None };
 struct Screen {
   // Draws the screen (the frame loop adds what every screen shares); may change the mode.
   void (*frame)();
-  // A key that passed the gates every key passes.
+  // A key that passed the gates every key passes and that no button of the table below stands for.
   void (*key)(int16_t KeyCode, int16_t Shift) = nullptr;
-  // The screen's buttons, -1 for none: the screen performs their commands.
-  int16_t firstButton = -1;
-  int16_t lastButton = -1;
+  // The screen's buttons in the order of their ids, which follow one another: the screen performs
+  // their commands.
+  ButtonTable buttons{};
   // The pointer lights the screen's buttons (the dialogue's answers light wherever its box shows).
   bool pointerLightsButtons = true;
   // A left press marks every button under it, of whatever screen.

@@ -133,11 +133,15 @@ void Yawn(bool woman, const char* sound) {
   if (present && Rnd() > 0.5f) PlaySound(sound, -1);
 }
 
+// Why the party cannot lie down.
+constexpr int kNoOneNeedsRestText = 37;
+constexpr int kMonsterNearText = 38;
+
 void Rest() {
   if (g.shell.GameMode != kModePlay) return;
   const int32_t colour = g.shell.MemberColours[static_cast<size_t>(g.rules.ActiveMember) % 4];
-  if (!SomeoneNeedsRest()) return ShowNotice(GameText(37), colour, 800);
-  if (MonsterPreventsRest()) return ShowNotice(GameText(38), colour, 800);
+  if (!SomeoneNeedsRest()) return ShowNotice(GameText(kNoOneNeedsRestText), colour, 800);
+  if (MonsterPreventsRest()) return ShowNotice(GameText(kMonsterNearText), colour, 800);
   for (int16_t m = 0; m < kPartySize; ++m) AddCondition(m, kConditionAsleep);
   Yawn(false, "gui_male_yawn");
   Yawn(true, "gui_female_yawn");

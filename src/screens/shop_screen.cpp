@@ -7,14 +7,13 @@
 
 #include "core/upper_list.h"
 #include "datafiles/shops.h"
-#include "datafiles/string_table.h"
+#include "engine/record_lookup.h"
 #include "engine/sound_effects.h"
 #include "platform/platform.h"
 #include "rules/hand_and_backpack.h"
 #include "rules/shop_trade.h"
 #include "rules/status_texts.h"
 #include "screens/bitmap_text.h"
-#include "screens/button_faces.h"
 #include "screens/button_widgets.h"
 #include "screens/frame_buttons.h"
 #include "screens/frame_parts.h"
@@ -22,15 +21,16 @@
 #include "screens/key_codes.h"
 #include "screens/notice_line.h"
 #include "screens/party_panel.h"
+#include "screens/screen_buttons.h"
 #include "screens/slot_parts.h"
 #include "world/game_modes.h"
 #include "world/hotspot_rects.h"
+#include "world/shop_stock.h"
 #include "world/world.h"
 #include "world/world_clock.h"
 
 namespace {
 
-constexpr int16_t kFirstStockSelection = 15;
 constexpr int16_t kRows = 4;
 constexpr int16_t kRowStep = 58;
 constexpr int16_t kBackpackColumn = 502;
@@ -38,13 +38,58 @@ constexpr int16_t kStockColumn = 154;
 // Numbers are centred under the middle of the table.
 constexpr int16_t kNumberCentre = 285;
 
-struct Arrow {
-  int16_t x, y;
-  float angle;
-};
-// Stock list up and down, backpack window back and forward.
-constexpr std::array<Arrow, 4> kArrows = {
-    {{180, 95, -1.57f}, {178, 345, 1.57f}, {528, 95, -1.57f}, {526, 345, 1.57f}}};
+bool StealUsable() { return ShopStealUsable() == -1; }
+bool TradeUsable() { return ShopTradeUsable() == -1; }
+
+constexpr std::array<ScreenButton, 7> kShopButtons = {{
+    {.id = kButtonSteal,
+     .hit = {368, 269, 466, 298},
+     .face = ButtonFace::Small,
+     .at = {369, 269},
+     .glow = 0,
+     .captionRow = 240,
+     .caption = {368, 277},
+     .tooltip = 30,
+     .usable = StealUsable},
+    {.id = kButtonTrade,
+     .hit = {368, 318, 466, 347},
+     .face = ButtonFace::Small,
+     .at = {369, 318},
+     .glow = 1,
+     .captionRow = 120,
+     .caption = {368, 325},
+     .tooltip = 31,
+     .usable = TradeUsable},
+    {.id = kButtonLeaveShop,
+     .hit = {368, 366, 466, 395},
+     .face = ButtonFace::Small,
+     .at = {369, 366},
+     .glow = 2,
+     .captionRow = 100,
+     .caption = {368, 373},
+     .tooltip = 29,
+     .keys = {kEsc}},
+    {.id = kButtonShopListUp,
+     .hit = {153, 86, 206, 109},
+     .face = ButtonFace::PointerUp,
+     .at = {180, 95},
+     .glow = 3},
+    {.id = kButtonShopListDown,
+     .hit = {153, 343, 206, 366},
+     .face = ButtonFace::PointerDown,
+     .at = {178, 345},
+     .glow = 4},
+    {.id = kButtonShopBackpackBack,
+     .hit = {502, 86, 557, 109},
+     .face = ButtonFace::PointerUp,
+     .at = {528, 95},
+     .glow = 5},
+    {.id = kButtonShopBackpackOn,
+     .hit = {502, 343, 557, 366},
+     .face = ButtonFace::PointerDown,
+     .at = {526, 345},
+     .glow = 6},
+}};
 
 PartyMember& Active() { return g.rules.Party[g.rules.ActiveMember]; }
 
@@ -63,29 +108,6 @@ int16_t StockItem(int16_t row) {
 }
 int16_t StockRowShown(int16_t row) { return static_cast<int16_t>(g.data.ShopScroll + row); }
 
-const ItemType* ItemOf(int16_t item) {
-  if (item < 0 || static_cast<size_t>(item) >= g.data.Items.size()) return nullptr;
-  return &g.data.Items[static_cast<size_t>(item)];
-}
-
-void HoverTooltip(int16_t button, int text) {
-  if (g.screens.ButtonHover[button] == -1) ShowNotice(GameText(text), g.shell.TooltipColour, 0);
-}
-
-// A button usable now glows and names itself; one that is not is a plain grey face.
-void DrawTradeButton(int16_t button, int16_t y, int16_t captionY, int16_t captionRow, int16_t tooltip,
-                     bool usable) {
-  const auto slot = static_cast<int16_t>(button - kButtonSteal);
-  if (usable) {
-    DrawSmallButton(369, y, button, slot);
-    HoverTooltip(button, tooltip);
-    DrawButtonCaption(368, captionY, captionRow, slot);
-  } else {
-    Gfx().DrawImage(g.shell.GuiImages[kGuiMenuButtonMaskSmall], 369, y, 1, 1, g.shell.NeutralTint);
-    DrawUnusableButtonCaption(368, captionY, captionRow);
-  }
-}
-
 void DrawCentredNumber(int32_t value, int16_t y, uint8_t red, uint8_t green, uint8_t blue) {
   DrawCentredText(std::to_string(value).substr(0, 10), kNumberCentre, y, red, green, blue);
 }
@@ -95,9 +117,9 @@ void DrawSelectionHighlight() {
   const int32_t colour = Gfx().MakeColourArgb(185, 40, 90, 40);
   for (int16_t k = 0; k < kRows; ++k) {
     int16_t x = -1;
-    if (selection >= kFirstStockSelection && selection == StockRowShown(k) + kFirstStockSelection)
+    if (selection >= FirstStockSelection && selection == StockRowShown(k) + FirstStockSelection)
       x = kStockColumn;
-    if (selection < kFirstStockSelection && selection == BackpackPlace(k)) x = kBackpackColumn;
+    if (selection < FirstStockSelection && selection == BackpackPlace(k)) x = kBackpackColumn;
     if (x >= 0) {
       Gfx().DrawImage(g.shell.GuiImages[kGuiDot], x, RowTop(k), 56, 56, colour);
       return;
@@ -108,9 +130,9 @@ void DrawSelectionHighlight() {
 // The price of the selection, recomputed every frame, as the member or the markup may change.
 void DrawSelectionPrice() {
   const int16_t selection = g.data.ShopSelection;
-  const bool buying = selection >= kFirstStockSelection;
-  const ItemType* item = ItemOf(buying ? StockItem(static_cast<int16_t>(selection - kFirstStockSelection))
-                                       : BackpackItem(selection));
+  const bool buying = selection >= FirstStockSelection;
+  const ItemType* item = FindItemType(
+      buying ? StockItem(static_cast<int16_t>(selection - FirstStockSelection)) : BackpackItem(selection));
   if (item == nullptr) return;
   const int32_t price = ShopPrice(item->Param[9], buying ? 1 : 0);
   DrawCentredNumber(price, 319, 255, 255, 180);
@@ -160,18 +182,12 @@ void DrawShopBackground() {
 }
 
 void DrawShopButtons() {
-  AnimateButtonClicks(kButtonSteal, kButtonShopBackpackOn);
-  DrawSmallButton(369, 366, kButtonLeaveShop, 2);
-  HoverTooltip(kButtonLeaveShop, 29);
-  DrawButtonCaption(368, 373, 100, 2);
-  for (int16_t i = 0; i < 4; ++i) {
-    const Arrow& a = kArrows[static_cast<size_t>(i)];
-    const int32_t colour =
-        StepArrowGlow(static_cast<int16_t>(kButtonShopListUp + i), static_cast<int16_t>(3 + i));
-    Gfx().DrawImageRotated(g.shell.GuiImages[kGuiInventoryCursor], a.x, a.y, 1, 1, 4, 6, a.angle, colour);
-  }
-  DrawTradeButton(kButtonSteal, 269, 277, 240, 30, ShopStealUsable() == -1);
-  DrawTradeButton(kButtonTrade, 318, 325, 120, 31, ShopTradeUsable() == -1);
+  AnimateScreenButtons(kShopButtons);
+  // The leave button and the arrows first, then the trade buttons over them.
+  for (int16_t id = kButtonLeaveShop; id <= kButtonShopBackpackOn; ++id)
+    DrawScreenButton(ButtonRow(kShopButtons, id));
+  DrawScreenButton(ButtonRow(kShopButtons, kButtonSteal));
+  DrawScreenButton(ButtonRow(kShopButtons, kButtonTrade));
 }
 
 void DrawShopWares() {
@@ -197,20 +213,20 @@ void DrawShopHoverFrame() {
   const bool backpack = slot < kRows;
   const auto row = static_cast<int16_t>(backpack ? slot : slot - kRows);
   const int16_t item = backpack ? BackpackItem(BackpackPlace(row)) : StockItem(StockRowShown(row));
-  if (const ItemType* type = ItemOf(item)) ShowNotice(type->Name + " ", g.shell.TooltipColour, 0);
+  if (const ItemType* type = FindItemType(item)) ShowNotice(type->Name + " ", g.shell.TooltipColour, 0);
   DrawSlotHoverFrame(backpack ? kBackpackColumn : kStockColumn, RowTop(row), 56);
 }
 
 int16_t ShopStealUsable() {
   const bool usable =
-      Active().Thievery != 0 && g.rules.TradePrice != -1 && g.data.ShopSelection >= kFirstStockSelection;
+      Active().Thievery != 0 && g.rules.TradePrice != -1 && g.data.ShopSelection >= FirstStockSelection;
   return usable ? -1 : 0;
 }
 
 int16_t ShopTradeUsable() {
   const RulesState& r = g.rules;
   if (r.TradePrice == -1) return 0;
-  const bool selling = g.data.ShopSelection < kFirstStockSelection;
+  const bool selling = g.data.ShopSelection < FirstStockSelection;
   const bool canBuy = IsBackpackFull(r.ActiveMember) != -1 && r.TradePrice <= r.PartyGold;
   return selling || canBuy ? -1 : 0;
 }
@@ -218,7 +234,7 @@ int16_t ShopTradeUsable() {
 void StealSelectedShopItem() {
   if (ShopStealUsable() != -1) return;
   TryStealFromShop();
-  PlaySound("gui_butt", 0);
+  Click();
 }
 
 void TradeSelectedShopItem() {
@@ -230,7 +246,7 @@ void TradeSelectedShopItem() {
 
 void LeaveShop() {
   CloseShop();
-  PlaySound("gui_butt", 0);
+  Click();
 }
 
 void ScrollShopList(int16_t Step) {
@@ -263,8 +279,6 @@ void ShopScrollKey(int16_t step) {
 
 void ShopKey(int16_t KeyCode, int16_t /*Shift*/) {
   switch (KeyCode) {
-    case kEsc:
-      return PressButton(kButtonLeaveShop);
     case kUp:
     case kNum8:
       return ShopScrollKey(-1);
@@ -338,8 +352,7 @@ CommandEnding ShopCommand(int16_t Command) {
 const Screen kShopScreen = {
     .frame = ShopFrame,
     .key = ShopKey,
-    .firstButton = kButtonSteal,
-    .lastButton = kButtonShopBackpackOn,
+    .buttons = kShopButtons,
     .leftPress = PressInShop,
     .move = HoverInShop,
     .command = ShopCommand,

@@ -19,19 +19,6 @@ struct Box {
   int32_t left, top, right, bottom;
 };
 
-constexpr std::array<Box, kButtonCount> kButtons = {{
-    {194, 61, 520, 111},  {194, 119, 520, 169}, {194, 181, 520, 231}, {194, 238, 520, 288},
-    {194, 296, 520, 346}, {235, 361, 334, 391}, {389, 361, 488, 391}, {189, 348, 288, 377},
-    {307, 348, 406, 377}, {423, 348, 525, 377}, {543, 129, 576, 167}, {543, 292, 576, 333},
-    {514, 528, 612, 557}, {382, 528, 480, 557}, {250, 528, 348, 557}, {118, 528, 216, 557},
-    {304, 383, 403, 413}, {490, 232, 589, 262}, {490, 268, 589, 298}, {490, 303, 589, 333},
-    {252, 249, 351, 279}, {358, 249, 457, 279}, {306, 383, 405, 413}, {321, 382, 420, 412},
-    {455, 382, 554, 412}, {299, 319, 326, 379}, {554, 319, 576, 379}, {368, 269, 466, 298},
-    {368, 318, 466, 347}, {368, 366, 466, 395}, {153, 86, 206, 109},  {153, 343, 206, 366},
-    {502, 86, 557, 109},  {502, 343, 557, 366}, {310, 382, 408, 412}, {166, 372, 264, 401},
-    {451, 361, 475, 413}, {481, 362, 507, 413},
-}};
-
 // Entry 6 stays empty: there are six movement buttons.
 constexpr std::array<Box, 6> kMoveArrows = {{
     {653, 457, 722, 517},
@@ -77,8 +64,9 @@ void SetAll(std::span<RECT> rects, const std::array<Box, N>& boxes) {
 
 void InitListRects(ShellState& s) {
   SetRect(s.SaveNameRect, 192, 77, 521, 115);
-  for (int32_t i = 0; i < 8; ++i) SetRect(s.SaveLineRects[i], 198, 139 + 23 * i, 515, 162 + 23 * i);
-  SetRect(s.ScrollThumbRect, 547, 161, 579, 193);
+  for (int32_t i = 0; i < kSaveListRows; ++i)
+    SetRect(s.SaveLineRects[i], 198, 139 + 23 * i, 515, 162 + 23 * i);
+  SetRect(s.ScrollThumbRect, 547, kScrollThumbTop, 579, kScrollThumbTop + 32);
 }
 
 // The hand slots step 104 pixels a member, the portraits and bars 103.
@@ -125,7 +113,6 @@ void InitSpellScreenRects(ShellState& s) {
 
 void InitHotspotRects() {
   ShellState& s = g.shell;
-  SetAll(s.ButtonRects, kButtons);
   InitListRects(s);
   InitPartyPanelRects(s);
   SetAll(s.MoveArrowRects, kMoveArrows);

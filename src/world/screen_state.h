@@ -25,6 +25,12 @@ struct CreditLine {
   uint8_t NameLine = 0;
 };
 
+// ScrollDragState: the save list's thumb at rest, held by the pointer, or just let go (its press
+// glow then fades).
+constexpr uint8_t kScrollThumbIdle = 0;
+constexpr uint8_t kScrollThumbDragged = 2;
+constexpr uint8_t kScrollThumbReleased = 3;
+
 struct ScreenState {
   std::string NoticeText;
   int16_t NoticeShown = 0;
@@ -84,7 +90,7 @@ struct ScreenState {
   int16_t SaveNameEntered = 0;
   int16_t SaveNameFull = 0;  // -1 once the drawn title reaches the field's right end
   int16_t SelectedSaveRow = 0;
-  uint8_t ScrollDragState = 0;  // 2 dragging, 3 released
+  uint8_t ScrollDragState = kScrollThumbIdle;
   int16_t ScrollThumbY = 0;
   int16_t ScrollThumbHover = 0;
 

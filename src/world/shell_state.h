@@ -71,6 +71,12 @@ enum GuiImage : uint8_t {
   kGuiImageCount
 };
 
+// The save list shows this many rows; a longer list scrolls with its thumb, whose top edge runs
+// from the top to the bottom of its track.
+constexpr int16_t kSaveListRows = 8;
+constexpr int16_t kScrollThumbTop = 161;
+constexpr int16_t kScrollThumbBottom = 273;
+
 // What start-up reads, loads and measures once and every game keeps: the program folder, the
 // settings, the hot-spot rectangles, the screen pictures, the device's colours and the font.
 struct ShellResources {
@@ -99,7 +105,7 @@ struct ShellResources {
   // moves later, with the save list's scroll position.
   std::array<RECT, kButtonCount> ButtonRects{};
   RECT SaveNameRect{};
-  std::array<RECT, 8> SaveLineRects{};
+  std::array<RECT, kSaveListRows> SaveLineRects{};
   RECT ScrollThumbRect{};
   std::array<RECT, 8> HandRects{};
   std::array<RECT, 4> PortraitBarRects{};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/mouse_input.h"
+#include "app/screen_modes.h"
 #include "core/upper_list.h"
 #include "engine/directions.h"
 #include "engine/party_movement.h"
@@ -33,6 +34,7 @@ class MouseTest : public WorldTest {
  protected:
   MouseTest() {
     InitHotspotRects();
+    SetScreenButtonRects();
     InitMapCells();
     for (int16_t m = 0; m < 4; ++m) ResetPartyMember(m);
     g.shell.GameMode = kModePlay;

@@ -1,8 +1,14 @@
-// The table of screen modes: a row for every mode, found by its own value, and none for the rest.
+// The table of screen modes: a row for every mode, found by its own value, and none for the rest;
+// and the screens' button tables it collects, which start-up turns into ButtonRects.
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <vector>
 
 #include "app/screen_modes.h"
+#include "screens/cursor_and_message_box.h"
 #include "world/game_modes.h"
+#include "world/world.h"
 
 namespace {
 
@@ -12,11 +18,145 @@ TEST(ScreenModesTest, EveryModeFindsItsOwnRowThatDrawsItsScreen) {
     ASSERT_NE(screen, nullptr) << mode;
     EXPECT_EQ(screen->mode, mode) << "rows out of order";
     EXPECT_NE(screen->frame, nullptr) << mode;
-    EXPECT_LE(screen->firstButton, screen->lastButton) << mode;
-    EXPECT_LT(screen->lastButton, kButtonCount) << mode;
   }
   EXPECT_EQ(ScreenModeOf(kFirstMode - 1), nullptr);
   EXPECT_EQ(ScreenModeOf(kLastMode + 1), nullptr);
+}
+
+// Each distinct button table of the screens, once (two modes may share a screen's table).
+std::vector<ButtonTable> ButtonTables() {
+  std::vector<ButtonTable> tables;
+  std::set<const ScreenButton*> seen;
+  for (int16_t mode = kFirstMode; mode <= kLastMode; ++mode) {
+    const ButtonTable t = ScreenModeOf(mode)->buttons;
+    if (!t.empty() && seen.insert(t.data()).second) tables.push_back(t);
+  }
+  return tables;
+}
+
+bool Overlap(const RECT& a, const RECT& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Within Margin pixels of the rectangle.
+bool Near(FramePoint p, const RECT& r, int margin) {
+  return r.left - margin <= p.x && p.x < r.right + margin && r.top - margin <= p.y && p.y < r.bottom + margin;
+}
+
+class ScreenButtonsTest : public ::testing::Test {
+ protected:
+  ScreenButtonsTest() {
+    g = World{};
+    SetScreenButtonRects();
+  }
+};
+
+// A press runs the command of the one screen owning the id, and the press animation steps the
+// table's rows in the order of their ids.
+TEST_F(ScreenButtonsTest, EveryButtonIdBelongsToOneTableInTheOrderOfTheIds) {
+  std::map<int16_t, int> owners;
+  for (const ButtonTable t : ButtonTables()) {
+    for (size_t i = 0; i < t.size(); ++i) {
+      ++owners[t[i].id];
+      if (i > 0) {
+        EXPECT_EQ(t[i].id, t[i - 1].id + 1) << "ids follow one another";
+      }
+    }
+  }
+  for (int16_t id = 0; id < kButtonCount; ++id) EXPECT_EQ(owners[id], 1) << "button " << id;
+  EXPECT_EQ(owners.size(), static_cast<size_t>(kButtonCount));
+}
+
+TEST_F(ScreenButtonsTest, GlowSlotsFitTheGlowArraysAndDifferWithinAScreen) {
+  for (const ButtonTable t : ButtonTables()) {
+    std::set<int16_t> slots;
+    for (const ScreenButton& b : t) {
+      EXPECT_GE(b.glow, 0) << b.id;
+      EXPECT_LT(static_cast<size_t>(b.glow), g.screens.ButtonHoverGlow.size()) << b.id;
+      EXPECT_TRUE(slots.insert(b.glow).second) << "button " << b.id << " shares its glow slot";
+    }
+  }
+}
+
+TEST_F(ScreenButtonsTest, StartUpPutsEveryRowsRectangleUnderItsId) {
+  for (const ButtonTable t : ButtonTables()) {
+    for (const ScreenButton& b : t) {
+      const RECT& r = g.shell.ButtonRects[static_cast<size_t>(b.id)];
+      EXPECT_EQ(r.left, b.hit.left) << b.id;
+      EXPECT_EQ(r.top, b.hit.top) << b.id;
+      EXPECT_EQ(r.right, b.hit.right) << b.id;
+      EXPECT_EQ(r.bottom, b.hit.bottom) << b.id;
+      EXPECT_GT(r.right, r.left) << b.id;
+      EXPECT_GT(r.bottom, r.top) << b.id;
+    }
+  }
+}
+
+// A row whose rectangle was moved without its face or caption (or the other way) shows the button
+// where the pointer cannot find it.
+TEST_F(ScreenButtonsTest, FaceAndCaptionSitOnTheHitRectangle) {
+  for (const ButtonTable t : ButtonTables()) {
+    for (const ScreenButton& b : t) {
+      EXPECT_TRUE(Near(b.at, b.hit, 6)) << "face of button " << b.id;
+      if (b.captionRow >= 0 || b.caption.x != 0) {
+        EXPECT_TRUE(Near(b.caption, b.hit, 6)) << "caption of " << b.id;
+      }
+    }
+  }
+}
+
+TEST_F(ScreenButtonsTest, NoKeyStandsForTwoButtonsOfAScreen) {
+  for (const ButtonTable t : ButtonTables()) {
+    std::set<int16_t> keys;
+    for (const ScreenButton& b : t) {
+      for (int16_t key : b.keys) {
+        if (key != 0) {
+          EXPECT_TRUE(keys.insert(key).second) << "key " << key << " of button " << b.id;
+        }
+      }
+    }
+  }
+}
+
+// Buttons of one screen never overlap; a press still marks every id under it, so these
+// cross-screen overlaps are what the screens must tolerate.
+TEST_F(ScreenButtonsTest, ButtonsOverlapOnlyAcrossScreens) {
+  for (const ButtonTable t : ButtonTables()) {
+    for (size_t a = 0; a < t.size(); ++a) {
+      for (size_t b = a + 1; b < t.size(); ++b) {
+        EXPECT_FALSE(Overlap(t[a].hit, t[b].hit)) << t[a].id << " " << t[b].id;
+      }
+    }
+  }
+  const auto& rects = g.shell.ButtonRects;
+  for (int other :
+       {kButtonNextCharacter, kButtonRollAgain, kButtonGameOverMenu, kButtonGameOverLoad, kButtonSteal})
+    EXPECT_TRUE(Overlap(rects[kButtonIntroAgain], rects[other]));
+  for (int other : {kButtonLoad, kButtonSave, kButtonCreditsBack, kButtonMapClose, kButtonMagicBook,
+                    kButtonBackpackBack, kButtonMagicBookBack, kButtonDiaryClose}) {
+    EXPECT_TRUE(Overlap(rects[kButtonCredits], rects[other])) << other;
+  }
+}
+
+TEST_F(ScreenButtonsTest, PointOnTheRightEdgeOfAMainMenuButtonHitsNone) {
+  for (int id = 0; id <= 4; ++id) {
+    const RECT& r = g.shell.ButtonRects[id];
+    EXPECT_FALSE(PtInRect(r, {520, static_cast<int16_t>(r.top + 10)})) << id;
+    EXPECT_TRUE(PtInRect(r, PointerPoint(519.4f, static_cast<float>(r.top))));
+    // 519.5 rounds to the even 520, outside.
+    EXPECT_FALSE(PtInRect(r, PointerPoint(519.5f, static_cast<float>(r.top)))) << id;
+  }
+}
+
+TEST_F(ScreenButtonsTest, AnswerPlacesStepLeftFromTheRight) {
+  // Answer place p lies at 646 - 132p, its glow one pixel right, on slot p + 6.
+  for (int p = 1; p <= 4; ++p) {
+    const ScreenButton& b = kAnswerButtons[static_cast<size_t>(p - 1)];
+    EXPECT_EQ(b.id, kButtonFirstAnswer - 1 + p);
+    EXPECT_EQ(b.hit.left, 646 - 132 * p);
+    EXPECT_EQ(b.at.x, 647 - 132 * p);
+    EXPECT_EQ(b.glow, p + 6);
+  }
 }
 
 }  // namespace

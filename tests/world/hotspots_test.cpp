@@ -1,5 +1,4 @@
-// Hot-spot tables and the hit rule: edges, rounding of the pointer, tiling and the overlaps between
-// screens.
+// Hot-spot tables and the hit rule: edges, rounding of the pointer and tiling.
 #include <gtest/gtest.h>
 #include <set>
 #include <vector>
@@ -27,7 +26,6 @@ class HotspotsTest : public WorldTest {
 
 TEST_F(HotspotsTest, EveryTableIsEmptyBeforeStartUpFillsIt) {
   g = World{};
-  for (const RECT& r : g.shell.ButtonRects) EXPECT_FALSE(PtInRect(r, {0, 0}));
   EXPECT_EQ(FirstHit(g.shell.ViewZoneRects, {300, 100}), -1);
 }
 
@@ -43,16 +41,6 @@ TEST_F(HotspotsTest, LeftAndTopEdgesBelongToTheRectangleRightAndBottomDoNot) {
       {102, 31.5f, {0}},  {102, 30.5f, {}},
   };
   for (const Case& c : cases) EXPECT_EQ(ZonesHolding(c.x, c.y), c.zones) << c.x << ", " << c.y;
-}
-
-TEST_F(HotspotsTest, PointOnTheRightEdgeOfAMainMenuButtonHitsNone) {
-  for (int id = 0; id <= 4; ++id) {
-    const RECT& r = g.shell.ButtonRects[id];
-    EXPECT_FALSE(PtInRect(r, {520, static_cast<int16_t>(r.top + 10)})) << id;
-    EXPECT_TRUE(PtInRect(r, PointerPoint(519.4f, static_cast<float>(r.top))));
-    // 519.5 rounds to the even 520, outside.
-    EXPECT_FALSE(PtInRect(r, PointerPoint(519.5f, static_cast<float>(r.top)))) << id;
-  }
 }
 
 TEST_F(HotspotsTest, TheSeventhMoveArrowHoldsNoPoint) {
@@ -72,43 +60,8 @@ TEST_F(HotspotsTest, ViewZonesTileTheViewWithoutGapOrOverlap) {
   }
 }
 
-// Buttons of one screen never overlap; a press still marks every id under it, so these
-// cross-screen overlaps are what the screens must tolerate.
-TEST_F(HotspotsTest, ButtonsOverlapOnlyAcrossScreens) {
-  // The first and last id of each screen's buttons.
-  const std::vector<std::pair<int, int>> screens = {
-      {kButtonNewGame, kButtonBackToGame},
-      {kButtonLoad, kButtonSaveListDown},
-      {kButtonFirstAnswer, kButtonLastAnswer},
-      {kButtonCreditsBack, kButtonCreditsBack},
-      {kButtonNextCharacter, kButtonAcceptCharacter},
-      {kButtonGameOverMenu, kButtonGameOverLoad},
-      {kButtonMapClose, kButtonMapClose},
-      {kButtonMagicBook, kButtonBackpackOn},
-      {kButtonSteal, kButtonShopBackpackOn},
-      {kButtonMagicBookBack, kButtonMagicBookBack},
-      {kButtonDiaryClose, kButtonDiaryPageOn},
-  };
-  for (const auto& [first, last] : screens) {
-    for (int a = first; a <= last; ++a) {
-      for (int b = a + 1; b <= last; ++b) {
-        EXPECT_FALSE(Overlap(g.shell.ButtonRects[a], g.shell.ButtonRects[b])) << a << " " << b;
-      }
-    }
-  }
-  for (int other :
-       {kButtonNextCharacter, kButtonRollAgain, kButtonGameOverMenu, kButtonGameOverLoad, kButtonSteal})
-    EXPECT_TRUE(Overlap(g.shell.ButtonRects[kButtonIntroAgain], g.shell.ButtonRects[other]));
-  for (int other : {kButtonLoad, kButtonSave, kButtonCreditsBack, kButtonMapClose, kButtonMagicBook,
-                    kButtonBackpackBack, kButtonMagicBookBack, kButtonDiaryClose}) {
-    EXPECT_TRUE(Overlap(g.shell.ButtonRects[kButtonCredits], g.shell.ButtonRects[other])) << other;
-  }
-}
-
 TEST_F(HotspotsTest, RepeatedRowsFollowTheirSteps) {
   const ShellState& s = g.shell;
-  // Answer place p lies at 646 - 132p.
-  for (int p = 1; p <= 4; ++p) EXPECT_EQ(s.ButtonRects[kButtonFirstAnswer - 1 + p].left, 646 - 132 * p);
   // Hand slots step 104 pixels a member, portraits and bars 103.
   EXPECT_EQ(s.HandRects[7].top, 66 + 3 * 104);
   EXPECT_EQ(s.HandRects[6].bottom, 62 + 3 * 104);

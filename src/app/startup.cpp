@@ -2,7 +2,6 @@
 #include "app/startup.h"
 
 #include "app/frame_loop.h"
-#include "core/files.h"
 #include "core/program_end.h"
 #include "datafiles/databases.h"
 #include "datafiles/screen_images.h"
@@ -139,8 +138,6 @@ void EndWithMessage(const std::string& text) {
   ShowMessage(text);
   UnloadAndEnd(kEndedByFault);
 }
-
-int16_t FileExists(const std::string& Path) { return FileReadable(GamePath(Path)) ? -1 : 0; }
 
 void RegisterPlanekit() { Register(OutsideLibrary::Planekit); }
 void RegisterPlanestream() { Register(OutsideLibrary::Planestream); }

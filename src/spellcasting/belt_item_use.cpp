@@ -17,7 +17,6 @@
 #include "spellcasting/spell_numbers.h"
 #include "story/dialogues.h"
 #include "world/faces.h"
-#include "world/hotspot_rects.h"
 #include "world/level_kinds.h"
 #include "world/random_helpers.h"
 #include "world/requests.h"
@@ -210,7 +209,7 @@ void ReadSpellBook(const ItemType& book) {
 // Leaves the inventory and casts the item's spell (the dispatch refuses the leaving while the use
 // is pending; the spell animation takes the screen over).
 void CastFromBelt(int16_t item) {
-  ExecuteMenuCommand(kButtonInventoryClose);
+  CloseInventory();
   CastSpell(-1, item);
 }
 
@@ -346,7 +345,7 @@ void UseQuickSlotItem(int16_t Slot) {
   if (type.Class == kClassDrink) return StartUse(Slot, backpackSlot, item, "gui_drink");
   if (IsReadable(type)) {
     if (!UserAlive()) return Tell(kTextNotWhileDead);
-    ExecuteMenuCommand(kButtonInventoryClose);
+    CloseInventory();
     StartDialogue("dialog" + std::to_string(type.Param[0]), 0);
     return;
   }

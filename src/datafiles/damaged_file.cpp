@@ -20,7 +20,7 @@ void EndWithDamagedFile(std::string_view gamePath, std::string_view fault) {
   // The message box keeps the game's own words; this line tells which file to look at.
   std::fprintf(stderr, "%s: %s: %.*s\n", kProgramTitle, ShownPath(gamePath).c_str(),
                static_cast<int>(fault.size()), fault.data());
-  EndWithMessage(GameText(0));
+  EndWithMessage(GameText(kTextDamagedFile));
 }
 
 void EndWithUnwritableFile(const std::filesystem::path& file) {

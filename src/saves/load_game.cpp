@@ -34,9 +34,14 @@ namespace {
 // A refused save is not a damaged data file: the game goes on, so its text says only that this
 // save cannot be loaded.
 constexpr int kRefusedSaveText = 1;
+constexpr int kTextOtherVersion = 2;
+constexpr int kTextVersionRead = 3;
+constexpr int kTextCannotLoad = 4;
+constexpr int kTextLoaded = 89;
 
 std::string VersionMessage(uint8_t found) {
-  return GameText(2) + " (-" + std::to_string(found) + "-)! " + GameText(3) + " -9-. " + GameText(4);
+  return GameText(kTextOtherVersion) + " (-" + std::to_string(found) + "-)! " + GameText(kTextVersionRead) +
+         " -9-. " + GameText(kTextCannotLoad);
 }
 
 // The listed save read whole and checked, or nothing after its message: nothing of the game in
@@ -98,7 +103,7 @@ void LoadGame(const std::string& Title) {
   // The story flags come after the level load: the level's fix-ups rely on that order.
   RestoreStory(*game);
   ResumePlay();
-  if (AsciiLower(game->LevelName) == "mapa17") CheckQuestMonstersGone();
+  if (AsciiLower(game->LevelName) == kKoraxLevel) CheckQuestMonstersGone();
   for (int16_t m = 0; m <= g.rules.MonstersUpper; ++m) UpdateMonsterViewFacing(m);
-  ShowNotice(GameText(89), g.shell.TooltipColour, 750);
+  ShowNotice(GameText(kTextLoaded), g.shell.TooltipColour, 750);
 }

@@ -13,6 +13,7 @@
 #include "rules/damage_kinds.h"
 #include "rules/item_numbers.h"
 #include "rules/member_damage.h"
+#include "rules/status_texts.h"
 #include "spellcasting/casting.h"
 #include "spellcasting/spell_numbers.h"
 #include "story/dialogues.h"
@@ -99,7 +100,7 @@ const BeltUse* BeltUseOf(int16_t item) {
 int16_t User() { return g.rules.ActiveMember; }
 PartyMember& UserMember() { return g.rules.Party[User()]; }
 bool UserAlive() { return UserMember().Health > 0; }
-void Tell(int16_t text) { ShowNotice(g.data.StringTable[text], g.shell.MemberColours[User()], 1000); }
+void Tell(int16_t text) { ShowMemberNotice(text, User(), 1000); }
 
 bool SideAheadIsOpen() {
   const CellSide& side = g.shell.MapCells[g.engine.PartyCell].Sides[g.engine.PartyFacing];
@@ -172,7 +173,7 @@ void StartFurtherEffect(int16_t effect, int32_t seconds) {
 void Haste(float potency) {
   PartyMember& m = UserMember();
   if (m.SlowTime > -1) {
-    ShowNotice(g.data.StringTable[kTextSlowEnds], g.shell.MemberColours[User()], 1200);
+    ShowMemberNotice(kTextSlowEnds, User(), 1200);
     m.SlowTime = -1;
     m.SlowStart = 0;
     RemoveCondition(User(), kConditionSlowed);

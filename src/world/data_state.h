@@ -22,6 +22,9 @@ struct DataResources {
   std::vector<std::string> StringTable;
 };
 
+// The first ShopSelection that stands for a ware of the stock rather than a backpack slot.
+constexpr int16_t FirstStockSelection = 15;
+
 // The data files' game state, beside their resources. The spell database is read anew for each
 // new game.
 struct DataState : DataResources {
@@ -54,6 +57,8 @@ struct DataState : DataResources {
   std::vector<ShopStockEntry> ShopStock;
   int16_t ShopStockUpper = -1;
   int16_t ShopScroll = 0;
+  // -1 nothing; 0 to 14 the active member's backpack slot; from FirstStockSelection on the stock
+  // entry ShopSelection - FirstStockSelection.
   int16_t ShopSelection = -1;
 
   // Back to the values a new game starts from; the level change empties the level's lists; the

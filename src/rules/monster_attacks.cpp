@@ -82,12 +82,7 @@ int16_t PickTarget(int16_t first, int16_t rule) {
 }
 
 // One of the two front quarters of the party's cell, by PartyFacing.
-int16_t FrontQuarter() {
-  static constexpr int16_t kNear[4] = {0, 3, 1, 2};
-  static constexpr int16_t kFar[4] = {1, 2, 3, 0};
-  const int16_t facing = g.engine.PartyFacing & 3;
-  return Draw() < 0.5f ? kNear[facing] : kFar[facing];
-}
+int16_t FrontQuarter() { return QuarterByFacing({0, 3, 1, 2}, {1, 2, 3, 0}); }
 
 // Takes the item out of the member's slot: its bonus goes and the derived values follow.
 void TakeFromSlot(int16_t slot, int16_t& item) {

@@ -52,12 +52,6 @@ void EndHaste(int16_t member, int16_t forceEnd) {
   RecalcMemberDerivedStats(member);
 }
 
-void EndSlow(int16_t member, int16_t forceEnd) {
-  PartyMember& m = g.rules.Party[member];
-  EndTimedState(member, kConditionSlowed, m.SlowStart, m.SlowTime, forceEnd);
-  RecalcMemberDerivedStats(member);
-}
-
 // Sobering up doubles what drinking halved, so odd values do not come back exactly.
 void EndDrunk(int16_t member, int16_t forceEnd) {
   PartyMember& m = g.rules.Party[member];
@@ -157,6 +151,12 @@ bool SomebodyRegenerates() {
 }
 
 }  // namespace
+
+void EndSlow(int16_t Member, int16_t ForceEnd) {
+  PartyMember& m = g.rules.Party[Member];
+  EndTimedState(Member, kConditionSlowed, m.SlowStart, m.SlowTime, ForceEnd);
+  RecalcMemberDerivedStats(Member);
+}
 
 void AddCondition(int16_t Member, int16_t Code) {
   PartyMember& m = g.rules.Party[Member];

@@ -35,6 +35,9 @@ void MakeMemberDrunk(int16_t Member, int16_t Seconds);
 // Blesses the member for Seconds; face 8 is passed over.
 void BlessMember(int16_t Member, int16_t Seconds);
 
+// Ends the member's slowness: its condition goes, its time stops, its speed comes back; unless
+// ForceEnd is -1 the end sounds.
+void EndSlow(int16_t Member, int16_t ForceEnd);
 // One poison step: a damage tick when its interval has passed, and the end of the poison when its
 // time is up or Cure is -1.
 void TickMemberPoison(int16_t Member, int16_t Cure);

@@ -71,14 +71,6 @@ bool Connects(int16_t member, int16_t monster, float parryChance) {
   return hit == -1 && !parries;
 }
 
-void EndSlowness(int16_t member) {
-  PartyMember& m = MemberAt(member);
-  m.SlowTime = -1;
-  m.SlowStart = 0;
-  RemoveCondition(member, kConditionSlowed);
-  RecalcMemberDerivedStats(member);
-}
-
 // What an enchantment of a school does beyond its damage e, by its Kind. False when its damage to
 // the wielder killed the whole party.
 bool EnchantmentEffect(int16_t school, int16_t kind, float e, int16_t member, int16_t monster) {
@@ -96,7 +88,7 @@ bool EnchantmentEffect(int16_t school, int16_t kind, float e, int16_t member, in
     MonsterAt(monster).ParalysisStart = NowTick();
   } else if (school == kNatureSchool && (kind == 1 || kind == 2)) {
     if (RollPercent(e) == -1) EndPoison(member);
-    if (kind == 2 && RollPercent(e) == -1) EndSlowness(member);
+    if (kind == 2 && RollPercent(e) == -1) EndSlow(member, -1);
   }
   return true;
 }

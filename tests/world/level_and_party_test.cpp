@@ -136,7 +136,8 @@ TEST_F(LevelModelTest, WallObjectAtAnswersOnlyForAnObjectTheSideCounts) {
       {8, 0, 1, nullptr},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(WallObjectAt(c.cell, c.side, c.object), c.expected) << c.cell << "," << c.side << "," << c.object;
+    EXPECT_EQ(WallObjectAt(c.cell, c.side, c.object), c.expected)
+        << c.cell << "," << c.side << "," << c.object;
   }
 }
 

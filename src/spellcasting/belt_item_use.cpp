@@ -174,9 +174,7 @@ void Haste(float potency) {
   PartyMember& m = UserMember();
   if (m.SlowTime > -1) {
     ShowMemberNotice(kTextSlowEnds, User(), 1200);
-    m.SlowTime = -1;
-    m.SlowStart = 0;
-    RemoveCondition(User(), kConditionSlowed);
+    EndSlow(User(), -1);
   }
   if (m.HasteTime == -1) AddCondition(User(), kConditionHasted);
   m.HasteTime = RoundHalfEven<int32_t>(40 * potency) * 1000;

@@ -9,6 +9,7 @@
 #include "rules/conditions.h"
 #include "rules/item_numbers.h"
 #include "rules/monster_tick.h"
+#include "rules/status_texts.h"
 #include "spellcasting/spell_animation.h"
 #include "spellcasting/spell_effects.h"
 #include "spellcasting/spell_numbers.h"
@@ -292,15 +293,12 @@ EffectEnd Haste(const CastContext& cast) {
     PlaySound("gui_spellf", 0);
     return EffectEnd::Applied;
   }
-  const int32_t colour = g.shell.MemberColours[cast.Caster];
   if (t.SlowTime >= 0 && platform().Rng->Rnd() > 0.6) {
-    ShowNotice(g.data.StringTable[kTextSlowResists], colour, 1200);
+    ShowMemberNotice(kTextSlowResists, cast.Caster, 1200);
   } else {
     if (t.SlowTime >= 0) {
-      ShowNotice(g.data.StringTable[kTextSlowEnds], colour, 1200);
-      t.SlowTime = -1;
-      t.SlowStart = 0;
-      RemoveCondition(target, kConditionSlowed);
+      ShowMemberNotice(kTextSlowEnds, cast.Caster, 1200);
+      EndSlow(target, -1);
     }
     Hasten(target, m * 5000);
     StartSpellAnimation(kSpellHaste, 0);

@@ -174,7 +174,7 @@ void Jadro() {
     // A value past its width can only come from damaged data that the readers let through: the
     // game ends as a damaged file ends it, and standard error keeps what did not fit.
     std::fprintf(stderr, "VelmorathEN: a value does not fit: %s\n", e.what());
-    EndWithMessage(GameText(0));
+    EndWithMessage(GameText(kTextDamagedFile));
   }
 }
 

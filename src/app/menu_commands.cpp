@@ -3,6 +3,7 @@
 #include "app/screen_modes.h"
 #include "screens/button_widgets.h"
 #include "world/game_modes.h"
+#include "world/hotspot_rects.h"
 #include "world/requests.h"
 #include "world/world.h"
 
@@ -33,3 +34,5 @@ void ExecuteMenuCommand(int16_t Command) {
   if (ending != CommandEnding::KeepNotice) ClearNotice();
   ClearButtonStates();
 }
+
+void CloseInventory() { ExecuteMenuCommand(kButtonInventoryClose); }

@@ -76,9 +76,8 @@ bool HoverOnScreen(FramePoint p) {
 
 }  // namespace
 
-// The original injected a second, synthetic press here so that a quick second click would not be
-// paired into a double-click and lost; the platform delivers every physical press as a press, so
-// nothing is injected.
+// Every physical press arrives here as a press of its own: the platform never pairs a quick second
+// click into a double-click, so no click is lost and none needs to be made up.
 void Form1_MouseDown(int16_t Button, int16_t /*Shift*/, float X, float Y) {
   if (g.screens.TypingSaveName == -1 || g.screens.TransitionActive == -1 || g.spells.ItemUsePending == -1)
     return;

@@ -142,8 +142,6 @@ void EndWithMessage(const std::string& text) {
   UnloadAndEnd(kEndedByFault);
 }
 
-int16_t FileExists(const std::string& Path) { return FileReadable(GamePath(Path)) ? -1 : 0; }
-
 void RegisterPlanekit() { Register(OutsideLibrary::Planekit); }
 void RegisterPlanestream() { Register(OutsideLibrary::Planestream); }
 void UnregisterPlanekit() { Unregister(OutsideLibrary::Planekit); }

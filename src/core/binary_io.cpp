@@ -32,7 +32,6 @@ static void Store(std::vector<uint8_t>& out, T v) {
 
 void BinaryWriter::U8(uint8_t v) { bytes_.push_back(v); }
 void BinaryWriter::I16(int16_t v) { Store(bytes_, v); }
-void BinaryWriter::U16(uint16_t v) { Store(bytes_, v); }
 void BinaryWriter::I32(int32_t v) { Store(bytes_, v); }
 void BinaryWriter::U32(uint32_t v) { Store(bytes_, v); }
 void BinaryWriter::F32(float v) { Store(bytes_, v); }

@@ -22,7 +22,6 @@ class BinaryReader {
 
   uint8_t U8();
   int16_t I16();
-  uint16_t U16();
   int32_t I32();
   uint32_t U32();
   float F32();
@@ -70,7 +69,6 @@ T Load(const uint8_t* p) {
 
 inline uint8_t BinaryReader::U8() { return *Take(1); }
 inline int16_t BinaryReader::I16() { return binary_io_detail::Load<int16_t>(Take(2)); }
-inline uint16_t BinaryReader::U16() { return binary_io_detail::Load<uint16_t>(Take(2)); }
 inline int32_t BinaryReader::I32() { return binary_io_detail::Load<int32_t>(Take(4)); }
 inline uint32_t BinaryReader::U32() { return binary_io_detail::Load<uint32_t>(Take(4)); }
 inline float BinaryReader::F32() { return binary_io_detail::Load<float>(Take(4)); }
@@ -80,7 +78,6 @@ class BinaryWriter {
  public:
   void U8(uint8_t v);
   void I16(int16_t v);
-  void U16(uint16_t v);
   void I32(int32_t v);
   void U32(uint32_t v);
   void F32(float v);

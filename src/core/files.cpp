@@ -68,6 +68,8 @@ bool FileReadable(const fs::path& path) {
   return static_cast<bool>(in);
 }
 
+int16_t FileExists(const std::string& Path) { return FileReadable(GamePath(Path)) ? -1 : 0; }
+
 bool FolderExists(const fs::path& path) {
   std::error_code ec;
   return fs::is_directory(path, ec);
@@ -92,13 +94,6 @@ bool DeleteFile(const fs::path& path) {
   const fs::file_status status = fs::symlink_status(path, ec);
   if (ec || !(fs::is_regular_file(status) || fs::is_symlink(status))) return false;
   return fs::remove(path, ec) && !ec;
-}
-
-bool CopyFile(const fs::path& from, const fs::path& to) {
-  if (FileFault(FileOp::Copy, from) || FileFault(FileOp::Copy, to)) return false;
-  std::error_code ec;
-  fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-  return !ec;
 }
 
 bool RenameFile(const fs::path& from, const fs::path& to) {

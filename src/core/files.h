@@ -3,6 +3,7 @@
 // fault hook, so a test can make any of them fail.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -16,7 +17,7 @@ std::filesystem::path GamePath(std::string_view gamePath);
 // A name taken from a data file: no folder separators, no "..", no NUL, not empty.
 bool IsPlainName(std::string_view name);
 
-enum class FileOp { Read, Write, Flush, Delete, Copy, Rename, MakeFolder, RemoveFolder, List };
+enum class FileOp { Read, Write, Flush, Delete, Rename, MakeFolder, RemoveFolder, List };
 // Installed by tests; returns true to make the operation fail. Empty in the game.
 using FileFaultHook = std::function<bool(FileOp, const std::filesystem::path&)>;
 void SetFileFaultHook(FileFaultHook hook);
@@ -26,13 +27,14 @@ bool FileFault(FileOp op, const std::filesystem::path& path);
 bool IsLink(const std::filesystem::path& path);
 
 bool FileReadable(const std::filesystem::path& path);
+// The game's question with a game path: -1 when the file can be opened for reading, else 0.
+int16_t FileExists(const std::string& Path);
 bool FolderExists(const std::filesystem::path& path);
 bool MakeFolder(const std::filesystem::path& path);
 // Removes an empty folder.
 bool RemoveFolder(const std::filesystem::path& path);
 // Deletes a file; a link is deleted as a link, never what it points to. A folder is not deleted.
 bool DeleteFile(const std::filesystem::path& path);
-bool CopyFile(const std::filesystem::path& from, const std::filesystem::path& to);
 bool RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);
 // Names (not paths) of the regular files in a folder, sorted by name; empty when the folder is
 // missing.

@@ -24,7 +24,7 @@ void TellDamagedFile(std::string_view gamePath, std::string_view fault) {
 void EndWithDamagedFile(std::string_view gamePath, std::string_view fault) {
   // The message box keeps the game's own words; the line on standard error tells which file to look at.
   TellDamagedFile(gamePath, fault);
-  EndWithMessage(GameText(0));
+  EndWithMessage(GameText(kTextDamagedFile));
 }
 
 void EndWithUnwritableFile(const std::filesystem::path& file) {

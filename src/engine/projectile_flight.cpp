@@ -6,6 +6,7 @@
 
 #include "core/numeric.h"
 #include "core/upper_list.h"
+#include "datafiles/string_table.h"
 #include "engine/directions.h"
 #include "engine/projectiles.h"
 #include "engine/record_lookup.h"
@@ -19,6 +20,7 @@
 #include "rules/member_damage.h"
 #include "rules/monster_damage.h"
 #include "rules/monster_tick.h"
+#include "rules/status_texts.h"
 #include "world/game_modes.h"
 #include "world/random_helpers.h"
 #include "world/requests.h"
@@ -27,6 +29,7 @@
 namespace {
 
 constexpr int32_t kStepMilliseconds = 10;
+constexpr int kTextMissed = 63;
 
 float R() { return platform().Rng->Rnd(); }
 Projectile& At(int i) { return g.engine.Projectiles[i]; }
@@ -35,12 +38,6 @@ Projectile& At(int i) { return g.engine.Projectiles[i]; }
 float TakeShare(float power) { return static_cast<float>(power * 0.85); }
 
 bool IsMemberOwner(int16_t owner) { return owner >= 0 && owner < kPartySize; }
-
-const std::string& Text(int16_t number) {
-  static const std::string kNone;
-  const std::vector<std::string>& texts = g.data.StringTable;
-  return number < static_cast<int>(texts.size()) ? texts[number] : kNone;
-}
 
 // One unit along the flight; true when the move reached the edge of the cell.
 bool MoveOneUnit(Projectile& p) {
@@ -81,8 +78,15 @@ int16_t RandomLivingMember() {
 void Reflect(int i) {
   const Projectile p = At(i);
   const int16_t back = OppositeDirection(p.Direction);
-  LaunchProjectile(back, g.engine.PartyCell, p.Reserved, g.rules.ActiveMember, p.Item, p.Kind,
-                   MapDirectionByFacing(back), p.DamageType, p.Power);
+  LaunchProjectile({.Direction = back,
+                    .Cell = g.engine.PartyCell,
+                    .Reserved = p.Reserved,
+                    .Owner = g.rules.ActiveMember,
+                    .Item = p.Item,
+                    .Kind = p.Kind,
+                    .RelativeDirection = MapDirectionByFacing(back),
+                    .DamageType = p.DamageType,
+                    .Power = p.Power});
   RemoveProjectile(static_cast<int16_t>(i));
   PlaySound("spell_zpol", 0);
 }
@@ -190,7 +194,7 @@ bool ShotOnMonster(int i, int16_t monster, float& dealt) {
   const PartyMember& shooter = g.rules.Party[At(i).Owner];
   if (!ShotHits(shooter)) {
     At(i).Power = 0;
-    ShowNotice(Text(63), g.shell.MemberColours[At(i).Owner], 950);
+    ShowMemberNotice(kTextMissed, At(i).Owner, 950);
     return false;
   }
   const int16_t owner = At(i).Owner;
@@ -228,7 +232,7 @@ void HitMonster(int i, int16_t monster, bool landed) {
     PlayMissileHitSound(static_cast<int16_t>(i), -1);
   }
   if (dealt <= 0 && byMember && !missed) {
-    ShowNotice(Text(56), g.shell.MemberColours[g.rules.ActiveMember], 1000);
+    ShowMemberNotice(kTextBlowDoesNoHarm, g.rules.ActiveMember, 1000);
   }
 }
 

@@ -160,23 +160,22 @@ ThrownFlight ThrownFlightOf(int16_t item) {
   return {kThrownObject, 2};
 }
 
-void LaunchProjectile(int16_t Direction, int16_t Cell, int16_t Reserved, int16_t Owner, int16_t Item,
-                      int16_t Kind, int16_t RelativeDirection, int16_t DamageType, float Power) {
+void LaunchProjectile(const ProjectileLaunchRequest& Request) {
   EngineState& e = g.engine;
   if (e.ProjectilesUpper + 1 >= kMostProjectiles) return;
   Projectile p;
-  p.Direction = Direction;
-  p.Owner = Owner;
+  p.Direction = Request.Direction;
+  p.Owner = Request.Owner;
   PlaceOnStartEdge(p);
-  p.Cell = Cell;
-  p.Reserved = Reserved;
-  p.Item = Item;
-  p.Kind = static_cast<uint8_t>(Kind);
-  p.RelativeDirection = RelativeDirection;
-  p.DamageType = DamageType;
+  p.Cell = Request.Cell;
+  p.Reserved = Request.Reserved;
+  p.Item = Request.Item;
+  p.Kind = static_cast<uint8_t>(Request.Kind);
+  p.RelativeDirection = Request.RelativeDirection;
+  p.DamageType = Request.DamageType;
   ChooseSprite(p);
   if (p.Owner == kLevelOwner || p.Owner < 0 || p.Kind > kShot) p.LandingCell = 200;
-  p.Power = Power > 0 ? Power : PowerByKind(p);
+  p.Power = Request.Power > 0 ? Request.Power : PowerByKind(p);
   SetThrowRange(p);
   AppendToUpperList(e.Projectiles, e.ProjectilesUpper, p);
 }

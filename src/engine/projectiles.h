@@ -30,11 +30,21 @@ struct ThrownFlight {
 };
 ThrownFlight ThrownFlightOf(int16_t item);
 
-// Appends a projectile flying in Direction from Cell. Owner 0 to 3 a member, 5 the level, -(m + 1)
-// monster m; Kind 0 to 5. A Power above 0 is taken as it is, otherwise it follows from the kind,
-// the item and the owner. Plays the launch sounds. Refused when the list is full.
-void LaunchProjectile(int16_t Direction, int16_t Cell, int16_t Reserved, int16_t Owner, int16_t Item,
-                      int16_t Kind, int16_t RelativeDirection, int16_t DamageType, float Power);
+// A projectile to launch; callers name the fields they set.
+struct ProjectileLaunchRequest {
+  int16_t Direction = 0;  // on the map: 0 north, 1 south, 2 east, 3 west
+  int16_t Cell = 0;       // where it starts
+  int16_t Reserved = 0;   // carried along unread; a reflected projectile keeps it
+  int16_t Owner = 0;      // 0 to 3 a member, kLevelOwner the level, -(m + 1) monster m
+  int16_t Item = 0;       // the item it carries; a throwing weapon's class picks its picture and sound
+  int16_t Kind = 0;       // a ProjectileKind
+  int16_t RelativeDirection = 0;  // its direction as the party sees it
+  int16_t DamageType = 0;
+  float Power = 0;  // above 0 taken as it is, otherwise from the kind, the item and the owner
+};
+// Appends the projectile Request asks for, on the start edge of its cell, and plays the launch
+// sounds. Refused when the list is full.
+void LaunchProjectile(const ProjectileLaunchRequest& Request);
 // Takes projectile Index out; the last one moves into its place.
 void RemoveProjectile(int16_t Index);
 // Turns every projectile's direction as the party sees it by Delta quarter turns.

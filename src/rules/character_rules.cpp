@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr int kTextNewLevel = 59;
+
 bool IsLauncherOrMagicItem(int16_t itemClass) {
   return itemClass == kClassBow || itemClass == kClassBowOther || itemClass == kClassThrowingBolt ||
          itemClass == kClassThrowingStar || itemClass == kClassOneUseMagic;
@@ -130,7 +132,7 @@ void RaiseLevels(int16_t member) {
     m.SkillPoints += 1;
     m.MaxHealth = m.MaxHealth + LevelHealthGain(m);
     m.Health = m.MaxHealth;
-    ShowNotice(m.Name + " " + GameText(59), g.shell.TooltipColour, 1500);
+    ShowNotice(m.Name + " " + GameText(kTextNewLevel), g.shell.TooltipColour, 1500);
   }
 }
 

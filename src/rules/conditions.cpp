@@ -12,6 +12,7 @@
 #include "rules/damage_kinds.h"
 #include "rules/item_numbers.h"
 #include "rules/member_damage.h"
+#include "rules/status_texts.h"
 #include "world/faces.h"
 #include "world/game_modes.h"
 #include "world/requests.h"
@@ -22,6 +23,7 @@ namespace {
 
 // Every rest step takes this much off each running effect, on top of the time that passes.
 constexpr int32_t kRestShift = 60;
+constexpr int kTextWokenByAttack = 52;
 
 bool TimeIsUp(int32_t start, int32_t duration) { return int64_t{TickDiff(Now(), start)} >= duration; }
 
@@ -47,12 +49,6 @@ void EndTimedState(int16_t member, int16_t condition, int32_t& start, int32_t& t
 void EndHaste(int16_t member, int16_t forceEnd) {
   PartyMember& m = g.rules.Party[member];
   EndTimedState(member, kConditionHasted, m.HasteStart, m.HasteTime, forceEnd);
-  RecalcMemberDerivedStats(member);
-}
-
-void EndSlow(int16_t member, int16_t forceEnd) {
-  PartyMember& m = g.rules.Party[member];
-  EndTimedState(member, kConditionSlowed, m.SlowStart, m.SlowTime, forceEnd);
   RecalcMemberDerivedStats(member);
 }
 
@@ -156,6 +152,12 @@ bool SomebodyRegenerates() {
 
 }  // namespace
 
+void EndSlow(int16_t Member, int16_t ForceEnd) {
+  PartyMember& m = g.rules.Party[Member];
+  EndTimedState(Member, kConditionSlowed, m.SlowStart, m.SlowTime, ForceEnd);
+  RecalcMemberDerivedStats(Member);
+}
+
 void AddCondition(int16_t Member, int16_t Code) {
   PartyMember& m = g.rules.Party[Member];
   if (m.StatusEffectCount >= kStatusEffectSlots) return;
@@ -213,6 +215,15 @@ void BlessMember(int16_t Member, int16_t Seconds) {
   PlaySound("gui_bless", 0);
 }
 
+void EndPoison(int16_t Member) {
+  PartyMember& m = g.rules.Party[Member];
+  m.PoisonTime = -1;
+  m.PoisonLastTick = -1;
+  m.PoisonStart = -1;
+  m.PoisonStrength = 0;
+  RemoveCondition(Member, kConditionPoisoned);
+}
+
 void TickMemberPoison(int16_t Member, int16_t Cure) {
   PartyMember& m = g.rules.Party[Member];
   if (!Running(m.PoisonTime)) return;
@@ -225,13 +236,7 @@ void TickMemberPoison(int16_t Member, int16_t Cure) {
       if (!Running(m.PoisonTime)) return;
     }
   }
-  if (Cure == -1 || TimeIsUp(m.PoisonStart, m.PoisonTime)) {
-    m.PoisonTime = -1;
-    m.PoisonLastTick = -1;
-    m.PoisonStart = -1;
-    m.PoisonStrength = 0;
-    RemoveCondition(Member, kConditionPoisoned);
-  }
+  if (Cure == -1 || TimeIsUp(m.PoisonStart, m.PoisonTime)) EndPoison(Member);
 }
 
 void TickMemberEffectTimers(int16_t Member, int16_t ForceEnd) {
@@ -297,7 +302,7 @@ void RestTick() {
 void WakeParty(int16_t Interrupted) {
   uint8_t kind = kTransitionFadeIn;
   if (Interrupted == -1) {
-    ShowNotice(GameText(52), g.shell.MemberColours[g.rules.ActiveMember], 1100);
+    ShowMemberNotice(kTextWokenByAttack, g.rules.ActiveMember, 1100);
     kind = kTransitionQuickFadeIn;
   }
   for (int16_t member = 0; member < kPartySize; ++member) RemoveCondition(member, kConditionAsleep);

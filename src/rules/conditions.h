@@ -27,11 +27,17 @@ void RemoveCondition(int16_t Member, int16_t Code);
 
 // Poisons the member unless it already carries a stronger poison.
 void PoisonMember(int16_t Member, float Strength);
+// Ends the member's poison at once: its time, start and last tick -1, its strength 0, the condition
+// gone. Every cure, a death and the poison's own end come here.
+void EndPoison(int16_t Member);
 // Halves the member's attributes (face 1 grows stronger) for Seconds.
 void MakeMemberDrunk(int16_t Member, int16_t Seconds);
 // Blesses the member for Seconds; face 8 is passed over.
 void BlessMember(int16_t Member, int16_t Seconds);
 
+// Ends the member's slowness: its condition goes, its time stops, its speed comes back; unless
+// ForceEnd is -1 the end sounds.
+void EndSlow(int16_t Member, int16_t ForceEnd);
 // One poison step: a damage tick when its interval has passed, and the end of the poison when its
 // time is up or Cure is -1.
 void TickMemberPoison(int16_t Member, int16_t Cure);

@@ -13,9 +13,11 @@
 #include "engine/record_lookup.h"
 #include "engine/sound_effects.h"
 #include "platform/platform.h"
+#include "rules/damage_kinds.h"
 #include "rules/hand_and_backpack.h"
 #include "rules/item_numbers.h"
 #include "rules/live_monsters.h"
+#include "rules/status_texts.h"
 #include "story/pressure_plates.h"
 #include "story/timed_events.h"
 #include "story/wall_object_clicks.h"
@@ -28,6 +30,8 @@ namespace {
 
 // Floor and alcove lists are saved with a one-byte count.
 constexpr int16_t kMostListItems = 255;
+constexpr int kTextTooHeavyToThrow = 48;
+constexpr int kTextDeadThrowNothing = 49;
 
 int32_t ActiveColour() { return g.shell.MemberColours[g.rules.ActiveMember]; }
 
@@ -70,18 +74,9 @@ void TakeIntoHand(int16_t item) {
 }
 
 void Throw() {
-  const int16_t member = g.rules.ActiveMember;
   const int16_t item = g.rules.HandItem;
-  const ThrownFlight flight = ThrownFlightOf(item);
-  const EngineState& e = g.engine;
-  if (item == kItemSpellThrower) {
-    const int16_t thievery = g.rules.Party[member].Thievery;
-    const float power = RandomRange(static_cast<int16_t>(thievery * 8), static_cast<int16_t>(thievery * 16));
-    LaunchProjectile(e.PartyFacing, e.PartyCell, 0, member, 0, kPartyMissile, 0, 4, power);
-  } else {
-    LaunchProjectile(e.PartyFacing, e.PartyCell, 0, member, item, flight.kind, 0, flight.damageType, 0);
-  }
-  if (flight.kind != kThrownWeapon) PlaySound("throw_item", -1);
+  ThrowAhead(g.rules.ActiveMember, item);
+  if (ThrownFlightOf(item).kind != kThrownWeapon) PlaySound("throw_item", -1);
   EmptyHand();
 }
 
@@ -91,7 +86,7 @@ void ThrowFromHand() {
   const CellSide& ahead = g.shell.MapCells[e.PartyCell].Sides[e.PartyFacing];
   if (ahead.Wall == -1 || ahead.Kind == kSideClosedDoor || ahead.Kind == kSideForwardOnly) return;
   if (!(g.rules.Party[g.rules.ActiveMember].Health > 0)) {
-    ShowNotice(GameText(49), ActiveColour(), 950);
+    ShowMemberNotice(kTextDeadThrowNothing, g.rules.ActiveMember, 950);
     return;
   }
   Throw();
@@ -197,10 +192,32 @@ int16_t AppendFloorItem(int16_t cell, int16_t spot, int16_t item) {
 
 }  // namespace
 
+void ThrowAhead(int16_t Member, int16_t Item) {
+  const EngineState& e = g.engine;
+  if (Item == kItemSpellThrower) {
+    const int16_t thievery = g.rules.Party[Member].Thievery;
+    const float power = RandomRange(WrapTo<int16_t>(thievery * 8), WrapTo<int16_t>(thievery * 16));
+    LaunchProjectile({.Direction = e.PartyFacing,
+                      .Cell = e.PartyCell,
+                      .Owner = Member,
+                      .Kind = kPartyMissile,
+                      .DamageType = kDamageDeath,
+                      .Power = power});
+    return;
+  }
+  const ThrownFlight flight = ThrownFlightOf(Item);
+  LaunchProjectile({.Direction = e.PartyFacing,
+                    .Cell = e.PartyCell,
+                    .Owner = Member,
+                    .Item = Item,
+                    .Kind = flight.kind,
+                    .DamageType = flight.damageType});
+}
+
 void ClickViewSpot(int16_t Spot) {
   RulesState& r = g.rules;
   if (r.HandHoldsItem == -1 && (r.HandItem == kItemAnvil || r.HandItem == kItemMillstone)) {
-    ShowNotice(GameText(48), ActiveColour(), 950);
+    ShowMemberNotice(kTextTooHeavyToThrow, g.rules.ActiveMember, 950);
     return;
   }
   const EngineState& e = g.engine;

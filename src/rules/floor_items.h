@@ -8,6 +8,9 @@
 // near-right quarters of the cell ahead, 3 and 4 the far-left and far-right quarters of the
 // party's own cell (drop the hand's item, or pick up with an empty hand).
 void ClickViewSpot(int16_t Spot);
+// Member throws Item ahead from the party's cell: the spell thrower as a death missile whose power
+// grows with the member's thievery, anything else as its class flies.
+void ThrowAhead(int16_t Member, int16_t Item);
 // -1 when the item was placed (or sent down a pit), 0 when the cell refused it.
 int16_t DropItemOnFloor(int16_t Cell, int16_t Spot, int16_t Item, int16_t AllowKind4);
 // The last place for an item the story gives when the hand and every backpack are full: the first

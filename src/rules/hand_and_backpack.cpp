@@ -15,12 +15,20 @@
 #include "rules/floor_items.h"
 #include "rules/item_bonuses.h"
 #include "rules/item_numbers.h"
+#include "rules/status_texts.h"
 #include "world/faces.h"
 #include "world/inventory_slots.h"
 #include "world/requests.h"
 #include "world/world.h"
 
 namespace {
+
+constexpr int kTextDoesNotBelongThere = 42;
+constexpr int kTextNotSkilledEnough = 45;
+constexpr int kTextTakeOffShieldFirst = 46;
+constexpr int kTextShieldBesideTwoHanded = 47;
+constexpr int kTextBagWasEmpty = 50;
+constexpr int kTextNobodyBuysThat = 51;
 
 int16_t Active() { return g.rules.ActiveMember; }
 
@@ -153,7 +161,7 @@ bool LacksSkillFor(int16_t slot, int16_t item, const PartyMember& m) {
 std::optional<std::string> CharacterRefusal(int16_t slot, int16_t item, const PartyMember& m) {
   const int16_t c = ItemOf(item).Class;
   if (auto refusal = Worded(FaceRefusalOf(slot, c, m.Face, false))) return refusal;
-  if (LacksSkillFor(slot, item, m)) return GameText(45);
+  if (LacksSkillFor(slot, item, m)) return GameText(kTextNotSkilledEnough);
   return Worded(FaceRefusalOf(slot, c, m.Face, true));
 }
 
@@ -183,7 +191,7 @@ void ClickWithItemInHand(int16_t slot) {
   }
   const int16_t item = g.rules.HandItem;
   if (!SlotTakesClass(slot, ItemOf(item).Class)) {
-    Refuse(GameText(42));
+    Refuse(GameText(kTextDoesNotBelongThere));
     return;
   }
   const std::optional<std::string> refusal = CharacterRefusal(slot, item, m);
@@ -243,7 +251,7 @@ void ClearTradeSelection() {
 void SelectStockRow(int16_t row) {
   // A purchase can shrink the stock under a scrolled list: a row past its end is not an item.
   if (g.data.ShopScroll + row > g.data.ShopStockUpper) return;
-  const int16_t selection = 15 + g.data.ShopScroll + row;
+  const int16_t selection = FirstStockSelection + g.data.ShopScroll + row;
   if (selection != g.data.ShopSelection) {
     g.data.ShopSelection = selection;
   } else {
@@ -264,7 +272,7 @@ void SelectBackpackSlot(int16_t position) {
     return;
   }
   PlaySound("gui_wrong", 0);
-  ShowNotice(GameText(51), platform().Graphics->MakeColourRgb(255, 0, 0), 1000);
+  ShowNotice(GameText(kTextNobodyBuysThat), platform().Graphics->MakeColourRgb(255, 0, 0), 1000);
 }
 
 std::string CoinText(int32_t amount) {
@@ -293,11 +301,11 @@ void SwapHandWithSlot(int16_t& SlotRef, int16_t Slot, int16_t Mode) {
   const int16_t member = Active();
   const PartyMember& m = r.Party[member];
   if (Slot == kSlotWeapon && Mode == 0 && IsTwoHanded(r.HandItem) && m.Shield != -1) {
-    Refuse(GameText(46));
+    Refuse(GameText(kTextTakeOffShieldFirst));
     return;
   }
   if (Slot == kSlotShield && Mode == 1 && m.Weapon >= 0 && IsTwoHanded(m.Weapon)) {
-    Refuse(GameText(47));
+    Refuse(GameText(kTextShieldBesideTwoHanded));
     return;
   }
   const bool bodySlot = Slot >= kFirstBodySlot;
@@ -326,7 +334,7 @@ void GiveItemToHand(int16_t Item) {
   while (ItemOf(item).Class == kClassRandomGroup) {
     item = PickFromItemGroup(item);
     if (item == -1) {
-      ShowNotice(GameText(50), ActiveColour(), 1000);
+      ShowMemberNotice(kTextBagWasEmpty, g.rules.ActiveMember, 1000);
       return;
     }
   }

@@ -120,6 +120,12 @@ void RemoveMonster(int16_t Monster) {
   RemoveFromUpperList(g.rules.Monsters, g.rules.MonstersUpper, Monster);
 }
 
+int16_t MonsterOnCell(int16_t Cell) {
+  if (Cell < 0 || Cell >= kMapCellCount) return -1;
+  const int16_t monster = CellAt(Cell).MonsterIndex;
+  return monster <= g.rules.MonstersUpper ? monster : int16_t{-1};
+}
+
 void RemoveMonsterOnPartyCell() {
   for (int16_t i = 0; i <= g.rules.MonstersUpper; ++i) {
     if (MonsterAt(i).Cell == g.engine.PartyCell) {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "world/world.h"
+
 // Appends a monster of Type on Cell looking in Facing, awake, with its health, ammunition and
 // loot rolled from the type.
 void SpawnMonster(int16_t Cell, int16_t Type, int16_t Facing);
@@ -20,6 +22,21 @@ int16_t MonsterInFront(int16_t Facing, int16_t Cell);
 // -1 when a monster stands next to the party in RelativeDirection (0 ahead, 1 behind, 2 left,
 // 3 right), else 0.
 int16_t IsMonsterBesideParty(int16_t RelativeDirection);
+// The monster standing on Cell; -1 for none, and for a cell off the grid (a hidden view entry is -1).
+int16_t MonsterOnCell(int16_t Cell);
+// Calls Visit for every monster on the cells of the four view lists, nearest first (at each
+// distance ahead, left, right, behind), a monster seen in two lists twice. Each cell is read as it
+// comes, so a visit sees what the visits before it changed.
+template <class Visit>
+void ForEachMonsterInView(Visit visit) {
+  const EngineState& e = g.engine;
+  for (size_t i = 0; i < e.ViewCells.size(); ++i) {
+    for (const ViewList* list : {&e.ViewCells, &e.ViewCellsLeft, &e.ViewCellsRight, &e.ViewCellsBack}) {
+      const int16_t monster = MonsterOnCell((*list)[i]);
+      if (monster >= 0) visit(monster);
+    }
+  }
+}
 // The distance in whole cells (truncated) between the monster and the party.
 int16_t MonsterDistanceToParty(int16_t Monster);
 // The same distance from the party's cell to Cell before its whole-number step.

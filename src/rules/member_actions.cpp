@@ -11,12 +11,14 @@
 #include "rules/character_rules.h"
 #include "rules/conditions.h"
 #include "rules/damage_kinds.h"
+#include "rules/floor_items.h"
 #include "rules/item_numbers.h"
 #include "rules/live_monsters.h"
 #include "rules/member_damage.h"
 #include "rules/monster_damage.h"
 #include "rules/monster_records.h"
 #include "rules/monster_tick.h"
+#include "rules/status_texts.h"
 #include "rules/weapon_damage.h"
 #include "spellcasting/casting.h"
 #include "world/faces.h"
@@ -29,11 +31,11 @@ namespace {
 
 enum : int16_t { kLifeSchool = 0, kDeathSchool = 1, kChaosSchool = 2, kNatureSchool = 3 };
 
-PartyMember& MemberAt(int16_t slot) { return g.rules.Party[static_cast<size_t>(slot)]; }
-
-void Tell(int text, int16_t member, int16_t duration) {
-  ShowNotice(GameText(text), g.shell.MemberColours[static_cast<size_t>(member)], duration);
-}
+constexpr int kTextNoRoomToShoot = 53;
+constexpr int kTextNoRoomToThrow = 54;
+constexpr int kTextMagicStrikesWall = 55;
+constexpr int kTextSpellStrikesWall = 57;
+constexpr int kTextChooseSpellTarget = 58;
 
 int16_t ClassOf(int16_t item) { return g.data.Items[static_cast<size_t>(item)].Class; }
 
@@ -69,23 +71,6 @@ bool Connects(int16_t member, int16_t monster, float parryChance) {
   return hit == -1 && !parries;
 }
 
-void CurePoison(int16_t member) {
-  PartyMember& m = MemberAt(member);
-  m.PoisonTime = -1;
-  m.PoisonLastTick = -1;
-  m.PoisonStart = -1;
-  m.PoisonStrength = 0;
-  RemoveCondition(member, kConditionPoisoned);
-}
-
-void EndSlowness(int16_t member) {
-  PartyMember& m = MemberAt(member);
-  m.SlowTime = -1;
-  m.SlowStart = 0;
-  RemoveCondition(member, kConditionSlowed);
-  RecalcMemberDerivedStats(member);
-}
-
 // What an enchantment of a school does beyond its damage e, by its Kind. False when its damage to
 // the wielder killed the whole party.
 bool EnchantmentEffect(int16_t school, int16_t kind, float e, int16_t member, int16_t monster) {
@@ -102,8 +87,8 @@ bool EnchantmentEffect(int16_t school, int16_t kind, float e, int16_t member, in
     MonsterAt(monster).ParalysisTime = RoundHalfEven<int32_t>(fifth) * 1000;
     MonsterAt(monster).ParalysisStart = NowTick();
   } else if (school == kNatureSchool && (kind == 1 || kind == 2)) {
-    if (RollPercent(e) == -1) CurePoison(member);
-    if (kind == 2 && RollPercent(e) == -1) EndSlowness(member);
+    if (RollPercent(e) == -1) EndPoison(member);
+    if (kind == 2 && RollPercent(e) == -1) EndSlow(member, -1);
   }
   return true;
 }
@@ -128,7 +113,7 @@ bool LandBlow(int16_t member, int16_t monster, int16_t weapon, float d) {
   const float dealt = DamageMonster(monster, d, member, kDamagePierce, 0, -1);
   MemberAt(member).LastHitTick = NowTick();
   MemberAt(member).LastHitDamage = d;
-  if (dealt <= 0) Tell(56, member, 1000);
+  if (dealt <= 0) ShowMemberNotice(kTextBlowDoesNoHarm, member, 1000);
   return true;
 }
 
@@ -182,10 +167,14 @@ bool StrikeBareHanded(int16_t member) {
 
 bool ShootBow(int16_t member, int16_t weapon) {
   if (FacesSide({kSideClosedDoor, kSideOpaque})) {
-    Tell(53, member, 1000);
+    ShowMemberNotice(kTextNoRoomToShoot, member, 1000);
     return false;
   }
-  LaunchProjectile(g.engine.PartyFacing, g.engine.PartyCell, 0, member, weapon, kShot, 0, 0, 0);
+  LaunchProjectile({.Direction = g.engine.PartyFacing,
+                    .Cell = g.engine.PartyCell,
+                    .Owner = member,
+                    .Item = weapon,
+                    .Kind = kShot});
   return true;
 }
 
@@ -205,25 +194,17 @@ void RefillHand(int16_t member) {
 
 bool Throw(int16_t member, int16_t weapon) {
   if (FacesSide({kSideClosedDoor, kSideOpaque, kSideOpenDoor})) {
-    Tell(54, member, 1000);
+    ShowMemberNotice(kTextNoRoomToThrow, member, 1000);
     return false;
   }
-  const EngineState& e = g.engine;
-  if (weapon == kItemSpellThrower) {
-    const int32_t thievery = MemberAt(member).Thievery;
-    const float power = RandomRange(WrapTo<int16_t>(thievery * 8), WrapTo<int16_t>(thievery * 16));
-    LaunchProjectile(e.PartyFacing, e.PartyCell, 0, member, 0, kPartyMissile, 0, 4, power);
-  } else {
-    const ThrownFlight flight = ThrownFlightOf(weapon);
-    LaunchProjectile(e.PartyFacing, e.PartyCell, 0, member, weapon, flight.kind, 0, flight.damageType, 0);
-  }
+  ThrowAhead(member, weapon);
   RefillHand(member);
   return true;
 }
 
 bool UseMagicItem(int16_t member) {
   if (FacesSide({kSideClosedDoor, kSideOpaque, kSideOpenDoor})) {
-    Tell(55, member, 1000);
+    ShowMemberNotice(kTextMagicStrikesWall, member, 1000);
     return false;
   }
   CastSpell(-1, 0);
@@ -254,11 +235,11 @@ bool Cast(int16_t member) {
   if (g.data.Spells[static_cast<size_t>(m.ReadiedSpell)].TargetsFront == -1 &&
       FacesSide({kSideClosedDoor, kSideOpaque, kSideForwardOnly})) {
     PlaySound("gui_wrong", -1);
-    Tell(57, member, 1000);
+    ShowMemberNotice(kTextSpellStrikesWall, member, 1000);
     return false;
   }
   CastSpell(0, 0);
-  if (g.spells.SpellTargetMember < -1) Tell(58, member, 1500);
+  if (g.spells.SpellTargetMember < -1) ShowMemberNotice(kTextChooseSpellTarget, member, 1500);
   return true;
 }
 

@@ -62,16 +62,6 @@ void PlayPainSound(int16_t member, float amount) {
   PlaySound("gui_" + MemberVoice(member) + "_" + (light ? "light" : "hard"), -1);
 }
 
-void ClearPoison(int16_t member) {
-  PartyMember& m = g.rules.Party[member];
-  if (m.PoisonTime < 0) return;
-  m.PoisonTime = -1;
-  m.PoisonLastTick = -1;
-  m.PoisonStart = -1;
-  m.PoisonStrength = 0;
-  RemoveCondition(member, kConditionPoisoned);
-}
-
 void KillMember(int16_t member) {
   PartyMember& m = g.rules.Party[member];
   m.Health = 0;
@@ -80,7 +70,7 @@ void KillMember(int16_t member) {
   m.ManaRegenTick = 0;
   m.LastHitTick = 0;
   m.ActionStartTick = 0;
-  ClearPoison(member);
+  if (m.PoisonTime >= 0) EndPoison(member);
   // The member is dead by now, so the forced end makes no sound.
   TickMemberEffectTimers(member, -1);
   RecalcMemberDerivedStats(member);

@@ -13,6 +13,7 @@
 #include "engine/sound_effects.h"
 #include "rules/character_rules.h"
 #include "rules/conditions.h"
+#include "rules/damage_kinds.h"
 #include "rules/floor_items.h"
 #include "rules/item_bonuses.h"
 #include "rules/item_numbers.h"
@@ -20,6 +21,7 @@
 #include "rules/member_damage.h"
 #include "rules/monster_hit_damage.h"
 #include "rules/monster_records.h"
+#include "rules/status_texts.h"
 #include "world/level_kinds.h"
 #include "world/random_helpers.h"
 #include "world/requests.h"
@@ -27,18 +29,18 @@
 
 namespace {
 
-constexpr int32_t kNoticeMs = 1500;
+constexpr int16_t kNoticeMs = 1500;
+constexpr int kTextWeaponKnockedAway = 81;
+constexpr int kTextPartyDisarmed = 82;
+constexpr int kTextWeaponSnatched = 83;
+// The texts of a worn piece destroyed: helm, armour, shield and boots in this order.
+constexpr int kTextFirstPieceDestroyed = 84;
 
-PartyMember& MemberAt(int16_t slot) { return g.rules.Party[static_cast<size_t>(slot)]; }
 bool Lives(int16_t slot) { return MemberAt(slot).Health > 0; }
 bool Wears(const PartyMember& m, int16_t ring) { return m.Ring1 == ring || m.Ring2 == ring; }
 
 void PlayMonsterSound(const MonsterInstance& m, const char* suffix) {
   PlaySoundAtCell(m.Cell, "mons\\mon_" + TypeOf(m).SoundName + suffix, -1, -1, 0, -1);
-}
-
-void Tell(int text, int16_t colourOf) {
-  ShowNotice(GameText(text), g.shell.MemberColours[static_cast<size_t>(colourOf)], kNoticeMs);
 }
 
 // The value a targeting rule compares; better is larger, or smaller for the "lowest" rules.
@@ -80,12 +82,7 @@ int16_t PickTarget(int16_t first, int16_t rule) {
 }
 
 // One of the two front quarters of the party's cell, by PartyFacing.
-int16_t FrontQuarter() {
-  static constexpr int16_t kNear[4] = {0, 3, 1, 2};
-  static constexpr int16_t kFar[4] = {1, 2, 3, 0};
-  const int16_t facing = g.engine.PartyFacing & 3;
-  return Draw() < 0.5f ? kNear[facing] : kFar[facing];
-}
+int16_t FrontQuarter() { return QuarterByFacing({0, 3, 1, 2}, {1, 2, 3, 0}); }
 
 // Takes the item out of the member's slot: its bonus goes and the derived values follow.
 void TakeFromSlot(int16_t slot, int16_t& item) {
@@ -108,7 +105,7 @@ void KnockEveryWeapon(int16_t quarter) {
     if (MemberAt(s).Weapon > -1 && KnockWeapon(s, quarter)) fell = true;
   }
   if (!fell) return;
-  Tell(82, g.rules.ActiveMember);
+  ShowMemberNotice(kTextPartyDisarmed, g.rules.ActiveMember, kNoticeMs);
   PlaySound("gui_moneff", 0);
   if (PartyRests()) WakeParty(-1);
   StartScreenShake();
@@ -120,7 +117,7 @@ void StealWeapon(MonsterInstance& monster, int16_t t) {
   AppendToUpperList(monster.Loot, monster.LootUpper, m.Weapon);
   monster.HasStolen = -1;
   TakeFromSlot(t, m.Weapon);
-  Tell(83, t);
+  ShowMemberNotice(kTextWeaponSnatched, t, kNoticeMs);
   PlaySound("gui_moneff2", 0);
 }
 
@@ -131,7 +128,7 @@ bool SpecialAttack(int16_t index, int16_t t) {
   switch (TypeOf(MonsterAt(index)).DisarmMode) {
     case 0:
       if (KnockWeapon(t, quarter)) {
-        Tell(81, t);
+        ShowMemberNotice(kTextWeaponKnockedAway, t, kNoticeMs);
         PlaySound("gui_moneff", 0);
       }
       return true;
@@ -159,7 +156,7 @@ void DestroyArmour(MonsterInstance& monster, int16_t t) {
     if (*slots[static_cast<size_t>(k)] == -1) continue;
     TakeFromSlot(t, *slots[static_cast<size_t>(k)]);
     monster.HasStolen = -1;
-    Tell(84 + k, t);
+    ShowMemberNotice(kTextFirstPieceDestroyed + k, t, kNoticeMs);
     PlaySound("gui_moneff2", 0);
     return;
   }
@@ -246,11 +243,21 @@ void Shoot(int16_t index, int16_t direction, int16_t relative) {
   const int16_t item = TypeOf(m).RangedItem;
   const int16_t owner = static_cast<int16_t>(-(index + 1));
   if (item < 0) {
-    LaunchProjectile(direction, m.Cell, 0, owner, 0, kShot, relative, 0, 0);
+    LaunchProjectile({.Direction = direction,
+                      .Cell = m.Cell,
+                      .Owner = owner,
+                      .Kind = kShot,
+                      .RelativeDirection = relative});
   } else {
     const ThrownFlight flight = ThrownFlightOf(item);
     if (flight.kind != kThrownWeapon) PlaySoundAtCell(m.Cell, "throw_item", -1, -1, 0, 0);
-    LaunchProjectile(direction, m.Cell, 0, owner, item, flight.kind, relative, flight.damageType, 0);
+    LaunchProjectile({.Direction = direction,
+                      .Cell = m.Cell,
+                      .Owner = owner,
+                      .Item = item,
+                      .Kind = flight.kind,
+                      .RelativeDirection = relative,
+                      .DamageType = flight.damageType});
   }
   // Also below 0 for a type that casts as well: its line test lets it shoot without missiles.
   MonsterAt(index).Ammo = static_cast<int16_t>(MonsterAt(index).Ammo - 1);
@@ -263,16 +270,24 @@ void CastAtParty(int16_t index, int16_t direction, int16_t relative) {
   auto range = [p](int32_t low, int32_t high) {
     return RandomRange(WrapTo<int16_t>(low * p), WrapTo<int16_t>(high * p));
   };
-  const int16_t owner = static_cast<int16_t>(-(index + 1));
+  auto launch = [&](int16_t kind, int16_t damageType, float power) {
+    LaunchProjectile({.Direction = direction,
+                      .Cell = m.Cell,
+                      .Owner = static_cast<int16_t>(-(index + 1)),
+                      .Kind = kind,
+                      .RelativeDirection = relative,
+                      .DamageType = damageType,
+                      .Power = power});
+  };
   switch (type.SpellKind) {
     case 0:
-      LaunchProjectile(direction, m.Cell, 0, owner, 0, kMissile18, relative, 6, range(2, 5));
+      launch(kMissile18, kDamageNature, range(2, 5));
       break;
     case 1:
-      LaunchProjectile(direction, m.Cell, 0, owner, 0, kParalysingMissile, relative, 6, range(2, 10));
+      launch(kParalysingMissile, kDamageNature, range(2, 10));
       break;
     case 2:
-      LaunchProjectile(direction, m.Cell, 0, owner, 0, kPartyMissile, relative, 4, range(8, 16));
+      launch(kPartyMissile, kDamageDeath, range(8, 16));
       break;
     default:
       break;

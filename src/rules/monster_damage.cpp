@@ -9,6 +9,7 @@
 #include "rules/monster_records.h"
 #include "rules/monster_story_hooks.h"
 #include "rules/monster_tick.h"
+#include "rules/status_texts.h"
 #include "world/requests.h"
 #include "world/world.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 // A wounded monster below a quarter of its health flees this long, renewed by every such blow.
 constexpr int32_t kFrightSeconds = 15;
+constexpr int kTextCreatureFlees = 80;
 
 int32_t ActiveColour() { return g.shell.MemberColours[static_cast<size_t>(g.rules.ActiveMember)]; }
 
@@ -62,10 +64,11 @@ void Killed(int16_t monster, int16_t member) {
 void Wounded(int16_t monster, float amount, int16_t member, int16_t quiet) {
   const MonsterInstance& m = MonsterAt(monster);
   if (m.Health > 0 && m.Health < m.MaxHealth / 4 && TypeOf(m).Frightenable == -1) {
-    if (m.FrightenedTime == -1) ShowNotice(GameText(80), ActiveColour(), 1500);
+    if (m.FrightenedTime == -1) ShowMemberNotice(kTextCreatureFlees, g.rules.ActiveMember, 1500);
     FrightenMonster(monster, kFrightSeconds);
   }
-  if (amount <= 0 && member >= 0 && member <= 4 && quiet == 0) ShowNotice(GameText(56), ActiveColour(), 1500);
+  if (amount <= 0 && member >= 0 && member <= 4 && quiet == 0)
+    ShowMemberNotice(kTextBlowDoesNoHarm, g.rules.ActiveMember, 1500);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Look-ups and clock readings that the monster and combat rules share.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -20,6 +21,9 @@ int32_t NowTick();
 int32_t TicksSince(int32_t Then);
 // One uniform draw in [0, 1).
 float Draw();
+// One of two floor quarters that depend on the party's facing: Near[facing] on a draw below one
+// half, Far[facing] otherwise.
+int16_t QuarterByFacing(const std::array<int16_t, 4>& Near, const std::array<int16_t, 4>& Far);
 
 // Whether the level in play is Name (lower case), compared as the story compares level names.
 bool OnLevel(std::string_view Name);

@@ -49,8 +49,8 @@ void RunMonsterRemovalHooks(int16_t Monster) {
     Flag(15) = 2;
     ScheduleTimedEvent(1, 350, 1);
   }
-  if (OnLevel("mapa17") && type == 23) Flag(57) = 2;
-  if (OnLevel("mapa24") && Flag(14) == 0 && type == 23) Flag(14) = 1;
+  if (OnLevel(kKoraxLevel) && type == kKoraxType) Flag(kKoraxFlag) = 2;
+  if (OnLevel("mapa24") && Flag(14) == 0 && type == kKoraxType) Flag(14) = 1;
   if (OnLevel("mapa32") && Flag(47) == 1 && type == 50) {
     Flag(47) = 2;
     ScheduleTimedEvent(9, 450, 1);
@@ -98,6 +98,6 @@ void RunMonsterWakeEffects() {
   }
 }
 
-bool IsSceneMonster(int16_t Type) { return OnLevel("mapa17") && Type == 23; }
+bool IsSceneMonster(int16_t Type) { return OnLevel(kKoraxLevel) && Type == kKoraxType; }
 
 void StartSceneMonsterDeath() { StartScene("dialog42", g.engine.PartyCell, g.engine.PartyFacing); }

@@ -138,12 +138,7 @@ bool TickMonster(int16_t index) {
 }
 
 // One of the two quarters of the monster's cell that face the party, by PartyFacing.
-int16_t LootQuarter() {
-  static constexpr int16_t kNear[4] = {2, 0, 0, 1};
-  static constexpr int16_t kFar[4] = {3, 1, 2, 3};
-  const int16_t facing = g.engine.PartyFacing & 3;
-  return Draw() < 0.5f ? kNear[facing] : kFar[facing];
-}
+int16_t LootQuarter() { return QuarterByFacing({2, 0, 0, 1}, {3, 1, 2, 3}); }
 
 // Loot never lies in a doorway: it goes to the first existing neighbour, south, north, west, east.
 int16_t LootCell(int16_t cell) {

@@ -17,6 +17,9 @@
 
 namespace {
 
+constexpr int kTextCaughtStealing = 60;
+constexpr int kTextStolenGoodsTaken = 61;
+
 PartyMember& Trader() { return g.rules.Party[g.rules.ActiveMember]; }
 
 int32_t PureRed() { return platform().Graphics->MakeColourRgb(255, 0, 0); }
@@ -89,7 +92,7 @@ void StealSucceeds() {
   const int16_t thief = g.rules.ActiveMember;
   const int16_t level = g.rules.Party[thief].Level;
   GiveExperience(thief, int32_t{level} * (10 * level + 100), 0);
-  const int16_t item = TakeFromStock(g.data.ShopSelection - 15);
+  const int16_t item = TakeFromStock(g.data.ShopSelection - FirstStockSelection);
   ClearSelection();
   if (StowInPartyBackpacks(thief, item) == 0) {
     DropItemOnFloor(g.engine.PartyCell, g.engine.QuadrantMap[0], item, -1);
@@ -105,7 +108,7 @@ void Confiscate() {
   // The bonus leaves first, so the recomputed values no longer count it.
   ApplyItemBonus(item, 0, thief);
   RecalcMemberDerivedStats(thief);
-  ShowNotice(GameText(61), PureRed(), 1500);
+  ShowNotice(GameText(kTextStolenGoodsTaken), PureRed(), 1500);
   AddToStock(item);
 }
 
@@ -116,7 +119,7 @@ void StealFails() {
   const int32_t fine = Floor<int32_t>(double{platform().Rng->Rnd()} * 50) + 100;
   g.rules.PartyGold = g.rules.PartyGold > fine ? g.rules.PartyGold - fine : 0;
   PlaySound("gui_money", 0);
-  ShowNotice(GameText(60), PureRed(), 1500);
+  ShowNotice(GameText(kTextCaughtStealing), PureRed(), 1500);
   Confiscate();
   PlaySound("gui_wrong", 0);
   CloseShop();
@@ -142,14 +145,14 @@ int32_t ShopPrice(int16_t BasePrice, int16_t Buying) {
 void ShopTransferItem() {
   const int16_t selection = g.data.ShopSelection;
   PartyMember& m = Trader();
-  if (selection <= 14) {
+  if (selection < FirstStockSelection) {
     const int16_t item = m.Backpack[selection];
     m.Backpack[selection] = -1;
     g.rules.PartyGold += g.rules.TradePrice;
     ClearSelection();
     AddToStock(item);
   } else {
-    const int16_t item = TakeFromStock(selection - 15);
+    const int16_t item = TakeFromStock(selection - FirstStockSelection);
     g.rules.PartyGold -= g.rules.TradePrice;
     ClearSelection();
     PutInFirstFreeSlot(m, item);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/numeric.h"
+#include "datafiles/string_table.h"
 #include "platform/platform.h"
 #include "rules/conditions.h"
 #include "rules/item_numbers.h"
@@ -126,6 +127,10 @@ std::string MemberStatusText(int16_t Member) {
   const std::string head = m.Name + "   ";
   if (!(m.Health > 0)) return head + "Dead ";
   return head + SkillPointWords(m.SkillPoints) + ConditionWords(m);
+}
+
+void ShowMemberNotice(int Text, int16_t Member, int16_t Duration) {
+  ShowNotice(GameText(Text), g.shell.MemberColours[static_cast<size_t>(Member)], Duration);
 }
 
 void ShowMemberHealthManaLine(int16_t Member) {

@@ -20,6 +20,8 @@ int16_t MemberBarLength(int16_t Member, int16_t Which);
 std::string MemberHealthManaText(int16_t Member);
 // The name, three blanks and the member's skill points and condition words, or "Dead ".
 std::string MemberStatusText(int16_t Member);
+// Shows text Text of the string table on the notice line in member Member's colour for Duration ms.
+void ShowMemberNotice(int Text, int16_t Member, int16_t Duration);
 // The hover lines of a member's bars and portrait, in the member's colour; nothing while resting.
 void ShowMemberHealthManaLine(int16_t Member);
 void ShowMemberStatusLine(int16_t Member);

@@ -62,8 +62,6 @@ float Resisted(int16_t monster, int16_t kind, int16_t low, int16_t high) {
   return ApplyResistance(0, monster, kind, RandomRange(low, high));
 }
 
-PartyMember& MemberAt(int16_t slot) { return g.rules.Party[static_cast<size_t>(slot)]; }
-
 void BeforeRolls(int16_t item, int16_t member, int16_t monster) {
   switch (item) {
     case kItemBloodBlade:

@@ -31,8 +31,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr int kTextOtherVersion = 2;
+constexpr int kTextVersionRead = 3;
+constexpr int kTextCannotLoad = 4;
+constexpr int kTextLoaded = 89;
+
 std::string VersionMessage(uint8_t found) {
-  return GameText(2) + " (-" + std::to_string(found) + "-)! " + GameText(3) + " -9-. " + GameText(4);
+  return GameText(kTextOtherVersion) + " (-" + std::to_string(found) + "-)! " + GameText(kTextVersionRead) +
+         " -9-. " + GameText(kTextCannotLoad);
 }
 
 // The listed save read whole and checked, or nothing after its message: nothing of the game in
@@ -55,7 +61,7 @@ std::optional<SaveSnapshot> ReadListedSave(int listed) {
     ShowMessage(VersionMessage(e.Found));
   } catch (const ReadError&) {
     // The damaged-file text; here the game goes on, as nothing of the game in play has changed.
-    ShowMessage(GameText(0));
+    ShowMessage(GameText(kTextDamagedFile));
   }
   return std::nullopt;
 }
@@ -99,7 +105,7 @@ void LoadGame(const std::string& Title) {
   // The story flags come after the level load: the level's fix-ups rely on that order.
   RestoreStory(*game);
   ResumePlay();
-  if (AsciiLower(game->LevelName) == "mapa17") CheckQuestMonstersGone();
+  if (AsciiLower(game->LevelName) == kKoraxLevel) CheckQuestMonstersGone();
   for (int16_t m = 0; m <= g.rules.MonstersUpper; ++m) UpdateMonsterViewFacing(m);
-  ShowNotice(GameText(89), g.shell.TooltipColour, 750);
+  ShowNotice(GameText(kTextLoaded), g.shell.TooltipColour, 750);
 }

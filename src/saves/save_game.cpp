@@ -21,6 +21,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr int kTextSaved = 88;
+
 void StampNow(SaveListEntry& entry) {
   const LocalDateTime now = platform().Time->Now();
   entry.SaveDate = DateValue(now);
@@ -101,5 +103,5 @@ void SaveGame(const std::string& Title) {
   } else {
     AppendToUpperList(g.saves.SaveList, g.saves.SaveListUpper, entry);
   }
-  ShowNotice(GameText(88), g.shell.TooltipColour, 750);
+  ShowNotice(GameText(kTextSaved), g.shell.TooltipColour, 750);
 }

@@ -6,6 +6,8 @@
 #include "engine/sound_effects.h"
 #include "platform/platform.h"
 #include "rules/conditions.h"
+#include "rules/live_monsters.h"
+#include "rules/monster_records.h"
 #include "screens/automap.h"
 #include "screens/button_widgets.h"
 #include "screens/notice_line.h"
@@ -112,17 +114,12 @@ bool SomeoneNeedsRest() {
 }
 
 bool MonsterPreventsRest() {
-  const EngineState& e = g.engine;
-  for (const ViewList* list : {&e.ViewCells, &e.ViewCellsLeft, &e.ViewCellsRight, &e.ViewCellsBack}) {
-    for (int16_t cell : *list) {
-      if (cell < 0 || cell >= static_cast<int16_t>(g.shell.MapCells.size())) continue;
-      const int16_t index = g.shell.MapCells[static_cast<size_t>(cell)].MonsterIndex;
-      if (index < 0 || index > g.rules.MonstersUpper) continue;
-      const MonsterInstance& m = g.rules.Monsters[static_cast<size_t>(index)];
-      if (m.Aware == -1 && m.FrightenedTime == -1 && m.Active == -1) return true;
-    }
-  }
-  return false;
+  bool awake = false;
+  ForEachMonsterInView([&awake](int16_t index) {
+    const MonsterInstance& m = MonsterAt(index);
+    if (m.Aware == -1 && m.FrightenedTime == -1 && m.Active == -1) awake = true;
+  });
+  return awake;
 }
 
 // A voice yawns only when someone of that voice is in the party; only then is its number drawn.

@@ -13,11 +13,11 @@
 #include "rules/damage_kinds.h"
 #include "rules/item_numbers.h"
 #include "rules/member_damage.h"
+#include "rules/status_texts.h"
 #include "spellcasting/casting.h"
 #include "spellcasting/spell_numbers.h"
 #include "story/dialogues.h"
 #include "world/faces.h"
-#include "world/hotspot_rects.h"
 #include "world/level_kinds.h"
 #include "world/random_helpers.h"
 #include "world/requests.h"
@@ -100,7 +100,7 @@ const BeltUse* BeltUseOf(int16_t item) {
 int16_t User() { return g.rules.ActiveMember; }
 PartyMember& UserMember() { return g.rules.Party[User()]; }
 bool UserAlive() { return UserMember().Health > 0; }
-void Tell(int16_t text) { ShowNotice(g.data.StringTable[text], g.shell.MemberColours[User()], 1000); }
+void Tell(int16_t text) { ShowMemberNotice(text, User(), 1000); }
 
 bool SideAheadIsOpen() {
   const CellSide& side = g.shell.MapCells[g.engine.PartyCell].Sides[g.engine.PartyFacing];
@@ -173,10 +173,8 @@ void StartFurtherEffect(int16_t effect, int32_t seconds) {
 void Haste(float potency) {
   PartyMember& m = UserMember();
   if (m.SlowTime > -1) {
-    ShowNotice(g.data.StringTable[kTextSlowEnds], g.shell.MemberColours[User()], 1200);
-    m.SlowTime = -1;
-    m.SlowStart = 0;
-    RemoveCondition(User(), kConditionSlowed);
+    ShowMemberNotice(kTextSlowEnds, User(), 1200);
+    EndSlow(User(), -1);
   }
   if (m.HasteTime == -1) AddCondition(User(), kConditionHasted);
   m.HasteTime = RoundHalfEven<int32_t>(40 * potency) * 1000;
@@ -210,7 +208,7 @@ void ReadSpellBook(const ItemType& book) {
 // Leaves the inventory and casts the item's spell (the dispatch refuses the leaving while the use
 // is pending; the spell animation takes the screen over).
 void CastFromBelt(int16_t item) {
-  ExecuteMenuCommand(kButtonInventoryClose);
+  CloseInventory();
   CastSpell(-1, item);
 }
 
@@ -346,7 +344,7 @@ void UseQuickSlotItem(int16_t Slot) {
   if (type.Class == kClassDrink) return StartUse(Slot, backpackSlot, item, "gui_drink");
   if (IsReadable(type)) {
     if (!UserAlive()) return Tell(kTextNotWhileDead);
-    ExecuteMenuCommand(kButtonInventoryClose);
+    CloseInventory();
     StartDialogue("dialog" + std::to_string(type.Param[0]), 0);
     return;
   }

@@ -6,7 +6,9 @@
 #include "engine/sound_effects.h"
 #include "platform/platform.h"
 #include "rules/item_numbers.h"
+#include "rules/live_monsters.h"
 #include "rules/monster_tick.h"
+#include "rules/status_texts.h"
 #include "spellcasting/cast_context.h"
 #include "spellcasting/spell_effects.h"
 #include "spellcasting/spell_numbers.h"
@@ -112,7 +114,7 @@ void ChargeMana(const CastContext& cast) {
 }
 
 void FailCast(const CastContext& cast) {
-  ShowNotice(g.data.StringTable[kTextCastFailed], g.shell.MemberColours[cast.Caster], 1500);
+  ShowMemberNotice(kTextCastFailed, cast.Caster, 1500);
   PlaySound("gui_spellf", -1);
   ChargeMana(cast);
   g.spells.SpellEffectStarted = 0;
@@ -127,16 +129,9 @@ void WakeTouchedMonsters(const CastContext& cast) {
   WakeIfCalm(cast.MonsterAhead);
   WakeIfCalm(cast.MonsterTwoAhead);
   if (!cast.HitAllVisible) return;
-  const EngineState& e = g.engine;
-  for (int i = 0; i < 10; ++i) {
-    for (const ViewList* list : {&e.ViewCells, &e.ViewCellsLeft, &e.ViewCellsRight, &e.ViewCellsBack}) {
-      const int16_t cell = (*list)[i];
-      if (cell == -1) continue;
-      const int16_t monster = g.shell.MapCells[cell].MonsterIndex;
-      if (monster < 0 || g.rules.Monsters[monster].HitThisTick != -1) continue;
-      WakeIfCalm(monster);
-    }
-  }
+  ForEachMonsterInView([](int16_t monster) {
+    if (g.rules.Monsters[monster].HitThisTick == -1) WakeIfCalm(monster);
+  });
 }
 
 void CloseCast(const CastContext& cast) {
@@ -166,7 +161,7 @@ int16_t ChosenTarget() { return g.spells.SpellTargetMember; }
 bool WearsSpellImmuneArmour(int16_t member) { return g.rules.Party[member].Armour == kItemSpellImmuneArmour; }
 
 void ReportSpellImmunity(const CastContext& cast) {
-  ShowNotice(g.data.StringTable[kTextSpellImmune], g.shell.MemberColours[cast.Caster], 1000);
+  ShowMemberNotice(kTextSpellImmune, cast.Caster, 1000);
   PlaySound("gui_spellf", 0);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "rules/damage_kinds.h"
 #include "rules/item_numbers.h"
+#include "rules/live_monsters.h"
 #include "rules/monster_damage.h"
 #include "rules/monster_tick.h"
 #include "spellcasting/spell_animation.h"
@@ -39,31 +40,13 @@ float Draw() { return platform().Rng->Rnd(); }
 float DrawPercent() { return static_cast<float>(static_cast<double>(Draw()) * 100); }
 
 // The monster on view entry Entry of the cells ahead; -1 for a hidden cell or none there.
-int16_t MonsterOnViewEntry(int entry) {
-  const int16_t cell = g.engine.ViewCells[entry];
-  return cell == -1 ? int16_t{-1} : g.shell.MapCells[cell].MonsterIndex;
-}
+int16_t MonsterOnViewEntry(int entry) { return MonsterOnCell(g.engine.ViewCells[entry]); }
 
 void Damage(const CastContext& cast, int16_t monster, float amount, int16_t kind) {
   DamageMonster(monster, amount, cast.Caster, kind, -1, 0);
 }
 void DamageUnresisted(const CastContext& cast, int16_t monster, float amount, int16_t kind) {
   DamageMonster(monster, amount, cast.Caster, kind, 0, 0);
-}
-
-// Calls Visit for every monster on the cells of the four view lists, nearest first, a monster
-// seen in two lists twice.
-template <class Visit>
-void ForEachMonsterInView(Visit visit) {
-  const EngineState& e = g.engine;
-  for (int i = 0; i < 10; ++i) {
-    for (const ViewList* list : {&e.ViewCells, &e.ViewCellsLeft, &e.ViewCellsRight, &e.ViewCellsBack}) {
-      const int16_t cell = (*list)[i];
-      if (cell == -1) continue;
-      const int16_t monster = g.shell.MapCells[cell].MonsterIndex;
-      if (monster >= 0) visit(monster);
-    }
-  }
 }
 
 // Calls Hit once for every monster in view that this cast has not hit yet, passing over the
@@ -79,7 +62,12 @@ void HitEveryMonsterInView(Hit hit, bool sparesSpellbound = false) {
 }
 
 void Launch(const CastContext& cast, int16_t kind, int16_t damageKind, float power) {
-  LaunchProjectile(g.engine.PartyFacing, g.engine.PartyCell, 0, cast.Caster, 0, kind, 0, damageKind, power);
+  LaunchProjectile({.Direction = g.engine.PartyFacing,
+                    .Cell = g.engine.PartyCell,
+                    .Owner = cast.Caster,
+                    .Kind = kind,
+                    .DamageType = damageKind,
+                    .Power = power});
 }
 
 // ---- Hurt ----

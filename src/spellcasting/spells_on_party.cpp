@@ -9,6 +9,7 @@
 #include "rules/conditions.h"
 #include "rules/item_numbers.h"
 #include "rules/monster_tick.h"
+#include "rules/status_texts.h"
 #include "spellcasting/spell_animation.h"
 #include "spellcasting/spell_effects.h"
 #include "spellcasting/spell_numbers.h"
@@ -23,8 +24,7 @@ constexpr int16_t kTextSlowEnds = 79;
 constexpr int16_t kEffectBlocksHaste = 1;  // also stops paralysing and lengthens invisibility
 constexpr int16_t kProtectionOfMagic = 4;
 
-PartyMember& Member(int16_t m) { return g.rules.Party[m]; }
-bool Alive(int16_t m) { return Member(m).Health > 0; }
+bool Alive(int16_t m) { return MemberAt(m).Health > 0; }
 int16_t Tier(bool reached) { return reached ? 1 : 0; }
 
 // The animation of an immediate spell with its sound ("spell0a", "spell4a", ...).
@@ -55,7 +55,7 @@ EffectEnd Heal(const CastContext& cast) {
   } else {
     for (int16_t i = 0; i < kPartySize; ++i) {
       if (!Alive(i)) continue;
-      PartyMember& target = Member(i);
+      PartyMember& target = MemberAt(i);
       if (WearsSpellImmuneArmour(i)) {
         ReportSpellImmunity(cast);
       } else if (target.PoisonTime >= 0) {
@@ -70,15 +70,6 @@ EffectEnd Heal(const CastContext& cast) {
   return EffectEnd::Applied;
 }
 
-void CurePoisonOf(int16_t member) {
-  PartyMember& m = Member(member);
-  m.PoisonTime = -1;
-  m.PoisonLastTick = -1;
-  m.PoisonStart = -1;
-  m.PoisonStrength = 0;
-  RemoveCondition(member, kConditionPoisoned);
-}
-
 EffectEnd CurePoison(const CastContext& cast) {
   int16_t variant = 0;
   if (cast.Reaches(12)) {
@@ -86,8 +77,8 @@ EffectEnd CurePoison(const CastContext& cast) {
       if (!Alive(i)) continue;
       if (WearsSpellImmuneArmour(i)) {
         ReportSpellImmunity(cast);
-      } else if (Member(i).PoisonTime >= 0) {
-        CurePoisonOf(i);
+      } else if (MemberAt(i).PoisonTime >= 0) {
+        EndPoison(i);
       }
     }
     variant = 1;
@@ -98,12 +89,12 @@ EffectEnd CurePoison(const CastContext& cast) {
       RefuseTarget(cast);
       return EffectEnd::Applied;
     }
-    if (Member(target).PoisonTime >= 0) {
+    if (MemberAt(target).PoisonTime >= 0) {
       // Too weak to cure: the poison only loses half its strength.
       if (cast.Reaches(4)) {
-        CurePoisonOf(target);
+        EndPoison(target);
       } else {
-        Member(target).PoisonStrength /= 2;
+        MemberAt(target).PoisonStrength /= 2;
       }
     }
   }
@@ -118,7 +109,7 @@ EffectEnd Resurrect(const CastContext& cast) {
     RefuseTarget(cast);
     return EffectEnd::Applied;
   }
-  PartyMember& m = Member(target);
+  PartyMember& m = MemberAt(target);
   if (m.Health <= 0) {
     const bool scroll = cast.FromItem(kItemScrollOfResurrection);
     const bool full = !scroll && cast.Reaches(12);
@@ -149,7 +140,7 @@ EffectEnd WeaponStrike(const CastContext& cast) {
     RefuseTarget(cast);
     return EffectEnd::Applied;
   }
-  WeaponEnchantment& e = Member(target).WeaponEnchantments[slot];
+  WeaponEnchantment& e = MemberAt(target).WeaponEnchantments[slot];
   if (e.Time == -1) AddCondition(target, static_cast<int16_t>(kConditionEnchantment + slot));
   e.Start = CurrentTick();
   if (cast.FromItem(kItemScrollOfChaosStrike)) {
@@ -186,7 +177,7 @@ int16_t& ResistanceOfSlot(PartyMember& m, int16_t slot) {
 }
 
 void RaiseResistances(int16_t member, int16_t slot, int32_t by) {
-  PartyMember& m = Member(member);
+  PartyMember& m = MemberAt(member);
   for (int16_t k = 0; k < kProtectionOfMagic; ++k) {
     if (slot != kProtectionOfMagic && slot != k) continue;
     int16_t& resistance = ResistanceOfSlot(m, k);
@@ -196,7 +187,7 @@ void RaiseResistances(int16_t member, int16_t slot, int32_t by) {
 
 // A fresh protection: its time, its amount and the resistances it raises.
 void Protect(int16_t member, int16_t slot, int16_t amount, int32_t time) {
-  MagicProtection& p = Member(member).MagicProtections[slot];
+  MagicProtection& p = MemberAt(member).MagicProtections[slot];
   p.Time = time;
   p.Start = CurrentTick();
   p.Amount = amount;
@@ -205,7 +196,7 @@ void Protect(int16_t member, int16_t slot, int16_t amount, int32_t time) {
 }
 
 bool RefusesProtection(const CastContext& cast, int16_t member) {
-  const PartyMember& m = Member(member);
+  const PartyMember& m = MemberAt(member);
   if (cast.Spell == kSpellProtectionFromChaos) return m.Weapon == kItemBarsChaosProtection;
   return cast.Spell == kSpellProtectionFromLife && WearsSpellImmuneArmour(member);
 }
@@ -227,7 +218,7 @@ EffectEnd SchoolProtection(const CastContext& cast) {
   if (scroll || cast.Reaches(8)) {
     // Strong enough to add to what the member holds; a running one of this school is refreshed,
     // the resistance following the new amount so that its end takes back what was added.
-    MagicProtection& p = Member(target).MagicProtections[slot];
+    MagicProtection& p = MemberAt(target).MagicProtections[slot];
     const int16_t amount = scroll ? int16_t{50} : static_cast<int16_t>(m * 5);
     if (p.Time == -1) {
       AddCondition(target, static_cast<int16_t>(kConditionProtection + slot));
@@ -272,7 +263,7 @@ EffectEnd MagicProtectionSpell(const CastContext& cast) {
 }
 
 void Hasten(int16_t member, int32_t time) {
-  PartyMember& m = Member(member);
+  PartyMember& m = MemberAt(member);
   if (m.HasteTime == -1) AddCondition(member, kConditionHasted);
   m.HasteTime = time;
   m.HasteStart = CurrentTick();
@@ -287,7 +278,7 @@ EffectEnd Haste(const CastContext& cast) {
   const int32_t m = cast.Magic;
   if (cast.Reaches(8)) {
     for (int16_t i = 0; i < kPartySize; ++i) {
-      const PartyMember& member = Member(i);
+      const PartyMember& member = MemberAt(i);
       if (!Alive(i) || member.SlowTime != -1 || member.ItemEffectTime[kEffectBlocksHaste] != -1) continue;
       Hasten(i, m * 2500);
       StartSpellAnimation(kSpellHaste, 1);
@@ -297,20 +288,17 @@ EffectEnd Haste(const CastContext& cast) {
   }
   if (AskForTarget(-4)) return EffectEnd::TargetRequested;
   const int16_t target = ChosenTarget();
-  PartyMember& t = Member(target);
+  PartyMember& t = MemberAt(target);
   if (t.ItemEffectTime[kEffectBlocksHaste] >= 0) {
     PlaySound("gui_spellf", 0);
     return EffectEnd::Applied;
   }
-  const int32_t colour = g.shell.MemberColours[cast.Caster];
   if (t.SlowTime >= 0 && platform().Rng->Rnd() > 0.6) {
-    ShowNotice(g.data.StringTable[kTextSlowResists], colour, 1200);
+    ShowMemberNotice(kTextSlowResists, cast.Caster, 1200);
   } else {
     if (t.SlowTime >= 0) {
-      ShowNotice(g.data.StringTable[kTextSlowEnds], colour, 1200);
-      t.SlowTime = -1;
-      t.SlowStart = 0;
-      RemoveCondition(target, kConditionSlowed);
+      ShowMemberNotice(kTextSlowEnds, cast.Caster, 1200);
+      EndSlow(target, -1);
     }
     Hasten(target, m * 5000);
     StartSpellAnimation(kSpellHaste, 0);

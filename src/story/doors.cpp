@@ -14,18 +14,10 @@
 
 namespace {
 
-WallObject* ObjectAt(int16_t cell, int16_t side, int16_t object) {
-  if (cell < 0 || cell >= kMapCellCount || side < 0 || side > 3) return nullptr;
-  CellSide& s = g.shell.MapCells[cell].Sides[side];
-  if (object < 0 || object > s.WallObjectLast || object >= static_cast<int>(s.WallObjects.size()))
-    return nullptr;
-  return &s.WallObjects[object];
-}
-
 // The cell holding the far face of a door on (cell, side): two cells away across the doorway, when
 // wall object 1 says the door has one.
 int16_t TwinCell(int16_t cell, int16_t side) {
-  const WallObject* marker = ObjectAt(cell, side, 1);
+  const WallObject* marker = WallObjectAt(cell, side, 1);
   if (marker == nullptr || marker->SideX < 0) return -1;
   return NeighbourCell(NeighbourCell(cell, side), side);
 }
@@ -42,7 +34,7 @@ void MoveDoor(int16_t cell, int16_t side, int16_t object, int16_t state, int16_t
   const int16_t twin = TwinCell(cell, side);
   if (twin == -1) return;
   const int16_t twinSide = OppositeDirection(side);
-  if (WallObject* twinState = ObjectAt(twin, twinSide, 2)) twinState->Frame = state;
+  if (WallObject* twinState = WallObjectAt(twin, twinSide, 2)) twinState->Frame = state;
   StartAnimation(twin, kAnimateWallObject, twinSide, 0, mode, -1);
 }
 
@@ -63,7 +55,7 @@ bool DropQueuedCloses(int16_t doorway) {
 }  // namespace
 
 void ToggleDoor(int16_t Cell, int16_t Side, int16_t Object) {
-  const WallObject* state = ObjectAt(Cell, Side, Object);
+  const WallObject* state = WallObjectAt(Cell, Side, Object);
   const int16_t doorway = NeighbourCell(Cell, Side);
   if (state == nullptr || doorway == -1) return;
   if (state->Frame == 0) {
@@ -102,7 +94,7 @@ void RemovePendingDoorClose(int16_t Index) {
 }
 
 int16_t ToggleWallObject(int16_t Cell, int16_t Side, int16_t Object) {
-  const WallObject* o = ObjectAt(Cell, Side, Object);
+  const WallObject* o = WallObjectAt(Cell, Side, Object);
   if (o == nullptr) return 0;
   if (o->Frame == 0) {
     SetWallObjectState(Cell, Side, Object, 1);
@@ -137,7 +129,7 @@ void SwapItemWithAlcove(int16_t Side) {
 }
 
 void SetWallObjectState(int16_t Cell, int16_t Side, int16_t Object, int16_t State) {
-  WallObject* o = ObjectAt(Cell, Side, Object);
+  WallObject* o = WallObjectAt(Cell, Side, Object);
   if (o == nullptr) return;
   o->Frame = State;
   if (State < 0 || State >= static_cast<int>(o->FrameTexts.size())) return;

@@ -9,6 +9,7 @@
 #include "rules/floor_items.h"
 #include "rules/hand_and_backpack.h"
 #include "rules/item_numbers.h"
+#include "rules/status_texts.h"
 #include "story/doors.h"
 #include "world/faces.h"
 #include "world/requests.h"
@@ -28,10 +29,7 @@ constexpr int16_t kTextWrongKey = 71;
 constexpr int16_t kTextLocked = 72;
 constexpr int16_t kTextContainerEmpty = 73;
 
-void Tell(int16_t text, int32_t colour, int16_t duration = 750) {
-  ShowNotice(GameText(text), colour, duration);
-}
-void Tell(int16_t text) { Tell(text, g.shell.MemberColours[g.rules.ActiveMember]); }
+void Tell(int16_t text) { ShowMemberNotice(text, g.rules.ActiveMember, 750); }
 
 bool HandHolds() { return g.rules.HandHoldsItem == -1; }
 bool HandEmpty() { return g.rules.HandHoldsItem == 0; }
@@ -45,14 +43,6 @@ int16_t ActiveFace() { return g.rules.Party[g.rules.ActiveMember].Face; }
 // A key that opened its lock is gone; the pick stays.
 void UseUpKey() {
   if (!HeldIsPick()) EmptyHand();
-}
-
-const WallObject* ObjectAt(int16_t cell, int16_t side, int16_t object) {
-  if (cell < 0 || cell >= kMapCellCount || side < 0 || side > 3) return nullptr;
-  const CellSide& s = g.shell.MapCells[cell].Sides[side];
-  if (object < 0 || object > s.WallObjectLast || object >= static_cast<int>(s.WallObjects.size()))
-    return nullptr;
-  return &s.WallObjects[object];
 }
 
 // The colour of a dead member drawn at random; the active member is one, so the draw ends.
@@ -83,7 +73,7 @@ int16_t TryPick(int16_t Difficulty) {
 
 int16_t TryUnlock(int16_t KeyItem, int16_t KeyOnly, int16_t Difficulty) {
   if (g.rules.Party[g.rules.ActiveMember].Health <= 0) {
-    Tell(kTextActiveMemberDead, DeadMemberColour());
+    ShowNotice(GameText(kTextActiveMemberDead), DeadMemberColour(), 750);
     return 0;
   }
   if (HandEmpty()) {
@@ -114,7 +104,7 @@ int16_t TryUnlock(int16_t KeyItem, int16_t KeyOnly, int16_t Difficulty) {
 }
 
 void UnlockDoor(int16_t Cell, int16_t Side, int16_t KeyItem, int16_t KeyOnly, int16_t Difficulty) {
-  const WallObject* leaf = ObjectAt(Cell, Side, 0);
+  const WallObject* leaf = WallObjectAt(Cell, Side, 0);
   if (HandHolds() && (HeldIsPick() || HeldIsKey()) && leaf != nullptr && leaf->Frame > 0) {
     Tell(kTextDoorOpenAlready);
     return;
@@ -126,7 +116,7 @@ void UnlockDoor(int16_t Cell, int16_t Side, int16_t KeyItem, int16_t KeyOnly, in
 
 void UnlockWallObject(int16_t Cell, int16_t Side, int16_t Object, int16_t KeyItem, int16_t KeyOnly,
                       int16_t Difficulty) {
-  const WallObject* o = ObjectAt(Cell, Side, Object);
+  const WallObject* o = WallObjectAt(Cell, Side, Object);
   if (o == nullptr) return;
   if (o->Frame == 0) {
     if (HandEmpty()) {
@@ -138,11 +128,11 @@ void UnlockWallObject(int16_t Cell, int16_t Side, int16_t Object, int16_t KeyIte
     return;
   }
   if (o->Frame == 1 && HandEmpty() && TakeFromUnlockedContainer(Cell, Side, Object) == 0)
-    Tell(kTextContainerEmpty, g.shell.MemberColours[g.rules.ActiveMember], 1000);
+    ShowMemberNotice(kTextContainerEmpty, g.rules.ActiveMember, 1000);
 }
 
 int16_t TakeFromUnlockedContainer(int16_t Cell, int16_t Side, int16_t Object) {
-  const WallObject* o = ObjectAt(Cell, Side, Object);
+  const WallObject* o = WallObjectAt(Cell, Side, Object);
   if (o == nullptr || o->Frame != 1 || !HandEmpty()) return 0;
   if (g.shell.MapCells[Cell].Sides[Side].AlcoveItemLast == -1) return 0;
   TakeItemFromAlcove(Side);

@@ -40,13 +40,6 @@ MapCell* CellAt(int16_t cell) { return OnGrid(cell) ? &g.shell.MapCells[cell] : 
 CellSide* SideAt(int16_t cell, int16_t side) {
   return OnGrid(cell) && side >= 0 && side <= 3 ? &g.shell.MapCells[cell].Sides[side] : nullptr;
 }
-WallObject* ObjectAt(int16_t cell, int16_t side, int16_t object) {
-  CellSide* s = SideAt(cell, side);
-  if (s == nullptr || object < 0 || object > s->WallObjectLast ||
-      object >= static_cast<int>(s->WallObjects.size()))
-    return nullptr;
-  return &s->WallObjects[object];
-}
 
 int32_t ActiveColour() { return g.shell.MemberColours[g.rules.ActiveMember]; }
 bool Holding() { return g.rules.HandHoldsItem == -1; }
@@ -90,11 +83,11 @@ bool Holds(const Term& t, const RowContext& context) {
     case Test::PlateFrame:
       return OnGrid(cell) && Compare(CellAt(cell)->SceneryFrame, t.cmp, t.v);
     case Test::ObjectFrame: {
-      const WallObject* o = ObjectAt(cell, t.b, t.c);
+      const WallObject* o = WallObjectAt(cell, t.b, t.c);
       return o != nullptr && Compare(o->Frame, t.cmp, t.v);
     }
     case Test::ObjectVisible: {
-      const WallObject* o = ObjectAt(cell, t.b, t.c);
+      const WallObject* o = WallObjectAt(cell, t.b, t.c);
       return o != nullptr && Compare(o->Visible, t.cmp, t.v);
     }
     case Test::SideWall: {
@@ -116,7 +109,7 @@ bool Holds(const Term& t, const RowContext& context) {
     case Test::HandEmpty:
       return g.rules.HandHoldsItem == 0;
     case Test::FacingKind: {
-      const WallObject* o = ObjectAt(g.engine.PartyCell, g.engine.PartyFacing, 0);
+      const WallObject* o = WallObjectAt(g.engine.PartyCell, g.engine.PartyFacing, 0);
       return o != nullptr && Compare(o->Kind, t.cmp, t.v);
     }
     case Test::MemberFace:
@@ -151,14 +144,14 @@ void ArmTransition(uint8_t kind, uint8_t after, const std::string& text, int16_t
 void ShowText(int16_t text, int16_t ms) { ShowNotice(GameText(text), ActiveColour(), ms); }
 
 void TakeOnceFromFacingObject(int16_t item, int16_t kind) {
-  WallObject* o = ObjectAt(g.engine.PartyCell, g.engine.PartyFacing, 0);
+  WallObject* o = WallObjectAt(g.engine.PartyCell, g.engine.PartyFacing, 0);
   if (o == nullptr || o->Kind == kind) return;
   GiveItemToHand(item);
   o->Kind = kind;
 }
 
 void SetVisible(int16_t cell, int16_t side, int16_t object, int16_t visible) {
-  if (WallObject* o = ObjectAt(cell, side, object)) o->Visible = visible;
+  if (WallObject* o = WallObjectAt(cell, side, object)) o->Visible = visible;
 }
 
 void SetSideKind(int16_t cell, int16_t side, int16_t kind) {
@@ -182,7 +175,7 @@ bool OfferingTaken(const Step& s, const RowContext& context) {
 }
 
 bool HolderMoved(int16_t item, const RowContext& c) {
-  const WallObject* o = ObjectAt(c.cell, c.side, c.object);
+  const WallObject* o = WallObjectAt(c.cell, c.side, c.object);
   if (o == nullptr) return false;
   if (Holding() && g.rules.HandItem == item && o->Frame == 0) {
     SetWallObjectState(c.cell, c.side, c.object, 1);
@@ -198,7 +191,7 @@ bool HolderMoved(int16_t item, const RowContext& c) {
 }
 
 void OpenContainerClicked(const RowContext& c) {
-  const WallObject* o = ObjectAt(c.cell, c.side, c.object);
+  const WallObject* o = WallObjectAt(c.cell, c.side, c.object);
   if (o == nullptr) return;
   if (o->Frame == 0) {
     SetWallObjectState(c.cell, c.side, c.object, 1);
@@ -265,13 +258,23 @@ void Perform(const Step& s, const RowContext& context, Answers& answers) {
       break;
     case Do::Shot: {
       const float power = a.most < 0 ? static_cast<float>(a.least) : RandomRange(a.least, a.most);
-      LaunchProjectile(a.direction, a.cell, 0, kLevelOwner, a.item, a.kind, MapDirectionByFacing(a.direction),
-                       a.damageKind, power);
+      LaunchProjectile({.Direction = a.direction,
+                        .Cell = a.cell,
+                        .Owner = kLevelOwner,
+                        .Item = a.item,
+                        .Kind = a.kind,
+                        .RelativeDirection = MapDirectionByFacing(a.direction),
+                        .DamageType = a.damageKind,
+                        .Power = power});
       break;
     }
     case Do::ThrowItem:
-      LaunchProjectile(a.direction, a.cell, 0, kLevelOwner, a.item, kThrownWeapon,
-                       MapDirectionByFacing(a.direction), 0, 0);
+      LaunchProjectile({.Direction = a.direction,
+                        .Cell = a.cell,
+                        .Owner = kLevelOwner,
+                        .Item = a.item,
+                        .Kind = kThrownWeapon,
+                        .RelativeDirection = MapDirectionByFacing(a.direction)});
       break;
     case Do::PressPlate:
       SetPlateState(e.PartyCell, 0);
@@ -334,7 +337,7 @@ void Perform(const Step& s, const RowContext& context, Answers& answers) {
       TakeOnceFromFacingObject(a.item, a.kind);
       break;
     case Do::TakeAndHide:
-      if (WallObject* o = ObjectAt(e.PartyCell, context.side, 0); o != nullptr && o->Visible == -1) {
+      if (WallObject* o = WallObjectAt(e.PartyCell, context.side, 0); o != nullptr && o->Visible == -1) {
         GiveItemToHand(a.item);
         o->Visible = 0;
       }
@@ -406,10 +409,11 @@ void Perform(const Step& s, const RowContext& context, Answers& answers) {
       break;
     case Do::FlipShown:
       // The complement of the 16-bit flag: -1 and 0 swap.
-      if (WallObject* o = ObjectAt(a.cell, a.side, a.object)) o->Visible = static_cast<int16_t>(~o->Visible);
+      if (WallObject* o = WallObjectAt(a.cell, a.side, a.object))
+        o->Visible = static_cast<int16_t>(~o->Visible);
       break;
     case Do::StateQuietly:
-      if (WallObject* o = ObjectAt(a.cell, a.side, a.object)) o->Frame = a.state;
+      if (WallObject* o = WallObjectAt(a.cell, a.side, a.object)) o->Frame = a.state;
       break;
     case Do::SwapAlcove:
       SwapItemWithAlcove(SideOf(a.side, context));
@@ -418,7 +422,7 @@ void Perform(const Step& s, const RowContext& context, Answers& answers) {
       if (MapCell* c = CellAt(a.cell)) c->Kind = a.kind;
       break;
     case Do::RaiseStateQuietly:
-      if (WallObject* o = ObjectAt(a.cell, a.side, a.object)) ++o->Frame;
+      if (WallObject* o = WallObjectAt(a.cell, a.side, a.object)) ++o->Frame;
       break;
     case Do::ItemHolder:
       answers.on = HolderMoved(a.item, context);
@@ -677,8 +681,8 @@ Step TimedStoryEvent(int16_t event, int16_t ms, int16_t keep) {
 }
 Step Shake() { return Make<Do::Shake>(); }
 Step Wake(int16_t monster) { return Make<Do::Wake>({monster}); }
-Step Shot(int16_t direction, int16_t cell, int16_t item, int16_t kind, int16_t damageKind, int16_t least,
-          int16_t most) {
+Step Shot(Direction direction, int16_t cell, int16_t item, ProjectileKind kind, DamageKind damageKind,
+          int16_t least, int16_t most) {
   return Make<Do::Shot>({direction, cell, item, kind, damageKind, least, most});
 }
 Step ThrowItem(int16_t direction, int16_t cell, int16_t item) {

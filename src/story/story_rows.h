@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/directions.h"
+#include "engine/projectiles.h"
+#include "rules/damage_kinds.h"
+
 // What a condition tests. Cells written kThisCell mean the cell the row matched.
 enum class Test : uint8_t {
   Flag,           // StoryFlags(a) cmp v
@@ -173,9 +177,10 @@ Step SetFlag(int16_t flag, int16_t value);
 Step TimedStoryEvent(int16_t event, int16_t ms, int16_t keep = 1);
 Step Shake();
 Step Wake(int16_t monster);
-// A trap's shot with power RR(least, most); most -1 gives the power least as it is.
-Step Shot(int16_t direction, int16_t cell, int16_t item, int16_t kind, int16_t damageKind, int16_t least,
-          int16_t most);
+// A trap's shot with power RR(least, most); most -1 gives the power least as it is. Its codes are
+// named: a bare number does not convert to them.
+Step Shot(Direction direction, int16_t cell, int16_t item, ProjectileKind kind, DamageKind damageKind,
+          int16_t least, int16_t most);
 // Item thrown by the level, its power from the item.
 Step ThrowItem(int16_t direction, int16_t cell, int16_t item);
 // Doors, walls and floors.

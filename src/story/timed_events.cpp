@@ -101,10 +101,10 @@ void RunTimedStoryEvent(int16_t EventId) {
 
 void CheckQuestMonstersGone() {
   const RulesState& r = g.rules;
-  if (g.story.StoryFlags[57] != 1 || r.MonstersUpper == -1) return;
+  if (g.story.StoryFlags[kKoraxFlag] != 1 || r.MonstersUpper == -1) return;
   const auto end = r.Monsters.begin() + r.MonstersUpper + 1;
-  if (std::none_of(r.Monsters.begin(), end, [](const MonsterInstance& m) { return m.Type == 23; })) {
-    g.story.StoryFlags[57] = 2;
+  if (std::none_of(r.Monsters.begin(), end, [](const MonsterInstance& m) { return m.Type == kKoraxType; })) {
+    g.story.StoryFlags[kKoraxFlag] = 2;
   }
 }
 

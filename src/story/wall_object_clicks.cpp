@@ -6,6 +6,7 @@
 #include "datafiles/string_table.h"
 #include "rules/hand_and_backpack.h"
 #include "rules/item_numbers.h"
+#include "rules/status_texts.h"
 #include "story/doors.h"
 #include "story/levels/level_tables.h"
 #include "world/level_kinds.h"
@@ -24,7 +25,7 @@ bool AnswerByKind(int16_t cell, int16_t side, WallObject& object) {
   const int16_t kind = object.Kind;
   if (kind < kObjectFirstAnswered || kind > kObjectLastAnswered) return false;
   if (kKindTexts[kind] != 0) {
-    ShowNotice(GameText(kKindTexts[kind]), g.shell.MemberColours[g.rules.ActiveMember], 1000);
+    ShowMemberNotice(kKindTexts[kind], g.rules.ActiveMember, 1000);
     return true;
   }
   const EngineState& e = g.engine;

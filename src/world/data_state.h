@@ -54,6 +54,8 @@ struct DataState : DataResources {
   std::vector<ShopStockEntry> ShopStock;
   int16_t ShopStockUpper = -1;
   int16_t ShopScroll = 0;
+  // -1 nothing; 0 to 14 the active member's backpack slot; from FirstStockSelection on the stock
+  // entry ShopSelection - FirstStockSelection.
   int16_t ShopSelection = -1;
 
   // Back to the values a new game starts from; the level change empties the level's lists; the

@@ -103,6 +103,10 @@ struct ImageCacheEntry {
   int16_t Handle = 0;
 };
 
+// Wall object Object of side Side of Cell in the level in play; null when the cell, the side or the
+// object is out of range, the object lying past the side's WallObjectLast too.
+WallObject* WallObjectAt(int16_t Cell, int16_t Side, int16_t Object);
+
 // Gives every cell its grid position and the "none" marks; run once at start-up.
 void InitMapCells();
 // Empties one cell before a level is read into it. The position, the label and the scenery fields

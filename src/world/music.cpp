@@ -2,8 +2,8 @@
 #include "world/music.h"
 
 #include "core/byte_text.h"
+#include "core/files.h"
 #include "platform/platform.h"
-#include "world/requests.h"
 #include "world/world.h"
 
 namespace {

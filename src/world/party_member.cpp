@@ -1,8 +1,10 @@
-// Emptying a party slot.
+// Emptying a party slot, and finding the member in one.
 #include "world/party_member.h"
 
 #include "world/faces.h"
 #include "world/world.h"
+
+PartyMember& MemberAt(int16_t Member) { return g.rules.Party[static_cast<size_t>(Member)]; }
 
 void ResetPartyMember(int16_t Index) {
   PartyMember& m = g.rules.Party[Index];

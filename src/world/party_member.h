@@ -101,3 +101,5 @@ struct PartyMember {
 // Empties party slot Index (0-3): Face -1, Level 1, every item slot, condition and timed effect
 // empty or stopped. Name, health, mana, their regeneration ticks and the backpack window stay.
 void ResetPartyMember(int16_t Index);
+// The member in party slot Member (0 to 3) of the game in play.
+PartyMember& MemberAt(int16_t Member);

@@ -66,6 +66,9 @@ void RestartIntroTimer();
 void ClearButtonStates();
 // Performs the command of button Command once its press animation has finished.
 void ExecuteMenuCommand(int16_t Command);
+// Leaves the inventory for play as its back button's command does, the notice and every press
+// cleared; while a belt item is being used the inventory stays.
+void CloseInventory();
 
 // ---- asked of the program ----
 
@@ -81,5 +84,3 @@ void ShowMessage(const std::string& text);
 // unregisters the libraries and ends the program with status 0 (throws ProgramEnd). Cancel is
 // ignored.
 [[noreturn]] void Form1_Unload(int16_t Cancel = 0);
-// -1 when the file can be opened for reading, else 0.
-int16_t FileExists(const std::string& Path);

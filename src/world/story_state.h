@@ -16,6 +16,12 @@ struct ColourBytes {
   uint8_t Blue = 0;
 };
 
+// Korax, the quest monster met on the seventeenth level: that level, his monster type and the
+// story flag that follows him there (0 not yet come, 1 come before the party, 2 gone).
+inline constexpr const char* kKoraxLevel = "mapa17";
+constexpr int16_t kKoraxType = 23;
+constexpr int16_t kKoraxFlag = 57;
+
 constexpr int kDialogueAnswers = 6;
 constexpr int kDialogueCallDepth = 10;
 

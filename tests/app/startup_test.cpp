@@ -206,16 +206,3 @@ TEST_F(StartupTest, MissingDataFileEndsThroughTheUnload) {
 }
 
 }  // namespace
-
-namespace {
-
-using FileExistsTest = WorldTest;
-
-TEST_F(FileExistsTest, ReadableFileOnly) {
-  app.WriteText("data\\music\\intro.mp3", "track");
-  EXPECT_EQ(FileExists(app.Path() + "\\data\\music\\intro.mp3"), -1);
-  EXPECT_EQ(FileExists(app.Path() + "\\data\\music\\outro.mp3"), 0);
-  EXPECT_EQ(FileExists(app.Path() + "\\data\\music"), 0);
-}
-
-}  // namespace

@@ -30,6 +30,13 @@ TEST_F(FilesTest, GamePathMapsBackslashesAndMatchesCaseWhenExactNameIsMissing) {
   EXPECT_EQ(GamePath(app + "\\data"), root_ / "data");
 }
 
+TEST_F(FilesTest, FileExistsAnswersForAReadableFileOnly) {
+  const std::string app = root_.string();
+  EXPECT_EQ(FileExists(app + "\\data\\obr\\gui-dot.plx"), -1);
+  EXPECT_EQ(FileExists(app + "\\data\\obr\\gui-bar.plx"), 0);
+  EXPECT_EQ(FileExists(app + "\\data\\obr"), 0);
+}
+
 TEST(PlainName, RefusesAnythingThatCouldLeaveItsFolder) {
   for (const char* good : {"mapa1", "save000.qxs", "a.b.c", "x..y"}) EXPECT_TRUE(IsPlainName(good)) << good;
   for (const char* bad : {"", ".", "..", "../x", "..\\x", "a/b", "a\\b", "..x", "c:x"}) {
@@ -45,8 +52,7 @@ TEST_F(FilesTest, FolderOperationsReportTheirResult) {
   std::ofstream(temp / "a.qxm") << "2";
   EXPECT_EQ(ListFiles(temp), (std::vector<std::string>{"a.qxm", "b.qxm"}));
   EXPECT_FALSE(RemoveFolder(temp));  // not empty
-  EXPECT_TRUE(CopyFile(temp / "a.qxm", temp / "c.qxm"));
-  EXPECT_TRUE(RenameFile(temp / "c.qxm", temp / "d.qxm"));
+  EXPECT_TRUE(RenameFile(temp / "a.qxm", temp / "d.qxm"));
   for (const auto& n : ListFiles(temp)) EXPECT_TRUE(DeleteFile(temp / n));
   EXPECT_FALSE(DeleteFile(temp / "a.qxm"));
   EXPECT_TRUE(RemoveFolder(temp));

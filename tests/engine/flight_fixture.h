@@ -25,7 +25,12 @@ class FlightTest : public EngineTest {
 
   // A projectile of the level (no launch sound, no power roll).
   static void Trap(int16_t cell, int16_t direction, uint8_t kind = kShot, float power = 4) {
-    LaunchProjectile(direction, cell, 0, kLevelOwner, 0, kind, 0, 3, power);
+    LaunchProjectile({.Direction = direction,
+                      .Cell = cell,
+                      .Owner = kLevelOwner,
+                      .Kind = kind,
+                      .DamageType = 3,
+                      .Power = power});
   }
 
   void Pass(int32_t after = 11) {

@@ -28,7 +28,7 @@ TEST_F(FlightTest, AProjectileComesToRestAtAWallAndAtTheEdgeOfTheGrid) {
 TEST_F(FlightTest, AMembersThrowLeavesThePartysCellOnItsFirstPass) {
   g.data.Items[30].Class = 3;
   g.rules.Party[0].Strength = 10;
-  LaunchProjectile(kNorth, kParty, 0, 0, 30, kThrownObject, 0, 2, 0);
+  LaunchProjectile({.Direction = kNorth, .Cell = kParty, .Item = 30, .Kind = kThrownObject, .DamageType = 2});
   UpdateProjectiles();
   ASSERT_EQ(g.engine.ProjectilesUpper, 0);
   EXPECT_EQ(P(0).Cell, kParty - 40);
@@ -39,7 +39,7 @@ TEST_F(FlightTest, AThrowAtAnOpenDoorOfThePartysCellComesDownAtOnceAndLiesThereO
   g.data.Items[30].Class = 3;
   g.rules.Party[0].Strength = 10;
   SideOf(kParty, kNorth).Kind = kSideOpenDoor;
-  LaunchProjectile(kNorth, kParty, 0, 0, 30, kThrownObject, 0, 2, 0);
+  LaunchProjectile({.Direction = kNorth, .Cell = kParty, .Item = 30, .Kind = kThrownObject, .DamageType = 2});
   fake.random.Push({0.0f, 0.5f, 0.5f, 0.0f});  // landing quarter, floor offsets, then the member it hits
   UpdateProjectiles();
   EXPECT_EQ(g.engine.ProjectilesUpper, -1);

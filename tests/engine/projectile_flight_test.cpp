@@ -177,7 +177,7 @@ class MonsterHitTest : public FlightTest {
     P(i).OffsetY = 15;
   }
   static void Shoot(float power) {
-    LaunchProjectile(kNorth, kParty, 0, 1, 0, kShot, 0, 0, power);
+    LaunchProjectile({.Direction = kNorth, .Cell = kParty, .Owner = 1, .Kind = kShot, .Power = power});
     OntoTheMonster(g.engine.ProjectilesUpper);
   }
 };
@@ -196,7 +196,7 @@ TEST_F(MonsterHitTest, AMonsterKeepsAThrownWeaponThatHitsIt) {
   g.data.Items[40].Class = 2;
   g.rules.Party[1].Strength = 20;
   fake.random.Push(0.0f);  // the weapon's damage roll
-  LaunchProjectile(kNorth, kParty, 0, 1, 40, kThrownWeapon, 0, 0, 0);
+  LaunchProjectile({.Direction = kNorth, .Cell = kParty, .Owner = 1, .Item = 40, .Kind = kThrownWeapon});
   OntoTheMonster(0);
   UpdateProjectiles();
   EXPECT_EQ(g.engine.ProjectilesUpper, -1);

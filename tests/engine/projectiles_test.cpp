@@ -23,7 +23,8 @@ class LaunchTest : public EngineTest {
   static const Projectile& Last() { return g.engine.Projectiles[g.engine.ProjectilesUpper]; }
   static void Launch(int16_t direction, int16_t owner, int16_t item, int16_t kind, float power = 0,
                      int16_t cell = 1058) {
-    LaunchProjectile(direction, cell, 0, owner, item, kind, 0, 0, power);
+    LaunchProjectile(
+        {.Direction = direction, .Cell = cell, .Owner = owner, .Item = item, .Kind = kind, .Power = power});
   }
 };
 

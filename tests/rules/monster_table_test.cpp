@@ -246,6 +246,37 @@ TEST_F(MonsterTableTest, PartyInTheFirstOrLastRowNeverFindsAMonsterBesideIt) {
   }
 }
 
+TEST_F(MonsterTableTest, MonsterOnCellNamesOnlyALiveMonsterOfAPlaceOnTheGrid) {
+  const int16_t m = AddMonster(Cell(3, 3));
+  At(Cell(4, 3)).MonsterIndex = static_cast<int16_t>(m + 1);  // past the live monsters
+  EXPECT_EQ(MonsterOnCell(Cell(3, 3)), m);
+  EXPECT_EQ(MonsterOnCell(Cell(4, 3)), -1);
+  EXPECT_EQ(MonsterOnCell(Cell(5, 3)), -1);
+  EXPECT_EQ(MonsterOnCell(-1), -1);  // a hidden view entry
+  EXPECT_EQ(MonsterOnCell(kMapCellCount), -1);
+}
+
+TEST_F(MonsterTableTest, MonstersInViewComeNearestFirstAheadLeftRightBehindAndTwiceWhenSeenTwice) {
+  EngineState& e = g.engine;
+  e.ViewCells.fill(-1);
+  e.ViewCellsLeft.fill(-1);
+  e.ViewCellsRight.fill(-1);
+  e.ViewCellsBack.fill(-1);
+  const int16_t far = AddMonster(Cell(1, 1));
+  const int16_t behind = AddMonster(Cell(2, 1));
+  const int16_t left = AddMonster(Cell(3, 1));
+  const int16_t ahead = AddMonster(Cell(4, 1));
+  e.ViewCells[9] = Cell(1, 1);
+  e.ViewCellsBack[0] = Cell(2, 1);
+  e.ViewCellsLeft[0] = Cell(3, 1);
+  e.ViewCells[0] = Cell(4, 1);
+  e.ViewCellsRight[9] = Cell(1, 1);  // the far monster is in two lists
+  e.ViewCellsRight[4] = Cell(5, 1);  // an empty cell
+  std::vector<int16_t> seen;
+  ForEachMonsterInView([&](int16_t monster) { seen.push_back(monster); });
+  EXPECT_EQ(seen, (std::vector<int16_t>{ahead, left, behind, far, far}));
+}
+
 TEST_F(MonsterTableTest, DistanceInWholeCellsTruncated) {
   PlaceParty(Cell(20, 20), 0);
   struct Case {

@@ -1,6 +1,6 @@
-// Every row of the levels' story tables, transcribed here by hand from the design's tables in the
-// rows' plain notation, in the order they are tested. A wrong number, a missing row or a changed
-// order shows as a difference.
+// Every row of the levels' story tables, transcribed here by hand from the written account of each
+// level's events in the rows' plain notation, in the order they are tested. A wrong number, a missing row or
+// a changed order shows as a difference.
 //
 // Notation: keys | conditions joined by & | steps joined by ; [| goes on]. Open hole c is
 // FloorSwitch(c,5,-1) and Shut hole c FloorSwitch(c,0,0); Shot(d,c,item,kind,tag,least,most) draws

@@ -109,6 +109,38 @@ TEST_F(LevelModelTest, ResetOfACellWithoutSceneryKeepsItsSceneryFields) {
   EXPECT_EQ(c.SceneryFrameCount, 4);
 }
 
+// The story reaches wall objects by numbers from its tables and from clicks; a place that is not
+// there, or an object the side's list no longer counts, must give nothing rather than a stray read.
+TEST_F(LevelModelTest, WallObjectAtAnswersOnlyForAnObjectTheSideCounts) {
+  InitMapCells();
+  CellSide& side = g.shell.MapCells[7].Sides[2];
+  side.WallObjects.resize(3);
+  side.WallObjectLast = 1;  // the third object is stored but no longer counted
+  g.shell.MapCells[8].Sides[0].WallObjects.resize(1);
+  g.shell.MapCells[8].Sides[0].WallObjectLast = 2;  // counts more than it stores
+  struct Case {
+    int16_t cell, side, object;
+    const WallObject* expected;
+  };
+  const Case cases[] = {
+      {7, 2, 0, &side.WallObjects[0]},
+      {7, 2, 1, &side.WallObjects[1]},
+      {7, 2, 2, nullptr},
+      {7, 2, -1, nullptr},
+      {7, 1, 0, nullptr},
+      {7, 4, 0, nullptr},
+      {7, -1, 0, nullptr},
+      {-1, 2, 0, nullptr},
+      {kMapCellCount, 2, 0, nullptr},
+      {8, 0, 0, &g.shell.MapCells[8].Sides[0].WallObjects[0]},
+      {8, 0, 1, nullptr},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WallObjectAt(c.cell, c.side, c.object), c.expected)
+        << c.cell << "," << c.side << "," << c.object;
+  }
+}
+
 using PartyMemberTest = WorldTest;
 
 TEST_F(PartyMemberTest, ResetEmptiesTheSlotAndKeepsNameHealthManaAndWindow) {

@@ -93,7 +93,6 @@ TEST_F(WorkingFoldersTest, ARenumberingCutShortAtAnyStepLeavesEverySaveWhole) {
     for (const std::string& name : saves) app.WriteText("data\\save\\" + name, "contents of " + name);
     int renames = 0;
     SetFileFaultHook([&](FileOp op, const std::filesystem::path&) {
-      EXPECT_NE(op, FileOp::Copy) << "a copy cut short would be a save";
       return op == FileOp::Rename && ++renames == failing;
     });
     PrepareSaveFolder();

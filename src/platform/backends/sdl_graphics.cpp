@@ -105,8 +105,8 @@ SdlGraphicsDevice::SdlGraphicsDevice(SdlSession& session) : session_(session) {}
 
 SdlGraphicsDevice::~SdlGraphicsDevice() { CloseDisplay(); }
 
-// The flag, the depth code and the reserved value chose details of the original device's back
-// buffer; frames here are always 32-bit ARGB.
+// The flag, the depth code and the reserved value would choose details of the back buffer; this
+// device has one kind of frame only, 32-bit ARGB, so they are not read.
 bool SdlGraphicsDevice::OpenDisplay(int32_t window, int16_t /*flag*/, int16_t width, int16_t height,
                                     int32_t /*depthCode*/, int16_t hardware, int32_t /*reserved*/) {
   CloseDisplay();

@@ -24,8 +24,8 @@ SdlWindow::SdlWindow(SdlSession& session) : session_(session) {}
 
 SdlWindow::~SdlWindow() { Destroy(); }
 
-// The original window started at 10 by 10 pixels and its graphics device then grew it to the
-// display; here it takes the display's 800 by 600 at once, so it never shows at a passing size.
+// The window takes the display's 800 by 600 at once, whatever size is asked for, so it never shows
+// at a passing size while the graphics device opens on it.
 bool SdlWindow::Create(const std::string& caption, int32_t x, int32_t y, int32_t /*width*/,
                        int32_t /*height*/) {
   Destroy();

@@ -14,8 +14,8 @@ LevelTables Mapa15Tables() {
   };
   t.entryRows = {
       {{1066}, {}, {PressPlate()}},
-      {{774, 770, 766}, {}, {Shot(2, 765, 3, 3, 6, 4, 8)}},
-      {{782, 786, 790}, {}, {Shot(3, 791, 3, 3, 6, 4, 8)}},
+      {{774, 770, 766}, {}, {Shot(kEast, 765, 3, kMissile18, kDamageNature, 4, 8)}},
+      {{782, 786, 790}, {}, {Shot(kWest, 791, 3, kMissile18, kDamageNature, 4, 8)}},
       {{1258}, {}, {Exit("mapa14", 736, 1)}},
       {{306}, {}, {Exit("mapa16", 309, 1)}},
       {{1030}, {}, {Exit("mapa16", 795, 1)}},

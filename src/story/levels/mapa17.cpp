@@ -30,25 +30,27 @@ void BringKoraxBeforeTheParty() {
 
 LevelTables Mapa17Tables() {
   LevelTables t;
-  t.name = "mapa17";
+  t.name = kKoraxLevel;
   t.entryRows = {
-      {{518}, {FlagIs(57, 1), FlagIs(58, 0)}, {EnterScene("dialog81", 517, 3)}},
+      {{518}, {FlagIs(kKoraxFlag, 1), FlagIs(58, 0)}, {EnterScene("dialog81", 517, 3)}},
       {{518}, {}, {Exit("mapa16", 874, 0)}},
-      {{1227}, {FlagIs(57, 1), FlagIs(58, 0)}, {EnterScene("dialog81", 1226, 3)}},
+      {{1227}, {FlagIs(kKoraxFlag, 1), FlagIs(58, 0)}, {EnterScene("dialog81", 1226, 3)}},
       {{1227}, {}, {Exit("mapa16", 1310, 3)}},
       {{778}, {}, {Teleport(1226, 3)}},
       {{1372}, {}, {Spinner(161, 3)}},
       {{1252},
        {},
-       {Shot(1, 1172, 3, 3, 6, 4, 8), Shot(0, 1412, 3, 3, 6, 3, 5), Shot(2, 1250, 3, 3, 6, 1, 10),
-        Shot(3, 1255, 3, 3, 6, 4, 6)}},
+       {Shot(kSouth, 1172, 3, kMissile18, kDamageNature, 4, 8),
+        Shot(kNorth, 1412, 3, kMissile18, kDamageNature, 3, 5),
+        Shot(kEast, 1250, 3, kMissile18, kDamageNature, 1, 10),
+        Shot(kWest, 1255, 3, kMissile18, kDamageNature, 4, 6)}},
       {{1226}, {}, {OnceText(167)}},
-      {{767}, {FlagIs(23, 1), FlagIs(57, 0)}, {Shake(), TimedStoryEvent(7, 0)}},
-      {{807}, {FlagIs(23, 2), FlagIs(57, 0)}, {Shake(), TimedStoryEvent(7, 0)}},
+      {{767}, {FlagIs(23, 1), FlagIs(kKoraxFlag, 0)}, {Shake(), TimedStoryEvent(7, 0)}},
+      {{807}, {FlagIs(23, 2), FlagIs(kKoraxFlag, 0)}, {Shake(), TimedStoryEvent(7, 0)}},
       {{808},
-       {FlagIs(23, 3), FlagIs(57, 0)},
+       {FlagIs(23, 3), FlagIs(kKoraxFlag, 0)},
        {Sound("scene_korax"), Shake(), Bespoke("BringKoraxBeforeTheParty", BringKoraxBeforeTheParty),
-        EnterScene("dialog36", 808, 2), SetFlag(23, 4), SetFlag(57, 1), Wake(0)}},
+        EnterScene("dialog36", 808, 2), SetFlag(23, 4), SetFlag(kKoraxFlag, 1), Wake(0)}},
   };
   t.clickRows = {
       {{{1225, 3, 0}}, {}, {Text(134, 2000)}},

@@ -28,7 +28,7 @@ LevelTables Mapa22Tables() {
       {{173}, {HoleOpen()}, {ExitTeleporting("mapa21", 1378, 1)}},
       {{1412}, {HoleOpen()}, {Teleport(698, 1)}},
       {{1091, 1093, 1467, 1387, 982}, {}, {PressPlate()}},
-      {{1510}, {}, {Shot(1, 1390, 3, 5, 6, 30, 100)}},
+      {{1510}, {}, {Shot(kSouth, 1390, 3, kParalysingMissile, kDamageNature, 30, 100)}},
       // The doors close behind the party.
       {{528}, {FrameAbove(528, 1, 0, 0)}, {Door(528, 1)}, true},
       {{408}, {FrameAbove(408, 1, 0, 0)}, {Door(408, 1)}, true},

@@ -7,11 +7,11 @@ LevelTables Mapa23Tables() {
   t.name = "mapa23";
   t.plateCells = {752};
   t.pressRows = {
-      {{752}, {}, {Shot(0, 912, 3, 5, 6, 30, 100)}},
+      {{752}, {}, {Shot(kNorth, 912, 3, kParalysingMissile, kDamageNature, 30, 100)}},
   };
   t.entryRows = {
       {{752}, {}, {PressPlate()}},
-      {{1136, 1216}, {}, {Shot(0, 1296, 3, 5, 6, 30, 100)}},
+      {{1136, 1216}, {}, {Shot(kNorth, 1296, 3, kParalysingMissile, kDamageNature, 30, 100)}},
       {{895, 935, 937, 1015, 1016, 1055, 1137, 1215, 1295}, {}, {FatalFall()}},
       {{877}, {HoleOpen()}, {FatalFall()}},
       {{425}, {}, {Exit("mapa22", 433, 1)}},
@@ -70,9 +70,11 @@ LevelTables Mapa23Tables() {
       {pair,
        {pairOn, otherOn, SideKindIs(1344, 0, kSidePlain), SideKindIs(1345, 0, kSidePlain),
         SideKindIs(1346, 0, kSidePlain)},
-       {Shot(1, 1146, 3, 5, 6, 30, 100), Shot(1, 1144, 3, 5, 6, 30, 100), Shot(1, 1141, 3, 5, 6, 30, 100),
-        Shot(1, 1149, 3, 5, 6, 30, 100), Sound("spell23b"), Door(1385, 1), SetFlag(41, 1),
-        PutInAlcove(1183, 1, 266), PutInAlcove(1187, 1, 267)}},
+       {Shot(kSouth, 1146, 3, kParalysingMissile, kDamageNature, 30, 100),
+        Shot(kSouth, 1144, 3, kParalysingMissile, kDamageNature, 30, 100),
+        Shot(kSouth, 1141, 3, kParalysingMissile, kDamageNature, 30, 100),
+        Shot(kSouth, 1149, 3, kParalysingMissile, kDamageNature, 30, 100), Sound("spell23b"), Door(1385, 1),
+        SetFlag(41, 1), PutInAlcove(1183, 1, 266), PutInAlcove(1187, 1, 267)}},
       {pair, {pairOn, otherOn}, {TimedStoryEvent(8, 600, 0)}},
       // Each of the three stones is taken once, by whichever of the three alcoves it is given to.
       {offerings, {FlagIs(33, 0), HandHolds(269)}, {Offering(0, {HandHolds(269)}), SetFlag(33, 1)}},

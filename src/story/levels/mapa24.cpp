@@ -9,9 +9,10 @@ namespace {
 StoryRow QuakeLeverRow() {
   return {{{1113, 0, 0}},
           {},
-          {Lever(1113, 0, 0), IfOn(Shot(1, 1141, 3, 5, 6, 30, 100)), Gate({VisibleIs(1033, 0, 0, -1)}),
-           IfGate(HideObject(1033, 0, 0)), IfGate(SideKind(1033, 0, kSidePlain)), Sound("spell20a"),
-           Sound("scene_quake"), CellKind(993, kCellFloor), WallSide(993, 0, 0)}};
+          {Lever(1113, 0, 0), IfOn(Shot(kSouth, 1141, 3, kParalysingMissile, kDamageNature, 30, 100)),
+           Gate({VisibleIs(1033, 0, 0, -1)}), IfGate(HideObject(1033, 0, 0)),
+           IfGate(SideKind(1033, 0, kSidePlain)), Sound("spell20a"), Sound("scene_quake"),
+           CellKind(993, kCellFloor), WallSide(993, 0, 0)}};
 }
 
 }  // namespace
@@ -21,7 +22,7 @@ LevelTables Mapa24Tables() {
   t.name = "mapa24";
   t.plateCells = {1375, 1266, 1506, 953};
   t.pressRows = {
-      {{953}, {FrameIs(1113, 0, 0, 1)}, {Shot(0, 1033, 3, 5, 6, 30, 100)}},
+      {{953}, {FrameIs(1113, 0, 0, 1)}, {Shot(kNorth, 1033, 3, kParalysingMissile, kDamageNature, 30, 100)}},
       {{1266}, {Pressed(1506)}, {WallSide(1350, 2, 0), WallSide(1430, 2, 0), WallSound(1430)}},
       {{1506}, {Pressed(1266)}, {WallSide(1350, 2, 0), WallSide(1430, 2, 0), WallSound(1430)}},
       {{1375}, {}, {OpenHole(1373)}},

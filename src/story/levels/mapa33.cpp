@@ -7,8 +7,8 @@ LevelTables Mapa33Tables() {
   t.name = "mapa33";
   t.plateCells = {1339, 1259, 1292, 582};
   t.pressRows = {
-      {{582}, {}, {Shot(2, 580, 0, 4, 4, 60, 180)}},
-      {{1292}, {}, {Shot(0, 1332, 0, 4, 4, 60, 180)}},
+      {{582}, {}, {Shot(kEast, 580, 0, kPartyMissile, kDamageDeath, 60, 180)}},
+      {{1292}, {}, {Shot(kNorth, 1332, 0, kPartyMissile, kDamageDeath, 60, 180)}},
       // The door moves when the first of the two plates goes down and when the last rises.
       {{1339}, {Up(1259)}, {Door(1339, 0)}},
       {{1259}, {Up(1339)}, {Door(1339, 0)}},

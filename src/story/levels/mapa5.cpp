@@ -8,8 +8,10 @@ LevelTables Mapa5Tables() {
   t.name = "mapa5";
   t.plateCells = {627, 589, 1147, 1185, 1267, 1342};
   t.pressRows = {
-      {{1342}, {}, {Shot(3, 1347, 0, 2, 0, 2, 4)}},     {{1267}, {}, {Shot(2, 1265, 0, 2, 0, 1, 4)}},
-      {{1185}, {DoorOpen(1185, 3)}, {Door(1185, 3)}},   {{1147}, {DoorOpen(1147, 0)}, {Door(1147, 0)}},
+      {{1342}, {}, {Shot(kWest, 1347, 0, kShot, kDamagePierce, 2, 4)}},
+      {{1267}, {}, {Shot(kEast, 1265, 0, kShot, kDamagePierce, 1, 4)}},
+      {{1185}, {DoorOpen(1185, 3)}, {Door(1185, 3)}},
+      {{1147}, {DoorOpen(1147, 0)}, {Door(1147, 0)}},
       {{589, 627}, {DoorShut(629, 3)}, {Door(629, 3)}},
   };
   t.releaseRows = {

@@ -22,7 +22,7 @@ LevelTables Mapa6Tables() {
       {{739}, {}, {Exit("mapa5", 823, 0)}},
       {{1096}, {}, {Spinner(164, 2)}},
       {{869, 871, 664, 582}, {}, {PressPlate()}},
-      {{849}, {FrameIs(808, 1, 0, 0)}, {Shot(0, 929, 3, 4, 4, 10, -1)}},
+      {{849}, {FrameIs(808, 1, 0, 0)}, {Shot(kNorth, 929, 3, kPartyMissile, kDamageDeath, 10, -1)}},
       {{779}, {}, {OnceText(165)}},
   };
   t.clickRows = {

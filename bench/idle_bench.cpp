@@ -53,14 +53,14 @@ void GameOnTheMainMenu(benchmark::State& state) {
 
 void EmptySdlProgram(benchmark::State& state) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    state.SkipWithError("no display");
+    state.SkipWithError(SDL_GetError());
     return;
   }
   SDL_Window* window = SDL_CreateWindow("empty", 0, 0, 800, 600, SDL_WINDOW_SHOWN);
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
   if (renderer == nullptr) {
-    state.SkipWithError("no display");
+    state.SkipWithError(SDL_GetError());
     if (window != nullptr) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return;

@@ -6,20 +6,17 @@
 // device that draws nothing, for the game's own share of the frame. Run with
 // --benchmark_repetitions=N to have the ratio taken from the medians.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "app/frame_loop.h"
 #include "app/startup.h"
 #include "datafiles/databases.h"
-#include "datafiles/screen_images.h"
 #include "datafiles/script_archive.h"
 #include "datafiles/string_table.h"
-#include "datakit/demo_builder.h"
+#include "demo_game.h"
 #include "null_graphics.h"
 #include "platform/backends/real_platform.h"
 #include "ratio_reporter.h"
@@ -29,38 +26,11 @@
 #include "screens/screen_switching.h"
 #include "world/hotspot_rects.h"
 #include "world/level_model.h"
-#include "world/party_member.h"
 #include "world/random_helpers.h"
 #include "world/working_folders.h"
 #include "world/world.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-fs::path BenchFolder() {
-  return fs::temp_directory_path() / ("velmorath_frame_bench_" + std::to_string(getpid()));
-}
-
-// The demo data set, built once for the whole run as datakit builds it for the game.
-const fs::path& DemoGame() {
-  static const fs::path folder = [] {
-    const fs::path game = BenchFolder();
-    fs::remove_all(game);
-    datakit::BuildDemo(VELMORATH_DEMO_SOURCE, game);
-    return game;
-  }();
-  return folder;
-}
-
-// What start-up loads before the first frame, without music and sound.
-void LoadGame(const fs::path& game) {
-  g = World{};
-  g.shell.AppPath = game.string();
-  LoadStartupResources();
-  for (int16_t slot = 0; slot < kPartySize; ++slot) ResetPartyMember(slot);
-  g.rules.HandItem = g.shell.GuiImages[kGuiCursor1];
-}
 
 // The ready-made party in the proving vault facing a cellar brute, a pale wisp and two more behind
 // it, the pointer on the view and a notice on its line. The world's clock stands still, so every
@@ -98,20 +68,17 @@ void ToTheUnexploredAutomap() {
 // Runs frames of the scene on the real devices, or with NullGraphics in place of the drawing device.
 void MeasureFrames(benchmark::State& state, const std::function<void()>& scene, bool drawing) {
   RealPlatform real;
-  Platform devices = real.Devices();
-  InstallPlatform(devices);
-  if (!devices.MainWindow->Create("bench", 0, 0, 800, 600) ||
-      !devices.Graphics->OpenDisplay(devices.MainWindow->Handle(), -1, 800, 600, 4, 0, 0) ||
-      !devices.Decoder->OpenDecoder(9)) {
+  if (!demo_game::OpenDevices(real)) {
     state.SkipWithError("no display or no decoder");
     return;
   }
   NullGraphics nothing;
   if (!drawing) {
+    Platform devices = real.Devices();
     devices.Graphics = &nothing;
     InstallPlatform(devices);
   }
-  LoadGame(DemoGame());
+  demo_game::Load();
   scene();
   RunFrame();
   nothing.draws = 0;
@@ -153,6 +120,6 @@ int main(int argc, char** argv) {
         "AutomapFrameThroughSoftwareRenderer", "UnexploredAutomapFrameThroughSoftwareRenderer"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  fs::remove_all(BenchFolder());
+  demo_game::RemoveFolder();
   return 0;
 }

@@ -65,9 +65,9 @@ constexpr int32_t kShortRestMicroseconds = 100;
 
 // Pumps first, so that every frame handles its events whatever Tick is (0, negative, or shorter
 // than the frame's own work), then rests, pumping after each rest, until more than Tick
-// milliseconds have passed: whole milliseconds while one or more remain, then the part of a
-// millisecond left and a short rest more, so that the frame starts within a fraction of a
-// millisecond of when it is due and the wait never holds the processor by spinning.
+// milliseconds have passed: one sleep of all the whole milliseconds that remain, then the part of
+// a millisecond left and a short rest more. The frame starts within a fraction of a millisecond
+// of when it is due, and the wait wakes the program two or three times a frame, never spinning.
 template <class Elapsed>
 void PumpAndRestUntilDue(Elapsed elapsedMilliseconds) {
   for (;;) {
@@ -75,7 +75,7 @@ void PumpAndRestUntilDue(Elapsed elapsedMilliseconds) {
     const double remaining = g.shell.Tick - elapsedMilliseconds();
     if (remaining < 0) return;
     if (remaining >= 1) {
-      platform().Time->Sleep(1);
+      platform().Time->Sleep(Floor<int32_t>(remaining));
     } else {
       platform().Time->SleepMicroseconds(RoundHalfEven<int32_t>(remaining * 1000) + kShortRestMicroseconds);
     }

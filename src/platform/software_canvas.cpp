@@ -1184,15 +1184,22 @@ void FindChanges(Picture& picture) {
 }  // namespace
 
 Picture MakePicture(int width, int height, const uint32_t* argb, int pitch, bool keyed, uint32_t key) {
+  return MakePicture(
+      width, height,
+      [&](int y, uint32_t* row) { std::copy_n(argb + static_cast<ptrdiff_t>(y) * pitch, width, row); }, keyed,
+      key);
+}
+
+Picture MakePicture(int width, int height, const ArgbRowReader& readRow, bool keyed, uint32_t key) {
   Picture picture;
   picture.Width = width;
   picture.Height = height;
   picture.Pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
   picture.Rows.resize(static_cast<size_t>(height));
   for (int y = 0; y < height; ++y) {
-    const uint32_t* in = argb + static_cast<ptrdiff_t>(y) * pitch;
     uint32_t* out = picture.Pixels.data() + static_cast<size_t>(y) * width;
-    for (int x = 0; x < width; ++x) out[x] = (keyed && in[x] == key) ? 0 : Premultiply(in[x]);
+    readRow(y, out);
+    for (int x = 0; x < width; ++x) out[x] = (keyed && out[x] == key) ? 0 : Premultiply(out[x]);
     const auto begin = static_cast<int>(picture.Spans.size());
     AppendSpans(out, width, picture.Spans);
     MarkUniformSpans(out, picture.Spans.data() + begin, picture.Spans.data() + picture.Spans.size());

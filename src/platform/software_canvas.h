@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // Pixels are kept premultiplied (each colour byte already times alpha / 255): drawing one over the
@@ -72,6 +73,13 @@ struct Picture {
 // A picture from straight (not premultiplied) ARGB pixels, `pitch` pixels apart row to row.
 // When keyed, pixels exactly equal to the key, alpha included, become transparent.
 Picture MakePicture(int width, int height, const uint32_t* argb, int pitch, bool keyed, uint32_t key);
+
+// Writes row y of a picture as straight ARGB pixels into `argb`, the picture's own row.
+using ArgbRowReader = std::function<void(int y, uint32_t* argb)>;
+
+// The same from pixels in any form: each row is read straight into the picture's own storage and
+// made transparent and premultiplied where it lies, so a decoded picture is copied only once.
+Picture MakePicture(int width, int height, const ArgbRowReader& readRow, bool keyed, uint32_t key);
 
 // A rectangle of a picture in its own pixels; it may reach past the picture, whose missing pixels
 // then draw nothing.

@@ -1,6 +1,10 @@
 // Monotonic ticks with a base, the performance counter, local time and the uniform generator.
 #include "platform/system_clock.h"
 
+#include <sched.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <ctime>
 #include <thread>
 
@@ -8,9 +12,48 @@ namespace {
 // Keeps "now - elapsed" positive when saved times are restored, and leaves about 13 days of
 // running before the 32-bit count would turn negative.
 constexpr int64_t kTickBase = 1'000'000'000;
+
+// The kernel's record of a thread's scheduling (sched_attr), as sched_getattr and sched_setattr
+// pass it.
+struct SchedulingRecord {
+  uint32_t Size = sizeof(SchedulingRecord);
+  uint32_t Policy = 0;
+  uint64_t Flags = 0;
+  int32_t Nice = 0;
+  uint32_t Priority = 0;
+  uint64_t Runtime = 0;  // the time slice asked for, under the normal policy
+  uint64_t Deadline = 0;
+  uint64_t Period = 0;
+  uint32_t UtilisationMin = 0;
+  uint32_t UtilisationMax = 0;
+};
+
+bool ReadScheduling(SchedulingRecord& record) {
+  return syscall(SYS_sched_getattr, 0, &record, sizeof record, 0) == 0;
+}
+
+// The frame wait sleeps most of each frame in one step. On a busy machine the kernel then lets a
+// woken thread wait for another program's time slice to end, which makes every frame late by up to
+// a few milliseconds; a thread that asks for short slices is run as soon as it wakes. Kernels
+// without such slices ignore the request. Only the slice changes: the thread's policy and nice
+// value stay as they were, and a thread under another policy is left alone.
+void AskForShortTimeSlices() {
+  SchedulingRecord record;
+  if (!ReadScheduling(record) || record.Policy != SCHED_OTHER) return;
+  record.Runtime = kShortTimeSliceNanoseconds;
+  syscall(SYS_sched_setattr, 0, &record, 0);
+}
 }  // namespace
 
-SystemClock::SystemClock() : start_(std::chrono::steady_clock::now()) {}
+// The clock's sleeps are the frame wait's, on the thread that makes the clock.
+SystemClock::SystemClock() : start_(std::chrono::steady_clock::now()) { AskForShortTimeSlices(); }
+
+bool ReadThreadScheduling(ThreadScheduling& scheduling) {
+  SchedulingRecord record;
+  if (!ReadScheduling(record)) return false;
+  scheduling = ThreadScheduling{record.Policy, record.Nice, record.Runtime};
+  return true;
+}
 
 int32_t SystemClock::GetTickCount() {
   const auto ms =

@@ -22,6 +22,20 @@ class SystemClock : public Clock {
   std::chrono::steady_clock::time_point start_;
 };
 
+// How the kernel schedules the calling thread: its policy, its nice value and the time slice it
+// asked for in nanoseconds (0: the kernel's own).
+struct ThreadScheduling {
+  uint32_t Policy = 0;
+  int32_t Nice = 0;
+  uint64_t Slice = 0;
+};
+bool ReadThreadScheduling(ThreadScheduling& scheduling);
+
+// The slice that making a SystemClock asks for, for its thread under the normal policy: short
+// enough that the thread runs as soon as it wakes from a sleep instead of after another program's
+// slice.
+constexpr uint64_t kShortTimeSliceNanoseconds = 100'000;
+
 class SystemRandom : public Random {
  public:
   void Randomize() override;

@@ -66,7 +66,10 @@ void HeaderCheckButton::draw() {
   fl_xyline(textX, baseline + 1, textX + static_cast<int>(fl_width(label())) - 1);
 }
 
+// The timer shows the strip 66 times a second; a strip that stays as it is (no help text, the
+// usual case) is not drawn again.
 void TickerStrip::Show(const std::string& text, std::optional<int> textX) {
+  if (textX == textX_ && (!textX || text == text_)) return;
   text_ = text;
   textX_ = textX;
   redraw();

@@ -413,7 +413,7 @@ class FrameWaitTest : public WorldTest {
   }
 };
 
-TEST_F(FrameWaitTest, AFrameStartsMoreThanTickMillisecondsAfterTheLastMostlyAsleep) {
+TEST_F(FrameWaitTest, AFrameStartsMoreThanTickMillisecondsAfterTheLastAsleepInOneStep) {
   for (int16_t oldTimer : {-1, 0}) {
     g.shell.UseOldTick = oldTimer;
     EXPECT_EQ(WaitFor(15).pumps, 1) << "the first frame starts at once";
@@ -422,7 +422,8 @@ TEST_F(FrameWaitTest, AFrameStartsMoreThanTickMillisecondsAfterTheLastMostlyAsle
       const Wait wait = WaitFor(tick);
       EXPECT_EQ(wait.elapsed, tick + 1);
       EXPECT_EQ(wait.slept + wait.pumps, wait.elapsed);
-      EXPECT_GE(wait.slept, (tick - 1) / 2) << "a wait that spins sleeps never";
+      EXPECT_EQ(wait.slept, tick - 1) << "all but the first pump's millisecond is slept";
+      EXPECT_LE(wait.pumps, 3) << "the whole milliseconds are slept in one step, waking the program once";
       EXPECT_EQ(wait.rests, wait.pumps - 1)
           << "every pump but the last is followed by a rest, the last millisecond's too";
     }

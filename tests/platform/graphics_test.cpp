@@ -237,6 +237,27 @@ TEST_F(GraphicsTest, ColourKeyClearsExactlyThatColourOnTopOfTheOwnAlpha) {
   }
 }
 
+TEST_F(GraphicsTest, TheWindowShowsTheFramesPixelsExactly) {
+  // Every channel value in each of red, green and blue, half of them over half-transparent pixels.
+  WritePng(folder / "ramp.png", 256, 3, [](int x, int y) {
+    const auto v = static_cast<uint32_t>(x);
+    return (x % 2 ? 0x80000000u : 0xFF000000u) | (v << (16 - 8 * y));
+  });
+  const int16_t ramp = graphics.LoadImage((folder / "ramp.png").string(), 0);
+  Frame([&] {
+    graphics.DrawImage(quarters, 0, 0, 40, 30, Plain());
+    graphics.DrawImage(ramp, 100, 100, 2, 20, Plain());
+  });
+  std::vector<uint32_t> window, frame;
+  int width = 0, height = 0;
+  ASSERT_TRUE(graphics.ReadWindow(window, width, height));
+  ASSERT_TRUE(graphics.ReadFrame(frame));
+  ASSERT_EQ(width * height, static_cast<int>(frame.size()));
+  size_t differing = 0;
+  for (size_t i = 0; i < frame.size(); ++i) differing += window[i] != (frame[i] | 0xFF000000u);
+  EXPECT_EQ(differing, 0u);
+}
+
 TEST_F(GraphicsTest, PresentRegionStretchesPartOfTheLastShownFrame) {
   Frame([&] { graphics.DrawImage(quarters, 0, 0, 40, 30, Plain()); });
   std::vector<uint32_t> window;
@@ -294,6 +315,97 @@ TEST_F(GraphicsTest, HandlesAreReusedAndBadOnesRefused) {
   EXPECT_TRUE(graphics.FreeAllImages());
   EXPECT_FALSE(graphics.DrawImage(second, 0, 0, 1, 1, Plain()));
   EXPECT_EQ(graphics.LoadImage(path, 0), 0);
+}
+
+// A level change frees the level's pictures and loads the next level's at once: a picture loaded
+// again before the next frame is shown comes back without its file being read, and only under
+// the colour key it was loaded with.
+TEST_F(GraphicsTest, APictureFreedAndLoadedAgainBeforeTheNextFrameIsNotReadAgain) {
+  const std::string path = (folder / "wall.png").string();
+  WritePng(path, 20, 20, Quarters);
+  const int32_t redKey = graphics.MakeColourRgb(255, 0, 0);
+  const int16_t plain = graphics.LoadImage(path, 0), keyed = graphics.LoadImage(path, redKey);
+  ASSERT_TRUE(graphics.FreeImage(plain));
+  ASSERT_TRUE(graphics.FreeImage(keyed));
+  std::filesystem::remove(path);
+
+  EXPECT_EQ(graphics.LoadImage(path, graphics.MakeColourRgb(0, 0, 255)), -1) << "another key reads the file";
+  const int16_t keyedAgain = graphics.LoadImage(path, redKey);
+  const int16_t plainAgain = graphics.LoadImage(path, 0);
+  EXPECT_EQ(plainAgain, keyed) << "handles are given out as before";
+  EXPECT_EQ(keyedAgain, plain);
+  EXPECT_EQ(graphics.LoadImage(path, 0), -1) << "each freed picture comes back once";
+  Frame([&] {
+    graphics.DrawImage(plainAgain, 0, 0, 1, 1, Plain());
+    graphics.DrawImage(keyedAgain, 100, 0, 1, 1, Plain());
+  });
+  EXPECT_EQ(FramePixel(5, 5), kRed);
+  EXPECT_EQ(FramePixel(15, 15), kWhite);
+  EXPECT_EQ(FramePixel(105, 5), kBlack) << "the key still applies";
+  EXPECT_EQ(FramePixel(115, 5), kGreen);
+
+  // Once a frame is shown, what was freed is gone for good.
+  ASSERT_TRUE(graphics.FreeImage(plainAgain));
+  Frame([] {});
+  EXPECT_EQ(graphics.LoadImage(path, 0), -1);
+  ASSERT_TRUE(graphics.FreeImage(keyedAgain));
+  ASSERT_TRUE(graphics.FreeAllImages());
+  EXPECT_EQ(graphics.LoadImage(path, redKey), -1);
+}
+
+// Pictures of every kind a PNG file holds draw as SDL's own conversion of their pixels reads.
+TEST_F(GraphicsTest, EveryKindOfPngLoadsItsOwnPixels) {
+  const auto pixel = [](int x, int y) -> uint32_t {
+    if (x == 0 && y == 0) return 0x00000000u;  // clear
+    return 0xFF000000u | static_cast<uint32_t>((x * 37 + y * 11) * 0x010307 % 0x1000000);
+  };
+  struct Kind {
+    const char* Name;
+    Uint32 Format;
+  };
+  for (const Kind kind : {Kind{"rgba", SDL_PIXELFORMAT_ARGB8888}, Kind{"rgb", SDL_PIXELFORMAT_RGB24},
+                          Kind{"bgr", SDL_PIXELFORMAT_BGR24}, Kind{"palette", SDL_PIXELFORMAT_INDEX8}}) {
+    SCOPED_TRACE(kind.Name);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, kind.Format);
+    ASSERT_NE(surface, nullptr);
+    if (kind.Format == SDL_PIXELFORMAT_INDEX8) {
+      SDL_Color colours[256];
+      for (int i = 0; i < 256; ++i)
+        colours[i] =
+            SDL_Color{static_cast<Uint8>(i), static_cast<Uint8>(255 - i), static_cast<Uint8>(i * 7), 255};
+      SDL_SetPaletteColors(surface->format->palette, colours, 0, 256);
+      for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+          static_cast<Uint8*>(surface->pixels)[y * surface->pitch + x] = Uint8(x * 16 + y);
+    } else {
+      SDL_Surface* source = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+      for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+          static_cast<uint32_t*>(source->pixels)[y * source->pitch / 4 + x] = pixel(x, y);
+      SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+      SDL_BlitSurface(source, nullptr, surface, nullptr);
+      SDL_FreeSurface(source);
+    }
+    const std::string path = (folder / (std::string(kind.Name) + ".png")).string();
+    ASSERT_EQ(IMG_SavePNG(surface, path.c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(surface);
+
+    SDL_Surface* read = IMG_Load(path.c_str());
+    ASSERT_NE(read, nullptr);
+    SDL_Surface* expected = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(read);
+    ASSERT_NE(expected, nullptr);
+    const int16_t image = graphics.LoadImage(path, 0);
+    Frame([&] { graphics.DrawImage(image, 0, 0, 1, 1, Plain()); });
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 16; ++x) {
+        const uint32_t want = static_cast<const uint32_t*>(expected->pixels)[y * expected->pitch / 4 + x];
+        EXPECT_EQ(FramePixel(x, y), want >> 24 == 0 ? kBlack : want) << x << "," << y;
+      }
+    }
+    SDL_FreeSurface(expected);
+    graphics.FreeImage(image);
+  }
 }
 
 TEST_F(GraphicsTest, MissingOrDamagedPicturesFailToLoad) {

@@ -8,6 +8,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "settings/window.h"
 #include "settings/window_message_box.h"
@@ -115,6 +117,30 @@ TEST_F(SettingsWindowTest, BothPagesShowAndSavingFromTheWindowWritesTheFile) {
   Click(window->Form1.Command1);
   EXPECT_FALSE(window->Form1.Window->shown());
   EXPECT_EQ(fakes.libraries.Calls().back(), "UnregisterServer(Planekit)");
+}
+
+// The ticker's timer shows both strips 66 times a second; only a change of what a strip shows
+// draws it again, so a still window with no help text draws nothing.
+TEST_F(SettingsWindowTest, ATickerStripIsDrawnAgainOnlyWhenWhatItShowsChanges) {
+  Open({"Built-in Audio"});
+  RunEvents(0.1);
+  TickerStrip& strip = *window->Form2.Picture1;
+  Fl::flush();
+  EXPECT_EQ(strip.damage(), 0) << "no help text: the timer leaves the strip alone";
+  struct Step {
+    const char* Text;
+    std::optional<int> X;
+    bool Drawn;
+  };
+  for (const Step& step :
+       {Step{"", std::nullopt, false}, Step{"help", 20, true}, Step{"help", 20, false},
+        Step{"help", 19, true}, Step{"more help", 19, true}, Step{"more help", std::nullopt, true},
+        Step{"other help, not shown", std::nullopt, false}}) {
+    SCOPED_TRACE(std::string(step.Text) + " at " + (step.X ? std::to_string(*step.X) : "none"));
+    strip.Show(step.Text, step.X);
+    EXPECT_EQ(strip.damage() != 0, step.Drawn);
+    Fl::flush();
+  }
 }
 
 TEST_F(SettingsWindowTest, TheDeviceBoxListsTheDevicesAndTypingIntoItCountsAsAChange) {

@@ -5,7 +5,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <limits>
 #include <memory>
@@ -42,9 +44,17 @@ SDL_Renderer* MakeRenderer(SDL_Window* window, int16_t hardware) {
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
-SDL_Texture* MakeScreen(SDL_Renderer* renderer, int width, int height) {
-  SDL_Texture* screen =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+// The frame's ARGB pixels go to the window unchanged when the window keeps its pixels as 32-bit
+// XRGB: a texture of that format takes them as they are (its X byte is the frame's alpha, which
+// the window ignores), and copying it to the window converts nothing. Any other window gets an
+// ARGB texture, which SDL converts while copying.
+Uint32 ScreenFormat(SDL_Window* window) {
+  const Uint32 xrgb = SDL_PIXELFORMAT_RGB888, argb = SDL_PIXELFORMAT_ARGB8888;
+  return SDL_GetWindowPixelFormat(window) == xrgb ? xrgb : argb;
+}
+
+SDL_Texture* MakeScreen(SDL_Renderer* renderer, Uint32 format, int width, int height) {
+  SDL_Texture* screen = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
   if (screen == nullptr) return nullptr;
   // A frame replaces what lies under it, and a stretched one keeps hard pixel edges.
   SDL_SetTextureBlendMode(screen, SDL_BLENDMODE_NONE);
@@ -86,6 +96,48 @@ bool WholeMultiple(int pixels, int size, int& times) {
   return pixels % size == 0;
 }
 
+// Whether every channel of the decoded pixels is one whole byte, with nothing (a palette, a colour
+// key, run-length coding) that only SDL's own conversion handles.
+bool PlainChannels(SDL_Surface& surface) {
+  const SDL_PixelFormat& f = *surface.format;
+  const auto byte = [](Uint32 mask, Uint8 shift) { return (mask >> shift) == 0xFF; };
+  return f.palette == nullptr && (f.BytesPerPixel == 3 || f.BytesPerPixel == 4) && byte(f.Rmask, f.Rshift) &&
+         byte(f.Gmask, f.Gshift) && byte(f.Bmask, f.Bshift) && (f.Amask == 0 || byte(f.Amask, f.Ashift)) &&
+         SDL_HasColorKey(&surface) == SDL_FALSE && !SDL_MUSTLOCK(&surface);
+}
+
+// Reads rows of plain channels as ARGB, fully opaque where the pixels have no alpha.
+ArgbRowReader PlainRows(const SDL_Surface& surface) {
+  return [&surface](int y, uint32_t* argb) {
+    const SDL_PixelFormat& f = *surface.format;
+    const auto* in = static_cast<const uint8_t*>(surface.pixels) + static_cast<ptrdiff_t>(y) * surface.pitch;
+    const int bytes = f.BytesPerPixel;
+    for (int x = 0; x < surface.w; ++x, in += bytes) {
+      Uint32 pixel = 0;
+      // A pixel is a little-endian number, a three-byte one too.
+      std::memcpy(&pixel, in, static_cast<size_t>(bytes));
+      const Uint32 alpha = f.Amask == 0 ? 0xFF : (pixel & f.Amask) >> f.Ashift;
+      argb[x] = (alpha << 24) | (((pixel & f.Rmask) >> f.Rshift) << 16) |
+                (((pixel & f.Gmask) >> f.Gshift) << 8) | ((pixel & f.Bmask) >> f.Bshift);
+    }
+  };
+}
+
+// The picture in a file, colour-keyed when the key is not 0; none when it cannot be read.
+std::optional<Picture> DecodePicture(const std::string& file, int32_t colourKey) {
+  SurfacePtr loaded(IMG_Load(file.c_str()), &SDL_FreeSurface);
+  if (!loaded) return std::nullopt;
+  const bool keyed = colourKey != 0;
+  const auto key = static_cast<uint32_t>(colourKey);
+  if (PlainChannels(*loaded)) return MakePicture(loaded->w, loaded->h, PlainRows(*loaded), keyed, key);
+  SurfacePtr argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), &SDL_FreeSurface);
+  if (!argb || SDL_LockSurface(argb.get()) != 0) return std::nullopt;
+  Picture picture = MakePicture(argb->w, argb->h, static_cast<const uint32_t*>(argb->pixels),
+                                argb->pitch / static_cast<int>(sizeof(uint32_t)), keyed, key);
+  SDL_UnlockSurface(argb.get());
+  return picture;
+}
+
 bool Upload(SDL_Texture* screen, const Canvas& frame) {
   return SDL_UpdateTexture(screen, nullptr, frame.Pixels().data(),
                            frame.Width() * static_cast<int>(sizeof(uint32_t))) == 0;
@@ -121,7 +173,7 @@ bool SdlGraphicsDevice::OpenDisplay(int32_t window, int16_t /*flag*/, int16_t wi
   SDL_RenderSetLogicalSize(renderer_, width, height);
   drawing_ = Canvas(width, height);
   shown_ = Canvas(width, height);
-  screen_ = MakeScreen(renderer_, width, height);
+  screen_ = MakeScreen(renderer_, ScreenFormat(sdlWindow), width, height);
   if (screen_ == nullptr || !Upload(screen_, shown_)) {
     CloseDisplay();
     return false;
@@ -153,6 +205,7 @@ bool SdlGraphicsDevice::BeginFrame() {
 
 bool SdlGraphicsDevice::EndFrame() {
   if (renderer_ == nullptr) return false;
+  freedThisFrame_.clear();
   std::swap(drawing_, shown_);
   const bool uploaded = Upload(screen_, shown_);
   return ShowOnWindow(nullptr, nullptr) && uploaded;
@@ -173,9 +226,14 @@ bool SdlGraphicsDevice::PresentRegion(int16_t srcX, int16_t srcY, int16_t srcWid
 }
 
 // The window shows the last frame whole, and over it the stretched rectangle when one is given.
+// A window of the frame's own size is covered by the frame; any other has black bars round it.
 bool SdlGraphicsDevice::ShowOnWindow(const SDL_Rect* src, const SDL_FRect* dst) {
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  bool ok = SDL_RenderClear(renderer_) == 0;
+  int width = 0, height = 0;
+  bool ok = SDL_GetRendererOutputSize(renderer_, &width, &height) == 0;
+  if (!ok || width != shown_.Width() || height != shown_.Height()) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    ok = SDL_RenderClear(renderer_) == 0;
+  }
   ok = SDL_RenderCopy(renderer_, screen_, nullptr, nullptr) == 0 && ok;
   if (src != nullptr) ok = SDL_RenderCopyF(renderer_, screen_, src, dst) == 0 && ok;
   SDL_RenderPresent(renderer_);
@@ -184,37 +242,45 @@ bool SdlGraphicsDevice::ShowOnWindow(const SDL_Rect* src, const SDL_FRect* dst) 
 
 int16_t SdlGraphicsDevice::LoadImage(const std::string& path, int32_t colourKey) {
   if (renderer_ == nullptr) return -1;
-  SurfacePtr loaded(IMG_Load(GamePath(path).c_str()), &SDL_FreeSurface);
-  if (!loaded) return -1;
-  SurfacePtr argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), &SDL_FreeSurface);
-  if (!argb || SDL_LockSurface(argb.get()) != 0) return -1;
-  Picture picture = MakePicture(argb->w, argb->h, static_cast<const uint32_t*>(argb->pixels),
-                                argb->pitch / static_cast<int>(sizeof(uint32_t)), colourKey != 0,
-                                static_cast<uint32_t>(colourKey));
-  SDL_UnlockSurface(argb.get());
+  std::optional<Picture> picture = TakeFreedPicture(path, colourKey);
+  if (!picture) picture = DecodePicture(GamePath(path), colourKey);
+  if (!picture) return -1;
 
   size_t slot = 0;
   while (slot < images_.size() && images_[slot].has_value()) ++slot;
   if (slot > static_cast<size_t>(std::numeric_limits<int16_t>::max())) return -1;
   if (slot == images_.size()) images_.emplace_back();
-  images_[slot] = std::move(picture);
+  images_[slot] = LoadedPicture{std::move(*picture), path, colourKey};
   return static_cast<int16_t>(slot);
+}
+
+std::optional<Picture> SdlGraphicsDevice::TakeFreedPicture(const std::string& path, int32_t colourKey) {
+  const auto same = std::find_if(freedThisFrame_.begin(), freedThisFrame_.end(), [&](const LoadedPicture& p) {
+    return p.Path == path && p.ColourKey == colourKey;
+  });
+  if (same == freedThisFrame_.end()) return std::nullopt;
+  Picture picture = std::move(same->Pixels);
+  freedThisFrame_.erase(same);
+  return picture;
 }
 
 const Picture* SdlGraphicsDevice::Image(int16_t image) const {
   if (image < 0 || static_cast<size_t>(image) >= images_.size()) return nullptr;
-  const std::optional<Picture>& slot = images_[static_cast<size_t>(image)];
-  return slot.has_value() ? &*slot : nullptr;
+  const std::optional<LoadedPicture>& slot = images_[static_cast<size_t>(image)];
+  return slot.has_value() ? &slot->Pixels : nullptr;
 }
 
 bool SdlGraphicsDevice::FreeImage(int16_t image) {
   if (Image(image) == nullptr) return false;
-  images_[static_cast<size_t>(image)].reset();
+  std::optional<LoadedPicture>& slot = images_[static_cast<size_t>(image)];
+  freedThisFrame_.push_back(std::move(*slot));
+  slot.reset();
   return true;
 }
 
 bool SdlGraphicsDevice::FreeAllImages() {
   images_.clear();
+  freedThisFrame_.clear();
   return true;
 }
 

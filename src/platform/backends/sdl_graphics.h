@@ -73,7 +73,14 @@ class SdlGraphicsDevice : public GraphicsDevice {
 
  private:
   struct Turn;
+  // A loaded picture and what it was loaded from.
+  struct LoadedPicture {
+    Picture Pixels;
+    std::string Path;
+    int32_t ColourKey = 0;
+  };
   const Picture* Image(int16_t image) const;
+  std::optional<Picture> TakeFreedPicture(const std::string& path, int32_t colourKey);
   bool DrawCell(const Picture* picture, float x, float y, float width, float height, const PictureCell* cell,
                 const Turn* turn, int32_t colour);
   bool DrawScaled(int16_t image, float x, float y, float scaleX, float scaleY, const PictureCell* cell,
@@ -89,5 +96,9 @@ class SdlGraphicsDevice : public GraphicsDevice {
   Canvas drawing_;
   Canvas shown_;
   // Indexed by handle; a freed handle leaves an empty slot that the next load reuses.
-  std::vector<std::optional<Picture>> images_;
+  std::vector<std::optional<LoadedPicture>> images_;
+  // The pictures freed since the last frame was shown. A level change or a quick load frees the
+  // level's pictures and loads the next level's at once, many of them the same files: those are
+  // taken from here instead of being decoded again. Showing a frame lets the rest go.
+  std::vector<LoadedPicture> freedThisFrame_;
 };

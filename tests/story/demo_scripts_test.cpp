@@ -84,8 +84,9 @@ TEST(DemoScriptsTest, EverythingTheScriptsNameExists) {
   const json texts = DemoSource("strings.json").at("texts");
   std::set<std::string> dialogues;
   for (const DemoScript& s : DemoScripts(".dlg")) dialogues.insert(s.name);
-  const std::map<int, std::string> eventDialogues = {
-      {1, "dialog02"}, {2, "start3"}, {4, "dialog15"}, {5, "dialog20"}, {11, "dialog78"}};
+  const std::map<int, std::string> eventDialogues = {{1, "dialog02"}, {2, "start3"},   {3, "dialog17"},
+                                                     {4, "dialog15"}, {5, "dialog20"}, {6, "dialog56"},
+                                                     {11, "dialog78"}};
 
   for (const DemoScript& script : DemoScripts(".dlg")) {
     SCOPED_TRACE(script.name);
@@ -233,8 +234,8 @@ TEST_F(DemoDialoguesTest, TheFirstScenePaysListensAndSendsThePartyBack) {
 }
 
 // The way through the demo game: the bone passage's scene teaches the spells and gives the storm
-// scroll only once, and its stair leads to the proving vault; the vault's scene sends the party down
-// to the fourth level with the ending kept as a timed event; the ending's answer rolls the credits.
+// scroll only once; Farewell leaves the party on the first level, and only the stair's own answer,
+// after words that say there is no way back, leads to the proving vault.
 TEST_F(DemoDialoguesTest, TheBonePassageGivesThePackOnceAndLeadsToTheVault) {
   StartDialogue("dialog04", 0);
   ASSERT_TRUE(DialogueRuns());
@@ -245,28 +246,59 @@ TEST_F(DemoDialoguesTest, TheBonePassageGivesThePackOnceAndLeadsToTheVault) {
   EXPECT_EQ(g.screens.DiaryLinesUpper, 0);
   ChooseDialogueAnswer(1);
   EXPECT_FALSE(DialogueRuns());
+  EXPECT_NE(g.screens.TransitionActive, -1);
 
   // A second visit offers the stair but not the pack, so the spells are not raised again.
   StartDialogue("dialog04", 0);
   EXPECT_EQ(g.story.DialogueButtonOrder[2], 0);
   ChooseDialogueAnswer(0);
+  EXPECT_NE(g.story.DialogueText.find("will not climb back"), std::string::npos) << g.story.DialogueText;
   ChooseDialogueAnswer(0);
   EXPECT_FALSE(DialogueRuns());
   EXPECT_EQ(g.data.Spells[18].Level, 1);
   EXPECT_EQ(g.screens.TransitionActive, -1);
   EXPECT_EQ(g.screens.TransitionText, "mapa2");
-  EXPECT_EQ(g.screens.TransitionTargetCell, 860);
+  EXPECT_EQ(g.screens.TransitionTargetCell, 1099);
 }
 
-TEST_F(DemoDialoguesTest, TheVaultSchedulesTheEndingAndTheEndingRollsTheCredits) {
-  StartDialogue("dialog13", 0);
-  ChooseDialogueAnswer(0);
+// The game ends only after the last level: the vault's grate, the lift of the flooded halls and the
+// silver map's Farewell schedule nothing; the map's Accept schedules the ending, which rolls the
+// credits.
+TEST_F(DemoDialoguesTest, OnlyTheSilverMapLeadsToTheEnding) {
+  struct Way {
+    const char* scene;
+    int16_t answer;
+    const char* level;  // the level the answer leads to, "" for none
+    int16_t cell;
+  };
+  const Way ways[] = {
+      {"dialog13", 0, "mapa4", 901},
+      {"dialog13", 1, "", 0},
+      {"dialog17", 0, "mapa21", 1378},
+      {"dialog79", 1, "", 0},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(std::string(way.scene) + " answer " + std::to_string(way.answer));
+    g.screens.TransitionActive = 0;
+    g.screens.TransitionText = "";
+    g.shell.GameMode = kModeDialogue;
+    StartDialogue(way.scene, 0);
+    ASSERT_TRUE(DialogueRuns());
+    ChooseDialogueAnswer(way.answer);
+    EXPECT_FALSE(DialogueRuns());
+    EXPECT_EQ(g.story.TimedEventsUpper, -1);
+    EXPECT_EQ(g.screens.TransitionText, way.level);
+    if (way.cell != 0) {
+      EXPECT_EQ(g.screens.TransitionTargetCell, way.cell);
+    }
+  }
+
+  g.shell.GameMode = kModeDialogue;
+  StartDialogue("dialog79", 0);
+  ChooseDialogueAnswer(2);
   EXPECT_FALSE(DialogueRuns());
   ASSERT_EQ(g.story.TimedEventsUpper, 0);
   EXPECT_EQ(g.story.TimedEvents[0].EventId, 11);
-  EXPECT_EQ(g.story.TimedEvents[0].KeepOnLevelChange, 1);
-  EXPECT_EQ(g.screens.TransitionText, "mapa4");
-  EXPECT_EQ(g.screens.TransitionTargetCell, 901);
 
   g.shell.GameMode = kModeDialogue;
   StartDialogue("dialog78", 0);
@@ -274,6 +306,15 @@ TEST_F(DemoDialoguesTest, TheVaultSchedulesTheEndingAndTheEndingRollsTheCredits)
   ChooseDialogueAnswer(1);
   EXPECT_EQ(g.shell.GameMode, kModeCredits);
   EXPECT_EQ(g.shell.GameRunning, 0);
+}
+
+// The anvil held to the hook is the lift's counterweight: the lift's scene takes it from the hand.
+TEST_F(DemoDialoguesTest, TheLiftTakesTheAnvil) {
+  g.rules.HandItem = 78;
+  g.rules.HandHoldsItem = -1;
+  StartDialogue("dialog17", 0);
+  ASSERT_TRUE(DialogueRuns());
+  EXPECT_EQ(g.rules.HandHoldsItem, 0);
 }
 
 }  // namespace

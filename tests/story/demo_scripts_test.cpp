@@ -147,6 +147,81 @@ TEST(DemoScriptsTest, EachScheduledEventBelongsToOneScene) {
   for (const auto& [event, scenes] : schedulers) EXPECT_EQ(scenes.size(), 1U) << "event " << event;
 }
 
+// What an item number stands for once it is placed: a random group is any of its members, and a
+// variant number of the window that applies is one of its four variants.
+std::set<int> PlacedForms(const json& items, int item, int firstVariant) {
+  std::set<int> forms;
+  const json& type = items.at(static_cast<size_t>(item));
+  if (type.value("class", 0) == 33) {
+    for (const json& member : type.at("params")) {
+      if (member.get<int>() >= 0) forms.insert(member.get<int>());
+    }
+  } else if (item >= firstVariant && item < firstVariant + 6 && type.value("class", 0) == 21) {
+    for (int r = 0; r < 4; ++r) forms.insert(item * 4 - 102 + r);
+  } else {
+    forms.insert(item);
+  }
+  return forms;
+}
+
+// Every item the demo can give is a real item: no stand-in that names variants (class 21) reaches a
+// player, whether it lies on a floor or in an alcove, a monster carries it, a scene or a character
+// file hands it over or the pedlar sells it; and every readable item opens a scene that exists.
+TEST(DemoScriptsTest, EveryItemTheDemoGivesIsReal) {
+  const json items = DemoSource("items.json").at("items");
+  std::map<int, std::string> given;  // item -> where it is given
+  auto give = [&](int item, int firstVariant, const std::string& where) {
+    for (int form : PlacedForms(items, item, firstVariant)) given.emplace(form, where);
+  };
+  for (const json& e : DemoSource("levels.json")) {
+    const json level = DemoSource(e.at("source").get<std::string>());
+    const std::string name = level.at("name").get<std::string>();
+    for (const json& cell : level.value("cells", json::array())) {
+      for (const json& floor : cell.value("floor_items", json::array())) give(floor[0].get<int>(), 26, name);
+      const json sides = cell.value("sides", json::object());
+      for (const auto& [side, details] : sides.items()) {
+        for (const json& item : details.value("alcove_items", json::array())) give(item.get<int>(), 26, name);
+      }
+    }
+    for (const json& monster : level.value("monsters", json::array())) {
+      for (const json& item : monster.value("items", json::array()))
+        give(item.get<int>(), 32, name + " monster");
+    }
+  }
+  const json monsters = DemoSource("monsters.json");
+  for (const json& type : monsters.at("types")) {
+    for (const json& item : type.at("carried_items"))
+      give(item.get<int>(), 32, type.at("name").get<std::string>());
+  }
+  for (const json& shop : DemoSource("shops.json")) {
+    for (const json& stock : shop.at("stock")) give(stock[0].get<int>(), 26, "shop");
+  }
+  for (const std::string& extension : {std::string(".dlg"), std::string(".chr")}) {
+    for (const DemoScript& script : DemoScripts(extension)) {
+      for (const std::string& line : script.lines) {
+        if (line.rfind("dadditem ", 0) == 0) give(std::stoi(line.substr(9)), 32, script.name);
+        if (line.rfind("itm", 0) == 0) give(std::stoi(line.substr(line.find('=') + 1)), 32, script.name);
+      }
+    }
+  }
+  // What the level events themselves give: the first level's map and bread, the kings' silver map.
+  for (int item : {226, 184, 119}) give(item, 32, "level event");
+
+  std::set<std::string> dialogues;
+  for (const DemoScript& s : DemoScripts(".dlg")) dialogues.insert(s.name);
+  for (const auto& [item, where] : given) {
+    SCOPED_TRACE(std::to_string(item) + " from " + where);
+    ASSERT_LT(static_cast<size_t>(item), items.size());
+    const json& type = items.at(static_cast<size_t>(item));
+    EXPECT_NE(type.value("class", 0), 21) << type.at("name");
+    const int kind = type.value("class", 0);
+    if (kind == 20 || kind == 22) {
+      EXPECT_TRUE(dialogues.count("dialog" + std::to_string(type.at("params")[0].get<int>())))
+          << type.at("name");
+    }
+  }
+}
+
 class DemoDialoguesTest : public StoryTest {
  public:
   DemoDialoguesTest() {

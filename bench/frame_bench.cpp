@@ -32,15 +32,15 @@
 
 namespace {
 
-// The ready-made party in the proving vault facing a cellar brute, a pale wisp and two more behind
-// it, the pointer on the view and a notice on its line. The world's clock stands still, so every
-// frame draws the same scene and no monster moves or strikes.
+// The ready-made party in the proving vault's gallery facing its rat, with the skeleton, the wisp, the
+// sentinel and the brute behind it, the pointer on the view and a notice on its line. The world's clock
+// stands still, so every frame draws the same scene and no monster moves or strikes.
 void ToThePlayScreen() {
   FillReadyParty();
-  EnterPlay("mapa2", 860, 0);
+  EnterPlay("mapa2", 1019, 0);
   g.shell.MouseX = 355;
   g.shell.MouseY = 230;
-  ShowNotice("The brute raises its club.", g.shell.TooltipColour, 0);
+  ShowNotice("The rat bares its teeth.", g.shell.TooltipColour, 0);
   g.shell.TimeFrozenSince = platform().Time->GetTickCount();
 }
 

@@ -49,7 +49,7 @@ void Measure(benchmark::State& state, void (*change)(const std::string&, int16_t
   }
   demo_game::Load();
   FillReadyParty();
-  EnterPlay("mapa2", 860, 0);
+  EnterPlay("mapa2", 1019, 0);
   bool up = false;
   for (auto _ : state) {
     if (sameLevel) {

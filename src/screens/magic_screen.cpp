@@ -53,7 +53,7 @@ constexpr std::array<const char*, kSpellCount> kSpellNames = {
     "Cure poison ",
     "Strike of Life ",
     "Rejuvenation ",
-    "Ressurection ",
+    "Resurrection ",
     "Hurt ",
     "Protection from Death ",
     "Fireball ",

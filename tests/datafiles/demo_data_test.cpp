@@ -52,7 +52,8 @@ TEST_F(DemoDataTest, TheDatabasesHoldEveryItemTheStoryHandsOutAndThe24Spells) {
   EXPECT_EQ(g.data.Items[1].Class, kClassKey) << "item 1 is the lock pick";
   EXPECT_EQ(g.data.Items[kItemNatureRing].Class, 10) << "item 136 is worn as a ring";
   for (int i = 26; i <= 37; ++i) EXPECT_EQ(g.data.Items[static_cast<size_t>(i)].Class, kClassVariant) << i;
-  EXPECT_EQ(g.data.MonsterTypesUpper, 5) << "the first level's three and the proving vault's three more";
+  EXPECT_EQ(g.data.MonsterTypesUpper, 5)
+      << "the first level's rat and goblin, and the vault's skeleton, wisp, sentinel and brute";
   EXPECT_EQ(g.data.Spells[18].TargetsFront, -1) << "magic missile flies ahead";
   EXPECT_EQ(g.data.Spells[0].TargetsFront, 0) << "healing touch is cast on a member";
 }
@@ -77,9 +78,7 @@ TEST_F(DemoDataTest, TheFirstLevelHasWhatANewGameAndItsStoryNeed) {
   for (int i = 0; i < 64; ++i) fake.random.Push(0.37f);
   LoadMap("mapa1", -1);
   // A new game starts on cell 1058; the story of this level reacts on these cells and objects.
-  for (const int c : {1058, 1018, 1098, 864, 824, 655, 656, 939, 815, 820})
-    EXPECT_EQ(Cell(c).Exists, -1) << c;
-  EXPECT_EQ(Cell(939).Sides[2].WallObjectLast, 0);
+  for (const int c : {1058, 1018, 1098, 864, 824, 655, 656, 815, 820}) EXPECT_EQ(Cell(c).Exists, -1) << c;
   EXPECT_EQ(Cell(815).Sides[3].WallObjectLast, 0);
   EXPECT_EQ(Cell(820).Sides[3].WallObjectLast, 0);
   // The door between the first two rooms, closed, with its second face.
@@ -87,6 +86,13 @@ TEST_F(DemoDataTest, TheFirstLevelHasWhatANewGameAndItsStoryNeed) {
   EXPECT_EQ(Cell(938).Sides[1].Kind, kSideClosedDoor);
   EXPECT_GE(Cell(1018).Sides[0].WallObjects.at(1).SideX, 0);
   EXPECT_EQ(Cell(1018).Sides[0].WallObjects.at(0).Kind, 28);
+  // The rat's cell between the two doors: the second door shut on both faces, and a side that keeps a
+  // monster in the first door's doorway from stepping into the stairs' room.
+  EXPECT_EQ(Cell(938).Sides[0].Kind, kSideClosedDoor);
+  EXPECT_EQ(Cell(858).Sides[1].Kind, kSideClosedDoor);
+  EXPECT_EQ(Cell(978).Sides[1].Kind, kSideForwardOnly);
+  EXPECT_EQ(Cell(937).Exists, 0);
+  EXPECT_EQ(Cell(939).Exists, 0);
   int alcoves = 0, pits = 0, floorItems = 0;
   for (const MapCell& cell : g.shell.MapCells) {
     pits += cell.Kind == kCellPit;
@@ -96,10 +102,10 @@ TEST_F(DemoDataTest, TheFirstLevelHasWhatANewGameAndItsStoryNeed) {
   EXPECT_GE(alcoves, 1);
   EXPECT_GE(pits, 1);
   EXPECT_GE(floorItems, 3);
-  ASSERT_EQ(g.rules.MonstersUpper, 2);
+  ASSERT_EQ(g.rules.MonstersUpper, 1);
   EXPECT_EQ(g.rules.Monsters[0].Active, 0) << "the first monster waits for the story to wake it";
+  EXPECT_EQ(g.rules.Monsters[0].Cell, 938);
   EXPECT_EQ(g.rules.Monsters[1].Type, 1);
-  EXPECT_EQ(g.rules.Monsters[2].Type, 2);
   EXPECT_EQ(g.data.SpawnPointsUpper, 0);
 
   // Every picture the level loads is made by the demo's picture manifests.

@@ -84,8 +84,9 @@ TEST(DemoScriptsTest, EverythingTheScriptsNameExists) {
   const json texts = DemoSource("strings.json").at("texts");
   std::set<std::string> dialogues;
   for (const DemoScript& s : DemoScripts(".dlg")) dialogues.insert(s.name);
-  const std::map<int, std::string> eventDialogues = {
-      {1, "dialog02"}, {2, "start3"}, {4, "dialog15"}, {5, "dialog20"}, {11, "dialog78"}};
+  const std::map<int, std::string> eventDialogues = {{1, "dialog02"}, {2, "start3"},   {3, "dialog17"},
+                                                     {4, "dialog15"}, {5, "dialog20"}, {6, "dialog56"},
+                                                     {11, "dialog78"}};
 
   for (const DemoScript& script : DemoScripts(".dlg")) {
     SCOPED_TRACE(script.name);
@@ -144,6 +145,81 @@ TEST(DemoScriptsTest, EachScheduledEventBelongsToOneScene) {
   }
   EXPECT_EQ(schedulers.count(1), 0U) << "event 1 is the rat's death on the first level";
   for (const auto& [event, scenes] : schedulers) EXPECT_EQ(scenes.size(), 1U) << "event " << event;
+}
+
+// What an item number stands for once it is placed: a random group is any of its members, and a
+// variant number of the window that applies is one of its four variants.
+std::set<int> PlacedForms(const json& items, int item, int firstVariant) {
+  std::set<int> forms;
+  const json& type = items.at(static_cast<size_t>(item));
+  if (type.value("class", 0) == 33) {
+    for (const json& member : type.at("params")) {
+      if (member.get<int>() >= 0) forms.insert(member.get<int>());
+    }
+  } else if (item >= firstVariant && item < firstVariant + 6 && type.value("class", 0) == 21) {
+    for (int r = 0; r < 4; ++r) forms.insert(item * 4 - 102 + r);
+  } else {
+    forms.insert(item);
+  }
+  return forms;
+}
+
+// Every item the demo can give is a real item: no stand-in that names variants (class 21) reaches a
+// player, whether it lies on a floor or in an alcove, a monster carries it, a scene or a character
+// file hands it over or the pedlar sells it; and every readable item opens a scene that exists.
+TEST(DemoScriptsTest, EveryItemTheDemoGivesIsReal) {
+  const json items = DemoSource("items.json").at("items");
+  std::map<int, std::string> given;  // item -> where it is given
+  auto give = [&](int item, int firstVariant, const std::string& where) {
+    for (int form : PlacedForms(items, item, firstVariant)) given.emplace(form, where);
+  };
+  for (const json& e : DemoSource("levels.json")) {
+    const json level = DemoSource(e.at("source").get<std::string>());
+    const std::string name = level.at("name").get<std::string>();
+    for (const json& cell : level.value("cells", json::array())) {
+      for (const json& floor : cell.value("floor_items", json::array())) give(floor[0].get<int>(), 26, name);
+      const json sides = cell.value("sides", json::object());
+      for (const auto& [side, details] : sides.items()) {
+        for (const json& item : details.value("alcove_items", json::array())) give(item.get<int>(), 26, name);
+      }
+    }
+    for (const json& monster : level.value("monsters", json::array())) {
+      for (const json& item : monster.value("items", json::array()))
+        give(item.get<int>(), 32, name + " monster");
+    }
+  }
+  const json monsters = DemoSource("monsters.json");
+  for (const json& type : monsters.at("types")) {
+    for (const json& item : type.at("carried_items"))
+      give(item.get<int>(), 32, type.at("name").get<std::string>());
+  }
+  for (const json& shop : DemoSource("shops.json")) {
+    for (const json& stock : shop.at("stock")) give(stock[0].get<int>(), 26, "shop");
+  }
+  for (const std::string& extension : {std::string(".dlg"), std::string(".chr")}) {
+    for (const DemoScript& script : DemoScripts(extension)) {
+      for (const std::string& line : script.lines) {
+        if (line.rfind("dadditem ", 0) == 0) give(std::stoi(line.substr(9)), 32, script.name);
+        if (line.rfind("itm", 0) == 0) give(std::stoi(line.substr(line.find('=') + 1)), 32, script.name);
+      }
+    }
+  }
+  // What the level events themselves give: the first level's map and bread, the kings' silver map.
+  for (int item : {226, 184, 119}) give(item, 32, "level event");
+
+  std::set<std::string> dialogues;
+  for (const DemoScript& s : DemoScripts(".dlg")) dialogues.insert(s.name);
+  for (const auto& [item, where] : given) {
+    SCOPED_TRACE(std::to_string(item) + " from " + where);
+    ASSERT_LT(static_cast<size_t>(item), items.size());
+    const json& type = items.at(static_cast<size_t>(item));
+    EXPECT_NE(type.value("class", 0), 21) << type.at("name");
+    const int kind = type.value("class", 0);
+    if (kind == 20 || kind == 22) {
+      EXPECT_TRUE(dialogues.count("dialog" + std::to_string(type.at("params")[0].get<int>())))
+          << type.at("name");
+    }
+  }
 }
 
 class DemoDialoguesTest : public StoryTest {
@@ -233,8 +309,8 @@ TEST_F(DemoDialoguesTest, TheFirstScenePaysListensAndSendsThePartyBack) {
 }
 
 // The way through the demo game: the bone passage's scene teaches the spells and gives the storm
-// scroll only once, and its stair leads to the proving vault; the vault's scene sends the party down
-// to the fourth level with the ending kept as a timed event; the ending's answer rolls the credits.
+// scroll only once; Farewell leaves the party on the first level, and only the stair's own answer,
+// after words that say there is no way back, leads to the proving vault.
 TEST_F(DemoDialoguesTest, TheBonePassageGivesThePackOnceAndLeadsToTheVault) {
   StartDialogue("dialog04", 0);
   ASSERT_TRUE(DialogueRuns());
@@ -245,28 +321,59 @@ TEST_F(DemoDialoguesTest, TheBonePassageGivesThePackOnceAndLeadsToTheVault) {
   EXPECT_EQ(g.screens.DiaryLinesUpper, 0);
   ChooseDialogueAnswer(1);
   EXPECT_FALSE(DialogueRuns());
+  EXPECT_NE(g.screens.TransitionActive, -1);
 
   // A second visit offers the stair but not the pack, so the spells are not raised again.
   StartDialogue("dialog04", 0);
   EXPECT_EQ(g.story.DialogueButtonOrder[2], 0);
   ChooseDialogueAnswer(0);
+  EXPECT_NE(g.story.DialogueText.find("will not climb back"), std::string::npos) << g.story.DialogueText;
   ChooseDialogueAnswer(0);
   EXPECT_FALSE(DialogueRuns());
   EXPECT_EQ(g.data.Spells[18].Level, 1);
   EXPECT_EQ(g.screens.TransitionActive, -1);
   EXPECT_EQ(g.screens.TransitionText, "mapa2");
-  EXPECT_EQ(g.screens.TransitionTargetCell, 860);
+  EXPECT_EQ(g.screens.TransitionTargetCell, 1099);
 }
 
-TEST_F(DemoDialoguesTest, TheVaultSchedulesTheEndingAndTheEndingRollsTheCredits) {
-  StartDialogue("dialog13", 0);
-  ChooseDialogueAnswer(0);
+// The game ends only after the last level: the vault's grate, the lift of the flooded halls and the
+// silver map's Farewell schedule nothing; the map's Accept schedules the ending, which rolls the
+// credits.
+TEST_F(DemoDialoguesTest, OnlyTheSilverMapLeadsToTheEnding) {
+  struct Way {
+    const char* scene;
+    int16_t answer;
+    const char* level;  // the level the answer leads to, "" for none
+    int16_t cell;
+  };
+  const Way ways[] = {
+      {"dialog13", 0, "mapa4", 901},
+      {"dialog13", 1, "", 0},
+      {"dialog17", 0, "mapa21", 1378},
+      {"dialog79", 1, "", 0},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(std::string(way.scene) + " answer " + std::to_string(way.answer));
+    g.screens.TransitionActive = 0;
+    g.screens.TransitionText = "";
+    g.shell.GameMode = kModeDialogue;
+    StartDialogue(way.scene, 0);
+    ASSERT_TRUE(DialogueRuns());
+    ChooseDialogueAnswer(way.answer);
+    EXPECT_FALSE(DialogueRuns());
+    EXPECT_EQ(g.story.TimedEventsUpper, -1);
+    EXPECT_EQ(g.screens.TransitionText, way.level);
+    if (way.cell != 0) {
+      EXPECT_EQ(g.screens.TransitionTargetCell, way.cell);
+    }
+  }
+
+  g.shell.GameMode = kModeDialogue;
+  StartDialogue("dialog79", 0);
+  ChooseDialogueAnswer(2);
   EXPECT_FALSE(DialogueRuns());
   ASSERT_EQ(g.story.TimedEventsUpper, 0);
   EXPECT_EQ(g.story.TimedEvents[0].EventId, 11);
-  EXPECT_EQ(g.story.TimedEvents[0].KeepOnLevelChange, 1);
-  EXPECT_EQ(g.screens.TransitionText, "mapa4");
-  EXPECT_EQ(g.screens.TransitionTargetCell, 901);
 
   g.shell.GameMode = kModeDialogue;
   StartDialogue("dialog78", 0);
@@ -274,6 +381,15 @@ TEST_F(DemoDialoguesTest, TheVaultSchedulesTheEndingAndTheEndingRollsTheCredits)
   ChooseDialogueAnswer(1);
   EXPECT_EQ(g.shell.GameMode, kModeCredits);
   EXPECT_EQ(g.shell.GameRunning, 0);
+}
+
+// The anvil held to the hook is the lift's counterweight: the lift's scene takes it from the hand.
+TEST_F(DemoDialoguesTest, TheLiftTakesTheAnvil) {
+  g.rules.HandItem = 78;
+  g.rules.HandHoldsItem = -1;
+  StartDialogue("dialog17", 0);
+  ASSERT_TRUE(DialogueRuns());
+  EXPECT_EQ(g.rules.HandHoldsItem, 0);
 }
 
 }  // namespace

@@ -47,13 +47,14 @@ constexpr std::array<School, 4> kSchools = {{
 // The school of each rune, in the order of the runes' rectangles.
 constexpr std::array<int16_t, kRuneCount> kRuneSchools = {0, 3, 2, 1};
 
+// The names as the game has always shown them, its own spelling of "Ressurection" included.
 constexpr std::array<const char*, kSpellCount> kSpellNames = {
     "Healing touch ",
     "Protection from Life ",
     "Cure poison ",
     "Strike of Life ",
     "Rejuvenation ",
-    "Resurrection ",
+    "Ressurection ",
     "Hurt ",
     "Protection from Death ",
     "Fireball ",

@@ -2,6 +2,7 @@
 #include "screens/play_screen.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -153,27 +154,13 @@ void QuickSave() {
   SaveGame(kQuickSaveTitle);
 }
 
+// The action keys by action number: member m strikes with action 2m and casts with 2m + 1.
+constexpr std::array<int16_t, 8> kMemberActionKeys = {kS, kX, kD, kC, kF, kV, kG, kB};
+
 void MemberActionKey(int16_t KeyCode) {
-  switch (KeyCode) {
-    case kS:
-      return PartyMemberAction(0);
-    case kD:
-      return PartyMemberAction(2);
-    case kF:
-      return PartyMemberAction(4);
-    case kG:
-      return PartyMemberAction(6);
-    case kX:
-      return PartyMemberAction(1);
-    case kC:
-      return PartyMemberAction(3);
-    case kV:
-      return PartyMemberAction(5);
-    case kB:
-      return PartyMemberAction(7);
-    default:
-      return;
-  }
+  const auto key = std::find(kMemberActionKeys.begin(), kMemberActionKeys.end(), KeyCode);
+  if (key != kMemberActionKeys.end())
+    PartyMemberAction(static_cast<int16_t>(key - kMemberActionKeys.begin()));
 }
 
 void PlayKey(int16_t KeyCode, int16_t /*Shift*/) {

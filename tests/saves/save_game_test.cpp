@@ -532,8 +532,10 @@ TEST_F(SaveGameTest, AnArrowWhoseShooterDiedInItsFlightIsSavedAndLoadedBack) {
   g.shell.MapCells[43].MonsterIndex = 0;
   g.shell.MapCells[81].MonsterIndex = 1;
   Draws(20);
-  LaunchProjectile(kNorth, 81, 0, -2, 0, kShot, 0, 3, 4);  // at the party, two cells north
-  RemoveMonster(1);                                        // as its death does
+  // At the party, two cells north.
+  LaunchProjectile(
+      {.Direction = kNorth, .Cell = 81, .Owner = -2, .Kind = kShot, .DamageType = 3, .Power = 4});
+  RemoveMonster(1);  // as its death does
   ASSERT_EQ(g.rules.MonstersUpper, 0);
   Save("arrow");
   ASSERT_EQ(SaveFiles(), std::vector<std::string>{"save000.qxs"});

@@ -1,6 +1,8 @@
 // Conditions and timed effects of the members and the party, resting and waking.
 #include "rules/conditions.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "core/numeric.h"
@@ -52,6 +54,10 @@ void EndHaste(int16_t member, int16_t forceEnd) {
   RecalcMemberDerivedStats(member);
 }
 
+// A statistic is kept in a byte in a saved game: what drink raises or gives back stops at the byte's
+// top, or a party that drank could never be saved again (255 halves to 128 and would double to 256).
+int16_t WithinStatisticByte(int32_t v) { return static_cast<int16_t>(std::min(v, int32_t{UINT8_MAX})); }
+
 // Sobering up doubles what drinking halved, so odd values do not come back exactly.
 void EndDrunk(int16_t member, int16_t forceEnd) {
   PartyMember& m = g.rules.Party[member];
@@ -59,10 +65,10 @@ void EndDrunk(int16_t member, int16_t forceEnd) {
   if (m.Face == kFaceDrinker) {
     m.Strength = RoundHalfEven<int16_t>(m.Strength / 1.5);
   } else {
-    m.Strength *= 2;
+    m.Strength = WithinStatisticByte(2 * int32_t{m.Strength});
   }
-  m.Dexterity *= 2;
-  m.Wisdom *= 2;
+  m.Dexterity = WithinStatisticByte(2 * int32_t{m.Dexterity});
+  m.Wisdom = WithinStatisticByte(2 * int32_t{m.Wisdom});
   RecalcMemberDerivedStats(member);
 }
 
@@ -194,7 +200,8 @@ void PoisonMember(int16_t Member, float Strength) {
 
 void MakeMemberDrunk(int16_t Member, int16_t Seconds) {
   PartyMember& m = g.rules.Party[Member];
-  m.Strength = RoundHalfEven<int16_t>(m.Face == kFaceDrinker ? m.Strength * 1.5 : m.Strength / 2.0);
+  m.Strength = m.Face == kFaceDrinker ? WithinStatisticByte(RoundHalfEven<int32_t>(m.Strength * 1.5))
+                                      : RoundHalfEven<int16_t>(m.Strength / 2.0);
   m.Wisdom = RoundHalfEven<int16_t>(m.Wisdom / 2.0);
   m.Dexterity = RoundHalfEven<int16_t>(m.Dexterity / 2.0);
   if (m.DrunkTime == -1) AddCondition(Member, kConditionDrunk);

@@ -106,15 +106,6 @@ void CheckLevelRaise(const PartyMember& m) {
 // Item bonuses multiply a resistance by up to 1.33 into its 16 bits.
 constexpr int64_t kMostResistance = static_cast<int64_t>(INT16_MAX / 1.33);
 
-// Sobering up doubles the dexterity and wisdom that drink halved, and the strength too (a drinker's
-// strength, which drink raised, goes back down); each must still fit the byte the file keeps it in.
-void CheckSobering(const PartyMember& m) {
-  if (m.DrunkTime < 0) return;
-  const int64_t strength = m.Face == kFaceDrinker ? m.Strength : 2 * int64_t{m.Strength};
-  for (int64_t doubled : {strength, 2 * int64_t{m.Dexterity}, 2 * int64_t{m.Wisdom}})
-    CheckRange(doubled, 0, UINT8_MAX, "statistic past its byte when drink wears off");
-}
-
 // A protection that runs out takes its amount off the resistances it raised, in whatever order the
 // running ones end; each resistance must stay where the item factor keeps it in 16 bits.
 void CheckProtectionEnds(const PartyMember& m) {
@@ -145,7 +136,6 @@ void CheckMember(const PartyMember& m) {
                     m.ResistBlunt})
     CheckRange(r, -kMostResistance, kMostResistance, "resistance");
   CheckLevelRaise(m);
-  CheckSobering(m);
   CheckProtectionEnds(m);
 }
 

@@ -158,6 +158,32 @@ TEST_F(ConditionsTest, DrunkennessHalvesAndRestoresTheAttributes) {
   }
 }
 
+// A saved game keeps the statistics in a byte: whatever drink does to them, the party can still be
+// saved, drunk or sober.
+TEST_F(ConditionsTest, DrinkNeverTakesAStatisticPastItsByte) {
+  struct Case {
+    int16_t face;
+    int16_t strength, drunkStrength, soberStrength;
+  };
+  // A drinker of 200 would reach 300; 255 halves to 128, which would double back to 256.
+  for (const Case& c : std::vector<Case>{{1, 200, 255, 170}, {2, 255, 128, 255}}) {
+    SCOPED_TRACE(c.face);
+    PartyMember& m = MakeMember(0);
+    m.Face = c.face;
+    m.Strength = c.strength;
+    m.Dexterity = 255;
+    m.Wisdom = 255;
+    MakeMemberDrunk(0, 20);
+    EXPECT_EQ(m.Strength, c.drunkStrength);
+    EXPECT_EQ(m.Dexterity, 128);
+    fake.clock.Advance(20000);
+    TickMemberEffectTimers(0, 0);
+    EXPECT_EQ(m.Strength, c.soberStrength);
+    EXPECT_EQ(m.Dexterity, 255);
+    EXPECT_EQ(m.Wisdom, 255);
+  }
+}
+
 TEST_F(ConditionsTest, BlessLastsLongerWithHelm149AndPassesOverFace8) {
   PartyMember& m = Member(0);
   m.Helm = kItemHelmOfBlessing;

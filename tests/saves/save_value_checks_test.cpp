@@ -150,12 +150,6 @@ TEST_F(SaveValueChecksTest, AValueTheGameCannotRunWithIsRefusedAndTheGameGoesOn)
       {"a resistance an item bonus takes past 16 bits", "/members/0/resist_nature", 30000},
       // The inventory's level bar starts from the least experience of the level.
       {"a level whose least experience passes 32 bits", "/members/0/level", 127},
-      // Drink halved these; sobering up doubles them again.
-      {"a drunk member's dexterity that sobering takes past its byte",
-       "/members/0/drunk",
-       {60000, 0},
-       "/members/0/dexterity",
-       200},
       {"a resistance that a protection's end takes past what an item bonus can take",
        "/members/0/protections",
        {{60000, 30000, 0}, {-1, 0, 0}, {-1, 0, 0}, {-1, 0, 0}, {-1, 0, 0}}},

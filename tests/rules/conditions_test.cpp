@@ -129,58 +129,41 @@ TEST_F(ConditionsTest, ADeadlyPoisonTickLeavesTheMemberDeadAndCured) {
   EXPECT_EQ(m.StatusEffectCount, 0);
 }
 
+// A saved game keeps the statistics in a byte, so what drink raises or gives back stops at its top.
 TEST_F(ConditionsTest, DrunkennessHalvesAndRestoresTheAttributes) {
   struct Case {
     int16_t face;
     int16_t strength, drunkStrength, soberStrength;
+    int16_t other, drunkOther, soberOther;  // dexterity and wisdom
   };
-  // Face 1 grows stronger; 11 / 2 = 5.5 goes to the even 6 and comes back as 12.
-  for (const Case& c : std::vector<Case>{{1, 10, 15, 10}, {2, 11, 6, 12}}) {
-    SCOPED_TRACE(c.face);
+  const std::vector<Case> cases = {
+      // Face 1 grows stronger; 11 / 2 = 5.5 goes to the even 6 and comes back as 12; 9 to 4 and 8.
+      {1, 10, 15, 10, 9, 4, 8},
+      {2, 11, 6, 12, 9, 4, 8},
+      // A drinker of 200 would reach 300; 255 halves to 128, which would double back to 256.
+      {1, 200, 255, 170, 255, 128, 255},
+      {2, 255, 128, 255, 255, 128, 255},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "face " << c.face << ", strength " << c.strength);
     PartyMember& m = MakeMember(0);
     m.Face = c.face;
     m.Strength = c.strength;
-    m.Dexterity = 9;
-    m.Wisdom = 14;
+    m.Dexterity = c.other;
+    m.Wisdom = c.other;
     MakeMemberDrunk(0, 20);
     EXPECT_EQ(m.Strength, c.drunkStrength);
-    EXPECT_EQ(m.Dexterity, 4);  // 4.5 to even
-    EXPECT_EQ(m.Wisdom, 7);
+    EXPECT_EQ(m.Dexterity, c.drunkOther);
+    EXPECT_EQ(m.Wisdom, c.drunkOther);
     EXPECT_EQ(m.DrunkTime, 20000);
     EXPECT_EQ(Codes(m)[0], kConditionDrunk);
     fake.clock.Advance(20000);
     TickMemberEffectTimers(0, 0);
     EXPECT_EQ(m.Strength, c.soberStrength);
-    EXPECT_EQ(m.Dexterity, 8);
-    EXPECT_EQ(m.Wisdom, 14);
+    EXPECT_EQ(m.Dexterity, c.soberOther);
+    EXPECT_EQ(m.Wisdom, c.soberOther);
     EXPECT_EQ(m.DrunkTime, -1);
     EXPECT_EQ(m.StatusEffectCount, 0);
-  }
-}
-
-// A saved game keeps the statistics in a byte: whatever drink does to them, the party can still be
-// saved, drunk or sober.
-TEST_F(ConditionsTest, DrinkNeverTakesAStatisticPastItsByte) {
-  struct Case {
-    int16_t face;
-    int16_t strength, drunkStrength, soberStrength;
-  };
-  // A drinker of 200 would reach 300; 255 halves to 128, which would double back to 256.
-  for (const Case& c : std::vector<Case>{{1, 200, 255, 170}, {2, 255, 128, 255}}) {
-    SCOPED_TRACE(c.face);
-    PartyMember& m = MakeMember(0);
-    m.Face = c.face;
-    m.Strength = c.strength;
-    m.Dexterity = 255;
-    m.Wisdom = 255;
-    MakeMemberDrunk(0, 20);
-    EXPECT_EQ(m.Strength, c.drunkStrength);
-    EXPECT_EQ(m.Dexterity, 128);
-    fake.clock.Advance(20000);
-    TickMemberEffectTimers(0, 0);
-    EXPECT_EQ(m.Strength, c.soberStrength);
-    EXPECT_EQ(m.Dexterity, 255);
-    EXPECT_EQ(m.Wisdom, 255);
   }
 }
 

@@ -1,5 +1,6 @@
 // Cost of a busy frame, 300 scaled, tinted 64 by 64 pictures on an 800 by 600 frame shown on the
-// window: through the graphics device, which draws on the CPU and uploads the frame to one texture,
+// window: through the graphics device, which draws on the CPU and uploads the frame to one texture
+// (drawn whole every time, as if all of it had changed),
 // against the same frame in plain SDL calls on SDL's software renderer (the pictures drawn into a
 // target texture, which is then copied to the window).
 #include <SDL.h>
@@ -64,6 +65,7 @@ void DeviceFrame(benchmark::State& state) {
     state.SkipWithError("no display");
     return;
   }
+  graphics.DrawEveryFrameWhole(true);
   const int16_t picture = graphics.LoadImage(PicturePath(), 0);
   for (auto _ : state) {
     graphics.BeginFrame();

@@ -2,7 +2,8 @@
 // (the view of a hall with monsters, the frame, the panel with four members, the compass, a notice
 // and the cursor) and the automap of a level explored to its last cell, the latter against the same
 // map screen with nothing explored (its own pictures round an empty plan). Each is measured through
-// the real graphics device on the software renderer, frame begun and ended, and again against a
+// the real graphics device on the software renderer, frame begun and ended and drawn whole (as if
+// all of it had changed), and again against a
 // device that draws nothing, for the game's own share of the frame. Run with
 // --benchmark_repetitions=N to have the ratio taken from the medians.
 #include <benchmark/benchmark.h>
@@ -72,6 +73,7 @@ void MeasureFrames(benchmark::State& state, const std::function<void()>& scene, 
     state.SkipWithError("no display or no decoder");
     return;
   }
+  real.Graphics().DrawEveryFrameWhole(true);
   NullGraphics nothing;
   if (!drawing) {
     Platform devices = real.Devices();

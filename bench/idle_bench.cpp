@@ -1,9 +1,11 @@
 // What the game costs the machine while the player does nothing: the main menu on the demo data at
 // the default Tick of 15 ms, the frame wait and the frame as the frame loop runs them, against an
 // empty SDL program that shows a black window at the same rate (poll the events, clear, present,
-// sleep the rest of the 15 ms). Both on the software renderer; the time is the CPU time of the
-// whole process per frame, and "ms per frame" shows that each keeps its rate. Run with
-// --benchmark_repetitions=N for medians; a loaded machine shows in "ms per frame".
+// sleep the rest of the 15 ms), and against the same menu with every frame drawn, uploaded and
+// copied whole. All on the software renderer; the time is the CPU time of the whole process per
+// frame, and "ms per frame" shows that each keeps its rate. Run with --benchmark_repetitions=N for
+// medians; a loaded machine shows in "ms per frame". The offscreen driver is the default; under
+// an X server (SDL_VIDEODRIVER=x11) each frame is also sent to a real window.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -30,12 +32,13 @@ void ReportRate(benchmark::State& state, Wall::time_point start) {
   state.counters["ms per frame"] = ran.count() / static_cast<double>(state.iterations());
 }
 
-void GameOnTheMainMenu(benchmark::State& state) {
+void MainMenuFrames(benchmark::State& state, bool drawnWhole) {
   RealPlatform real;
   if (!demo_game::OpenDevices(real)) {
     state.SkipWithError("no display or no decoder");
     return;
   }
+  real.Graphics().DrawEveryFrameWhole(drawnWhole);
   demo_game::Load();
   g.shell.GameMode = kModeMainMenu;
   g.shell.Tick = 15;
@@ -50,6 +53,9 @@ void GameOnTheMainMenu(benchmark::State& state) {
   ReportRate(state, start);
   InstallPlatform(Platform{});
 }
+
+void GameOnTheMainMenu(benchmark::State& state) { MainMenuFrames(state, false); }
+void GameOnTheMainMenuDrawnWhole(benchmark::State& state) { MainMenuFrames(state, true); }
 
 void EmptySdlProgram(benchmark::State& state) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -87,6 +93,10 @@ void EmptySdlProgram(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(GameOnTheMainMenu)->Iterations(kFrames)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(GameOnTheMainMenuDrawnWhole)
+    ->Iterations(kFrames)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(EmptySdlProgram)->Iterations(kFrames)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
@@ -94,8 +104,10 @@ int main(int argc, char** argv) {
   setenv("ALSOFT_DRIVERS", "null", 0);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter({{"idle game / empty SDL program, CPU per frame at the same rate",
-                           "GameOnTheMainMenu", "EmptySdlProgram"}});
+  RatioReporter reporter(
+      {{"idle game / empty SDL program, CPU per frame at the same rate", "GameOnTheMainMenu",
+        "EmptySdlProgram"},
+       {"idle game / the same drawn whole every frame", "GameOnTheMainMenu", "GameOnTheMainMenuDrawnWhole"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   demo_game::RemoveFolder();

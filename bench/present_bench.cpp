@@ -3,7 +3,7 @@
 // the window only where the frame does not cover it, against the path the device took before
 // through plain SDL calls: an ARGB texture that SDL converts pixel by pixel while copying it onto
 // the window's XRGB pixels, after a clear of the window that the copy then covers whole. Both
-// clear the frame and upload it first. Run with --benchmark_repetitions=N for medians.
+// clear the frame and upload it first, whole. Run with --benchmark_repetitions=N for medians.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -29,6 +29,7 @@ void PresentThroughTheDevice(benchmark::State& state) {
     state.SkipWithError("no display");
     return;
   }
+  graphics.DrawEveryFrameWhole(true);
   for (auto _ : state) {
     graphics.BeginFrame();
     graphics.EndFrame();

@@ -1,6 +1,6 @@
 // Cost of the dearest spell animation frame: the storm at its top power in full swing (forty
 // turning clouds, sixty rain drops and a lit bolt) over the view's backdrop, through the real
-// graphics device on the software renderer, frame begun and ended.
+// graphics device on the software renderer, frame begun and ended and drawn whole.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -55,6 +55,7 @@ void StormFrameOverTheView(benchmark::State& state) {
     state.SkipWithError("no display");
     return;
   }
+  graphics.DrawEveryFrameWhole(true);
   Platform devices;
   devices.Graphics = &graphics;
   devices.Time = &clock;

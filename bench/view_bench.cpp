@@ -2,7 +2,8 @@
 // front and side walls, two wall objects each, an alcove with two items, scenery, an item on each
 // floor quarter, a monster on every slot of the two rows (half of them hit, with flash and splat)
 // and four projectiles. Measured twice: through the real graphics device on the software renderer,
-// frame begun and ended, and the game's own work alone against a device that draws nothing.
+// frame begun and ended and drawn whole (as if all of it had changed), and the game's own work alone against
+// a device that draws nothing.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -164,6 +165,7 @@ void ViewThroughSoftwareRenderer(benchmark::State& state) {
     state.SkipWithError("no display");
     return;
   }
+  graphics.DrawEveryFrameWhole(true);
   Platform devices;
   devices.Graphics = &graphics;
   devices.Time = &clock;

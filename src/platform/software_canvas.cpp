@@ -560,9 +560,11 @@ void PrefetchRun(const uint32_t* row, int start, int end) {
   }
 }
 
+// The frame's pixels, Width by Height, and the rectangle of them a drawing may change.
 struct Target {
   uint32_t* Pixels;
-  int Width;
+  int Width, Height;
+  FrameRect Clip;
 };
 
 // Picture rows [First, End).
@@ -690,9 +692,22 @@ void DrawRows(Target frame, const Picture& picture, const Reach& m, const AxisLi
   }
 }
 
+// The bound cut to the clip; false when nothing of it is left.
+bool ClipReach(const FrameRect& clip, Reach& m) {
+  m.Left = std::max(m.Left, clip.Left);
+  m.Top = std::max(m.Top, clip.Top);
+  m.Right = std::min(m.Right, clip.Right);
+  m.Bottom = std::min(m.Bottom, clip.Bottom);
+  return m.Left < m.Right && m.Top < m.Bottom;
+}
+
+// The lines are based on the bound in the whole frame, and only then is the bound cut to the clip:
+// the same pixels then read the same source pixels whatever the clip.
 void DrawAxisAligned(Target frame, const Picture& picture, const Mapping& m, const Shading& shading) {
-  DrawRows(frame, picture, m, MakeLine(m.U0, Slope(m.UPerColumn), m.ULo, m.UHi, m.Left, m.Right),
-           MakeLine(m.V0, Slope(m.VPerRow), m.VLo, m.VHi, m.Top, m.Bottom), shading);
+  const Line across = MakeLine(m.U0, Slope(m.UPerColumn), m.ULo, m.UHi, m.Left, m.Right);
+  const Line down = MakeLine(m.V0, Slope(m.VPerRow), m.VLo, m.VHi, m.Top, m.Bottom);
+  Reach clipped = m;
+  if (ClipReach(frame.Clip, clipped)) DrawRows(frame, picture, clipped, across, down, shading);
 }
 
 // Anchors further out than this leave the cell off any frame; they take the general way.
@@ -713,9 +728,9 @@ bool WholeAlong(double anchor, double scale, int cell, WholeLine& line) {
 }
 
 // A rectangle of one colour placed whole: where it lands, cut to the frame, filled with it.
-void FillWhole(Target frame, int height, const Picture::Fill& fill, const WholeLine& across,
-               const WholeLine& down, const Shading& shading) {
-  int left = 0, right = frame.Width, top = 0, bottom = height;
+void FillWhole(Target frame, const Picture::Fill& fill, const WholeLine& across, const WholeLine& down,
+               const Shading& shading) {
+  int left = frame.Clip.Left, right = frame.Clip.Right, top = frame.Clip.Top, bottom = frame.Clip.Bottom;
   if (fill.Colour == 0 || !Narrow(across, fill.Left, fill.Right, left, right) ||
       !Narrow(down, fill.Top, fill.Bottom, top, bottom))
     return;
@@ -786,17 +801,20 @@ bool SolidFill(const Picture& picture, const Reach& m, Picture::Fill& fill) {
   return notes.Solid;
 }
 
-// The runs of a whole placement settle its bounds exactly: it starts from the whole frame.
-void DrawWhole(Target frame, int height, const Picture& picture, const WholeLine& across,
-               const WholeLine& down, Reach& m, const Shading& shading) {
+// The runs of a whole placement settle its bounds exactly: it starts from the clip. Its lines are
+// based on the whole frame, so a clip changes which pixels are drawn, never what they show.
+void DrawWhole(Target frame, const Picture& picture, const WholeLine& across, const WholeLine& down, Reach& m,
+               const Shading& shading) {
   if (Picture::Fill fill; SolidFill(picture, m, fill)) {
-    FillWhole(frame, height, fill, across, down, shading);
+    FillWhole(frame, fill, across, down, shading);
     return;
   }
-  m.Right = frame.Width;
-  m.Bottom = height;
-  DrawRows(frame, picture, m, WholeAxis(across, m.ULo, m.UHi, m.Right),
-           WholeAxis(down, m.VLo, m.VHi, m.Bottom), shading);
+  m.Left = frame.Clip.Left;
+  m.Top = frame.Clip.Top;
+  m.Right = frame.Clip.Right;
+  m.Bottom = frame.Clip.Bottom;
+  DrawRows(frame, picture, m, WholeAxis(across, m.ULo, m.UHi, frame.Width),
+           WholeAxis(down, m.VLo, m.VHi, frame.Height), shading);
 }
 
 // ---- Turned runs
@@ -1063,8 +1081,14 @@ void DrawTurned(Target frame, const Picture& picture, const Mapping& m, const Sh
   const Picture::Octagon* drawn = DrawnOctagon(picture, m);
   if (drawn == nullptr) return;
   const Picture::Octagon& o = *drawn;
-  const Coordinate across{ToFixed(u), ToFixed(m.UPerColumn), ToFixed(m.UPerRow)};
-  const Coordinate down{ToFixed(v), ToFixed(m.VPerColumn), ToFixed(m.VPerRow)};
+  // The clip moves the first column in fixed point, where a step is exact, so that every pixel reads
+  // what it reads unclipped.
+  const int skipped = std::max(frame.Clip.Left - m.Left, 0);
+  const int left = m.Left + skipped, right = std::min(m.Right, frame.Clip.Right);
+  if (left >= right) return;
+  const int64_t stepU = ToFixed(m.UPerColumn), stepV = ToFixed(m.VPerColumn);
+  const Coordinate across{ToFixed(u) + skipped * stepU, stepU, ToFixed(m.UPerRow)};
+  const Coordinate down{ToFixed(v) + skipped * stepV, stepV, ToFixed(m.VPerRow)};
   struct Kept {
     Coordinate Along;
     int Lo, Hi;
@@ -1078,15 +1102,16 @@ void DrawTurned(Target frame, const Picture& picture, const Mapping& m, const Sh
   };
   // A coordinate that does not move along a row (a picture turned exactly a quarter) is in or out
   // all along each row: it narrows the rows instead, as a coordinate moving down them.
-  int64_t top = 0, bottom = m.Bottom - m.Top;
+  int64_t top = std::max(frame.Clip.Top - m.Top, 0);
+  int64_t bottom = std::min(m.Bottom, frame.Clip.Bottom) - m.Top;
   for (const Kept& k : kept) {
     if (k.Along.Step == 0) NarrowTo(Coordinate{k.Along.At, k.Along.PerRow, 0}, k.Lo, k.Hi, top, bottom);
   }
   if (top >= bottom) return;
-  TurnedRows rows{frame.Pixels + static_cast<size_t>(m.Top + top) * frame.Width + m.Left,
+  TurnedRows rows{frame.Pixels + static_cast<size_t>(m.Top + top) * frame.Width + left,
                   frame.Width,
                   static_cast<int>(bottom - top),
-                  m.Right - m.Left,
+                  right - left,
                   picture.Pixels.data(),
                   static_cast<uint32_t>(picture.Width),
                   across.At + top * across.PerRow,
@@ -1223,7 +1248,10 @@ Picture MakePicture(int width, int height, const ArgbRowReader& readRow, bool ke
 }
 
 Canvas::Canvas(int width, int height)
-    : width_(width), height_(height), pixels_(static_cast<size_t>(width) * static_cast<size_t>(height)) {
+    : width_(width),
+      height_(height),
+      pixels_(static_cast<size_t>(width) * static_cast<size_t>(height)),
+      clip_(Whole()) {
   Clear();
 }
 
@@ -1237,13 +1265,32 @@ void Canvas::DrawWholeAt(const Picture& picture, PictureCell cell, int x, int y,
   }
   Reach m;
   if ((colour >> 24) == 0 || scaleX == 0 || scaleY == 0 || !CutCell(picture, cell, m)) return;
-  DrawWhole(Target{pixels_.data(), width_}, height_, picture, WholeLine{x, scaleX, cell.X},
+  DrawWhole(Target{pixels_.data(), width_, height_, clip_}, picture, WholeLine{x, scaleX, cell.X},
             WholeLine{y, scaleY, cell.Y}, m, ShadingOf(colour));
 }
 
 void LimitWideDrawing(WideDrawing loops) { widest = std::min(loops, kWidest); }
 
-void Canvas::Clear() { std::fill(pixels_.begin(), pixels_.end(), kOpaqueBlack); }
+FrameRect Intersection(const FrameRect& a, const FrameRect& b) {
+  return FrameRect{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
+                   std::min(a.Bottom, b.Bottom)};
+}
+
+FrameRect Union(const FrameRect& a, const FrameRect& b) {
+  if (a.Empty()) return b;
+  if (b.Empty()) return a;
+  return FrameRect{std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+                   std::max(a.Bottom, b.Bottom)};
+}
+
+void Canvas::ClipTo(const FrameRect& clip) { clip_ = Intersection(clip, Whole()); }
+
+void Canvas::Clear() {
+  for (int y = clip_.Top; y < clip_.Bottom; ++y) {
+    const auto row = pixels_.begin() + static_cast<ptrdiff_t>(y) * width_;
+    std::fill(row + clip_.Left, row + clip_.Right, kOpaqueBlack);
+  }
+}
 
 void Canvas::Draw(const Picture& picture, const Placement& placement) {
   if ((placement.Colour >> 24) == 0) return;
@@ -1251,11 +1298,11 @@ void Canvas::Draw(const Picture& picture, const Placement& placement) {
   Mapping m;
   if (!CutCell(picture, placement.Cell, m)) return;
   const Shading shading = ShadingOf(placement.Colour);
-  const Target frame{pixels_.data(), width_};
+  const Target frame{pixels_.data(), width_, height_, clip_};
   WholeLine across, down;
   if (placement.Angle == 0 && WholeAlong(placement.X, placement.ScaleX, placement.Cell.X, across) &&
       WholeAlong(placement.Y, placement.ScaleY, placement.Cell.Y, down)) {
-    DrawWhole(frame, height_, picture, across, down, m, shading);
+    DrawWhole(frame, picture, across, down, m, shading);
     return;
   }
   MapBack(placement, m);

@@ -88,6 +88,8 @@ struct PictureCell {
   int Y = 0;
   int Width = 0;
   int Height = 0;
+
+  bool operator==(const PictureCell&) const = default;
 };
 
 // Where and how one cell of a picture lands on the frame. The cell's top-left corner goes to the
@@ -105,6 +107,8 @@ struct Placement {
   double PivotY = 0;
   double Angle = 0;
   uint32_t Colour = 0xFFFFFFFF;
+
+  bool operator==(const Placement&) const = default;
 };
 
 // A placement at whole pixels with a whole scale each way, unturned, as nearly every one is: the
@@ -117,7 +121,22 @@ struct WholePlacement {
   int ScaleY = 1;
   PictureCell Cell;
   uint32_t Colour = 0xFFFFFFFF;
+
+  bool operator==(const WholePlacement&) const = default;
 };
+
+// A rectangle of frame pixels, [Left, Right) by [Top, Bottom); empty when either is.
+struct FrameRect {
+  int Left = 0, Top = 0, Right = 0, Bottom = 0;
+
+  bool Empty() const { return Left >= Right || Top >= Bottom; }
+  int64_t Area() const { return Empty() ? 0 : int64_t{Right - Left} * (Bottom - Top); }
+  bool operator==(const FrameRect&) const = default;
+};
+
+FrameRect Intersection(const FrameRect& a, const FrameRect& b);
+// The least rectangle holding both; an empty one adds nothing.
+FrameRect Union(const FrameRect& a, const FrameRect& b);
 
 // An opaque frame. A frame pixel is drawn when its centre, mapped back through the placement,
 // falls on a pixel of the cell (cut to the picture); that pixel is the one it shows, blended
@@ -131,6 +150,12 @@ class Canvas {
   Canvas() = default;
   // 1 to kMaxSide pixels each way.
   Canvas(int width, int height);
+
+  // Drawing and clearing change only the pixels inside the clip, the whole frame unless told
+  // otherwise; a pixel inside it ends exactly as it would unclipped.
+  void ClipTo(const FrameRect& clip);
+  void Unclip() { clip_ = Whole(); }
+  FrameRect Whole() const { return FrameRect{0, 0, width_, height_}; }
 
   // Opaque black.
   void Clear();
@@ -156,6 +181,7 @@ class Canvas {
   int width_ = 0;
   int height_ = 0;
   std::vector<uint32_t> pixels_;
+  FrameRect clip_;
 };
 
 // Turned pictures, picture rows read pixel by pixel and blocks of one colour are drawn with the

@@ -557,6 +557,61 @@ TEST(SoftwareCanvas, BaselineLoopsDrawTheSameFramesAsTheWideOnes) {
   }
 }
 
+// A frame is redrawn only where it changed, under a clip: inside it every pixel must come out as
+// the whole drawing leaves it, to the bit, and outside it nothing may change. Random placements of
+// every kind (whole, scaled, mirrored, fractional, turned, a solid block filled) under random clips,
+// some empty or reaching past the frame, through every set of loops.
+TEST(SoftwareCanvas, AClippedDrawingChangesTheClipExactlyAsTheWholeDrawingDoesAndNothingElse) {
+  constexpr TestPicture kBall{"ball", 140, 60, Ball};
+  const TestPicture solid{"solid", 6, 4, [](int, int) { return 0xC0306090u; }};
+  const uint32_t colours[] = {0xFFFFFFFF, 0xFFD0F0E0, 0x90A0FF60};
+  std::mt19937 random(20261219);
+  auto whole = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  constexpr int kWidth = 160, kHeight = 120;
+  for (const TestPicture& t : {kMarked, kFramed, kBall, solid}) {
+    SCOPED_TRACE(t.Name);
+    const Picture picture = Make(t);
+    for (int round = 0; round < 240; ++round) {
+      Placement p = RandomPlacement(random, t);
+      p.X *= 3;
+      p.Y *= 3;
+      p.Colour = colours[round % 3];
+      const FrameRect clip{whole(-10, kWidth), whole(-10, kHeight), whole(-10, kWidth + 10),
+                           whole(-10, kHeight + 10)};
+      for (WideDrawing loops : kEveryLoops) {
+        const LoopsLimit limit(loops);
+        Canvas unclipped = Ground(kWidth, kHeight), clipped = Ground(kWidth, kHeight);
+        unclipped.Draw(picture, p);
+        clipped.ClipTo(clip);
+        clipped.Draw(picture, p);
+        int wrong = 0;
+        for (int y = 0; y < kHeight; ++y) {
+          for (int x = 0; x < kWidth; ++x) {
+            const bool inside = x >= clip.Left && x < clip.Right && y >= clip.Top && y < clip.Bottom;
+            const auto at = static_cast<size_t>(y * kWidth + x);
+            wrong += clipped.Pixels()[at] != (inside ? unclipped.Pixels()[at] : kGround);
+          }
+        }
+        ASSERT_EQ(wrong, 0) << Describe(p) << ", clip " << clip.Left << "," << clip.Top << " to "
+                            << clip.Right << "," << clip.Bottom << ", " << LoopsName(loops);
+      }
+    }
+  }
+}
+
+TEST(SoftwareCanvas, ClearingUnderAClipBlackensTheClipOnly) {
+  Canvas canvas = Ground(20, 10);
+  canvas.ClipTo({15, -5, 40, 3});
+  canvas.Clear();
+  canvas.Unclip();
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 20; ++x) {
+      const uint32_t want = x >= 15 && y < 3 ? 0xFF000000u : kGround;
+      ASSERT_EQ(canvas.Pixels()[static_cast<size_t>(y * 20 + x)], want) << x << "," << y;
+    }
+  }
+}
+
 TEST(SoftwareCanvas, PlacementsFarOutsideTheFrameOrThePictureDrawNothingAndTouchNothingElse) {
   const Picture picture = MarkedPicture();
   const double huge = 1e30, tiny = 1e-9;

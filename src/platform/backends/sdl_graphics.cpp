@@ -138,9 +138,60 @@ std::optional<Picture> DecodePicture(const std::string& file, int32_t colourKey)
   return picture;
 }
 
-bool Upload(SDL_Texture* screen, const Canvas& frame) {
-  return SDL_UpdateTexture(screen, nullptr, frame.Pixels().data(),
-                           frame.Width() * static_cast<int>(sizeof(uint32_t))) == 0;
+SDL_Rect ToSdl(const FrameRect& r) { return SDL_Rect{r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top}; }
+
+// The frame pixels a placement snapped to whole pixels reaches, one more each way for the pixels
+// whose centres rounding may still let in.
+FrameRect Reached(const SnappedAxis& across, const SnappedAxis& down) {
+  const auto low = [](const SnappedAxis& a) { return std::min(a.Anchor, a.Anchor + a.Pixels) - 1; };
+  const auto high = [](const SnappedAxis& a) { return std::max(a.Anchor, a.Anchor + a.Pixels) + 1; };
+  return FrameRect{low(across), low(down), high(across), high(down)};
+}
+
+// Beyond this many separate changed parts a frame is drawn whole, and so it is when its changes
+// cover half of it: each part costs a pass over every call.
+constexpr size_t kMostChangedParts = 16;
+
+// Adds a changed part, joining it with every part it overlaps or touches, so that no pixel is
+// drawn twice.
+void AddChangedPart(std::vector<FrameRect>& parts, FrameRect part) {
+  if (part.Empty()) return;
+  const auto touches = [](const FrameRect& a, const FrameRect& b) {
+    return a.Left <= b.Right && b.Left <= a.Right && a.Top <= b.Bottom && b.Top <= a.Bottom;
+  };
+  for (auto it = parts.begin(); it != parts.end();) {
+    if (touches(*it, part)) {
+      part = Union(part, *it);
+      parts.erase(it);
+      it = parts.begin();
+    } else {
+      ++it;
+    }
+  }
+  parts.push_back(part);
+}
+
+// Pixels a window event may have lost or a renderer reset may have taken from the texture.
+int NoteScreenLost(void* lost, SDL_Event* event) {
+  bool touched = event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET;
+  if (event->type == SDL_WINDOWEVENT) {
+    switch (event->window.event) {
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_RESIZED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+      case SDL_WINDOWEVENT_MINIMIZED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        touched = true;
+        break;
+      default:
+        break;
+    }
+  }
+  if (touched) static_cast<std::atomic<bool>*>(lost)->store(true);
+  return 0;
 }
 
 }  // namespace
@@ -171,13 +222,16 @@ bool SdlGraphicsDevice::OpenDisplay(int32_t window, int16_t /*flag*/, int16_t wi
   // The logical size stretches the frame over whatever size the window really has, and SDL maps
   // pointer positions back to frame pixels with it.
   SDL_RenderSetLogicalSize(renderer_, width, height);
-  drawing_ = Canvas(width, height);
   shown_ = Canvas(width, height);
   screen_ = MakeScreen(renderer_, ScreenFormat(sdlWindow), width, height);
-  if (screen_ == nullptr || !Upload(screen_, shown_)) {
+  if (screen_ == nullptr || !Upload({shown_.Whole()})) {
     CloseDisplay();
     return false;
   }
+  windowKeepsPixels_ = RendererName() == "software";
+  windowHoldsFrame_ = false;
+  screenLost_ = false;
+  SDL_AddEventWatch(NoteScreenLost, &screenLost_);
   session_.QuitRequested = false;
   session_.CloseDisplay = [this] { CloseDisplay(); };
   return true;
@@ -185,12 +239,14 @@ bool SdlGraphicsDevice::OpenDisplay(int32_t window, int16_t /*flag*/, int16_t wi
 
 bool SdlGraphicsDevice::CloseDisplay() {
   if (renderer_ == nullptr) return false;
+  SDL_DelEventWatch(NoteScreenLost, &screenLost_);
   FreeAllImages();
+  calls_.clear();
+  shownCalls_.clear();
   if (screen_ != nullptr) SDL_DestroyTexture(screen_);
   SDL_DestroyRenderer(renderer_);
   screen_ = nullptr;
   renderer_ = nullptr;
-  drawing_ = Canvas();
   shown_ = Canvas();
   session_.CloseDisplay = nullptr;
   return true;
@@ -199,16 +255,69 @@ bool SdlGraphicsDevice::CloseDisplay() {
 // Every frame starts black: the game draws each frame whole.
 bool SdlGraphicsDevice::BeginFrame() {
   if (renderer_ == nullptr) return false;
-  drawing_.Clear();
+  calls_.clear();
   return true;
 }
 
+// The frame is drawn where its calls differ from the last frame's; every other pixel already shows
+// what the same calls drew there.
 bool SdlGraphicsDevice::EndFrame() {
   if (renderer_ == nullptr) return false;
   freedThisFrame_.clear();
-  std::swap(drawing_, shown_);
-  const bool uploaded = Upload(screen_, shown_);
-  return ShowOnWindow(nullptr, nullptr) && uploaded;
+  const std::vector<FrameRect> changed = ChangedParts();
+  for (const FrameRect& part : changed) Redraw(part);
+  std::swap(calls_, shownCalls_);
+  calls_.clear();
+  if (screenLost_.exchange(false)) {
+    windowHoldsFrame_ = false;
+    const std::vector<FrameRect> whole{shown_.Whole()};
+    const bool uploaded = Upload(whole);
+    return ShowOnWindow(nullptr, nullptr, whole) && uploaded;
+  }
+  const bool uploaded = Upload(changed);
+  return ShowOnWindow(nullptr, nullptr, changed) && uploaded;
+}
+
+// Where the frame being built differs from the one shown: the places of the calls that differ,
+// call by call in order, both where they draw now and where they drew before.
+std::vector<FrameRect> SdlGraphicsDevice::ChangedParts() const {
+  const std::vector<FrameRect> whole{shown_.Whole()};
+  if (everyFrameWhole_) return whole;
+  std::vector<FrameRect> parts;
+  for (size_t i = 0; i < std::max(calls_.size(), shownCalls_.size()); ++i) {
+    const Call* now = i < calls_.size() ? &calls_[i] : nullptr;
+    const Call* before = i < shownCalls_.size() ? &shownCalls_[i] : nullptr;
+    if (now != nullptr && before != nullptr && *now == *before) continue;
+    if (now != nullptr) AddChangedPart(parts, Intersection(now->Covers, whole.front()));
+    if (before != nullptr) AddChangedPart(parts, Intersection(before->Covers, whole.front()));
+    if (parts.size() > kMostChangedParts) return whole;
+  }
+  int64_t area = 0;
+  for (const FrameRect& part : parts) area += part.Area();
+  return area * 2 >= whole.front().Area() ? whole : parts;
+}
+
+// Draws one part of the frame afresh: black, then every call that reaches it, in order.
+void SdlGraphicsDevice::Redraw(const FrameRect& part) {
+  shown_.ClipTo(part);
+  shown_.Clear();
+  for (const Call& call : calls_) {
+    if (Intersection(call.Covers, part).Empty()) continue;
+    std::visit([&](const auto& where) { shown_.Draw(*call.Source, where); }, call.Where);
+  }
+  shown_.Unclip();
+}
+
+bool SdlGraphicsDevice::Upload(const std::vector<FrameRect>& parts) {
+  bool ok = true;
+  for (const FrameRect& part : parts) {
+    const SDL_Rect rect = ToSdl(part);
+    const uint32_t* first =
+        shown_.Pixels().data() + static_cast<ptrdiff_t>(part.Top) * shown_.Width() + part.Left;
+    ok = SDL_UpdateTexture(screen_, &rect, first, shown_.Width() * static_cast<int>(sizeof(uint32_t))) == 0 &&
+         ok;
+  }
+  return ok;
 }
 
 int16_t SdlGraphicsDevice::IsDisplayAlive() {
@@ -222,52 +331,67 @@ bool SdlGraphicsDevice::PresentRegion(int16_t srcX, int16_t srcY, int16_t srcWid
   const SDL_Rect src{srcX, srcY, srcWidth, srcHeight};
   const SDL_FRect dst{static_cast<float>(dstX), static_cast<float>(dstY), static_cast<float>(dstWidth),
                       static_cast<float>(dstHeight)};
-  return ShowOnWindow(&src, &dst);
+  return ShowOnWindow(&src, &dst, {});
 }
 
 // The window shows the last frame whole, and over it the stretched rectangle when one is given.
 // A window of the frame's own size is covered by the frame; any other has black bars round it.
-bool SdlGraphicsDevice::ShowOnWindow(const SDL_Rect* src, const SDL_FRect* dst) {
+// A window that still holds the frame before takes only the parts that changed.
+bool SdlGraphicsDevice::ShowOnWindow(const SDL_Rect* src, const SDL_FRect* dst,
+                                     const std::vector<FrameRect>& changed) {
   int width = 0, height = 0;
   bool ok = SDL_GetRendererOutputSize(renderer_, &width, &height) == 0;
-  if (!ok || width != shown_.Width() || height != shown_.Height()) {
+  const bool frameSized = ok && width == shown_.Width() && height == shown_.Height();
+  if (!frameSized) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     ok = SDL_RenderClear(renderer_) == 0;
   }
-  ok = SDL_RenderCopy(renderer_, screen_, nullptr, nullptr) == 0 && ok;
+  if (frameSized && windowHoldsFrame_) {
+    for (const FrameRect& part : changed) {
+      const SDL_Rect rect = ToSdl(part);
+      ok = SDL_RenderCopy(renderer_, screen_, &rect, &rect) == 0 && ok;
+    }
+  } else {
+    ok = SDL_RenderCopy(renderer_, screen_, nullptr, nullptr) == 0 && ok;
+  }
   if (src != nullptr) ok = SDL_RenderCopyF(renderer_, screen_, src, dst) == 0 && ok;
   SDL_RenderPresent(renderer_);
+  windowHoldsFrame_ = windowKeepsPixels_ && frameSized && src == nullptr && ok;
   return ok;
 }
 
 int16_t SdlGraphicsDevice::LoadImage(const std::string& path, int32_t colourKey) {
   if (renderer_ == nullptr) return -1;
-  std::optional<Picture> picture = TakeFreedPicture(path, colourKey);
-  if (!picture) picture = DecodePicture(GamePath(path), colourKey);
-  if (!picture) return -1;
+  SharedPicture picture = TakeFreedPicture(path, colourKey);
+  if (!picture) {
+    std::optional<Picture> decoded = DecodePicture(GamePath(path), colourKey);
+    if (!decoded) return -1;
+    picture = std::make_shared<const Picture>(std::move(*decoded));
+  }
 
   size_t slot = 0;
   while (slot < images_.size() && images_[slot].has_value()) ++slot;
   if (slot > static_cast<size_t>(std::numeric_limits<int16_t>::max())) return -1;
   if (slot == images_.size()) images_.emplace_back();
-  images_[slot] = LoadedPicture{std::move(*picture), path, colourKey};
+  images_[slot] = LoadedPicture{std::move(picture), path, colourKey};
   return static_cast<int16_t>(slot);
 }
 
-std::optional<Picture> SdlGraphicsDevice::TakeFreedPicture(const std::string& path, int32_t colourKey) {
+SdlGraphicsDevice::SharedPicture SdlGraphicsDevice::TakeFreedPicture(const std::string& path,
+                                                                     int32_t colourKey) {
   const auto same = std::find_if(freedThisFrame_.begin(), freedThisFrame_.end(), [&](const LoadedPicture& p) {
     return p.Path == path && p.ColourKey == colourKey;
   });
-  if (same == freedThisFrame_.end()) return std::nullopt;
-  Picture picture = std::move(same->Pixels);
+  if (same == freedThisFrame_.end()) return nullptr;
+  SharedPicture picture = std::move(same->Pixels);
   freedThisFrame_.erase(same);
   return picture;
 }
 
-const Picture* SdlGraphicsDevice::Image(int16_t image) const {
+SdlGraphicsDevice::SharedPicture SdlGraphicsDevice::Image(int16_t image) const {
   if (image < 0 || static_cast<size_t>(image) >= images_.size()) return nullptr;
   const std::optional<LoadedPicture>& slot = images_[static_cast<size_t>(image)];
-  return slot.has_value() ? &slot->Pixels : nullptr;
+  return slot.has_value() ? slot->Pixels : nullptr;
 }
 
 bool SdlGraphicsDevice::FreeImage(int16_t image) {
@@ -286,7 +410,7 @@ bool SdlGraphicsDevice::FreeAllImages() {
 
 // The whole picture when no cell is given; width and height are the cell's size on the frame, a
 // negative one mirroring it about (x, y) so that it extends left or up.
-bool SdlGraphicsDevice::DrawCell(const Picture* picture, float x, float y, float width, float height,
+bool SdlGraphicsDevice::DrawCell(SharedPicture picture, float x, float y, float width, float height,
                                  const PictureCell* cell, const Turn* turn, int32_t colour) {
   if (picture == nullptr || !Finite({x, y, width, height})) return false;
   if (cell != nullptr && (cell->Width <= 0 || cell->Height <= 0)) return false;
@@ -301,8 +425,10 @@ bool SdlGraphicsDevice::DrawCell(const Picture* picture, float x, float y, float
   int timesAcross = 0, timesDown = 0;
   if (turn == nullptr && WholeMultiple(across.Pixels, drawn.Width, timesAcross) &&
       WholeMultiple(down.Pixels, drawn.Height, timesDown)) {
-    drawing_.Draw(*picture, WholePlacement{across.Anchor, down.Anchor, timesAcross, timesDown, drawn,
-                                           static_cast<uint32_t>(colour)});
+    calls_.push_back({std::move(picture),
+                      WholePlacement{across.Anchor, down.Anchor, timesAcross, timesDown, drawn,
+                                     static_cast<uint32_t>(colour)},
+                      Reached(across, down)});
     return true;
   }
   Placement placement;
@@ -319,18 +445,20 @@ bool SdlGraphicsDevice::DrawCell(const Picture* picture, float x, float y, float
     placement.Angle = -turn->Angle;
   }
   placement.Colour = static_cast<uint32_t>(colour);
-  drawing_.Draw(*picture, placement);
+  // A turned picture may reach anywhere round its pivot.
+  const FrameRect covers = turn != nullptr ? shown_.Whole() : Reached(across, down);
+  calls_.push_back({std::move(picture), placement, covers});
   return true;
 }
 
 bool SdlGraphicsDevice::DrawScaled(int16_t image, float x, float y, float scaleX, float scaleY,
                                    const PictureCell* cell, const Turn* turn, int32_t colour) {
-  const Picture* picture = Image(image);
+  SharedPicture picture = Image(image);
   if (picture == nullptr) return false;
   const int width = cell != nullptr ? cell->Width : picture->Width;
   const int height = cell != nullptr ? cell->Height : picture->Height;
-  return DrawCell(picture, x, y, static_cast<float>(width) * scaleX, static_cast<float>(height) * scaleY,
-                  cell, turn, colour);
+  return DrawCell(std::move(picture), x, y, static_cast<float>(width) * scaleX,
+                  static_cast<float>(height) * scaleY, cell, turn, colour);
 }
 
 bool SdlGraphicsDevice::DrawImage(int16_t image, int16_t x, int16_t y, float scaleX, float scaleY,

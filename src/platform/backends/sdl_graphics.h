@@ -1,10 +1,14 @@
 // The graphics device on SDL2 and SDL2_image: every frame is drawn on the CPU into a frame of the
-// display's size (800 by 600), which is then uploaded to one texture and shown on the window.
+// display's size (800 by 600), which is then uploaded to one texture and shown on the window. Only
+// the parts of a frame that differ from the last one are drawn, uploaded and copied to the window.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/backends/sdl_session.h"
@@ -70,31 +74,58 @@ class SdlGraphicsDevice : public GraphicsDevice {
   bool ReadWindow(std::vector<uint32_t>& argb, int& width, int& height);
   // The name SDL gives the renderer in use ("software", "opengl", ...); empty when not open.
   std::string RendererName();
+  // Whether every frame is drawn, uploaded and shown whole, as if all of it had changed; for
+  // measuring what a frame costs, and for tests to compare against.
+  void DrawEveryFrameWhole(bool whole) { everyFrameWhole_ = whole; }
 
  private:
   struct Turn;
+  using SharedPicture = std::shared_ptr<const Picture>;
   // A loaded picture and what it was loaded from.
   struct LoadedPicture {
-    Picture Pixels;
+    SharedPicture Pixels;
     std::string Path;
     int32_t ColourKey = 0;
   };
-  const Picture* Image(int16_t image) const;
-  std::optional<Picture> TakeFreedPicture(const std::string& path, int32_t colourKey);
-  bool DrawCell(const Picture* picture, float x, float y, float width, float height, const PictureCell* cell,
+  // A drawing call of the frame being built, kept until the frame is shown. It holds its picture,
+  // so a picture freed after it was drawn still shows in that frame, and a call of the last frame
+  // is the same call only when it draws the same picture the same way.
+  struct Call {
+    SharedPicture Source;
+    std::variant<WholePlacement, Placement> Where;
+    FrameRect Covers;  // every frame pixel the call may change, and maybe a few more
+
+    bool operator==(const Call& other) const { return Source == other.Source && Where == other.Where; }
+  };
+  SharedPicture Image(int16_t image) const;
+  SharedPicture TakeFreedPicture(const std::string& path, int32_t colourKey);
+  bool DrawCell(SharedPicture picture, float x, float y, float width, float height, const PictureCell* cell,
                 const Turn* turn, int32_t colour);
   bool DrawScaled(int16_t image, float x, float y, float scaleX, float scaleY, const PictureCell* cell,
                   const Turn* turn, int32_t colour);
-  bool ShowOnWindow(const SDL_Rect* src, const SDL_FRect* dst);
+  std::vector<FrameRect> ChangedParts() const;
+  void Redraw(const FrameRect& part);
+  bool Upload(const std::vector<FrameRect>& parts);
+  bool ShowOnWindow(const SDL_Rect* src, const SDL_FRect* dst, const std::vector<FrameRect>& changed);
 
   SdlSession& session_;
   SDL_Renderer* renderer_ = nullptr;
   // Holds the last shown frame on the renderer's side: the window is always redrawn from it.
   SDL_Texture* screen_ = nullptr;
-  // The frame being drawn and the one last shown; EndFrame swaps them, so the shown frame stays
-  // intact for reading back whatever is drawn next.
-  Canvas drawing_;
+  // The frame last shown. Drawing calls only add to calls_, so it stays intact for reading back
+  // until the next frame is shown.
   Canvas shown_;
+  std::vector<Call> calls_;       // the frame being built
+  std::vector<Call> shownCalls_;  // the frame last shown
+  bool everyFrameWhole_ = false;
+  // Set, from SDL's event queue, when the window is shown, uncovered or resized or the renderer
+  // loses its textures: the next frame is then uploaded and copied whole.
+  std::atomic<bool> screenLost_ = false;
+  // Whether the window holds every pixel of the last shown frame, so that the next frame's changes
+  // are all it needs; a region shown stretched over it undoes that.
+  bool windowHoldsFrame_ = false;
+  // The software renderer keeps the window's pixels from one frame to the next; others may not.
+  bool windowKeepsPixels_ = false;
   // Indexed by handle; a freed handle leaves an empty slot that the next load reuses.
   std::vector<std::optional<LoadedPicture>> images_;
   // The pictures freed since the last frame was shown. A level change or a quick load frees the

@@ -1286,6 +1286,10 @@ FrameRect Union(const FrameRect& a, const FrameRect& b) {
 void Canvas::ClipTo(const FrameRect& clip) { clip_ = Intersection(clip, Whole()); }
 
 void Canvas::Clear() {
+  if (clip_ == Whole()) {
+    std::fill(pixels_.begin(), pixels_.end(), kOpaqueBlack);
+    return;
+  }
   for (int y = clip_.Top; y < clip_.Bottom; ++y) {
     const auto row = pixels_.begin() + static_cast<ptrdiff_t>(y) * width_;
     std::fill(row + clip_.Left, row + clip_.Right, kOpaqueBlack);

@@ -223,6 +223,8 @@ bool SdlGraphicsDevice::OpenDisplay(int32_t window, int16_t /*flag*/, int16_t wi
   // pointer positions back to frame pixels with it.
   SDL_RenderSetLogicalSize(renderer_, width, height);
   shown_ = Canvas(width, height);
+  drawing_ = Canvas(width, height);
+  shownCallsKept_ = true;
   screen_ = MakeScreen(renderer_, ScreenFormat(sdlWindow), width, height);
   if (screen_ == nullptr || !Upload({shown_.Whole()})) {
     CloseDisplay();
@@ -248,6 +250,7 @@ bool SdlGraphicsDevice::CloseDisplay() {
   screen_ = nullptr;
   renderer_ = nullptr;
   shown_ = Canvas();
+  drawing_ = Canvas();
   session_.CloseDisplay = nullptr;
   return true;
 }
@@ -256,6 +259,7 @@ bool SdlGraphicsDevice::CloseDisplay() {
 bool SdlGraphicsDevice::BeginFrame() {
   if (renderer_ == nullptr) return false;
   calls_.clear();
+  if (everyFrameWhole_) drawing_.Clear();
   return true;
 }
 
@@ -263,16 +267,21 @@ bool SdlGraphicsDevice::BeginFrame() {
 // what the same calls drew there.
 bool SdlGraphicsDevice::EndFrame() {
   if (renderer_ == nullptr) return false;
-  freedThisFrame_.clear();
-  const std::vector<FrameRect> changed = ChangedParts();
-  for (const FrameRect& part : changed) Redraw(part);
-  std::swap(calls_, shownCalls_);
+  std::vector<FrameRect> changed{shown_.Whole()};
+  if (everyFrameWhole_) {
+    std::swap(drawing_, shown_);
+    shownCallsKept_ = false;
+  } else {
+    changed = ChangedParts();
+    for (const FrameRect& part : changed) Redraw(part);
+    std::swap(calls_, shownCalls_);
+    shownCallsKept_ = true;
+  }
   calls_.clear();
+  freedThisFrame_.clear();
   if (screenLost_.exchange(false)) {
     windowHoldsFrame_ = false;
-    const std::vector<FrameRect> whole{shown_.Whole()};
-    const bool uploaded = Upload(whole);
-    return ShowOnWindow(nullptr, nullptr, whole) && uploaded;
+    changed = {shown_.Whole()};
   }
   const bool uploaded = Upload(changed);
   return ShowOnWindow(nullptr, nullptr, changed) && uploaded;
@@ -282,7 +291,7 @@ bool SdlGraphicsDevice::EndFrame() {
 // call by call in order, both where they draw now and where they drew before.
 std::vector<FrameRect> SdlGraphicsDevice::ChangedParts() const {
   const std::vector<FrameRect> whole{shown_.Whole()};
-  if (everyFrameWhole_) return whole;
+  if (!shownCallsKept_) return whole;
   std::vector<FrameRect> parts;
   for (size_t i = 0; i < std::max(calls_.size(), shownCalls_.size()); ++i) {
     const Call* now = i < calls_.size() ? &calls_[i] : nullptr;
@@ -388,10 +397,11 @@ SdlGraphicsDevice::SharedPicture SdlGraphicsDevice::TakeFreedPicture(const std::
   return picture;
 }
 
-SdlGraphicsDevice::SharedPicture SdlGraphicsDevice::Image(int16_t image) const {
-  if (image < 0 || static_cast<size_t>(image) >= images_.size()) return nullptr;
+const SdlGraphicsDevice::SharedPicture& SdlGraphicsDevice::Image(int16_t image) const {
+  static const SharedPicture none;
+  if (image < 0 || static_cast<size_t>(image) >= images_.size()) return none;
   const std::optional<LoadedPicture>& slot = images_[static_cast<size_t>(image)];
-  return slot.has_value() ? slot->Pixels : nullptr;
+  return slot.has_value() ? slot->Pixels : none;
 }
 
 bool SdlGraphicsDevice::FreeImage(int16_t image) {
@@ -410,7 +420,7 @@ bool SdlGraphicsDevice::FreeAllImages() {
 
 // The whole picture when no cell is given; width and height are the cell's size on the frame, a
 // negative one mirroring it about (x, y) so that it extends left or up.
-bool SdlGraphicsDevice::DrawCell(SharedPicture picture, float x, float y, float width, float height,
+bool SdlGraphicsDevice::DrawCell(const SharedPicture& picture, float x, float y, float width, float height,
                                  const PictureCell* cell, const Turn* turn, int32_t colour) {
   if (picture == nullptr || !Finite({x, y, width, height})) return false;
   if (cell != nullptr && (cell->Width <= 0 || cell->Height <= 0)) return false;
@@ -421,14 +431,21 @@ bool SdlGraphicsDevice::DrawCell(SharedPicture picture, float x, float y, float 
   // An empty picture shows nothing.
   if (drawn.Width <= 0 || drawn.Height <= 0 || !SnapAxis(x, width, across) || !SnapAxis(y, height, down))
     return true;
+  // The call is kept for the frame's end, or drawn at once when every frame is drawn whole. A turned
+  // picture may reach anywhere round its pivot.
+  const auto add = [&](const auto& where) {
+    if (everyFrameWhole_) {
+      drawing_.Draw(*picture, where);
+    } else {
+      calls_.push_back({picture, where, turn != nullptr ? shown_.Whole() : Reached(across, down)});
+    }
+  };
   // Nearly every picture is placed at its own size or a whole multiple of it.
   int timesAcross = 0, timesDown = 0;
   if (turn == nullptr && WholeMultiple(across.Pixels, drawn.Width, timesAcross) &&
       WholeMultiple(down.Pixels, drawn.Height, timesDown)) {
-    calls_.push_back({std::move(picture),
-                      WholePlacement{across.Anchor, down.Anchor, timesAcross, timesDown, drawn,
-                                     static_cast<uint32_t>(colour)},
-                      Reached(across, down)});
+    add(WholePlacement{across.Anchor, down.Anchor, timesAcross, timesDown, drawn,
+                       static_cast<uint32_t>(colour)});
     return true;
   }
   Placement placement;
@@ -445,20 +462,18 @@ bool SdlGraphicsDevice::DrawCell(SharedPicture picture, float x, float y, float 
     placement.Angle = -turn->Angle;
   }
   placement.Colour = static_cast<uint32_t>(colour);
-  // A turned picture may reach anywhere round its pivot.
-  const FrameRect covers = turn != nullptr ? shown_.Whole() : Reached(across, down);
-  calls_.push_back({std::move(picture), placement, covers});
+  add(placement);
   return true;
 }
 
 bool SdlGraphicsDevice::DrawScaled(int16_t image, float x, float y, float scaleX, float scaleY,
                                    const PictureCell* cell, const Turn* turn, int32_t colour) {
-  SharedPicture picture = Image(image);
+  const SharedPicture& picture = Image(image);
   if (picture == nullptr) return false;
   const int width = cell != nullptr ? cell->Width : picture->Width;
   const int height = cell != nullptr ? cell->Height : picture->Height;
-  return DrawCell(std::move(picture), x, y, static_cast<float>(width) * scaleX,
-                  static_cast<float>(height) * scaleY, cell, turn, colour);
+  return DrawCell(picture, x, y, static_cast<float>(width) * scaleX, static_cast<float>(height) * scaleY,
+                  cell, turn, colour);
 }
 
 bool SdlGraphicsDevice::DrawImage(int16_t image, int16_t x, int16_t y, float scaleX, float scaleY,

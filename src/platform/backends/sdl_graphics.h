@@ -74,8 +74,8 @@ class SdlGraphicsDevice : public GraphicsDevice {
   bool ReadWindow(std::vector<uint32_t>& argb, int& width, int& height);
   // The name SDL gives the renderer in use ("software", "opengl", ...); empty when not open.
   std::string RendererName();
-  // Whether every frame is drawn, uploaded and shown whole, as if all of it had changed; for
-  // measuring what a frame costs, and for tests to compare against.
+  // Whether every frame is drawn, uploaded and shown whole, each call drawn as it comes, as if all
+  // of the frame had changed; for measuring what drawing costs, and for tests to compare against.
   void DrawEveryFrameWhole(bool whole) { everyFrameWhole_ = whole; }
 
  private:
@@ -97,10 +97,10 @@ class SdlGraphicsDevice : public GraphicsDevice {
 
     bool operator==(const Call& other) const { return Source == other.Source && Where == other.Where; }
   };
-  SharedPicture Image(int16_t image) const;
+  const SharedPicture& Image(int16_t image) const;
   SharedPicture TakeFreedPicture(const std::string& path, int32_t colourKey);
-  bool DrawCell(SharedPicture picture, float x, float y, float width, float height, const PictureCell* cell,
-                const Turn* turn, int32_t colour);
+  bool DrawCell(const SharedPicture& picture, float x, float y, float width, float height,
+                const PictureCell* cell, const Turn* turn, int32_t colour);
   bool DrawScaled(int16_t image, float x, float y, float scaleX, float scaleY, const PictureCell* cell,
                   const Turn* turn, int32_t colour);
   std::vector<FrameRect> ChangedParts() const;
@@ -112,12 +112,15 @@ class SdlGraphicsDevice : public GraphicsDevice {
   SDL_Renderer* renderer_ = nullptr;
   // Holds the last shown frame on the renderer's side: the window is always redrawn from it.
   SDL_Texture* screen_ = nullptr;
-  // The frame last shown. Drawing calls only add to calls_, so it stays intact for reading back
-  // until the next frame is shown.
+  // The frame last shown. Drawing calls only add to calls_, or draw on drawing_ when every frame is
+  // drawn whole, so it stays intact for reading back until the next frame is shown.
   Canvas shown_;
+  Canvas drawing_;
   std::vector<Call> calls_;       // the frame being built
   std::vector<Call> shownCalls_;  // the frame last shown
   bool everyFrameWhole_ = false;
+  // False when the frame shown was drawn without keeping its calls: the next is then drawn whole.
+  bool shownCallsKept_ = false;
   // Set, from SDL's event queue, when the window is shown, uncovered or resized or the renderer
   // loses its textures: the next frame is then uploaded and copied whole.
   std::atomic<bool> screenLost_ = false;

@@ -43,11 +43,6 @@ void CheckPartyPlace(const SaveSnapshot& s) {
   for (int16_t quarter : s.QuadrantMap) CheckQuarter(quarter, "floor quarter");
 }
 
-// The delay of a member slowed and drunk (three times, then twice) with every worn item's delay
-// added must still fit the 32-bit delay.
-constexpr int64_t kWornDelayItems = 5;
-constexpr int64_t kSlowestBaseSpeed = INT32_MAX / 6 - kWornDelayItems * INT16_MAX;
-
 // Health and mana from 0, each and its maximum shown by the health text as a 32-bit number, and
 // its bar (85 times the share) within 16 bits. A value above its maximum is one the rules make: a
 // weapon that wounds its wielder lowers the maximum by a point a blow while a strong resistance

@@ -410,7 +410,11 @@ const std::map<std::string_view, Handler>& OtherCharacterKeys() {
        [](const Command& c) {
          Slot(c).Face = CheckedScriptValue<int16_t>(Number(c.A1) - 1, kFirstFace, kLastFace, "no such face");
        }},
-      {"rych", [](const Command& c) { Slot(c).BaseSpeed = ScriptNumber<int32_t>(c.A1); }},
+      {"rych",
+       [](const Command& c) {
+         Slot(c).BaseSpeed = CheckedScriptValue<int32_t>(ScriptNumber<int32_t>(c.A1), INT32_MIN,
+                                                         kSlowestBaseSpeed, "a value past its range");
+       }},
       {"hit",
        [](const Command& c) {
          PartyMember& m = Slot(c);

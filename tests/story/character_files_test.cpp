@@ -63,7 +63,8 @@ TEST_F(CharacterFilesTest, EveryKeyWritesTheActiveSlot) {
 
 // The ends of the ranges a saved game keeps are values like any other.
 TEST_F(CharacterFilesTest, ValuesAtTheEndsOfTheirSavedRangesAreTaken) {
-  CharacterFile(2, {"face=2", "mag=255", "zlo=0", "procnature=24636", "proclife=-24636", "desc=a", "loop"});
+  CharacterFile(2, {"face=2", "mag=255", "zlo=0", "procnature=24636", "proclife=-24636", "rych=357750106",
+                    "desc=a", "loop"});
   g.rules.ActiveMember = 1;
   OpenCharacterScript(2);
   const PartyMember& m = Member(1);
@@ -71,6 +72,7 @@ TEST_F(CharacterFilesTest, ValuesAtTheEndsOfTheirSavedRangesAreTaken) {
   EXPECT_EQ(m.Thievery, 0);
   EXPECT_EQ(m.ResistNature, 24636);
   EXPECT_EQ(m.ResistLife, -24636);
+  EXPECT_EQ(m.BaseSpeed, 357750106);
 }
 
 TEST_F(CharacterFilesTest, HealthOfZeroKeepsAMaximumOfOneAndANumberedDescriptionIsATableText) {
@@ -150,6 +152,7 @@ TEST_F(CharacterFilesTest, DamagedFilesAreRefused) {
       {"a skill below 0", {"face=2", "zlo=-1", "desc=a"}},
       {"a resistance an item factor takes past 16 bits", {"face=2", "procnature=24637", "desc=a"}},
       {"a resistance below its range", {"face=2", "proclife=-24637", "desc=a"}},
+      {"a base speed whose slowest delay passes 32 bits", {"face=2", "rych=357750107", "desc=a"}},
       {"sixteen backpack items",
        {"itm=1", "itm=1", "itm=1", "itm=1", "itm=1", "itm=1", "itm=1", "itm=1", "itm=1", "itm=1", "itm=1",
         "itm=1", "itm=1", "itm=1", "itm=1", "itm=1", "desc=a"}},

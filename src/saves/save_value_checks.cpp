@@ -8,6 +8,7 @@
 #include "datafiles/level_state_file.h"
 #include "engine/projectiles.h"
 #include "rules/character_rules.h"
+#include "rules/member_ranges.h"
 #include "rules/party_gold.h"
 #include "rules/status_texts.h"
 #include "world/faces.h"
@@ -42,11 +43,6 @@ void CheckPartyPlace(const SaveSnapshot& s) {
   for (int16_t quarter : s.QuadrantMap) CheckQuarter(quarter, "floor quarter");
 }
 
-// The delay of a member slowed and drunk (three times, then twice) with every worn item's delay
-// added must still fit the 32-bit delay.
-constexpr int64_t kWornDelayItems = 5;
-constexpr int64_t kSlowestBaseSpeed = INT32_MAX / 6 - kWornDelayItems * INT16_MAX;
-
 // Health and mana from 0, each and its maximum shown by the health text as a 32-bit number, and
 // its bar (85 times the share) within 16 bits. A value above its maximum is one the rules make: a
 // weapon that wounds its wielder lowers the maximum by a point a blow while a strong resistance
@@ -75,48 +71,30 @@ void CheckLevelShown(int16_t level, int16_t race) {
 // Raising levels until the next level's experience lies above the experience held must stay
 // within 32 bits at each step, each step must lift the threshold (one that stays where it is, 0 or
 // below, or 1 past the eighth level, raises levels forever at the next gain), and each level held
-// after it must be one the screens can show, with the skill points it brings.
+// after it must be one the screens can show. Every raise still to come, at the next gain or a later
+// one, brings a skill point, which the file keeps in a byte: a raise cannot be refused when the
+// experience comes, nor its point dropped, so the points must leave room for all of them.
 void CheckLevelRaise(const PartyMember& m) {
   int16_t level = m.Level;
   int32_t next = m.NextLevelExperience;
   if (next <= 0) Refuse("next level's experience at 0 or below");
   CheckLevelShown(level, m.Race);
-  bool crossed = false;
-  do {
-    crossed = m.Experience >= next;
+  for (;;) {
     int32_t after = 0;
     try {
       after = NextLevelExperienceAfter(static_cast<int16_t>(level + 1), next);
     } catch (const OverflowError&) {
-      if (crossed) Refuse("experience past what the levels reach");
+      if (m.Experience >= next) Refuse("experience past what the levels reach");
       // Not yet reached: the game runs until the experience climbs past a billion points to it, and
       // that raise then ends the game as every overflow does.
       return;
     }
     if (after <= next) Refuse("next level's experience that never grows");
+    const bool crossed = m.Experience >= next;
     ++level;
     next = after;
-    if (!crossed) continue;
-    CheckLevelShown(level, m.Race);
-    // Each raise brings a skill point, which the file keeps in a byte.
-    CheckRange(m.SkillPoints + level - m.Level, 0, UINT8_MAX, "skill points past their byte");
-  } while (crossed);
-}
-
-// Item bonuses multiply a resistance by up to 1.33 into its 16 bits.
-constexpr int64_t kMostResistance = static_cast<int64_t>(INT16_MAX / 1.33);
-
-// A protection that runs out takes its amount off the resistances it raised, in whatever order the
-// running ones end; each resistance must stay where the item factor keeps it in 16 bits.
-void CheckProtectionEnds(const PartyMember& m) {
-  int64_t raised = 0, lowered = 0;
-  for (const MagicProtection& p : m.MagicProtections) {
-    if (p.Time < 0) continue;
-    (p.Amount > 0 ? raised : lowered) += p.Amount;
-  }
-  for (int16_t r : {m.ResistLife, m.ResistDeath, m.ResistChaos, m.ResistNature}) {
-    CheckRange(r - raised, -kMostResistance, kMostResistance, "resistance when a protection ends");
-    CheckRange(r - lowered, -kMostResistance, kMostResistance, "resistance when a protection ends");
+    if (crossed) CheckLevelShown(level, m.Race);
+    CheckRange(m.SkillPoints + level - m.Level, 0, kMostSavedByte, "skill points past their byte");
   }
 }
 
@@ -136,7 +114,6 @@ void CheckMember(const PartyMember& m) {
                     m.ResistBlunt})
     CheckRange(r, -kMostResistance, kMostResistance, "resistance");
   CheckLevelRaise(m);
-  CheckProtectionEnds(m);
 }
 
 // Owner 0 to 3 a member, 5 the level, -(m + 1) monster m. Monster m may have died since it shot,

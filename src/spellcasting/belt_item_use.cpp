@@ -13,6 +13,7 @@
 #include "rules/damage_kinds.h"
 #include "rules/item_numbers.h"
 #include "rules/member_damage.h"
+#include "rules/member_ranges.h"
 #include "rules/status_texts.h"
 #include "spellcasting/casting.h"
 #include "spellcasting/spell_numbers.h"
@@ -30,6 +31,8 @@ constexpr int16_t kTextSlowEnds = 75;
 constexpr int16_t kTextNoRoomToCast = 55;
 constexpr int16_t kFirstSpellBook = 2;
 constexpr int16_t kLastSpellBook = 25;
+
+bool IsSpellBook(int16_t item) { return item >= kFirstSpellBook && item <= kLastSpellBook; }
 
 // When an item asks its user to be alive: before it is spent, only when it acts, or never.
 enum class AliveTest { First, AtApply, None };
@@ -50,7 +53,7 @@ const BeltUse* BeltUseOf(int16_t item) {
   static constexpr BeltUse kDrinkForAnyone{"gui_drink", AliveTest::None, false};
   static constexpr BeltUse kFood{"gui_eat", AliveTest::AtApply, false};
   static constexpr BeltUse kFoodForAnyone{"gui_eat", AliveTest::None, false};
-  if (item >= kFirstSpellBook && item <= kLastSpellBook) return &kBook;
+  if (IsSpellBook(item)) return &kBook;
   switch (item) {
     case kItemSmallHealingDraught:
     case kItemHealingDraught:
@@ -194,14 +197,27 @@ void Slow(float potency) {
   PlaySound("spell_zpol", 0);
 }
 
-void ReadSpellBook(const ItemType& book) {
+// The spell a book teaches; nullptr for a number past the spells.
+SpellRecord* SpellOfBook(const ItemType& book) {
   const int16_t spell = book.Param[0];
-  if (spell < 0 || spell > kLastSpell) return;
-  SpellRecord& record = g.data.Spells[spell];
-  if (record.Known == 0) {
-    record.Known = -1;
+  if (spell < 0 || spell > kLastSpell) return nullptr;
+  return &g.data.Spells[spell];
+}
+
+// A book of a known spell whose level is already at the top of the byte a saved game keeps it in
+// would teach nothing: it stays in the backpack rather than be spent for nothing.
+bool TeachesNothing(const ItemType& book) {
+  const SpellRecord* record = SpellOfBook(book);
+  return record != nullptr && record->Known != 0 && record->Level >= kMostSavedByte;
+}
+
+void ReadSpellBook(const ItemType& book) {
+  SpellRecord* record = SpellOfBook(book);
+  if (record == nullptr) return;
+  if (record->Known == 0) {
+    record->Known = -1;
   } else {
-    record.Level = static_cast<int16_t>(record.Level + 1);
+    record->Level = static_cast<int16_t>(record->Level + 1);
   }
 }
 
@@ -215,7 +231,7 @@ void CastFromBelt(int16_t item) {
 void Apply(int16_t item, float potency) {
   const int16_t m = User();
   PartyMember& member = UserMember();
-  if (item >= kFirstSpellBook && item <= kLastSpellBook) return ReadSpellBook(g.data.Items[item]);
+  if (IsSpellBook(item)) return ReadSpellBook(g.data.Items[item]);
   switch (item) {
     case kItemSmallHealingDraught:
       return HealUnlessWhole(potency, 28, 50);
@@ -349,7 +365,7 @@ void UseQuickSlotItem(int16_t Slot) {
     return;
   }
   const BeltUse* use = BeltUseOf(item);
-  if (use == nullptr || !MayUse(*use)) return;
+  if (use == nullptr || !MayUse(*use) || (IsSpellBook(item) && TeachesNothing(type))) return;
   StartUse(Slot, backpackSlot, item, use->Sound);
 }
 
@@ -364,7 +380,7 @@ void DrawItemUseAnimation() {
     return;
   }
   const int16_t item = s.ItemUseItem;
-  if (item < kFirstSpellBook || item > kLastSpellBook) return;
+  if (!IsSpellBook(item)) return;
   // A spell book's spell rises out of it and grows.
   s.SpellEffectValue = static_cast<float>(s.SpellEffectValue + 0.3);
   const float v = s.SpellEffectValue;

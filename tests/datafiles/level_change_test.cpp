@@ -109,6 +109,11 @@ TEST_F(LevelChangeTest, TheNatureRingFollowsTheSpecialFlagOfTheLevel) {
   WriteLevel({{"name", "mapa4"}, {"special", 5}});
   Leave("mapa4");
   EXPECT_EQ(g.rules.Party[0].ResistNature, 0) << "a flag other than 0 or -1 changes nothing";
+  // The resistance stays where the load takes it.
+  Leave("mapa1");
+  g.rules.Party[1].ResistNature = 24630;
+  Leave("mapa2");
+  EXPECT_EQ(g.rules.Party[1].ResistNature, 24636);
 }
 
 TEST_F(LevelChangeTest, Level24And29PutTheirFirstMonstersToSleepOncePerGame) {

@@ -5,7 +5,9 @@
 // and saved again: a value the game cannot run with must be refused before the game in play is
 // cleared, so a value that does not fit in a frame (OverflowError) or an end of the program after
 // the load is a finding, and so is a save that fails (every later save of the game would fail too)
-// and a refusal of that save when it is loaded again.
+// and a refusal of that save when it is loaded again. Before that save each member spends its skill
+// points and takes off and puts on again what it wears, and the party learns every spell once more,
+// so a value of the file that those actions would take past what a saved game keeps is found too.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -21,13 +23,18 @@
 #include "fuzz_input.h"
 #include "platform/backends/zlib_decoder.h"
 #include "platform/platform.h"
+#include "rules/character_rules.h"
+#include "rules/hand_and_backpack.h"
 #include "saves/load_game.h"
 #include "saves/save_file.h"
 #include "saves/save_game.h"
 #include "saves/save_list.h"
 #include "state_level.h"
 #include "support/fake_platform.h"
+#include "world/faces.h"
+#include "world/inventory_slots.h"
 #include "world/party_member.h"
+#include "world/skills.h"
 #include "world/world.h"
 
 namespace fs = std::filesystem;
@@ -80,8 +87,25 @@ void WithoutMessage(DemoGame& demo, const char* failure, void (*step)(const std:
   std::abort();
 }
 
-// Loads the bytes as the only save of the folder, plays on, saves and loads again; an OverflowError
-// goes out of the fuzz target and is reported as a crash.
+// Each member in turn spends a point on every skill while it has one, and takes off and puts on
+// again each item it wears while the hand is free; then every spell is learnt once more.
+void ActOnTheParty() {
+  RulesState& r = g.rules;
+  for (int16_t member = 0; member < kPartySize; ++member) {
+    if (r.Party[member].Face == kFaceNone) continue;
+    r.ActiveMember = member;
+    for (int16_t skill = 0; skill < kSkills && r.Party[member].SkillPoints > 0; ++skill)
+      SpendSkillPoint(skill);
+    for (int16_t slot = kFirstBodySlot; slot < kInventorySlots && r.HandHoldsItem == 0; ++slot) {
+      ClickCharacterSlot(slot);
+      if (r.HandHoldsItem != 0) ClickCharacterSlot(slot);
+    }
+  }
+  LearnAllSpells();
+}
+
+// Loads the bytes as the only save of the folder, plays on, acts on the party, saves and loads again; an
+// OverflowError goes out of the fuzz target and is reported as a crash.
 void LoadAndPlay(const uint8_t* data, size_t size) {
   DemoGame& demo = Demo();
   // What the doubles recorded for the last input goes, so a long run does not grow.
@@ -110,6 +134,7 @@ void LoadAndPlay(const uint8_t* data, size_t size) {
       RunFrame();
     }
     if (g.shell.GameRunning != -1) return;
+    ActOnTheParty();
     // Whatever the game accepted and played on it saves again, and loads what it saved.
     WithoutMessage(demo, "a loaded game could not be saved again", SaveGame, title);
     WithoutMessage(demo, "the game refused its own save", LoadGame, title);

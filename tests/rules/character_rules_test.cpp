@@ -356,6 +356,31 @@ TEST_F(CharacterRulesTest, SpendSkillPointRefusalsAndTheLastPoint) {
   EXPECT_EQ(m.StatusEffectCount, 0);
 }
 
+// A skill at the top of the byte a saved game keeps it in takes no more points: the point stays
+// unspent, nothing sounds, and the skills below the top still take theirs.
+TEST_F(CharacterRulesTest, ASkillAtItsBytesTopKeepsThePoint) {
+  SoundOn();
+  g.rules.ActiveMember = 0;
+  PartyMember& m = Member(0);
+  m.SkillPoints = 1;
+  for (int16_t skill : {kSkillCombat, kSkillMagic, kSkillThievery}) {
+    SCOPED_TRACE(skill);
+    m.Combat = m.Magic = m.Thievery = 255;
+    const float health = m.MaxHealth, mana = m.MaxMana;
+    EXPECT_FALSE(CanLearnSkill(m, skill));
+    SpendSkillPoint(skill);
+    EXPECT_EQ(m.SkillPoints, 1);
+    EXPECT_EQ(m.Combat + m.Magic + m.Thievery, 3 * 255);
+    EXPECT_EQ(m.MaxHealth, health);
+    EXPECT_EQ(m.MaxMana, mana);
+    EXPECT_TRUE(Sounds().empty());
+  }
+  m.Thievery = 254;
+  SpendSkillPoint(kSkillThievery);
+  EXPECT_EQ(m.Thievery, 255);
+  EXPECT_EQ(m.SkillPoints, 0);
+}
+
 TEST_F(CharacterRulesTest, MagicPointRepricesTheReadiedSpellAndRecomputesStats) {
   g.rules.ActiveMember = 1;
   PartyMember& m = Member(1);
@@ -420,6 +445,11 @@ TEST_F(CharacterRulesTest, LearnAllSpellsKnowsEveryOneAndRaisesItsLevel) {
   EXPECT_EQ(g.data.Spells[kSpellHealingTouch].Level, 3);
   EXPECT_EQ(g.data.Spells[kSpellStorm].Known, -1);
   EXPECT_EQ(g.data.Spells[kSpellStorm].Level, 1);
+  // A level at the top of the byte a saved game keeps it in stays there.
+  g.data.Spells[kSpellStorm].Level = 255;
+  LearnAllSpells();
+  EXPECT_EQ(g.data.Spells[kSpellStorm].Level, 255);
+  EXPECT_EQ(g.data.Spells[kSpellHealingTouch].Level, 4);
 }
 
 TEST_F(CharacterRulesTest, ThieveryRoll) {

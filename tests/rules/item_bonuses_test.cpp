@@ -201,6 +201,45 @@ TEST_F(ItemBonusesTest, ChaosAndNatureFactorsRoundHalvesToEven) {
   EXPECT_EQ(m.ResistLife, 10);
 }
 
+// A bonus stops at the end of the range a saved game keeps the value in: a statistic or skill in its
+// byte, a resistance where the largest item factor still leaves it in 16 bits. A character may start
+// out wearing an item whose bonus was never added, so its removal may take more than the bonus gave.
+TEST_F(ItemBonusesTest, ABonusStopsAtTheEndOfTheSavedRange) {
+  struct Case {
+    const char* kind;
+    int16_t item;
+    int16_t apply;
+    int16_t PartyMember::*field;
+    int16_t before;
+    int16_t after;
+  };
+  const std::vector<Case> cases = {
+      {"dexterity taken off below its bonus", 122, 0, &PartyMember::Dexterity, 1, 0},
+      {"dexterity put on at the byte's top", 122, -1, &PartyMember::Dexterity, 254, 255},
+      {"strength taken off below its bonus", 119, 0, &PartyMember::Strength, 2, 0},
+      {"combat put on at the byte's top", 119, -1, &PartyMember::Combat, 255, 255},
+      {"magic taken off below the staff's two", kItemStaffOfSparks, 0, &PartyMember::Magic, 1, 0},
+      {"wisdom put on at the byte's top", 249, -1, &PartyMember::Wisdom, 255, 255},
+      {"thievery taken off at 0", 250, 0, &PartyMember::Thievery, 0, 0},
+      {"pierce put on near the range's top", 65, -1, &PartyMember::ResistPierce, 24630, 24636},
+      {"life lowered near the range's foot", 163, -1, &PartyMember::ResistLife, -24600, -24636},
+      {"the staff's resistances taken off at the foot", kItemStaffOfSparks, 0, &PartyMember::ResistDeath,
+       -24636, -24636},
+      {"chaos scaled up at the range's top", kItemChaosAmulet, -1, &PartyMember::ResistChaos, 24636, 24636},
+      {"nature scaled up at the range's top", kItemAmuletOfLife, 0, &PartyMember::ResistNature, 24636, 24636},
+      {"chaos of an ended protection at the foot", kItemBarsChaosProtection, -1, &PartyMember::ResistChaos,
+       -24636, -24636},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    PartyMember& m = Baseline(0);
+    m.MagicProtections[2] = {10000, Now(), 25};
+    m.*c.field = c.before;
+    ApplyItemBonus(c.item, c.apply, 0);
+    EXPECT_EQ(m.*c.field, c.after);
+  }
+}
+
 TEST_F(ItemBonusesTest, HealthFactorItems) {
   PartyMember& m = Baseline(0);
   m.MaxHealth = 60;

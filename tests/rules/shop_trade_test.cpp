@@ -73,6 +73,17 @@ TEST_F(ShopTradeTest, SellingAStockedItemRaisesItsCount) {
   EXPECT_EQ(g.rules.TradePrice, -1);
 }
 
+// The shop's saved stock keeps each count in 16 bits: a count at the top stays there rather than
+// turn round to a negative number.
+TEST_F(ShopTradeTest, ACountAtItsTopStaysThere) {
+  g.data.ShopStock[1].Count = INT16_MAX;
+  Member(1).Backpack[4] = 21;
+  g.data.ShopSelection = 4;
+  g.rules.TradePrice = 15;
+  ShopTransferItem();
+  EXPECT_EQ(CountOf(21), INT16_MAX);
+}
+
 TEST_F(ShopTradeTest, SellingANewItemAddsARow) {
   Member(1).Backpack[0] = 40;
   g.data.ShopSelection = 0;
@@ -230,6 +241,19 @@ TEST_F(TheftTest, FailureRaisesThePricesAndFines) {
     EXPECT_EQ(g.data.ShopAlertness, 15);
     EXPECT_EQ(g.data.ShopMarkup, 30);
   }
+}
+
+// Vigilance and markup are kept in 16 bits in the shop's saved stock: near the top, a failed theft
+// raises them to it and no further.
+TEST_F(TheftTest, FailureRaisesThePricesNoFurtherThanTheirSixteenBits) {
+  g.data.ShopAlertness = INT16_MAX - 3;
+  g.data.ShopMarkup = INT16_MAX;
+  fake.random.Push({0.99f, 0.0f, 0.0f});
+  ClosingKeys();
+  TryStealFromShop();
+  Reopen();
+  EXPECT_EQ(g.data.ShopAlertness, INT16_MAX);
+  EXPECT_EQ(g.data.ShopMarkup, INT16_MAX);
 }
 
 TEST_F(TheftTest, ConfiscationBySlot) {

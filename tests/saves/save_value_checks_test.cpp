@@ -1,7 +1,10 @@
 // Saved games whose values pass the reader's counts and cells but that the game could not run with:
 // each is refused with the damaged-file message before anything of the game in play changes.
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "datafiles/datafiles_fixture.h"
 #include "datafiles/level_change.h"
@@ -10,11 +13,17 @@
 #include "datakit/level_writer.h"
 #include "datakit/save_writer.h"
 #include "datakit/spell_database_writer.h"
+#include "rules/character_rules.h"
+#include "rules/conditions.h"
+#include "rules/hand_and_backpack.h"
+#include "rules/item_numbers.h"
 #include "saves/load_game.h"
 #include "saves/save_game.h"
 #include "saves/save_list.h"
 #include "saves/save_value_checks.h"
+#include "spellcasting/belt_item_use.h"
 #include "world/game_modes.h"
+#include "world/inventory_slots.h"
 
 namespace {
 
@@ -150,11 +159,10 @@ TEST_F(SaveValueChecksTest, AValueTheGameCannotRunWithIsRefusedAndTheGameGoesOn)
       {"a resistance an item bonus takes past 16 bits", "/members/0/resist_nature", 30000},
       // The inventory's level bar starts from the least experience of the level.
       {"a level whose least experience passes 32 bits", "/members/0/level", 127},
-      {"a resistance that a protection's end takes past what an item bonus can take",
-       "/members/0/protections",
-       {{60000, 30000, 0}, {-1, 0, 0}, {-1, 0, 0}, {-1, 0, 0}, {-1, 0, 0}}},
       {"skill points that a raise at the next gain takes past their byte", "/members/0/skill_points", 255,
        "/members/0/experience", 300},
+      // The raise cannot be refused when the experience comes, nor its point dropped.
+      {"skill points that a later raise takes past their byte", "/members/0/skill_points", 255},
       {"a level raised at the next gain to one whose least experience passes 32 bits",
        "/members/0/experience", 1'000'000'000, "/members/0/level", 40},
       {"the level named in other letters", "/level", "MAPA1"},
@@ -226,6 +234,88 @@ TEST_F(SaveValueChecksTest, AStateTheGameReachesLoadsAndSavesAgain) {
     for (int i = 0; i < 400; ++i) fake.random.Push(0.5f);
     SaveGame("good");
     EXPECT_EQ(fake.messages.Shown().size(), shown);
+  }
+}
+
+// A state at the edges of what the load takes, then one action of the player or the story that
+// would take a byte or 16-bit value past what a saved game keeps: the value stops at the range's end
+// (or the action is not taken, its point or book kept), and the game saves and loads again.
+TEST_F(SaveValueChecksTest, AnActionAtTheEdgesLeavesAGameThatSavesAndLoadsAgain) {
+  struct Case {
+    const char* kind;
+    std::vector<std::pair<const char*, json>> fields;
+    std::function<void()> action;
+    std::function<void()> check;
+  };
+  const PartyMember& m = g.rules.Party[0];
+  // Spell 3 known at the top level, the others unknown.
+  json spells(24, {0, 0});
+  spells[3] = {-1, 255};
+  const std::vector<Case> cases = {
+      {"a skill point on a skill at its byte's top",
+       {{"/members/0/combat", 255}, {"/members/0/skill_points", 1}},
+       [] { SpendSkillPoint(kSkillCombat); },
+       [&m] {
+         EXPECT_EQ(m.Combat, 255);
+         EXPECT_EQ(m.SkillPoints, 1);
+       }},
+      {"a book of a spell at its byte's top",
+       {{"/spells", spells}, {"/members/0/backpack", {5}}},
+       [] {
+         UseQuickSlotItem(0);
+         for (int frame = 0; frame < 26 && g.spells.ItemUsePending == -1; ++frame) DrawItemUseAnimation();
+       },
+       [&m] {
+         EXPECT_EQ(g.data.Spells[3].Level, 255);
+         EXPECT_EQ(m.Backpack[0], 5);
+       }},
+      {"every spell learnt with one at its byte's top",
+       {{"/spells", spells}},
+       [] { LearnAllSpells(); },
+       [] { EXPECT_EQ(g.data.Spells[3].Level, 255); }},
+      {"a ring taken off whose bonus is more than the statistic",
+       {{"/members/0/dexterity", 1}, {"/members/0/ring1", 122}},
+       [] { ClickCharacterSlot(kSlotRing1); },
+       [&m] {
+         EXPECT_EQ(m.Dexterity, 0);
+         EXPECT_EQ(g.rules.HandItem, 122);
+       }},
+      {"an amulet taken off that scales a resistance at the range's top",
+       {{"/members/0/resist_nature", 24636}, {"/members/0/necklace", kItemAmuletOfLife}},
+       [] { ClickCharacterSlot(kSlotNecklace); },
+       [&m] { EXPECT_EQ(m.ResistNature, 24636); }},
+      {"a protection whose end takes more than the resistance holds",
+       {{"/members/0/protections", {{60000, 30000, 0}, {-1, 0, 0}, {-1, 0, 0}, {-1, 0, 0}, {-1, 0, 0}}}},
+       [] { TickMemberEffectTimers(0, -1); },
+       [&m] {
+         EXPECT_EQ(m.ResistLife, -24636);
+         EXPECT_EQ(m.MagicProtections[0].Time, -1);
+       }},
+  };
+  g.data.Items.resize(300);
+  g.data.Items[5].Param[0] = 3;  // a book of spell 3
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    json game = GoodGame();
+    for (const auto& [path, value] : c.fields) game[json::json_pointer(path)] = value;
+    WriteSave(game);
+    const size_t shown = fake.messages.Shown().size();
+    const auto refused = [&](const char* step) {
+      if (fake.messages.Shown().size() == shown) return false;
+      ADD_FAILURE() << step << " is refused: " << fake.messages.Shown().back().text;
+      return true;
+    };
+    LoadGame("good");
+    if (refused("the state at the edges")) continue;
+    c.action();
+    for (int i = 0; i < 400; ++i) fake.random.Push(0.5f);
+    SaveGame("good");
+    if (refused("the save after the action")) continue;
+    g.rules.PartyGold = 321;
+    LoadGame("good");
+    if (refused("the load of that save")) continue;
+    EXPECT_EQ(g.rules.PartyGold, 500);
+    c.check();
   }
 }
 

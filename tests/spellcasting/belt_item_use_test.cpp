@@ -99,6 +99,26 @@ TEST_F(BeltTest, ASpellBookTeachesItsSpellOrRaisesItsLevelWithARisingIcon) {
   EXPECT_EQ(Sounds(), (std::vector<std::string>{"gui_spell", "gui_spell", "gui_spell"}));
 }
 
+// A book of a known spell at the top of the byte a saved game keeps its level in would teach
+// nothing: it stays in the backpack, unspent and silent. The same book still teaches a spell not yet
+// known, and raises a level below the top to it.
+TEST_F(BeltTest, ABookOfASpellAtTheTopLevelStaysUnread) {
+  g.data.Spells[kSpellStrikeOfLife] = SpellRecord{-1, 255, 0, 10, 0};
+  Use(5);
+  EXPECT_EQ(User().Backpack[1], 5);
+  EXPECT_EQ(g.spells.ItemUsePending, 0);
+  EXPECT_EQ(g.data.Spells[kSpellStrikeOfLife].Level, 255);
+  EXPECT_TRUE(Sounds().empty());
+  g.data.Spells[kSpellStrikeOfLife].Known = 0;
+  Use(5);
+  EXPECT_EQ(User().Backpack[1], -1);
+  EXPECT_EQ(g.data.Spells[kSpellStrikeOfLife].Known, -1);
+  g.data.Spells[kSpellStrikeOfLife].Level = 254;
+  Use(5);
+  EXPECT_EQ(User().Backpack[1], -1);
+  EXPECT_EQ(g.data.Spells[kSpellStrikeOfLife].Level, 255);
+}
+
 TEST_F(BeltTest, EveryItemByItsEffect) {
   struct Case {
     int16_t item;

@@ -317,6 +317,21 @@ TEST_F(PartySpellTest, ARefreshedProtectionKeepsItsAmountEqualToWhatItAdded) {
   EXPECT_EQ(Member(1).ResistNature, 0);
 }
 
+// A resistance is kept where the load takes it: a protection raises one near the top of that range
+// to the top and no further, and the end of a protection whose amount is more than the resistance
+// holds stops at the foot.
+TEST_F(PartySpellTest, AProtectionStopsAtTheEndsOfTheResistancesRange) {
+  Member(1).ResistNature = 24600;
+  Ready(kSpellProtectionFromNature, 8);
+  CastOn(1);
+  EXPECT_EQ(Member(1).ResistNature, 24636);
+  EndSpellAnimation(0);
+  Member(1).ResistLife = -24600;
+  Member(1).MagicProtections[0] = MagicProtection{9000, 1, 200};
+  RemoveMagicProtections(1);
+  EXPECT_EQ(Member(1).ResistLife, -24636);
+}
+
 TEST_F(PartySpellTest, ProtectionsRefusedByWhatTheMemberWearsOrHolds) {
   struct Case {
     int16_t spell, weapon, armour;

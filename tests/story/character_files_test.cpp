@@ -61,6 +61,20 @@ TEST_F(CharacterFilesTest, EveryKeyWritesTheActiveSlot) {
   EXPECT_EQ(g.story.DialogueButtonCount, 0);
 }
 
+// The ends of the ranges a saved game keeps are values like any other.
+TEST_F(CharacterFilesTest, ValuesAtTheEndsOfTheirSavedRangesAreTaken) {
+  CharacterFile(2, {"face=2", "mag=255", "zlo=0", "procnature=24636", "proclife=-24636", "rych=357750106",
+                    "desc=a", "loop"});
+  g.rules.ActiveMember = 1;
+  OpenCharacterScript(2);
+  const PartyMember& m = Member(1);
+  EXPECT_EQ(m.Magic, 255);
+  EXPECT_EQ(m.Thievery, 0);
+  EXPECT_EQ(m.ResistNature, 24636);
+  EXPECT_EQ(m.ResistLife, -24636);
+  EXPECT_EQ(m.BaseSpeed, 357750106);
+}
+
 TEST_F(CharacterFilesTest, HealthOfZeroKeepsAMaximumOfOneAndANumberedDescriptionIsATableText) {
   CharacterFile(2, {"name=Wisp", "face=3", "hit=0", "desc=7", "name=Solid", "face=4", "hit=30", "desc= 8 "});
   g.rules.ActiveMember = 1;
@@ -133,6 +147,12 @@ TEST_F(CharacterFilesTest, DamagedFilesAreRefused) {
       {"face 0", {"face=0", "desc=a"}},
       {"face above 14", {"face=15", "desc=a"}},
       {"huge number", {"str=99999999999", "desc=a"}},
+      // A party a saved game cannot keep could never be saved, or loaded again.
+      {"a statistic past its byte", {"face=2", "mag=256", "desc=a"}},
+      {"a skill below 0", {"face=2", "zlo=-1", "desc=a"}},
+      {"a resistance an item factor takes past 16 bits", {"face=2", "procnature=24637", "desc=a"}},
+      {"a resistance below its range", {"face=2", "proclife=-24637", "desc=a"}},
+      {"a base speed whose slowest delay passes 32 bits", {"face=2", "rych=357750107", "desc=a"}},
       {"sixteen backpack items",
        {"itm=1", "itm=1", "itm=1", "itm=1", "itm=1", "itm=1", "itm=1", "itm=1", "itm=1", "itm=1", "itm=1",
         "itm=1", "itm=1", "itm=1", "itm=1", "itm=1", "desc=a"}},

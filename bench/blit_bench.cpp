@@ -76,13 +76,14 @@ struct Display {
 };
 
 // The drawing alone, over and over on one frame: the frame's own cost would drown the difference
-// between two ways of drawing the same pixels.
+// between two ways of drawing the same pixels. The device draws each call as it comes.
 template <class Draw>
 void DrawingOnly(benchmark::State& state, Display& display, Draw draw) {
   if (!display.open) {
     state.SkipWithError("no display");
     return;
   }
+  display.graphics.DrawEveryFrameWhole(true);
   display.graphics.BeginFrame();
   for (auto _ : state) draw();
   display.graphics.EndFrame();

@@ -418,6 +418,11 @@ bool SdlGraphicsDevice::FreeAllImages() {
   return true;
 }
 
+void SdlGraphicsDevice::Keep(const SharedPicture& picture,
+                             const std::variant<WholePlacement, Placement>& where, const FrameRect& covers) {
+  calls_.push_back({picture, where, covers});
+}
+
 // The whole picture when no cell is given; width and height are the cell's size on the frame, a
 // negative one mirroring it about (x, y) so that it extends left or up.
 bool SdlGraphicsDevice::DrawCell(const SharedPicture& picture, float x, float y, float width, float height,
@@ -437,7 +442,7 @@ bool SdlGraphicsDevice::DrawCell(const SharedPicture& picture, float x, float y,
     if (everyFrameWhole_) {
       drawing_.Draw(*picture, where);
     } else {
-      calls_.push_back({picture, where, turn != nullptr ? shown_.Whole() : Reached(across, down)});
+      Keep(picture, where, turn != nullptr ? shown_.Whole() : Reached(across, down));
     }
   };
   // Nearly every picture is placed at its own size or a whole multiple of it.

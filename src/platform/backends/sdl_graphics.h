@@ -101,6 +101,10 @@ class SdlGraphicsDevice : public GraphicsDevice {
   SharedPicture TakeFreedPicture(const std::string& path, int32_t colourKey);
   bool DrawCell(const SharedPicture& picture, float x, float y, float width, float height,
                 const PictureCell* cell, const Turn* turn, int32_t colour);
+  // Keeps a call for the frame's end; out of line, so that drawing every frame whole, call by call,
+  // pays nothing for it.
+  [[gnu::noinline]] void Keep(const SharedPicture& picture,
+                              const std::variant<WholePlacement, Placement>& where, const FrameRect& covers);
   bool DrawScaled(int16_t image, float x, float y, float scaleX, float scaleY, const PictureCell* cell,
                   const Turn* turn, int32_t colour);
   std::vector<FrameRect> ChangedParts() const;

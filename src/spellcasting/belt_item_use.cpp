@@ -217,7 +217,7 @@ void ReadSpellBook(const ItemType& book) {
   if (record->Known == 0) {
     record->Known = -1;
   } else {
-    record->Level = static_cast<int16_t>(record->Level + 1);
+    record->Level = WithinSavedByte(record->Level + 1);
   }
 }
 

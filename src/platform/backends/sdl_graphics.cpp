@@ -267,10 +267,11 @@ bool SdlGraphicsDevice::BeginFrame() {
 // what the same calls drew there.
 bool SdlGraphicsDevice::EndFrame() {
   if (renderer_ == nullptr) return false;
-  std::vector<FrameRect> changed{shown_.Whole()};
+  std::vector<FrameRect> changed;
   if (everyFrameWhole_) {
     std::swap(drawing_, shown_);
     shownCallsKept_ = false;
+    changed = {shown_.Whole()};
   } else {
     changed = ChangedParts();
     for (const FrameRect& part : changed) Redraw(part);
@@ -290,20 +291,21 @@ bool SdlGraphicsDevice::EndFrame() {
 // Where the frame being built differs from the one shown: the places of the calls that differ,
 // call by call in order, both where they draw now and where they drew before.
 std::vector<FrameRect> SdlGraphicsDevice::ChangedParts() const {
-  const std::vector<FrameRect> whole{shown_.Whole()};
-  if (!shownCallsKept_) return whole;
+  const FrameRect whole = shown_.Whole();
+  if (!shownCallsKept_) return {whole};
   std::vector<FrameRect> parts;
   for (size_t i = 0; i < std::max(calls_.size(), shownCalls_.size()); ++i) {
     const Call* now = i < calls_.size() ? &calls_[i] : nullptr;
     const Call* before = i < shownCalls_.size() ? &shownCalls_[i] : nullptr;
     if (now != nullptr && before != nullptr && *now == *before) continue;
-    if (now != nullptr) AddChangedPart(parts, Intersection(now->Covers, whole.front()));
-    if (before != nullptr) AddChangedPart(parts, Intersection(before->Covers, whole.front()));
-    if (parts.size() > kMostChangedParts) return whole;
+    if (now != nullptr) AddChangedPart(parts, Intersection(now->Covers, whole));
+    if (before != nullptr) AddChangedPart(parts, Intersection(before->Covers, whole));
+    if (parts.size() > kMostChangedParts) return {whole};
   }
   int64_t area = 0;
   for (const FrameRect& part : parts) area += part.Area();
-  return area * 2 >= whole.front().Area() ? whole : parts;
+  if (area * 2 >= whole.Area()) return {whole};
+  return parts;
 }
 
 // Draws one part of the frame afresh: black, then every call that reaches it, in order.

@@ -1,12 +1,11 @@
 // Bounds-checked little-endian reader and writer.
 #include "core/binary_io.h"
 
-#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <bit>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 
 #include "core/files.h"
 
@@ -39,41 +38,50 @@ void BinaryWriter::F64(double v) { Store(bytes_, v); }
 void BinaryWriter::Text(std::string_view b) { bytes_.insert(bytes_.end(), b.begin(), b.end()); }
 void BinaryWriter::Bytes(const std::vector<uint8_t>& b) { bytes_.insert(bytes_.end(), b.begin(), b.end()); }
 
+namespace {
+
+// Fills bytes from the file until they are full or the file ends, and keeps what came; false when a
+// read fails (as it does on a folder).
+bool ReadFully(int fd, std::vector<uint8_t>& bytes) {
+  size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n > 0) {
+      got += static_cast<size_t>(n);
+    } else if (n == 0) {
+      break;
+    } else if (errno != EINTR) {
+      return false;
+    }
+  }
+  bytes.resize(got);
+  return true;
+}
+
+}  // namespace
+
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path, size_t maxBytes) {
   if (FileFault(FileOp::Read, path)) return std::nullopt;
-  // A folder opens as a stream whose end lies at the largest offset there is.
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
+  const int fd = OpenRegularFile(path);
+  if (fd < 0) return std::nullopt;
   // One read of the whole size: a level file is read at every level change.
-  const std::streamoff size = in.tellg();
-  if (size < 0 || static_cast<uintmax_t>(size) > maxBytes) return std::nullopt;
-  std::vector<uint8_t> bytes(static_cast<size_t>(size));
-  in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+  struct stat file {};
+  const bool fits = ::fstat(fd, &file) == 0 && static_cast<uintmax_t>(file.st_size) <= maxBytes;
+  std::vector<uint8_t> bytes(fits ? static_cast<size_t>(file.st_size) : 0);
+  const bool whole = fits && ReadFully(fd, bytes) && bytes.size() == static_cast<size_t>(file.st_size);
+  ::close(fd);
+  if (!whole) return std::nullopt;
   return bytes;
 }
 
 // Plain system calls: the save list reads the heads of up to a thousand files each time it opens.
 std::optional<std::vector<uint8_t>> ReadFileHead(const std::filesystem::path& path, size_t maxBytes) {
   if (FileFault(FileOp::Read, path)) return std::nullopt;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = OpenRegularFile(path);
   if (fd < 0) return std::nullopt;
   std::vector<uint8_t> bytes(maxBytes);
-  size_t got = 0;
-  bool failed = false;  // a folder opens, but its read fails
-  while (got < maxBytes) {
-    const ssize_t n = ::read(fd, bytes.data() + got, maxBytes - got);
-    if (n > 0) {
-      got += static_cast<size_t>(n);
-    } else if (n == 0 || errno != EINTR) {
-      failed = n < 0;
-      break;
-    }
-  }
+  const bool read = ReadFully(fd, bytes);
   ::close(fd);
-  if (failed) return std::nullopt;
-  bytes.resize(got);
+  if (!read) return std::nullopt;
   return bytes;
 }

@@ -91,9 +91,9 @@ class BinaryWriter {
   std::vector<uint8_t> bytes_;
 };
 
-// Reads a whole file; nothing when it cannot be opened or read, or when it is longer than maxBytes,
-// which is checked before anything is allocated for it.
+// Reads a whole regular file; nothing when it is none (a pipe, a device, a folder), when it cannot
+// be read, or when it is longer than maxBytes, which is checked before anything is allocated for it.
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path, size_t maxBytes);
-// Reads a file's first bytes, at most maxBytes of them (all of a shorter file); nothing when it
-// cannot be opened or read.
+// Reads a regular file's first bytes, at most maxBytes of them (all of a shorter file); nothing when
+// it is no regular file or cannot be read.
 std::optional<std::vector<uint8_t>> ReadFileHead(const std::filesystem::path& path, size_t maxBytes);

@@ -1,8 +1,10 @@
 // Path mapping and file operations on the standard library.
 #include "core/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
-#include <fstream>
 #include <system_error>
 
 #include "core/byte_text.h"
@@ -60,12 +62,29 @@ bool IsLink(const fs::path& path) {
   return fs::is_symlink(fs::symlink_status(path, ec));
 }
 
+bool NameTaken(const fs::path& path) {
+  std::error_code ec;
+  return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
+}
+
+int OpenRegularFile(const fs::path& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return -1;
+  // Not blocking, should a pipe have taken the file's name since the check.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return -1;
+  struct stat opened {};
+  if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode)) return fd;
+  ::close(fd);
+  return -1;
+}
+
 bool FileReadable(const fs::path& path) {
   if (FileFault(FileOp::Read, path)) return false;
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) return false;
-  std::ifstream in(path, std::ios::binary);
-  return static_cast<bool>(in);
+  const int fd = OpenRegularFile(path);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
 }
 
 int16_t FileExists(const std::string& Path) { return FileReadable(GamePath(Path)) ? -1 : 0; }

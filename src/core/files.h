@@ -26,6 +26,15 @@ bool FileFault(FileOp op, const std::filesystem::path& path);
 // True when path itself is a link (to a file or a folder, or to nothing); the link is not followed.
 bool IsLink(const std::filesystem::path& path);
 
+// True when anything at all has the name: a file, a folder, a link (even to nothing), a pipe or a
+// device. Nothing is opened, so no special file can hold the question up.
+bool NameTaken(const std::filesystem::path& path);
+// Opens a regular file (a link is followed) for reading: a file descriptor, or -1. A pipe, a device
+// or a folder is never opened for reading, as a pipe without a writer would block the opening for
+// good; one put in a regular file's place between the check and the opening is refused too.
+int OpenRegularFile(const std::filesystem::path& path);
+
+// True for a regular file that can be opened for reading.
 bool FileReadable(const std::filesystem::path& path);
 // The game's question with a game path: -1 when the file can be opened for reading, else 0.
 int16_t FileExists(const std::string& Path);

@@ -113,7 +113,7 @@ class SaveRenumbering {
 
   bool Move(size_t i) {
     const std::string target = Target(i);
-    if (FileReadable(folder_ / target) || !RenameFile(folder_ / listing_.saves[i], folder_ / target)) {
+    if (NameTaken(folder_ / target) || !RenameFile(folder_ / listing_.saves[i], folder_ / target)) {
       return false;
     }
     listing_.holder.erase(listing_.saves[i]);

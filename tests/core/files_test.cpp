@@ -5,6 +5,9 @@
 
 #include <fstream>
 
+#include "core/binary_io.h"
+#include "support/planted_pipe.h"
+
 namespace fs = std::filesystem;
 
 class FilesTest : public ::testing::Test {
@@ -61,4 +64,29 @@ TEST_F(FilesTest, FolderOperationsReportTheirResult) {
   SetFileFaultHook([](FileOp op, const fs::path&) { return op == FileOp::MakeFolder; });
   EXPECT_FALSE(MakeFolder(temp));
   SetFileFaultHook({});
+}
+
+// A pipe, or a link to one, is neither a readable file nor one to read, and is never opened for it:
+// opening it would wait for a writer for good. Its name is taken, as the name of anything is.
+TEST_F(FilesTest, APipeIsNeverOpenedForReadingAndItsNameIsTaken) {
+  PlantedPipe pipe(root_ / "save000.qxs");
+  fs::create_symlink(root_ / "save000.qxs", root_ / "save001.qxs");
+  for (const char* name : {"save000.qxs", "save001.qxs"}) {
+    SCOPED_TRACE(name);
+    const fs::path path = root_ / name;
+    EXPECT_FALSE(FileReadable(path));
+    EXPECT_EQ(FileExists(root_.string() + "\\" + name), 0);
+    EXPECT_FALSE(ReadWholeFile(path, 100));
+    EXPECT_FALSE(ReadFileHead(path, 100));
+    EXPECT_TRUE(NameTaken(path));
+  }
+  EXPECT_FALSE(pipe.Opened());
+}
+
+TEST_F(FilesTest, ANameIsTakenByAnythingUnderItEvenALinkToNothing) {
+  fs::create_symlink(root_ / "nothing", root_ / "dangling");
+  for (const char* name : {"Data", "Data/OBR/Gui-Dot.PLX", "dangling"})
+    EXPECT_TRUE(NameTaken(root_ / name)) << name;
+  EXPECT_FALSE(NameTaken(root_ / "nothing"));
+  EXPECT_FALSE(FileReadable(root_ / "dangling"));
 }

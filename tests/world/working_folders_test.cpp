@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/planted_pipe.h"
 #include "support/world_fixture.h"
 #include "world/working_folders.h"
 
@@ -60,6 +61,30 @@ TEST_F(WorkingFoldersTest, SavesAreNumberedInListingOrder) {
   EXPECT_EQ(app.ReadText("data\\save\\save000.qxs"), "B");
   EXPECT_EQ(app.ReadText("data\\save\\save001.qxs"), "A");
   EXPECT_EQ(app.ReadText("data\\save\\save002.qxs"), "C");
+}
+
+// A pipe under a slot's name is no save and is never opened (that would hang the start for good):
+// its name counts as taken, so the save that would move there stays where it is, with its title
+// still listed.
+TEST_F(WorkingFoldersTest, APipeUnderASlotsNameHoldsTheStartUpNeverAndKeepsItsName) {
+  const struct {
+    std::string pipe;
+    std::vector<std::string> saves;
+  } cases[] = {
+      {"save000.qxs", {"save001.qxs", "save005.qxs"}},
+      {"save001.qxs", {"save000.qxs", "save003.qxs"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pipe);
+    std::filesystem::remove_all(app.Native("data\\save"));
+    for (const std::string& name : c.saves) app.WriteText("data\\save\\" + name, name);
+    PlantedPipe pipe(app.Native("data\\save\\" + c.pipe));
+    PrepareSaveFolder();
+    EXPECT_FALSE(pipe.Opened());
+    EXPECT_TRUE(pipe.StillThere());
+    EXPECT_EQ(Files("save"), c.saves);
+    for (const std::string& name : c.saves) EXPECT_EQ(app.ReadText("data\\save\\" + name), name);
+  }
 }
 
 TEST_F(WorkingFoldersTest, MissingSaveFolderIsCreatedEmpty) {

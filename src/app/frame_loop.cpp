@@ -149,15 +149,16 @@ bool EmergencySaveWanted() {
 }
 
 // The save and the clean-up come before the message: a desktop that is logging out, or a hang-up,
-// sends the kill long before anyone clicks the message away.
+// sends the kill long before anyone clicks the message away. The message tells that the game was
+// saved, so it follows only a save on the disk; a failed save has said why it is not.
 [[noreturn]] void EndOnDisplayLoss() {
   if (EmergencySaveWanted()) {
     ListSaveGames();
-    SaveGame("* Nouzov\xFD save *");
+    const bool saved = SaveGame("* Nouzov\xFD save *");
     ClearTempFolder();
     ClearScriptFolder();
     const std::vector<std::string>& texts = g.data.StringTable;
-    ShowMessage(texts.size() > 5 ? texts[5] : std::string());
+    if (saved) ShowMessage(texts.size() > 5 ? texts[5] : std::string());
   }
   Form1_Unload();
 }

@@ -29,9 +29,10 @@ void StampNow(SaveListEntry& entry) {
   entry.SaveTime = TimeValue(now);
 }
 
-// A new title takes the first slot from the list's end on that neither a listed save nor a file of
-// the folder uses, so a save never lands on another; past the last slot the search goes round to
-// slot 0, and a name of more than three digits is never made. -1 when every slot is taken.
+// A new title takes the first slot from the list's end on that neither a listed save nor anything in
+// the folder uses (a pipe or a folder under a save's name too), so a save never lands on another;
+// past the last slot the search goes round to slot 0, and a name of more than three digits is never
+// made. -1 when every slot is taken.
 int FreeSlot(const fs::path& folder) {
   std::vector<bool> listed(kSaveSlots, false);
   for (const SaveListEntry& entry : g.saves.SaveList) {
@@ -40,9 +41,14 @@ int FreeSlot(const fs::path& folder) {
   const int start = g.saves.SaveListUpper + 1;
   for (int n = 0; n < kSaveSlots; ++n) {
     const int slot = (start + n) % kSaveSlots;
-    if (!listed[static_cast<size_t>(slot)] && !FileReadable(folder / SaveFileName(slot, ".qxs"))) return slot;
+    if (!listed[static_cast<size_t>(slot)] && !NameTaken(folder / SaveFileName(slot, ".qxs"))) return slot;
   }
   return -1;
+}
+
+bool Refuse(const std::string& why) {
+  ShowMessage(why);
+  return false;
 }
 
 SaveClock ClockNow() {
@@ -78,7 +84,7 @@ std::optional<std::vector<uint8_t>> BuildSave(const SaveListEntry& entry) {
 
 }  // namespace
 
-void SaveGame(const std::string& Title) {
+bool SaveGame(const std::string& Title) {
   const fs::path folder = SaveFolder();
   const int listed = FindSaveTitle(Title, true);
   SaveListEntry entry;
@@ -86,17 +92,16 @@ void SaveGame(const std::string& Title) {
     entry = g.saves.SaveList[static_cast<size_t>(listed)];
   } else {
     const int slot = FreeSlot(folder);
-    if (slot < 0) return ShowMessage("The game cannot be saved: every save slot is taken.");
+    if (slot < 0) return Refuse("The game cannot be saved: every save slot is taken.");
     entry.Slot = static_cast<int16_t>(slot);
   }
   entry.Title = Title;
   StampNow(entry);
   const std::optional<std::vector<uint8_t>> bytes = BuildSave(entry);
-  if (!bytes) return;
+  if (!bytes) return false;
   const fs::path file = folder / SaveFileName(entry.Slot, ".qxs");
-  if (!WriteWholeFile(file, *bytes)) {
-    return ShowMessage("The game cannot be saved: " + file.string() + " cannot be written.");
-  }
+  if (!WriteWholeFile(file, *bytes))
+    return Refuse("The game cannot be saved: " + file.string() + " cannot be written.");
   // The list changes only once the save is on the disk.
   if (listed >= 0) {
     g.saves.SaveList[static_cast<size_t>(listed)] = entry;
@@ -104,4 +109,5 @@ void SaveGame(const std::string& Title) {
     AppendToUpperList(g.saves.SaveList, g.saves.SaveListUpper, entry);
   }
   ShowNotice(GameText(kTextSaved), g.shell.TooltipColour, 750);
+  return true;
 }

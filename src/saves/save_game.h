@@ -3,4 +3,5 @@
 
 #include <string>
 
-void SaveGame(const std::string& Title);
+// True once the save is on the disk; false after the message that says why it is not.
+bool SaveGame(const std::string& Title);

@@ -1,5 +1,7 @@
 // One frame of each screen mode and the tail every frame shares, by the device calls it makes; and
 // the wait for the frame period.
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <limits>
@@ -340,6 +342,20 @@ TEST_F(DisplayEndTest, RunningGameIsSavedThenShowsTheMessageBeforeTheEnd) {
   ASSERT_GT(save.size(), 1 + 2 * title.size());
   EXPECT_EQ(save[0], title.size());
   EXPECT_EQ(save[1 + 2 * 8], 0xFD);  // the title's ninth character, as an Integer code
+}
+
+// A save folder that cannot be written (a file in its place) fails the emergency save: its message
+// says so, and no message after it says the game was saved; the clean-up and the end still come.
+TEST_F(DisplayEndTest, AFailedEmergencySaveIsNeverFollowedByWordsThatTheGameWasSaved) {
+  g.shell.GameRunning = -1;
+  g.shell.GameMode = kModePlay;
+  g.data.CurrentMapName = "mapa1";
+  for (int i = 0; i < 1000; ++i) fake.random.Push(0.5f);
+  app.WriteText("data\\save", "a file where the save folder belongs");
+  EndFrame();
+  ASSERT_EQ(fake.messages.Shown().size(), 1u);
+  EXPECT_THAT(fake.messages.Shown()[0].text, ::testing::HasSubstr("cannot be written"));
+  EXPECT_EQ(app.ReadText("data\\save"), "a file where the save folder belongs");
 }
 
 // A value that does not fit its width, met in a frame (a member's health that is not a number),

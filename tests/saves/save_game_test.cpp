@@ -25,6 +25,7 @@
 #include "screens/save_name_input.h"
 #include "screens/screen_switching.h"
 #include "screens/screen_transitions.h"
+#include "support/planted_pipe.h"
 #include "support/write_faults.h"
 #include "world/game_modes.h"
 #include "world/working_folders.h"
@@ -135,6 +136,28 @@ TEST_F(SaveGameTest, ANewSaveNeverTakesASlotAFileAlreadyUses) {
   Save("next");
   EXPECT_TRUE(app.Exists("data/save/save002.qxs"));
   EXPECT_EQ(app.Read("data/save/save001.qxs").size(), 1u + 2 * 4 + 16);
+}
+
+// A pipe under a save's name holds nothing up and is never opened (opening it waits for a writer
+// for good): the list leaves it out, a new save (a quick or an emergency one too) takes the next
+// name that nothing holds, and a listed save that a pipe has replaced is refused as one that cannot
+// be read.
+TEST_F(SaveGameTest, APipeUnderASaveNameIsNoSaveNoFreeSlotAndNeverOpened) {
+  Save("first");
+  PlantedPipe atNextSlot(app.Native("data/save/save001.qxs"));
+  Save("second");
+  EXPECT_TRUE(app.Exists("data/save/save002.qxs"));
+  ListSaveGames();
+  EXPECT_EQ(g.saves.SaveListUpper, 1);
+  std::filesystem::remove(app.Native("data/save/save000.qxs"));
+  PlantedPipe inPlaceOfASave(app.Native("data/save/save000.qxs"));
+  const size_t shown = fake.messages.Shown().size();
+  LoadGame("first");
+  ASSERT_EQ(fake.messages.Shown().size(), shown + 1);
+  EXPECT_EQ(fake.messages.Shown().back().text, kRefusedSaveText);
+  EXPECT_FALSE(atNextSlot.Opened());
+  EXPECT_FALSE(inPlaceOfASave.Opened());
+  EXPECT_TRUE(atNextSlot.StillThere());
 }
 
 // A file manager's copy of a save ("save000 (copy).qxs") is renumbered into a slot of its own and

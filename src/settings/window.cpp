@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "core/byte_text.h"
-#include "settings/end_request.h"
+#include "platform/end_signals.h"
 #include "settings/main_setup.h"
 #include "settings/settings_file.h"
 
@@ -169,7 +169,7 @@ SettingsWindow::SettingsWindow(SettingsModel& model) : model_(model) {
   BuildMainForm();
   window_->end();
   Fl::add_timeout(kTickerPeriod, OnTimer, this);
-  // Before the start-up: the rendering library's registration then leaves both signals to us.
+  // Before the start-up: the rendering library's registration then leaves the signals to us.
   CatchEndSignals();
 }
 
@@ -426,9 +426,9 @@ void SettingsWindow::TickerStep() {
 }
 
 void SettingsWindow::OnTimer(void* data) {
-  // SIGTERM or SIGINT: the window closes as its close button closes it, also when the request
+  // SIGTERM, SIGINT or SIGHUP: the window closes as its close button closes it, also when the request
   // came before it was shown.
-  if (EndRequested()) {
+  if (EndSignalled()) {
     static_cast<SettingsWindow*>(data)->Unload();
   } else {
     static_cast<SettingsWindow*>(data)->TickerStep();

@@ -6,16 +6,16 @@
 #include <FL/fl_ask.H>
 
 #include "core/byte_text.h"
-#include "settings/end_request.h"
+#include "platform/end_signals.h"
 
 namespace {
 
 constexpr double kEndWatchPeriod = 0.015;  // seconds, as the window's own ticker
 
-// The box waits in an event loop of its own, which would hold SIGTERM and SIGINT back for as long as
+// The box waits in an event loop of its own, which would hold an end signal back for as long as
 // it stays open; a watch closes it as its close button would once either has come.
 void CloseOnEnd(void*) {
-  if (!EndRequested()) {
+  if (!EndSignalled()) {
     Fl::repeat_timeout(kEndWatchPeriod, CloseOnEnd);
     return;
   }
@@ -42,11 +42,11 @@ MessageAnswer Ask(const std::string& message, MessageButtons buttons) {
 // Once an end is asked for, no box opens: the program is ending as its window's close button ends it.
 MessageAnswer FltkMessageBox::Show(const std::string& text, const std::string& caption,
                                    MessageButtons buttons) {
-  if (EndRequested()) return ClosingAnswer(buttons);
+  if (EndSignalled()) return ClosingAnswer(buttons);
   const std::string title = Win1250ToUtf8(caption);
   fl_message_title(title.c_str());
   Fl::add_timeout(kEndWatchPeriod, CloseOnEnd);
   const MessageAnswer answer = Ask(BoxText(text), buttons);
   Fl::remove_timeout(CloseOnEnd);
-  return EndRequested() ? ClosingAnswer(buttons) : answer;
+  return EndSignalled() ? ClosingAnswer(buttons) : answer;
 }

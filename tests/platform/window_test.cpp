@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/backends/sdl_keys.h"
 #include "platform/backends/sdl_message_box.h"
 #include "sdl_fixture.h"
+#include "support/default_end_signals.h"
 
 using namespace sdl_test;
 
@@ -223,6 +225,21 @@ TEST_F(WindowTest, QuitOrCloseEndsTheDisplay) {
   SDL_PushEvent(&close);
   Pump();
   EXPECT_EQ(graphics.IsDisplayAlive(), 0);
+}
+
+// SIGTERM, SIGINT and a hang-up each end the display at the next pump, as a quit does.
+TEST_F(WindowTest, EveryEndSignalEndsTheDisplay) {
+  DefaultEndSignals();
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    ASSERT_TRUE(window.Create("Velmorath", 0, 0, 800, 600));
+    ASSERT_TRUE(graphics.OpenDisplay(window.Handle(), -1, 800, 600, 4, -1, 0));
+    Pump();
+    EXPECT_EQ(graphics.IsDisplayAlive(), -1);
+    std::raise(signal);
+    Pump();
+    EXPECT_EQ(graphics.IsDisplayAlive(), 0);
+  }
 }
 
 TEST_F(WindowTest, CaptionIsConvertedToUtf8) {

@@ -14,6 +14,7 @@
 #include "settings/window.h"
 #include "settings/window_message_box.h"
 #include "settings_fixture.h"
+#include "support/default_end_signals.h"
 #include "window_driver.h"
 
 namespace {
@@ -153,11 +154,12 @@ TEST_F(SettingsWindowTest, TheDeviceBoxListsTheDevicesAndTypingIntoItCountsAsACh
   EXPECT_EQ(model.SettingsChanged, -1);
 }
 
-// SIGTERM and SIGINT end the program as the close button does: the window goes, nothing is saved
-// and nothing is asked, even with a change unsaved.
+// SIGTERM, SIGINT and a hang-up end the program as the close button does: the window goes, nothing
+// is saved and nothing is asked, even with a change unsaved.
 TEST_F(SettingsWindowTest, TerminateAndInterruptCloseTheWindowAsItsCloseButtonDoes) {
   WriteSettings("[General]\nTick=20\n");
-  for (const int signal : {SIGTERM, SIGINT}) {
+  DefaultEndSignals();
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
     SCOPED_TRACE(signal);
     Open({"Built-in Audio"});
     TypeInto(*window->Form2.Combo1, "1");
@@ -195,7 +197,8 @@ TEST_F(SettingsWindowTest, TerminateAndInterruptEndTheProgramWhileAMessageBoxIsO
   Platform devices = platform();
   devices.Messages = &boxes;
   InstallPlatform(devices);
-  for (const int number : {SIGTERM, SIGINT}) {
+  DefaultEndSignals();
+  for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
     SCOPED_TRACE(number);
     Open({"Built-in Audio"});
     TypeInto(*window->Form2.Combo1, "1");

@@ -5,11 +5,14 @@
 #include <cstdio>
 
 #include "core/byte_text.h"
+#include "platform/box_watch.h"
+#include "platform/end_signals.h"
 
 namespace {
 
-// A box nobody can see is written to standard error and answered at once, so a run without a
-// screen never waits forever. A question gets the answer that changes nothing: No.
+// A box nobody can see, or nobody will click because the game is ending on a signal, is written to
+// standard error and answered at once, so the game never waits for it. A question gets the answer
+// that changes nothing: No.
 MessageAnswer AnswerUnseen(const std::string& text, const std::string& caption, MessageButtons buttons) {
   std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
   return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
@@ -21,7 +24,7 @@ MessageAnswer SdlMessageBox::Show(const std::string& text, const std::string& ca
                                   MessageButtons buttons) {
   const std::string utf8Caption = Win1250ToUtf8(caption);
   // Standard error keeps each message on one line, for the reader of a log to find.
-  if (SdlHeadless()) return AnswerUnseen(Win1250ToUtf8(text), utf8Caption, buttons);
+  if (SdlHeadless() || EndSignalled()) return AnswerUnseen(Win1250ToUtf8(text), utf8Caption, buttons);
   const std::string utf8Text = BoxText(text);
 
   constexpr int kOk = 0, kYes = 1, kNo = 2;
@@ -37,7 +40,12 @@ MessageAnswer SdlMessageBox::Show(const std::string& text, const std::string& ca
                                SDL_GetWindowFromID(session_.WindowId), utf8Caption.c_str(), utf8Text.c_str(),
                                question ? 2 : 1, question ? yesNo : &ok, nullptr};
   int pressed = -1;
-  if (SDL_ShowMessageBox(&box, &pressed) != 0) return MessageAnswer::NotShown;
+  int shown = -1;
+  // A signal while the box is up closes it; the game then ends as its next frame sees the signal.
+  if (ShowUntilEnd([&] { shown = SDL_ShowMessageBox(&box, &pressed); }, EndSignalled)) {
+    return AnswerUnseen(Win1250ToUtf8(text), utf8Caption, buttons);
+  }
+  if (shown != 0) return MessageAnswer::NotShown;
   if (!question) return MessageAnswer::Ok;
   // Closing the box without a button counts as the safe answer.
   return pressed == kYes ? MessageAnswer::Yes : MessageAnswer::No;

@@ -2,22 +2,15 @@
 #include "platform/backends/sdl_window.h"
 
 #include <SDL.h>
-#include <csignal>
 #include <utility>
 
 #include "core/byte_text.h"
 #include "platform/backends/sdl_keys.h"
+#include "platform/end_signals.h"
 
 namespace {
 constexpr int kDisplayWidth = 800;
 constexpr int kDisplayHeight = 600;
-
-// A hang-up (the terminal or the session closing) asks the game to close as SIGTERM and SIGINT do,
-// which SDL itself turns into its quit event; SDL leaves SIGHUP alone, whose default would end the
-// game on the spot, without the emergency save or the clearing of its working folders. The handler
-// may do no more than set the flag; the next pump of the window passes it on.
-volatile std::sig_atomic_t hungUp = 0;
-void NoteHangUp(int) { hungUp = 1; }
 }  // namespace
 
 SdlWindow::SdlWindow(SdlSession& session) : session_(session) {}
@@ -42,8 +35,11 @@ bool SdlWindow::Create(const std::string& caption, int32_t x, int32_t y, int32_t
   id_ = SDL_GetWindowID(window);
   session_.WindowId = id_;
   SDL_StartTextInput();
-  hungUp = 0;
-  std::signal(SIGHUP, NoteHangUp);
+  // SIGTERM and SIGINT, which SDL would turn into its quit event, and a hang-up (the terminal or the
+  // session closing), whose default would end the game on the spot without the emergency save or the
+  // clearing of its working folders, all ask the game to close; a message box that is up hears them
+  // too. The next pump of the window passes the request on.
+  CatchEndSignals();
   return true;
 }
 
@@ -52,7 +48,7 @@ int32_t SdlWindow::Handle() { return Find() != nullptr ? static_cast<int32_t>(id
 SDL_Window* SdlWindow::Find() const { return id_ != 0 ? SDL_GetWindowFromID(id_) : nullptr; }
 
 void SdlWindow::PumpEvents(WindowEvents& handlers) {
-  if (hungUp != 0) session_.QuitRequested = true;
+  if (EndSignalled()) session_.QuitRequested = true;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) Deliver(event, handlers);
 }
@@ -116,8 +112,8 @@ void SdlWindow::SetCursorPos(int32_t x, int32_t y) {
 }
 
 void SdlWindow::Destroy() {
-  // Without a window nothing reads the flag: a hang-up then ends the program as it would anyway.
-  if (id_ != 0) std::signal(SIGHUP, SIG_DFL);
+  // Without a window nothing reads the note: the signals go back to what handled them before.
+  if (id_ != 0) ReleaseEndSignals();
   // The display goes first: its renderer must not outlive the window it draws on.
   auto closeDisplay = std::exchange(session_.CloseDisplay, nullptr);
   if (closeDisplay) closeDisplay();

@@ -1,0 +1,77 @@
+// The wait of a message box that runs in a process of its own, as SDL's does under X: a signal that
+// asks the game to end closes the box without a click, and a box without one is left alone.
+#include "platform/box_watch.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "platform/end_signals.h"
+#include "support/default_end_signals.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A box nobody clicks: a process of its own that would stay up for `seconds`, waited for as SDL
+// waits for its box, through every interruption. How the process ended.
+int UnclickedBox(unsigned seconds) {
+  const pid_t box = ::fork();
+  if (box == 0) {
+    ::alarm(seconds);
+    for (;;) ::pause();
+  }
+  int status = 0;
+  while (::waitpid(box, &status, 0) < 0 && errno == EINTR) {
+  }
+  return status;
+}
+
+TEST(BoxWatch, AnEndSignalWhileABoxIsUpClosesItWithoutAClick) {
+  DefaultEndSignals();
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    CatchEndSignals();
+    std::thread sender([signal] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      ::kill(::getpid(), signal);
+    });
+    int status = 0;
+    const Clock::time_point start = Clock::now();
+    EXPECT_TRUE(ShowUntilEnd([&status] { status = UnclickedBox(30); }, EndSignalled));
+    const Clock::duration open = Clock::now() - start;
+    sender.join();
+    ReleaseEndSignals();
+    EXPECT_LT(open, std::chrono::seconds(3));
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+  }
+}
+
+TEST(BoxWatch, ABoxAnsweredWithoutASignalIsLeftAlone) {
+  CatchEndSignals();
+  int status = 0;
+  EXPECT_FALSE(ShowUntilEnd([&status] { status = UnclickedBox(1); }, EndSignalled));
+  ReleaseEndSignals();
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) << status;
+}
+
+// A signal that whoever started the game ignores (nohup ignores a hang-up) stays ignored.
+TEST(EndSignals, AnIgnoredSignalStaysIgnoredAndTheOldHandlersComeBack) {
+  DefaultEndSignals();
+  std::signal(SIGHUP, SIG_IGN);
+  CatchEndSignals();
+  std::raise(SIGHUP);
+  EXPECT_FALSE(EndSignalled());
+  std::raise(SIGTERM);
+  EXPECT_TRUE(EndSignalled());
+  ReleaseEndSignals();
+  EXPECT_EQ(std::signal(SIGHUP, SIG_DFL), SIG_IGN);
+  EXPECT_EQ(std::signal(SIGTERM, SIG_DFL), SIG_DFL);
+}
+
+}  // namespace

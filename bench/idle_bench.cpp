@@ -104,12 +104,18 @@ int main(int argc, char** argv) {
   setenv("ALSOFT_DRIVERS", "null", 0);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // Video stays started for the whole run, so the program keeps its one connection to an X server
+  // from the first benchmark to the last: an X server that loses its last client starts over, and a
+  // benchmark that connects meanwhile finds no server (Xvfb does so between two benchmarks). Each
+  // benchmark still starts and ends video as it would alone; without a server, each reports so.
+  const bool videoHeld = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   RatioReporter reporter(
       {{"idle game / empty SDL program, CPU per frame at the same rate", "GameOnTheMainMenu",
         "EmptySdlProgram"},
        {"idle game / the same drawn whole every frame", "GameOnTheMainMenu", "GameOnTheMainMenuDrawnWhole"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
+  if (videoHeld) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   demo_game::RemoveFolder();
   return 0;
 }

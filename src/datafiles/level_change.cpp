@@ -12,7 +12,7 @@
 #include "rules/floor_items.h"
 #include "rules/item_numbers.h"
 #include "rules/live_monsters.h"
-#include "rules/member_ranges.h"
+#include "rules/sixteen_bit_stops.h"
 #include "story/timed_events.h"
 #include "world/requests.h"
 #include "world/transition_kinds.h"
@@ -35,8 +35,8 @@ void ApplySpecialFlagChange(int16_t leftFlag) {
   for (int16_t m = 0; m < kPartySize; ++m) {
     PartyMember& member = g.rules.Party[static_cast<size_t>(m)];
     const bool wearsRing = member.Ring1 == kItemNatureRing || member.Ring2 == kItemNatureRing;
-    if (wearsRing && newFlag == -1 && leftFlag == 0) AddToResistance(member.ResistNature, 25);
-    if (wearsRing && newFlag == 0 && leftFlag == -1) AddToResistance(member.ResistNature, -25);
+    if (wearsRing && newFlag == -1 && leftFlag == 0) AddWithin16Bits(member.ResistNature, 25);
+    if (wearsRing && newFlag == 0 && leftFlag == -1) AddWithin16Bits(member.ResistNature, -25);
     RecalcMemberDerivedStats(m);
   }
 }

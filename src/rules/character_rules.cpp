@@ -12,7 +12,6 @@
 #include "platform/platform.h"
 #include "rules/conditions.h"
 #include "rules/item_numbers.h"
-#include "rules/member_ranges.h"
 #include "world/faces.h"
 #include "world/requests.h"
 #include "world/world.h"
@@ -166,17 +165,6 @@ std::initializer_list<int16_t> ThresholdsOf(int16_t spell) {
   return {};
 }
 
-int16_t SkillOf(const PartyMember& m, int16_t skill) {
-  switch (skill) {
-    case kSkillCombat:
-      return m.Combat;
-    case kSkillMagic:
-      return m.Magic;
-    default:
-      return m.Thievery;
-  }
-}
-
 void SpendOnCombat(PartyMember& m) {
   m.Combat += 1;
   if (m.Level < 8) {
@@ -236,16 +224,15 @@ int32_t ExperienceForLevel(int16_t Level, int16_t Race) {
   return b + 1;
 }
 
-bool CanLearnSkill(const PartyMember& Member, int16_t Skill) {
-  if (Skill == kSkillMagic && Member.Face == kFaceShaDoBuota) return false;
-  if (Skill == kSkillThievery && Member.Face == kFaceBlessed) return false;
-  return SkillOf(Member, Skill) < kMostSavedByte;
+bool CanLearnSkill(int16_t face, int16_t skill) {
+  return !(skill == kSkillMagic && face == kFaceShaDoBuota) &&
+         !(skill == kSkillThievery && face == kFaceBlessed);
 }
 
 void SpendSkillPoint(int16_t Which) {
   const int16_t member = g.rules.ActiveMember;
   PartyMember& m = g.rules.Party[member];
-  if (!CanLearnSkill(m, Which)) return;
+  if (!CanLearnSkill(m.Face, Which)) return;
   PlaySound("gui_sips", 0);
   if (Which == kSkillCombat) {
     SpendOnCombat(m);
@@ -275,7 +262,7 @@ void ComputeSpellManaCost(int16_t Spell) {
 void LearnAllSpells() {
   for (SpellRecord& spell : g.data.Spells) {
     if (spell.Known == 0) spell.Known = -1;
-    spell.Level = WithinSavedByte(spell.Level + 1);
+    spell.Level += 1;
   }
 }
 

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "world/party_member.h"
 #include "world/skills.h"
 
 // Recomputes the member's attack rating, armour class and action delay.
@@ -23,14 +22,13 @@ int32_t NextLevelExperienceAfter(int16_t Level, int32_t Reached);
 // One more than the experience at which Level is reached; 0 for level 1.
 int32_t ExperienceForLevel(int16_t Level, int16_t Race);
 
-// Whether a skill point can go to the member's Skill: never to a skill the character's face cannot
-// learn, nor to one already at the top of the byte a saved game keeps it in.
-bool CanLearnSkill(const PartyMember& Member, int16_t Skill);
+// Whether the character of that face can ever learn the skill.
+bool CanLearnSkill(int16_t face, int16_t skill);
 // Spends one skill point of the active member on skill Which.
 void SpendSkillPoint(int16_t Which);
 // Prices Spell for the active member into its ReadiedSpellCost, while it has a spell readied.
 void ComputeSpellManaCost(int16_t Spell);
-// Makes every spell known and one level stronger, a level already at the top of its byte staying there.
+// Makes every spell known and one level stronger.
 void LearnAllSpells();
 // The active member's roll against a lock or trap: -1 success (with experience), 0 failure.
 int16_t TryThieverySkill(int16_t Difficulty);

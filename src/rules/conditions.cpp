@@ -12,7 +12,7 @@
 #include "rules/damage_kinds.h"
 #include "rules/item_numbers.h"
 #include "rules/member_damage.h"
-#include "rules/member_ranges.h"
+#include "rules/sixteen_bit_stops.h"
 #include "rules/status_texts.h"
 #include "world/faces.h"
 #include "world/game_modes.h"
@@ -53,18 +53,17 @@ void EndHaste(int16_t member, int16_t forceEnd) {
   RecalcMemberDerivedStats(member);
 }
 
-// Sobering up doubles what drinking halved, so odd values do not come back exactly; what drink raises
-// or gives back stops at the top of the statistic's byte (255 halves to 128 and would double to 256).
+// Sobering up doubles what drinking halved, so odd values do not come back exactly.
 void EndDrunk(int16_t member, int16_t forceEnd) {
   PartyMember& m = g.rules.Party[member];
   EndTimedState(member, kConditionDrunk, m.DrunkStart, m.DrunkTime, forceEnd);
   if (m.Face == kFaceDrinker) {
-    m.Strength = RoundHalfEven<int16_t>(m.Strength / 1.5);
+    m.Strength = Within16Bits(m.Strength / 1.5);
   } else {
-    m.Strength = WithinSavedByte(2 * int32_t{m.Strength});
+    m.Strength = Within16Bits(2.0 * m.Strength);
   }
-  m.Dexterity = WithinSavedByte(2 * int32_t{m.Dexterity});
-  m.Wisdom = WithinSavedByte(2 * int32_t{m.Wisdom});
+  m.Dexterity = Within16Bits(2.0 * m.Dexterity);
+  m.Wisdom = Within16Bits(2.0 * m.Wisdom);
   RecalcMemberDerivedStats(member);
 }
 
@@ -84,10 +83,10 @@ void EndEnchantment(int16_t member, int school, int16_t forceEnd) {
 void EndProtection(int16_t member, int index, int16_t forceEnd) {
   PartyMember& m = g.rules.Party[member];
   const int16_t amount = m.MagicProtections[index].Amount;
-  if (index == 0 || index == 4) AddToResistance(m.ResistLife, -amount);
-  if (index == 1 || index == 4) AddToResistance(m.ResistDeath, -amount);
-  if (index == 2 || index == 4) AddToResistance(m.ResistChaos, -amount);
-  if (index == 3 || index == 4) AddToResistance(m.ResistNature, -amount);
+  if (index == 0 || index == 4) AddWithin16Bits(m.ResistLife, -amount);
+  if (index == 1 || index == 4) AddWithin16Bits(m.ResistDeath, -amount);
+  if (index == 2 || index == 4) AddWithin16Bits(m.ResistChaos, -amount);
+  if (index == 3 || index == 4) AddWithin16Bits(m.ResistNature, -amount);
   m.MagicProtections[index] = MagicProtection{-1, 0, 0};
   EndSound(forceEnd);
   RemoveCondition(member, static_cast<int16_t>(kConditionProtection + index));
@@ -196,8 +195,7 @@ void PoisonMember(int16_t Member, float Strength) {
 
 void MakeMemberDrunk(int16_t Member, int16_t Seconds) {
   PartyMember& m = g.rules.Party[Member];
-  m.Strength = m.Face == kFaceDrinker ? WithinSavedByte(RoundHalfEven<int32_t>(m.Strength * 1.5))
-                                      : RoundHalfEven<int16_t>(m.Strength / 2.0);
+  m.Strength = Within16Bits(m.Face == kFaceDrinker ? m.Strength * 1.5 : m.Strength / 2.0);
   m.Wisdom = RoundHalfEven<int16_t>(m.Wisdom / 2.0);
   m.Dexterity = RoundHalfEven<int16_t>(m.Dexterity / 2.0);
   if (m.DrunkTime == -1) AddCondition(Member, kConditionDrunk);

@@ -2,20 +2,20 @@
 // act on the light of the view.
 #include "rules/item_bonuses.h"
 
+#include <utility>
+
 #include "core/numeric.h"
 #include "datafiles/screen_images.h"
 #include "engine/sound_effects.h"
 #include "rules/character_rules.h"
 #include "rules/conditions.h"
 #include "rules/item_numbers.h"
-#include "rules/member_ranges.h"
+#include "rules/sixteen_bit_stops.h"
 #include "world/world.h"
 
 namespace {
 
-// Amounts added while the item is worn; removal subtracts each of them. Each stops at the end of the
-// range a saved game keeps it in, so a member who wears a statistic's bonus on a statistic lower than
-// it (a character may start out wearing an item whose bonus was never added) takes it off at 0.
+// Amounts added while the item is worn; removal subtracts each of them.
 struct Bonus {
   int16_t item = 0;
   int16_t death = 0, chaos = 0, nature = 0, life = 0;
@@ -90,19 +90,15 @@ void CutHealth(PartyMember& m) {
 void AddAmounts(const Bonus& b, int16_t sign, int16_t member) {
   PartyMember& m = g.rules.Party[member];
   if (b.onlyOnSpecialMaps && g.data.MapSpecialFlag != -1) return;
-  AddToResistance(m.ResistDeath, sign * b.death);
-  AddToResistance(m.ResistChaos, sign * b.chaos);
-  AddToResistance(m.ResistNature, sign * b.nature);
-  AddToResistance(m.ResistLife, sign * b.life);
-  AddToResistance(m.ResistPierce, sign * b.pierce);
-  AddToResistance(m.ResistSlash, sign * b.slash);
-  AddToResistance(m.ResistBlunt, sign * b.blunt);
-  AddToStatistic(m.Strength, sign * b.strength);
-  AddToStatistic(m.Dexterity, sign * b.dexterity);
-  AddToStatistic(m.Wisdom, sign * b.wisdom);
-  AddToStatistic(m.Combat, sign * b.combat);
-  AddToStatistic(m.Magic, sign * b.magic);
-  AddToStatistic(m.Thievery, sign * b.thievery);
+  const std::pair<int16_t PartyMember::*, int16_t> amounts[] = {
+      {&PartyMember::ResistDeath, b.death},   {&PartyMember::ResistChaos, b.chaos},
+      {&PartyMember::ResistNature, b.nature}, {&PartyMember::ResistLife, b.life},
+      {&PartyMember::ResistPierce, b.pierce}, {&PartyMember::ResistSlash, b.slash},
+      {&PartyMember::ResistBlunt, b.blunt},   {&PartyMember::Strength, b.strength},
+      {&PartyMember::Dexterity, b.dexterity}, {&PartyMember::Wisdom, b.wisdom},
+      {&PartyMember::Combat, b.combat},       {&PartyMember::Magic, b.magic},
+      {&PartyMember::Thievery, b.thievery}};
+  for (const auto& [field, amount] : amounts) AddWithin16Bits(m.*field, sign * amount);
   m.MaxMana = m.MaxMana + sign * b.maxMana;
   if (b.flag != nullptr) g.rules.*b.flag = sign > 0 ? -1 : 0;
   if (sign < 0 && b.maxMana > 0) CutMana(m);
@@ -112,11 +108,8 @@ void AddAmounts(const Bonus& b, int16_t sign, int16_t member) {
 
 void AddFourMagicResistances(PartyMember& m, int16_t amount) {
   for (int16_t* r : {&m.ResistDeath, &m.ResistChaos, &m.ResistNature, &m.ResistLife})
-    AddToResistance(*r, amount);
+    AddWithin16Bits(*r, amount);
 }
-
-// A scaled resistance, rounded and held to its range: a factor may take one at the range's end past it.
-int16_t ResistanceOf(double scaled) { return WithinResistanceRange(RoundHalfEven<int32_t>(scaled)); }
 
 // Maxima are scaled in double and stored as Singles, so 60 / 1.2 is 50 exactly.
 float Times(float value, double factor) { return static_cast<float>(value * factor); }
@@ -125,12 +118,12 @@ float Over(float value, double divisor) { return static_cast<float>(value / divi
 void ApplyStaffOfSparks(bool adding, PartyMember& m) {
   if (adding) {
     m.MaxMana = Times(m.MaxMana, 1.2);
-    AddToStatistic(m.Magic, 2);
+    AddWithin16Bits(m.Magic, 2);
     Reprice(m);
     AddFourMagicResistances(m, 10);
   } else {
     m.MaxMana = Over(m.MaxMana, 1.2);
-    AddToStatistic(m.Magic, -2);
+    AddWithin16Bits(m.Magic, -2);
     Reprice(m);
     CutMana(m);
     AddFourMagicResistances(m, -10);
@@ -150,7 +143,7 @@ void EndChaosProtection(int16_t member) {
   PartyMember& m = g.rules.Party[member];
   MagicProtection& chaos = m.MagicProtections[2];
   if (chaos.Time < 0) return;
-  AddToResistance(m.ResistChaos, -chaos.Amount);
+  AddWithin16Bits(m.ResistChaos, -chaos.Amount);
   chaos = MagicProtection{-1, 0, 0};
   RemoveCondition(member, kConditionProtection + 2);
   PlaySound("gui_spellf", 0);
@@ -175,11 +168,11 @@ bool ApplySpecial(int16_t item, bool adding, int16_t member) {
       ApplyHealthScale(item, adding, m);
       return true;
     case kItemChaosAmulet:
-      m.ResistChaos = ResistanceOf(adding ? m.ResistChaos * 1.18 : m.ResistChaos / 1.18);
+      m.ResistChaos = Within16Bits(adding ? m.ResistChaos * 1.18 : m.ResistChaos / 1.18);
       return true;
     case kItemAmuletOfLife:
-      m.ResistNature = ResistanceOf(adding ? m.ResistNature / 1.33 : m.ResistNature * 1.33);
-      AddToResistance(m.ResistLife, adding ? 50 : -50);
+      m.ResistNature = Within16Bits(adding ? m.ResistNature / 1.33 : m.ResistNature * 1.33);
+      AddWithin16Bits(m.ResistLife, adding ? 50 : -50);
       return true;
     case kItemBarsChaosProtection:
       if (adding) EndChaosProtection(member);

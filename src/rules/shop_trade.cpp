@@ -11,6 +11,7 @@
 #include "rules/hand_and_backpack.h"
 #include "rules/item_bonuses.h"
 #include "rules/item_numbers.h"
+#include "rules/sixteen_bit_stops.h"
 #include "world/faces.h"
 #include "world/requests.h"
 #include "world/world.h"
@@ -43,15 +44,11 @@ int16_t TakeFromStock(int16_t row) {
 
 // Counts, vigilance and markup are kept in 16 bits in the shop's saved stock: each stops at the
 // top rather than turn round to a negative number.
-int16_t RaisedWithin16Bits(int16_t value, int16_t by) {
-  return RoundHalfEvenClamped<int16_t>(int32_t{value} + by);
-}
-
 void AddToStock(int16_t item) {
   DataState& d = g.data;
   for (int16_t row = 0; row <= d.ShopStockUpper; ++row) {
     if (d.ShopStock[row].Item == item) {
-      d.ShopStock[row].Count = RaisedWithin16Bits(d.ShopStock[row].Count, 1);
+      AddWithin16Bits(d.ShopStock[row].Count, 1);
       return;
     }
   }
@@ -120,8 +117,8 @@ void Confiscate() {
 
 void StealFails() {
   DataState& d = g.data;
-  d.ShopAlertness = RaisedWithin16Bits(d.ShopAlertness, 10);
-  d.ShopMarkup = RaisedWithin16Bits(d.ShopMarkup, 10);
+  AddWithin16Bits(d.ShopAlertness, 10);
+  AddWithin16Bits(d.ShopMarkup, 10);
   const int32_t fine = Floor<int32_t>(double{platform().Rng->Rnd()} * 50) + 100;
   g.rules.PartyGold = g.rules.PartyGold > fine ? g.rules.PartyGold - fine : 0;
   PlaySound("gui_money", 0);

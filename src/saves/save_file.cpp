@@ -4,14 +4,10 @@
 #include <utility>
 
 #include "core/byte_text.h"
-#include "core/files.h"
 #include "core/numeric.h"
 #include "core/upper_list.h"
-#include "datafiles/level_state_file.h"
-#include "datafiles/shops.h"
 #include "saves/save_text_forms.h"
-#include "world/faces.h"
-#include "world/level_model.h"
+#include "saves/save_value_checks.h"
 
 namespace {
 
@@ -37,8 +33,11 @@ class SaveWriter {
   explicit SaveWriter(const SaveClock& clock) : clock_(clock) {}
   static constexpr bool kReading = false;
 
-  void Byte(const int16_t& v) { out_.U8(RoundHalfEven<uint8_t>(v)); }
-  void BytePlusOne(const int16_t& v) { out_.U8(RoundHalfEven<uint8_t>(int32_t{v} + 1)); }
+  // The rules never hold a statistic, skill or level to a byte: one past its field is stored held to
+  // the field's nearest end (255 above, 0 below), so every state of play can be saved, and it loads
+  // back held.
+  void Byte(const int16_t& v) { out_.U8(RoundHalfEvenClamped<uint8_t>(v)); }
+  void BytePlusOne(const int16_t& v) { out_.U8(RoundHalfEvenClamped<uint8_t>(int32_t{v} + 1)); }
   void Kind(const uint8_t& v) { out_.U8(v); }
   // A removed member's face -1 has no Byte form of its own: it is stored as 255.
   void Face(const int16_t& v) { out_.U8(v == -1 ? 255 : RoundHalfEven<uint8_t>(v)); }
@@ -407,83 +406,6 @@ void WriteFallenItems(SaveWriter& io, const std::vector<FallenItem>& items) {
   for (auto& f : items) FallenItemRecord(io, f);
 }
 
-// --- checks of what was read -------------------------------------------------------------------
-
-void CheckRange(int64_t v, int64_t min, int64_t max) { BinaryReader::Checked<int64_t>(v, min, max); }
-
-void CheckCell(int16_t cell) { CheckRange(cell, 0, kMapCellCount - 1); }
-
-void CheckItemOrNone(int16_t item, const SaveTables& t) {
-  CheckRange(item, -1, static_cast<int64_t>(t.Items) - 1);
-}
-
-void CheckEmbeddedName(const std::string& name, std::string_view ending) {
-  const std::string lower = AsciiLower(name);
-  if (!IsPlainName(name) || lower.size() <= ending.size() || !lower.ends_with(ending))
-    throw ReadError("embedded file name");
-}
-
-// An embedded level state is read now as the level change would read it later, against its own
-// level: a damaged one found only then would come after the game in play was cleared.
-void CheckLevelState(const EmbeddedFile& f, const SaveTables& t) {
-  CheckEmbeddedName(f.Name, ".qxm");
-  const std::string level = LevelOfStateFile(f.Name);
-  if (level.empty()) throw ReadError("embedded file name");
-  BinaryReader in(f.Bytes);
-  ParseLevelStateFile(in, level, t.LevelCells(level), {t.Items, t.MonsterTypes});
-}
-
-// A shop's stock is read now as opening the shop would read it later, for the same reason.
-void CheckShopState(const EmbeddedFile& f, const SaveTables& t) {
-  constexpr std::string_view kEnding = ".tmp";
-  CheckEmbeddedName(f.Name, kEnding);
-  BinaryReader in(f.Bytes);
-  ReadShopStateFile(in, f.Name.substr(0, f.Name.size() - kEnding.size()), t.Items);
-}
-
-void CheckMember(const PartyMember& m, const SaveTables& t) {
-  if (m.Face == kFaceNone) return;  // a removed member: nothing of it is used
-  CheckRange(m.StatusEffectCount, 0, kStatusEffectSlots);
-  CheckRange(m.BackpackScroll, 0, kBackpackSlots - 1);
-  CheckRange(m.ReadiedSpell, -1, kSpellCount - 1);
-  for (int16_t item : {m.Armour, m.Boots, m.Helm, m.Necklace, m.Ring1, m.Ring2, m.Shield, m.Weapon})
-    CheckItemOrNone(item, t);
-  for (int16_t item : m.Backpack) CheckItemOrNone(item, t);
-}
-
-void CheckSnapshot(const SaveSnapshot& s, const SaveTables& t) {
-  CheckCell(s.PartyCell);
-  for (int16_t dir : {s.PartyFacing, s.PartyRightDirection, s.PartyLeftDirection}) CheckRange(dir, 0, 3);
-  CheckRange(s.ActiveMember, 0, kPartySize - 1);
-  for (const PartyMember& m : s.Party) CheckMember(m, t);
-  if (s.HandHoldsItem != 0) CheckItemOrNone(s.HandItem, t);
-  if (!IsPlainName(s.LevelName)) throw ReadError("level name");
-  for (const EmbeddedFile& f : s.ShopStocks) CheckShopState(f, t);
-  for (const MonsterInstance& m : s.Monsters) {
-    CheckCell(m.Cell);
-    CheckRange(m.Facing, 0, 3);
-    CheckRange(m.ViewFacing, 0, 3);
-    CheckRange(m.Type, 0, static_cast<int64_t>(t.MonsterTypes) - 1);
-    for (int16_t item : m.Loot) CheckRange(item, 0, static_cast<int64_t>(t.Items) - 1);
-  }
-  for (const SpawnPoint& p : s.SpawnPoints) {
-    CheckCell(p.Cell);
-    CheckRange(p.MonsterType, 0, static_cast<int64_t>(t.MonsterTypes) - 1);
-  }
-  for (const Projectile& p : s.Projectiles) CheckCell(p.Cell);
-  for (const Animation& a : s.Animations) CheckCell(a.Cell);
-  for (const PendingDoorClose& d : s.PendingDoorCloses) {
-    CheckCell(d.Doorway);
-    CheckCell(d.DoorCell);
-  }
-  for (const FallenItem& f : s.FallenItems) {
-    CheckCell(f.TargetCell);
-    CheckItemOrNone(f.Item, t);
-  }
-  // Last: these read the level files.
-  for (const EmbeddedFile& f : s.LevelStates) CheckLevelState(f, t);
-}
-
 }  // namespace
 
 std::vector<uint8_t> WriteSaveFile(SaveSnapshot game, const SaveClock& clock,
@@ -530,6 +452,6 @@ SaveSnapshot ReadSaveFile(BinaryReader& in, int32_t now, const SaveTables& table
   EmbeddedFiles(io, s.ShopStocks);
   StoryFields(io, s);
   if (!in.AtEnd()) throw ReadError("trailing bytes");
-  CheckSnapshot(s, tables);
+  CheckSavedCodes(s, tables);
   return s;
 }

@@ -96,8 +96,9 @@ struct SaveVersionError : std::runtime_error {
 
 // The whole file. Masking keys are drawn from the platform's generator in file order; afterParty,
 // when given, runs once the fields up to the level's name are encoded and fills in the embedded files
-// (its own random draws then fall where the game's order puts them). Throws OverflowError when a
-// value does not fit its field; nothing is written anywhere by this.
+// (its own random draws then fall where the game's order puts them). A value past a Byte
+// field is stored held to its nearest end; throws OverflowError when a list or text is longer than its
+// count can say, or a face is none the file knows. Nothing is written anywhere by this.
 std::vector<uint8_t> WriteSaveFile(SaveSnapshot game, const SaveClock& clock,
                                    const std::function<void(SaveSnapshot&)>& afterParty = {});
 

@@ -172,7 +172,7 @@ void DrawAttributePlusButtons() {
   if (m.SkillPoints == 0) return;
   const int16_t plus = g.shell.GuiImages[kGuiInventoryPlus];
   for (int16_t skill = 0; skill < kSkills; ++skill) {
-    if (CanLearnSkill(m, skill))
+    if (CanLearnSkill(m.Face, skill))
       Gfx().DrawImage(plus, kPlusButtonX, static_cast<int16_t>(kPlusButtonTop + kPlusButtonStep * skill), 1,
                       1, g.shell.NeutralTint);
   }

@@ -39,8 +39,8 @@ void ShowSkillPointHint(int16_t Kind) {
   };
   static constexpr std::array<Hint, kSkills> kHints = {
       {{39, 255, 100, 100}, {40, 100, 100, 255}, {41, 100, 255, 100}}};
-  // No hint offers a skill that cannot take the point.
-  if (Kind < 0 || Kind >= kSkills || !CanLearnSkill(g.rules.Party[g.rules.ActiveMember], Kind)) return;
+  // No hint offers a skill the character never learns.
+  if (Kind < 0 || Kind >= kSkills || !CanLearnSkill(g.rules.Party[g.rules.ActiveMember].Face, Kind)) return;
   const Hint& h = kHints[static_cast<size_t>(Kind)];
   ShowNotice(TextOf(h.text), Gfx().MakeColourRgb(h.red, h.green, h.blue), 0);
 }

@@ -13,7 +13,6 @@
 #include "rules/damage_kinds.h"
 #include "rules/item_numbers.h"
 #include "rules/member_damage.h"
-#include "rules/member_ranges.h"
 #include "rules/status_texts.h"
 #include "spellcasting/casting.h"
 #include "spellcasting/spell_numbers.h"
@@ -197,27 +196,14 @@ void Slow(float potency) {
   PlaySound("spell_zpol", 0);
 }
 
-// The spell a book teaches; nullptr for a number past the spells.
-SpellRecord* SpellOfBook(const ItemType& book) {
-  const int16_t spell = book.Param[0];
-  if (spell < 0 || spell > kLastSpell) return nullptr;
-  return &g.data.Spells[spell];
-}
-
-// A book of a known spell whose level is already at the top of the byte a saved game keeps it in
-// would teach nothing: it stays in the backpack rather than be spent for nothing.
-bool TeachesNothing(const ItemType& book) {
-  const SpellRecord* record = SpellOfBook(book);
-  return record != nullptr && record->Known != 0 && record->Level >= kMostSavedByte;
-}
-
 void ReadSpellBook(const ItemType& book) {
-  SpellRecord* record = SpellOfBook(book);
-  if (record == nullptr) return;
-  if (record->Known == 0) {
-    record->Known = -1;
+  const int16_t spell = book.Param[0];
+  if (spell < 0 || spell > kLastSpell) return;
+  SpellRecord& record = g.data.Spells[spell];
+  if (record.Known == 0) {
+    record.Known = -1;
   } else {
-    record->Level = WithinSavedByte(record->Level + 1);
+    record.Level = static_cast<int16_t>(record.Level + 1);
   }
 }
 
@@ -365,7 +351,7 @@ void UseQuickSlotItem(int16_t Slot) {
     return;
   }
   const BeltUse* use = BeltUseOf(item);
-  if (use == nullptr || !MayUse(*use) || (IsSpellBook(item) && TeachesNothing(type))) return;
+  if (use == nullptr || !MayUse(*use)) return;
   StartUse(Slot, backpackSlot, item, use->Sound);
 }
 

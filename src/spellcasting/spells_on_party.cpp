@@ -8,8 +8,8 @@
 #include "rules/character_rules.h"
 #include "rules/conditions.h"
 #include "rules/item_numbers.h"
-#include "rules/member_ranges.h"
 #include "rules/monster_tick.h"
+#include "rules/sixteen_bit_stops.h"
 #include "rules/status_texts.h"
 #include "spellcasting/spell_animation.h"
 #include "spellcasting/spell_effects.h"
@@ -181,7 +181,7 @@ void RaiseResistances(int16_t member, int16_t slot, int32_t by) {
   PartyMember& m = MemberAt(member);
   for (int16_t k = 0; k < kProtectionOfMagic; ++k) {
     if (slot != kProtectionOfMagic && slot != k) continue;
-    AddToResistance(ResistanceOfSlot(m, k), by);
+    AddWithin16Bits(ResistanceOfSlot(m, k), by);
   }
 }
 

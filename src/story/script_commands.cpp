@@ -364,31 +364,22 @@ PartyMember& Slot(const Command& c) {
 
 using NumberField = int16_t PartyMember::*;
 
-// A number key's field and the range a saved game keeps it in: a value past it would leave a party
-// that could never be saved, or loaded again.
-struct NumberKey {
-  NumberField field;
-  int16_t least;
-  int16_t most;
-};
-
-const std::map<std::string_view, NumberKey>& NumberKeys() {
-  static constexpr auto kLeast = static_cast<int16_t>(-kMostResistance);
-  static const std::map<std::string_view, NumberKey> kKeys = {
-      {"rasa", {&PartyMember::Race, 0, kMostSavedByte}},
-      {"str", {&PartyMember::Strength, 0, kMostSavedByte}},
-      {"wis", {&PartyMember::Wisdom, 0, kMostSavedByte}},
-      {"dex", {&PartyMember::Dexterity, 0, kMostSavedByte}},
-      {"boj", {&PartyMember::Combat, 0, kMostSavedByte}},
-      {"mag", {&PartyMember::Magic, 0, kMostSavedByte}},
-      {"zlo", {&PartyMember::Thievery, 0, kMostSavedByte}},
-      {"procdeath", {&PartyMember::ResistDeath, kLeast, kMostResistance}},
-      {"procchaos", {&PartyMember::ResistChaos, kLeast, kMostResistance}},
-      {"procnature", {&PartyMember::ResistNature, kLeast, kMostResistance}},
-      {"proclife", {&PartyMember::ResistLife, kLeast, kMostResistance}},
-      {"procpierc", {&PartyMember::ResistPierce, kLeast, kMostResistance}},
-      {"procslash", {&PartyMember::ResistSlash, kLeast, kMostResistance}},
-      {"procblunt", {&PartyMember::ResistBlunt, kLeast, kMostResistance}},
+const std::map<std::string_view, NumberField>& NumberKeys() {
+  static const std::map<std::string_view, NumberField> kKeys = {
+      {"rasa", &PartyMember::Race},
+      {"str", &PartyMember::Strength},
+      {"wis", &PartyMember::Wisdom},
+      {"dex", &PartyMember::Dexterity},
+      {"boj", &PartyMember::Combat},
+      {"mag", &PartyMember::Magic},
+      {"zlo", &PartyMember::Thievery},
+      {"procdeath", &PartyMember::ResistDeath},
+      {"procchaos", &PartyMember::ResistChaos},
+      {"procnature", &PartyMember::ResistNature},
+      {"proclife", &PartyMember::ResistLife},
+      {"procpierc", &PartyMember::ResistPierce},
+      {"procslash", &PartyMember::ResistSlash},
+      {"procblunt", &PartyMember::ResistBlunt},
   };
   return kKeys;
 }
@@ -444,8 +435,7 @@ const std::map<std::string_view, Handler>& OtherCharacterKeys() {
 
 void RunCharacterKey(const std::string& key, const Command& c) {
   if (const auto found = NumberKeys().find(key); found != NumberKeys().end()) {
-    const NumberKey& k = found->second;
-    Slot(c).*(k.field) = CheckedScriptValue<int16_t>(Number(c.A1), k.least, k.most, "a value past its range");
+    Slot(c).*(found->second) = Number(c.A1);
   } else if (const auto worn = EquipmentKeys().find(key); worn != EquipmentKeys().end()) {
     Slot(c).*(worn->second) = ItemNumber(c.A1, true);
   } else if (const auto other = OtherCharacterKeys().find(key); other != OtherCharacterKeys().end()) {

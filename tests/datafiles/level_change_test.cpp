@@ -109,11 +109,16 @@ TEST_F(LevelChangeTest, TheNatureRingFollowsTheSpecialFlagOfTheLevel) {
   WriteLevel({{"name", "mapa4"}, {"special", 5}});
   Leave("mapa4");
   EXPECT_EQ(g.rules.Party[0].ResistNature, 0) << "a flag other than 0 or -1 changes nothing";
-  // The resistance stays where the load takes it.
+  // Nothing holds the resistance to a range short of its 16 bits; at their top it stops.
   Leave("mapa1");
   g.rules.Party[1].ResistNature = 24630;
   Leave("mapa2");
-  EXPECT_EQ(g.rules.Party[1].ResistNature, 24636);
+  EXPECT_EQ(g.rules.Party[1].ResistNature, 24655);
+  Leave("mapa1");
+  EXPECT_EQ(g.rules.Party[1].ResistNature, 24630);
+  g.rules.Party[1].ResistNature = 32760;
+  Leave("mapa2");
+  EXPECT_EQ(g.rules.Party[1].ResistNature, INT16_MAX);
 }
 
 TEST_F(LevelChangeTest, Level24And29PutTheirFirstMonstersToSleepOncePerGame) {

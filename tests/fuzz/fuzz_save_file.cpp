@@ -6,8 +6,9 @@
 // cleared, so a value that does not fit in a frame (OverflowError) or an end of the program after
 // the load is a finding, and so is a save that fails (every later save of the game would fail too)
 // and a refusal of that save when it is loaded again. Before that save each member spends its skill
-// points and takes off and puts on again what it wears, and the party learns every spell once more,
-// so a value of the file that those actions would take past what a saved game keeps is found too.
+// points and takes off and puts on again what it wears, and the party learns every spell once more:
+// what those actions take past a byte the save holds to it, and what they would take past what the
+// game runs with is found too.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>

@@ -318,6 +318,20 @@ TEST_F(CharacterRulesTest, SpendSkillPointGains) {
       {"magic, race 0", [](M& m) { m.Magic = 2, m.Wisdom = 8; }, 1, &M::Magic, 3, {{&M::MaxMana, 104.5f}}},
       {"magic reaching 8", [](M& m) { m.Magic = 7, m.Race = 1; }, 1, &M::Magic, 8, {{&M::MaxMana, 105.2f}}},
       {"thievery", [](M&) {}, 2, &M::Thievery, 1, {{&M::MaxHealth, 100}, {&M::MaxMana, 100}}},
+      // Nothing holds a skill to the byte a saved game keeps it in.
+      {"combat at 255",
+       [](M& m) { m.Strength = 15, m.Combat = 255; },
+       0,
+       &M::Combat,
+       256,
+       {{&M::MaxHealth, 102.6f}}},
+      {"magic at 255", [](M& m) { m.Magic = 255; }, 1, &M::Magic, 256, {{&M::MaxMana, 104}}},
+      {"thievery at 255",
+       [](M& m) { m.Thievery = 255; },
+       2,
+       &M::Thievery,
+       256,
+       {{&M::MaxHealth, 100}, {&M::MaxMana, 100}}},
   };
   for (const SkillCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -354,31 +368,6 @@ TEST_F(CharacterRulesTest, SpendSkillPointRefusalsAndTheLastPoint) {
   EXPECT_EQ(m.Magic, 1);
   EXPECT_EQ(m.SkillPoints, 0);
   EXPECT_EQ(m.StatusEffectCount, 0);
-}
-
-// A skill at the top of the byte a saved game keeps it in takes no more points: the point stays
-// unspent, nothing sounds, and the skills below the top still take theirs.
-TEST_F(CharacterRulesTest, ASkillAtItsBytesTopKeepsThePoint) {
-  SoundOn();
-  g.rules.ActiveMember = 0;
-  PartyMember& m = Member(0);
-  m.SkillPoints = 1;
-  for (int16_t skill : {kSkillCombat, kSkillMagic, kSkillThievery}) {
-    SCOPED_TRACE(skill);
-    m.Combat = m.Magic = m.Thievery = 255;
-    const float health = m.MaxHealth, mana = m.MaxMana;
-    EXPECT_FALSE(CanLearnSkill(m, skill));
-    SpendSkillPoint(skill);
-    EXPECT_EQ(m.SkillPoints, 1);
-    EXPECT_EQ(m.Combat + m.Magic + m.Thievery, 3 * 255);
-    EXPECT_EQ(m.MaxHealth, health);
-    EXPECT_EQ(m.MaxMana, mana);
-    EXPECT_TRUE(Sounds().empty());
-  }
-  m.Thievery = 254;
-  SpendSkillPoint(kSkillThievery);
-  EXPECT_EQ(m.Thievery, 255);
-  EXPECT_EQ(m.SkillPoints, 0);
 }
 
 TEST_F(CharacterRulesTest, MagicPointRepricesTheReadiedSpellAndRecomputesStats) {
@@ -445,10 +434,10 @@ TEST_F(CharacterRulesTest, LearnAllSpellsKnowsEveryOneAndRaisesItsLevel) {
   EXPECT_EQ(g.data.Spells[kSpellHealingTouch].Level, 3);
   EXPECT_EQ(g.data.Spells[kSpellStorm].Known, -1);
   EXPECT_EQ(g.data.Spells[kSpellStorm].Level, 1);
-  // A level at the top of the byte a saved game keeps it in stays there.
+  // Nothing holds a level to the byte a saved game keeps it in.
   g.data.Spells[kSpellStorm].Level = 255;
   LearnAllSpells();
-  EXPECT_EQ(g.data.Spells[kSpellStorm].Level, 255);
+  EXPECT_EQ(g.data.Spells[kSpellStorm].Level, 256);
   EXPECT_EQ(g.data.Spells[kSpellHealingTouch].Level, 4);
 }
 

@@ -129,7 +129,8 @@ TEST_F(ConditionsTest, ADeadlyPoisonTickLeavesTheMemberDeadAndCured) {
   EXPECT_EQ(m.StatusEffectCount, 0);
 }
 
-// A saved game keeps the statistics in a byte, so what drink raises or gives back stops at its top.
+// Drink and sober as the rule gives them at the ends of the byte: nothing holds them to it. Only
+// where a drinker's strength would overflow its 16 bits does it stop at their top.
 TEST_F(ConditionsTest, DrunkennessHalvesAndRestoresTheAttributes) {
   struct Case {
     int16_t face;
@@ -140,9 +141,12 @@ TEST_F(ConditionsTest, DrunkennessHalvesAndRestoresTheAttributes) {
       // Face 1 grows stronger; 11 / 2 = 5.5 goes to the even 6 and comes back as 12; 9 to 4 and 8.
       {1, 10, 15, 10, 9, 4, 8},
       {2, 11, 6, 12, 9, 4, 8},
-      // A drinker of 200 would reach 300; 255 halves to 128, which would double back to 256.
-      {1, 200, 255, 170, 255, 128, 255},
-      {2, 255, 128, 255, 255, 128, 255},
+      // A drinker of 200 reaches 300 and sobers to 200; 255 halves to 128 and doubles to 256.
+      {1, 200, 300, 200, 255, 128, 256},
+      {1, 255, 382, 255, 0, 0, 0},
+      {2, 255, 128, 256, 255, 128, 256},
+      {2, 0, 0, 0, 1, 0, 0},
+      {1, 30000, 32767, 21845, 9, 4, 8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "face " << c.face << ", strength " << c.strength);

@@ -201,42 +201,55 @@ TEST_F(ItemBonusesTest, ChaosAndNatureFactorsRoundHalvesToEven) {
   EXPECT_EQ(m.ResistLife, 10);
 }
 
-// A bonus stops at the end of the range a saved game keeps the value in: a statistic or skill in its
-// byte, a resistance where the largest item factor still leaves it in 16 bits. A character may start
-// out wearing an item whose bonus was never added, so its removal may take more than the bonus gave.
-TEST_F(ItemBonusesTest, ABonusStopsAtTheEndOfTheSavedRange) {
+// Nothing holds a value to the byte a saved game keeps it in: at 255 and at 0 a bonus is added and
+// subtracted exactly, and an item a character started out wearing (its bonus never added) takes it
+// off below 0. Only where the 16-bit field itself would overflow does the value stop, at its end.
+TEST_F(ItemBonusesTest, AtTheEndsOfTheRangeABonusGoesOnAndOffExactly) {
   struct Case {
     const char* kind;
     int16_t item;
-    int16_t apply;
     int16_t PartyMember::*field;
-    int16_t before;
-    int16_t after;
+    int16_t before, worn, after;  // before, with the item on, once it is off again
   };
   const std::vector<Case> cases = {
-      {"dexterity taken off below its bonus", 122, 0, &PartyMember::Dexterity, 1, 0},
-      {"dexterity put on at the byte's top", 122, -1, &PartyMember::Dexterity, 254, 255},
-      {"strength taken off below its bonus", 119, 0, &PartyMember::Strength, 2, 0},
-      {"combat put on at the byte's top", 119, -1, &PartyMember::Combat, 255, 255},
-      {"magic taken off below the staff's two", kItemStaffOfSparks, 0, &PartyMember::Magic, 1, 0},
-      {"wisdom put on at the byte's top", 249, -1, &PartyMember::Wisdom, 255, 255},
-      {"thievery taken off at 0", 250, 0, &PartyMember::Thievery, 0, 0},
-      {"pierce put on near the range's top", 65, -1, &PartyMember::ResistPierce, 24630, 24636},
-      {"life lowered near the range's foot", 163, -1, &PartyMember::ResistLife, -24600, -24636},
-      {"the staff's resistances taken off at the foot", kItemStaffOfSparks, 0, &PartyMember::ResistDeath,
-       -24636, -24636},
-      {"chaos scaled up at the range's top", kItemChaosAmulet, -1, &PartyMember::ResistChaos, 24636, 24636},
-      {"nature scaled up at the range's top", kItemAmuletOfLife, 0, &PartyMember::ResistNature, 24636, 24636},
-      {"chaos of an ended protection at the foot", kItemBarsChaosProtection, -1, &PartyMember::ResistChaos,
-       -24636, -24636},
+      {"dexterity 255 with item 122", 122, &PartyMember::Dexterity, 255, 257, 255},
+      {"dexterity 0 with item 122", 122, &PartyMember::Dexterity, 0, 2, 0},
+      {"thievery 255 with item 142", 142, &PartyMember::Thievery, 255, 256, 255},
+      {"combat 255 with item 119", 119, &PartyMember::Combat, 255, 257, 255},
+      {"wisdom 254 with item 249", 249, &PartyMember::Wisdom, 254, 256, 254},
+      {"magic 255 with the staff", kItemStaffOfSparks, &PartyMember::Magic, 255, 257, 255},
+      {"pierce past the old range with item 65", 65, &PartyMember::ResistPierce, 24630, 24640, 24630},
+      {"life past the old range with item 163", 163, &PartyMember::ResistLife, -24600, -24650, -24600},
+      {"chaos scaled past the old range", kItemChaosAmulet, &PartyMember::ResistChaos, 25000, 29500, 25000},
+      {"strength at the 16 bits' top stops there", 119, &PartyMember::Strength, 32766, 32767, 32764},
+      {"chaos scaled past the 16 bits stops at the top", kItemChaosAmulet, &PartyMember::ResistChaos, 30000,
+       32767, 27769},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     PartyMember& m = Baseline(0);
-    m.MagicProtections[2] = {10000, Now(), 25};
     m.*c.field = c.before;
-    ApplyItemBonus(c.item, c.apply, 0);
+    ApplyItemBonus(c.item, -1, 0);
+    EXPECT_EQ(m.*c.field, c.worn);
+    ApplyItemBonus(c.item, 0, 0);
     EXPECT_EQ(m.*c.field, c.after);
+  }
+  // A character may start out wearing an item whose bonus was never added: taking it off at 0 goes
+  // below 0, and putting it on again gives back the 0, not a point more.
+  struct OffFirst {
+    int16_t item;
+    int16_t PartyMember::*field;
+    int16_t off;
+  };
+  for (const OffFirst& c :
+       {OffFirst{142, &PartyMember::Thievery, -1}, OffFirst{122, &PartyMember::Dexterity, -2}}) {
+    SCOPED_TRACE(c.item);
+    PartyMember& m = Baseline(0);
+    m.*c.field = 0;
+    ApplyItemBonus(c.item, 0, 0);
+    EXPECT_EQ(m.*c.field, c.off);
+    ApplyItemBonus(c.item, -1, 0);
+    EXPECT_EQ(m.*c.field, 0);
   }
 }
 

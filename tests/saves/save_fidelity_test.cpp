@@ -369,42 +369,84 @@ class SaveFidelityTest : public DataFilesTest {
     for (size_t i = 0; i < g.engine.Animations.size(); ++i)
       g.engine.Animations[i].Cell = static_cast<int16_t>(40 + i);
   }
+  // The level state of a level left before, and a shop's stock.
+  static std::vector<uint8_t> LeftLevel() { return datakit::BuildLevelStateFile({{"name", "mapa6"}}); }
+  static std::vector<uint8_t> SmithStock() {
+    return datakit::BuildShopStateFile({{"name", "smith"}, {"stock", {{9, 2}}}});
+  }
+  // A game filled as above, with the temp folder's files, and the clock's fields as the load gives
+  // them back: what the game loaded must equal.
+  World FilledGameAsLoaded() {
+    FillTheGame();
+    const int32_t now = fake.clock.GetTickCount();
+    // A regeneration stamp ahead of the clock comes back as now; one behind it as it was.
+    g.rules.Monsters[0].RegenTick = now + 5'000;
+    g.rules.Monsters[1].RegenTick = now - 4'000;
+    // The level's own state, a level left before and a shop's stock travel in the temp folder.
+    g.shell.MapCells[41].FloorItems = {{7, 2, 3, -1}};
+    g.shell.MapCells[41].FloorItemLast = 0;
+    app.Write("data/temp/_mapa6.qxm", LeftLevel());
+    app.Write("data/temp/smith.tmp", SmithStock());
+    World saved = g;
+    saved.rules.Monsters[0].RegenTick = now;
+    return saved;
+  }
+  // Saves the game in play, wipes the world to what the program has from its start, and loads.
+  void SaveWipeAndLoad() {
+    Draws(600);
+    ListSaveGames();
+    SaveGame("fidelity");
+    g = World{};
+    LoadProgramData();
+    Draws(600);
+    ListSaveGames();
+    LoadGame("fidelity");
+    ASSERT_EQ(g.shell.GameMode, kModePlay);
+    ASSERT_EQ(g.data.CurrentMapName, "mapa1");
+  }
 };
 
 TEST_F(SaveFidelityTest, EveryFieldASavedGameCarriesComesBack) {
-  FillTheGame();
-  const int32_t now = fake.clock.GetTickCount();
-  // A regeneration stamp ahead of the clock comes back as now; one behind it as it was.
-  g.rules.Monsters[0].RegenTick = now + 5'000;
-  g.rules.Monsters[1].RegenTick = now - 4'000;
-  // The level's own state, a level left before and a shop's stock travel in the temp folder.
-  g.shell.MapCells[41].FloorItems = {{7, 2, 3, -1}};
-  g.shell.MapCells[41].FloorItemLast = 0;
-  const std::vector<uint8_t> leftLevel = datakit::BuildLevelStateFile({{"name", "mapa6"}});
-  const std::vector<uint8_t> stock = datakit::BuildShopStateFile({{"name", "smith"}, {"stock", {{9, 2}}}});
-  app.Write("data/temp/_mapa6.qxm", leftLevel);
-  app.Write("data/temp/smith.tmp", stock);
-  World saved = g;
-  saved.rules.Monsters[0].RegenTick = now;
-
-  Draws(600);
-  ListSaveGames();
-  SaveGame("fidelity");
-  g = World{};
-  LoadProgramData();
-  Draws(600);
-  ListSaveGames();
-  LoadGame("fidelity");
-
-  ASSERT_EQ(g.shell.GameMode, kModePlay);
-  ASSERT_EQ(g.data.CurrentMapName, "mapa1");
+  World saved = FilledGameAsLoaded();
+  SaveWipeAndLoad();
   Comparer compare;
   SavedFields(compare, saved, g);
   ASSERT_EQ(g.shell.MapCells[41].FloorItemLast, 0);
   EXPECT_EQ(g.shell.MapCells[41].FloorItems[0].Item, 7);
   EXPECT_EQ(g.shell.MapCells[41].FloorItems[0].OffsetX, 3);
-  EXPECT_EQ(app.Read("data/temp/_mapa6.qxm"), leftLevel);
-  EXPECT_EQ(app.Read("data/temp/smith.tmp"), stock);
+  EXPECT_EQ(app.Read("data/temp/_mapa6.qxm"), LeftLevel());
+  EXPECT_EQ(app.Read("data/temp/smith.tmp"), SmithStock());
+}
+
+// The rules take a statistic, skill or spell level past the byte a saved game keeps it in: the save
+// stores it held to the byte's nearest end, and that is what comes back; every other field comes back
+// exactly.
+TEST_F(SaveFidelityTest, AValuePastItsByteComesBackHeldToTheNearestEnd) {
+  struct Case {
+    int16_t& (*in)(World&);
+    int16_t beyond, held;
+  };
+  const std::vector<Case> cases = {
+      {[](World& w) -> int16_t& { return w.rules.Party[0].Strength; }, 300, 255},
+      {[](World& w) -> int16_t& { return w.rules.Party[1].Dexterity; }, -2, 0},
+      {[](World& w) -> int16_t& { return w.rules.Party[2].Wisdom; }, 256, 255},
+      {[](World& w) -> int16_t& { return w.rules.Party[3].Combat; }, 257, 255},
+      {[](World& w) -> int16_t& { return w.rules.Party[0].Magic; }, 256, 255},
+      {[](World& w) -> int16_t& { return w.rules.Party[1].Thievery; }, -1, 0},
+      {[](World& w) -> int16_t& { return w.rules.Party[2].Race; }, 256, 255},
+      {[](World& w) -> int16_t& { return w.rules.Party[3].SkillPoints; }, 256, 255},
+      {[](World& w) -> int16_t& { return w.data.Spells[4].Level; }, 256, 255},
+      {[](World& w) -> int16_t& { return w.rules.Monsters[0].CameFrom; }, 255, 254},
+      {[](World& w) -> int16_t& { return w.rules.Monsters[1].PendingDir; }, -2, -1},
+  };
+  World saved = FilledGameAsLoaded();
+  for (const Case& c : cases) {
+    c.in(g) = c.beyond;
+    c.in(saved) = c.held;
+  }
+  SaveWipeAndLoad();
+  Comparer compare;
+  SavedFields(compare, saved, g);
 }
 
 }  // namespace

@@ -357,9 +357,10 @@ TEST_F(SaveFileTest, FallenItemsForALevelNotNamedMapaAreTakenAsAbsentAndReadingG
   EXPECT_THROW(Read(Write(s)), ReadError);
 }
 
+// A list or text longer than its count can say, or a face the file has no code for, cannot be held
+// to anything the reader would give back as it was: the save is refused.
 TEST_F(SaveFileTest, ValuesThatDoNotFitTheirFieldsRefuseTheWholeSave) {
   const std::vector<std::pair<const char*, std::function<void(SaveSnapshot&)>>> cases = {
-      {"an attribute above 255", [](SaveSnapshot& s) { s.Party[2].Strength = 300; }},
       {"a face below -1", [](SaveSnapshot& s) { s.Party[2].Face = -2; }},
       {"256 monsters", [](SaveSnapshot& s) { s.Monsters.resize(256); }},
       {"a title of 256 characters", [](SaveSnapshot& s) { s.Title.assign(256, 'x'); }},
@@ -370,6 +371,36 @@ TEST_F(SaveFileTest, ValuesThatDoNotFitTheirFieldsRefuseTheWholeSave) {
     SaveSnapshot s = FullSnapshot();
     change(s);
     EXPECT_THROW(Write(s), OverflowError);
+  }
+}
+
+// A value past its Byte field is stored held to the field's nearest end: 255 above, 0 below (for a
+// value stored plus one, the value 254 and -1).
+TEST_F(SaveFileTest, AValuePastItsByteIsStoredHeldToTheNearestEnd) {
+  struct Case {
+    const char* kind;
+    int16_t& (*field)(SaveSnapshot&);
+    int16_t value, read;
+  };
+  const std::vector<Case> cases = {
+      {"strength 256", [](SaveSnapshot& s) -> int16_t& { return s.Party[0].Strength; }, 256, 255},
+      {"thievery -1", [](SaveSnapshot& s) -> int16_t& { return s.Party[0].Thievery; }, -1, 0},
+      {"skill points 32767", [](SaveSnapshot& s) -> int16_t& { return s.Party[0].SkillPoints; }, 32767, 255},
+      {"a spell's level 300", [](SaveSnapshot& s) -> int16_t& { return s.SpellLevel[5]; }, 300, 255},
+      {"strength 255, in its byte", [](SaveSnapshot& s) -> int16_t& { return s.Party[0].Strength; }, 255,
+       255},
+      {"thievery 0, in its byte", [](SaveSnapshot& s) -> int16_t& { return s.Party[0].Thievery; }, 0, 0},
+      {"a direction stored plus one at 255",
+       [](SaveSnapshot& s) -> int16_t& { return s.Monsters[0].PendingDir; }, 255, 254},
+      {"a direction stored plus one at -2",
+       [](SaveSnapshot& s) -> int16_t& { return s.Monsters[0].CameFrom; }, -2, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    SaveSnapshot s = FullSnapshot();
+    c.field(s) = c.value;
+    SaveSnapshot read = Read(Write(s));
+    EXPECT_EQ(c.field(read), c.read);
   }
 }
 

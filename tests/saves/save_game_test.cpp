@@ -331,9 +331,10 @@ TEST_F(SaveGameTest, ASaveFolderThatIsALinkKeepsWorkingATempFolderLinkGivesWayTo
 }
 
 TEST_F(SaveGameTest, AValueTheFileCannotHoldRefusesTheSaveBeforeAnythingIsWritten) {
-  g.rules.Party[0].Strength = 400;
+  // A name of 256 characters: its count is a Byte.
+  g.rules.Party[0].Name.assign(256, 'x');
   g.screens.NoticeText.clear();
-  Save("too strong");
+  Save("too long");
   EXPECT_TRUE(SaveFiles().empty());
   EXPECT_EQ(g.saves.SaveListUpper, -1);
   EXPECT_TRUE(g.screens.NoticeText.empty());

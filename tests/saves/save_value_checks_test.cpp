@@ -156,13 +156,8 @@ TEST_F(SaveValueChecksTest, AValueTheGameCannotRunWithIsRefusedAndTheGameGoesOn)
        "/members/0/experience", -10},
       {"a next level's experience that 1.35 leaves at 1", "/members/0/next_level_experience", 1,
        "/members/0/level", 9},
-      {"a resistance an item bonus takes past 16 bits", "/members/0/resist_nature", 30000},
       // The inventory's level bar starts from the least experience of the level.
       {"a level whose least experience passes 32 bits", "/members/0/level", 127},
-      {"skill points that a raise at the next gain takes past their byte", "/members/0/skill_points", 255,
-       "/members/0/experience", 300},
-      // The raise cannot be refused when the experience comes, nor its point dropped.
-      {"skill points that a later raise takes past their byte", "/members/0/skill_points", 255},
       {"a level raised at the next gain to one whose least experience passes 32 bits",
        "/members/0/experience", 1'000'000'000, "/members/0/level", 40},
       {"the level named in other letters", "/level", "MAPA1"},
@@ -215,6 +210,11 @@ TEST_F(SaveValueChecksTest, AStateTheGameReachesLoadsAndSavesAgain) {
       {"a save date that is not a number", "/save_date", kNaN},
       {"a monster's idle tick the largest time ago", "/monsters/0/idle_ago", 2147483647},
       {"a monster's idle tick the largest time ahead", "/monsters/0/idle_ago", -2147483648LL},
+      // Play stops a resistance only at the ends of its 16 bits.
+      {"a resistance at the top of its 16 bits", "/members/0/resist_nature", 32767},
+      {"a resistance at the foot of its 16 bits", "/members/0/resist_life", -32768},
+      // The next raise takes the points past their byte: the save holds them at its top.
+      {"skill points at the top of their byte", "/members/0/skill_points", 255},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
@@ -237,59 +237,74 @@ TEST_F(SaveValueChecksTest, AStateTheGameReachesLoadsAndSavesAgain) {
   }
 }
 
-// A state at the edges of what the load takes, then one action of the player or the story that
-// would take a byte or 16-bit value past what a saved game keeps: the value stops at the range's end
-// (or the action is not taken, its point or book kept), and the game saves and loads again.
-TEST_F(SaveValueChecksTest, AnActionAtTheEdgesLeavesAGameThatSavesAndLoadsAgain) {
+// The member the games below are about.
+const PartyMember& Ilse() { return g.rules.Party[0]; }
+
+// A state at the ends of a byte or of what the load once took, then one action of the player or the
+// story that takes a value past the byte a saved game keeps it in: the action gives what the rule
+// gives, the game saves, and it loads again with that value held to the byte's nearest end (a 16-bit
+// value comes back as it was).
+TEST_F(SaveValueChecksTest, AnActionAtTheEdgesLeavesAGameThatSavesAndLoadsItHeld) {
   struct Case {
     const char* kind;
     std::vector<std::pair<const char*, json>> fields;
     std::function<void()> action;
-    std::function<void()> check;
+    std::function<void()> played;  // right after the action
+    std::function<void()> loaded;  // after the save and the load
   };
-  const PartyMember& m = g.rules.Party[0];
-  // Spell 3 known at the top level, the others unknown.
+  // Spell 3 known at level 255, the others unknown.
   json spells(24, {0, 0});
   spells[3] = {-1, 255};
   const std::vector<Case> cases = {
-      {"a skill point on a skill at its byte's top",
+      {"a skill point on a skill at 255",
        {{"/members/0/combat", 255}, {"/members/0/skill_points", 1}},
        [] { SpendSkillPoint(kSkillCombat); },
-       [&m] {
-         EXPECT_EQ(m.Combat, 255);
-         EXPECT_EQ(m.SkillPoints, 1);
+       [] { EXPECT_EQ(Ilse().Combat, 256); },
+       [] {
+         EXPECT_EQ(Ilse().Combat, 255);
+         EXPECT_EQ(Ilse().SkillPoints, 0);
        }},
-      {"a book of a spell at its byte's top",
+      {"a book of a spell at 255",
        {{"/spells", spells}, {"/members/0/backpack", {5}}},
        [] {
          UseQuickSlotItem(0);
          for (int frame = 0; frame < 26 && g.spells.ItemUsePending == -1; ++frame) DrawItemUseAnimation();
        },
-       [&m] {
+       [] { EXPECT_EQ(g.data.Spells[3].Level, 256); },
+       [] {
          EXPECT_EQ(g.data.Spells[3].Level, 255);
-         EXPECT_EQ(m.Backpack[0], 5);
+         EXPECT_EQ(Ilse().Backpack[0], -1);
        }},
-      {"every spell learnt with one at its byte's top",
+      {"every spell learnt with one at 255",
        {{"/spells", spells}},
        [] { LearnAllSpells(); },
+       [] { EXPECT_EQ(g.data.Spells[3].Level, 256); },
        [] { EXPECT_EQ(g.data.Spells[3].Level, 255); }},
       {"a ring taken off whose bonus is more than the statistic",
        {{"/members/0/dexterity", 1}, {"/members/0/ring1", 122}},
        [] { ClickCharacterSlot(kSlotRing1); },
-       [&m] {
-         EXPECT_EQ(m.Dexterity, 0);
+       [] { EXPECT_EQ(Ilse().Dexterity, -1); },
+       [] {
+         EXPECT_EQ(Ilse().Dexterity, 0);
          EXPECT_EQ(g.rules.HandItem, 122);
        }},
-      {"an amulet taken off that scales a resistance at the range's top",
+      {"a drinker of 200 drinking",
+       {{"/members/0/face", 1}, {"/members/0/strength", 200}},
+       [] { MakeMemberDrunk(0, 20); },
+       [] { EXPECT_EQ(Ilse().Strength, 300); },
+       [] { EXPECT_EQ(Ilse().Strength, 255); }},
+      {"an amulet taken off that scales a resistance past the old range",
        {{"/members/0/resist_nature", 24636}, {"/members/0/necklace", kItemAmuletOfLife}},
        [] { ClickCharacterSlot(kSlotNecklace); },
-       [&m] { EXPECT_EQ(m.ResistNature, 24636); }},
+       [] { EXPECT_EQ(Ilse().ResistNature, 32766); },
+       [] { EXPECT_EQ(Ilse().ResistNature, 32766); }},
       {"a protection whose end takes more than the resistance holds",
        {{"/members/0/protections", {{60000, 30000, 0}, {-1, 0, 0}, {-1, 0, 0}, {-1, 0, 0}, {-1, 0, 0}}}},
        [] { TickMemberEffectTimers(0, -1); },
-       [&m] {
-         EXPECT_EQ(m.ResistLife, -24636);
-         EXPECT_EQ(m.MagicProtections[0].Time, -1);
+       [] { EXPECT_EQ(Ilse().ResistLife, -30000); },
+       [] {
+         EXPECT_EQ(Ilse().ResistLife, -30000);
+         EXPECT_EQ(Ilse().MagicProtections[0].Time, -1);
        }},
   };
   g.data.Items.resize(300);
@@ -308,6 +323,7 @@ TEST_F(SaveValueChecksTest, AnActionAtTheEdgesLeavesAGameThatSavesAndLoadsAgain)
     LoadGame("good");
     if (refused("the state at the edges")) continue;
     c.action();
+    c.played();
     for (int i = 0; i < 400; ++i) fake.random.Push(0.5f);
     SaveGame("good");
     if (refused("the save after the action")) continue;
@@ -315,7 +331,7 @@ TEST_F(SaveValueChecksTest, AnActionAtTheEdgesLeavesAGameThatSavesAndLoadsAgain)
     LoadGame("good");
     if (refused("the load of that save")) continue;
     EXPECT_EQ(g.rules.PartyGold, 500);
-    c.check();
+    c.loaded();
   }
 }
 

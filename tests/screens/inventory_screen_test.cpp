@@ -214,7 +214,7 @@ TEST_F(InventoryTest, NameStripInTheMembersColour) {
             "DrawImageCell(gui-newchnames.plx, 314, 55, 0.9, 0.9, 0, 75, 326, 25, #C3FFFF78)");
 }
 
-// A skill at the top of the byte a saved game keeps it in is barred like one the face never learns.
+// A skill at 255 is not barred: nothing holds it to the byte a saved game keeps it in.
 TEST_F(InventoryTest, PlusButtonsForUnspentPointsBarTheSkillsACharacterCannotLearn) {
   struct Case {
     int16_t face, points;
@@ -229,7 +229,10 @@ TEST_F(InventoryTest, PlusButtonsForUnspentPointsBarTheSkillsACharacterCannotLea
        {plus + "231, 1, 1, #FFFFFFFF)", plus + "258, 1, 1, #FFFFFFFF)", plus + "285, 1, 1, #FFFFFFFF)"}},
       {4, 1, {plus + "231, 1, 1, #FFFFFFFF)", plus + "285, 1, 1, #FFFFFFFF)"}},
       {8, 1, {plus + "231, 1, 1, #FFFFFFFF)", plus + "258, 1, 1, #FFFFFFFF)"}},
-      {1, 1, {plus + "231, 1, 1, #FFFFFFFF)", plus + "285, 1, 1, #FFFFFFFF)"}, 255},
+      {1,
+       1,
+       {plus + "231, 1, 1, #FFFFFFFF)", plus + "258, 1, 1, #FFFFFFFF)", plus + "285, 1, 1, #FFFFFFFF)"},
+       255},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.face);

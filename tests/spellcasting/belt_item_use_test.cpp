@@ -99,24 +99,14 @@ TEST_F(BeltTest, ASpellBookTeachesItsSpellOrRaisesItsLevelWithARisingIcon) {
   EXPECT_EQ(Sounds(), (std::vector<std::string>{"gui_spell", "gui_spell", "gui_spell"}));
 }
 
-// A book of a known spell at the top of the byte a saved game keeps its level in would teach
-// nothing: it stays in the backpack, unspent and silent. The same book still teaches a spell not yet
-// known, and raises a level below the top to it.
-TEST_F(BeltTest, ABookOfASpellAtTheTopLevelStaysUnread) {
+// Nothing holds a spell's level to the byte a saved game keeps it in: a book of a known spell at
+// 255 raises it to 256 and is spent like any other.
+TEST_F(BeltTest, ABookOfASpellAt255RaisesItPastTheByte) {
   g.data.Spells[kSpellStrikeOfLife] = SpellRecord{-1, 255, 0, 10, 0};
   Use(5);
-  EXPECT_EQ(User().Backpack[1], 5);
-  EXPECT_EQ(g.spells.ItemUsePending, 0);
-  EXPECT_EQ(g.data.Spells[kSpellStrikeOfLife].Level, 255);
-  EXPECT_TRUE(Sounds().empty());
-  g.data.Spells[kSpellStrikeOfLife].Known = 0;
-  Use(5);
   EXPECT_EQ(User().Backpack[1], -1);
-  EXPECT_EQ(g.data.Spells[kSpellStrikeOfLife].Known, -1);
-  g.data.Spells[kSpellStrikeOfLife].Level = 254;
-  Use(5);
-  EXPECT_EQ(User().Backpack[1], -1);
-  EXPECT_EQ(g.data.Spells[kSpellStrikeOfLife].Level, 255);
+  EXPECT_EQ(g.data.Spells[kSpellStrikeOfLife].Level, 256);
+  EXPECT_EQ(Sounds(), (std::vector<std::string>{"gui_spell"}));
 }
 
 TEST_F(BeltTest, EveryItemByItsEffect) {

@@ -317,19 +317,25 @@ TEST_F(PartySpellTest, ARefreshedProtectionKeepsItsAmountEqualToWhatItAdded) {
   EXPECT_EQ(Member(1).ResistNature, 0);
 }
 
-// A resistance is kept where the load takes it: a protection raises one near the top of that range
-// to the top and no further, and the end of a protection whose amount is more than the resistance
-// holds stops at the foot.
-TEST_F(PartySpellTest, AProtectionStopsAtTheEndsOfTheResistancesRange) {
+// A protection raises a resistance and its end takes the same amount away again, whatever range a
+// saved game or the load has; only at the ends of its 16 bits does a resistance stop.
+TEST_F(PartySpellTest, AProtectionAddsAndTakesAwayItsAmountExactly) {
   Member(1).ResistNature = 24600;
   Ready(kSpellProtectionFromNature, 8);
   CastOn(1);
-  EXPECT_EQ(Member(1).ResistNature, 24636);
+  const int16_t amount = Member(1).MagicProtections[3].Amount;
+  EXPECT_EQ(Member(1).ResistNature, 24600 + amount);
   EndSpellAnimation(0);
-  Member(1).ResistLife = -24600;
-  Member(1).MagicProtections[0] = MagicProtection{9000, 1, 200};
-  RemoveMagicProtections(1);
-  EXPECT_EQ(Member(1).ResistLife, -24636);
+  struct Case {
+    int16_t before, amount, after;
+  };
+  for (const Case& c : {Case{-24600, 200, -24800}, Case{0, 300, -300}, Case{-32700, 200, INT16_MIN}}) {
+    SCOPED_TRACE(c.before);
+    Member(1).ResistLife = c.before;
+    Member(1).MagicProtections[0] = MagicProtection{9000, 1, c.amount};
+    RemoveMagicProtections(1);
+    EXPECT_EQ(Member(1).ResistLife, c.after);
+  }
 }
 
 TEST_F(PartySpellTest, ProtectionsRefusedByWhatTheMemberWearsOrHolds) {

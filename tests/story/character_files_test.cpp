@@ -61,17 +61,19 @@ TEST_F(CharacterFilesTest, EveryKeyWritesTheActiveSlot) {
   EXPECT_EQ(g.story.DialogueButtonCount, 0);
 }
 
-// The ends of the ranges a saved game keeps are values like any other.
-TEST_F(CharacterFilesTest, ValuesAtTheEndsOfTheirSavedRangesAreTaken) {
-  CharacterFile(2, {"face=2", "mag=255", "zlo=0", "procnature=24636", "proclife=-24636", "rych=357750106",
-                    "desc=a", "loop"});
+// A number key is read as an Integer: a value past the byte a saved game keeps it in, or past the
+// range the load once took for a resistance, is taken as it stands.
+TEST_F(CharacterFilesTest, NumberKeysTakeAnyInteger) {
+  CharacterFile(2, {"face=2", "str=300", "mag=256", "zlo=-1", "procnature=32767", "proclife=-32768",
+                    "rych=357750106", "desc=a", "loop"});
   g.rules.ActiveMember = 1;
   OpenCharacterScript(2);
   const PartyMember& m = Member(1);
-  EXPECT_EQ(m.Magic, 255);
-  EXPECT_EQ(m.Thievery, 0);
-  EXPECT_EQ(m.ResistNature, 24636);
-  EXPECT_EQ(m.ResistLife, -24636);
+  EXPECT_EQ(m.Strength, 300);
+  EXPECT_EQ(m.Magic, 256);
+  EXPECT_EQ(m.Thievery, -1);
+  EXPECT_EQ(m.ResistNature, 32767);
+  EXPECT_EQ(m.ResistLife, -32768);
   EXPECT_EQ(m.BaseSpeed, 357750106);
 }
 
@@ -147,11 +149,8 @@ TEST_F(CharacterFilesTest, DamagedFilesAreRefused) {
       {"face 0", {"face=0", "desc=a"}},
       {"face above 14", {"face=15", "desc=a"}},
       {"huge number", {"str=99999999999", "desc=a"}},
-      // A party a saved game cannot keep could never be saved, or loaded again.
-      {"a statistic past its byte", {"face=2", "mag=256", "desc=a"}},
-      {"a skill below 0", {"face=2", "zlo=-1", "desc=a"}},
-      {"a resistance an item factor takes past 16 bits", {"face=2", "procnature=24637", "desc=a"}},
-      {"a resistance below its range", {"face=2", "proclife=-24637", "desc=a"}},
+      {"an Integer key past 16 bits", {"face=2", "str=32768", "desc=a"}},
+      // Slowed and drunk, the delay would overflow its 32 bits.
       {"a base speed whose slowest delay passes 32 bits", {"face=2", "rych=357750107", "desc=a"}},
       {"sixteen backpack items",
        {"itm=1", "itm=1", "itm=1", "itm=1", "itm=1", "itm=1", "itm=1", "itm=1", "itm=1", "itm=1", "itm=1",

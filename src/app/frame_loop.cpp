@@ -26,6 +26,9 @@
 
 namespace {
 
+// Shown after an emergency save at a signal or the loss of the display.
+constexpr int kTextSavedBeforeEnd = 5;
+
 // The window's events go to the handlers of the window.
 class Form1Events : public WindowEvents {
  public:
@@ -139,8 +142,7 @@ void CountFrameRate() {
     s.FramesPerSecond = s.FrameCount;
     s.FrameCount = 0;
   }
-  int16_t x = 0;
-  DrawText(std::to_string(s.FramesPerSecond) + " ", x, 0, 100, 255, 255, 255);
+  DrawFramesPerSecond();
 }
 
 // Dead parties and the game-over screen have nothing worth keeping, so they get no emergency save.
@@ -157,8 +159,7 @@ bool EmergencySaveWanted() {
     const bool saved = SaveGame("* Nouzov\xFD save *");
     ClearTempFolder();
     ClearScriptFolder();
-    const std::vector<std::string>& texts = g.data.StringTable;
-    if (saved) ShowMessage(texts.size() > 5 ? texts[5] : std::string());
+    if (saved) ShowMessage(GameText(kTextSavedBeforeEnd));
   }
   Form1_Unload();
 }

@@ -6,6 +6,7 @@
 #include "screens/credits_screen.h"
 #include "screens/dialogue_screen.h"
 #include "screens/diary_screen.h"
+#include "screens/frame_buttons.h"
 #include "screens/game_over_screen.h"
 #include "screens/inventory_screen.h"
 #include "screens/load_save_screens.h"
@@ -58,4 +59,5 @@ const ScreenMode* ScreenModeOf(int16_t mode) {
 
 void SetScreenButtonRects() {
   for (const ScreenMode& screen : kScreens) SetButtonRects(screen.buttons);
+  SetFrameButtonRects();
 }

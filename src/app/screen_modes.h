@@ -13,5 +13,6 @@ struct ScreenMode : Screen {
 // The row of a mode; nullptr for a value no screen has.
 const ScreenMode* ScreenModeOf(int16_t mode);
 
-// Writes the hit rectangles of every screen's buttons into ButtonRects; once at start-up.
+// Writes the hit rectangles of every screen's buttons into ButtonRects, and those of the frame's
+// arrows and tabs into theirs; once at start-up.
 void SetScreenButtonRects();

@@ -29,14 +29,16 @@ void EmptyLevelLists() {
   g.shell.ClearLevel();
 }
 
-// The nature ring gives its wearer 25 nature resistance while the level's special flag is set.
+// The nature resistance the nature ring gives its wearer while the level's special flag is set.
+constexpr int16_t kNatureRingResistance = 25;
+
 void ApplySpecialFlagChange(int16_t leftFlag) {
   const int16_t newFlag = g.data.MapSpecialFlag;
   for (int16_t m = 0; m < kPartySize; ++m) {
     PartyMember& member = g.rules.Party[static_cast<size_t>(m)];
     const bool wearsRing = member.Ring1 == kItemNatureRing || member.Ring2 == kItemNatureRing;
-    if (wearsRing && newFlag == -1 && leftFlag == 0) AddWithin16Bits(member.ResistNature, 25);
-    if (wearsRing && newFlag == 0 && leftFlag == -1) AddWithin16Bits(member.ResistNature, -25);
+    if (wearsRing && newFlag == -1 && leftFlag == 0) AddWithin16Bits(member.ResistNature, kNatureRingResistance);
+    if (wearsRing && newFlag == 0 && leftFlag == -1) AddWithin16Bits(member.ResistNature, -kNatureRingResistance);
     RecalcMemberDerivedStats(m);
   }
 }

@@ -15,7 +15,8 @@ void LoadStringTable();
 // Text n of the table; empty when the table has no such entry.
 const std::string& GameText(int n);
 
-// The texts that more than one part of the game shows: that a data file is damaged, and that a
-// member's blow did no harm.
+// The texts that more than one part of the game shows: that a data file is damaged, that a magic
+// item would strike the wall ahead, and that a member's blow did no harm.
 constexpr int kTextDamagedFile = 0;
+constexpr int kTextMagicStrikesWall = 55;
 constexpr int kTextBlowDoesNoHarm = 56;

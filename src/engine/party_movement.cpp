@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/numeric.h"
+#include "datafiles/string_table.h"
 #include "engine/directions.h"
 #include "engine/fluent_crossing.h"
 #include "engine/level_sounds.h"
@@ -77,12 +78,7 @@ bool StepBlocked(int16_t action) {
   return NeighbourCell(g.engine.PartyCell, direction) == -1;
 }
 
-void RefuseStep(int32_t red) {
-  const std::vector<std::string>& texts = g.data.StringTable;
-  const std::string text =
-      kRefusalText < static_cast<int>(texts.size()) ? texts[kRefusalText] : std::string();
-  ShowNotice(text, red, kRefusalMilliseconds);
-}
+void RefuseStep(int32_t red) { ShowNotice(GameText(kRefusalText), red, kRefusalMilliseconds); }
 
 void Step(int16_t action) {
   EngineState& e = g.engine;

@@ -31,7 +31,7 @@ float Times(float value, double factor) { return static_cast<float>(value * fact
 
 float AttackRatingOf(const PartyMember& m) {
   float a = static_cast<float>(m.Strength / 5.0);
-  if (m.Race == 0) a = Times(a, 1.3);
+  if (m.Race == kRaceHardy) a = Times(a, 1.3);
   a = a + m.Combat;
   if (m.Weapon >= 0 && !IsLauncherOrMagicItem(ItemOf(m.Weapon).Class)) {
     const ItemType& weapon = ItemOf(m.Weapon);
@@ -108,7 +108,7 @@ int32_t OtherGain(const PartyMember& other, const PartyMember& earner, int32_t s
 float LevelHealthGain(const PartyMember& m) {
   const double half = m.Strength / 2.0;
   float gain;
-  if (m.Race == 0) {
+  if (m.Race == kRaceHardy) {
     gain = static_cast<float>((Rnd() * half + half) * 1.3);
     if (gain < 5) gain = 5;
     if (m.MaxHealth >= 250) gain = Rnd() + 1;
@@ -168,7 +168,7 @@ std::initializer_list<int16_t> ThresholdsOf(int16_t spell) {
 void SpendOnCombat(PartyMember& m) {
   m.Combat += 1;
   if (m.Level < 8) {
-    const double k = m.Race == 0 ? 1.3 : 1.0;
+    const double k = m.Race == kRaceHardy ? 1.3 : 1.0;
     m.MaxHealth = static_cast<float>(m.MaxHealth + 2 * (m.Strength / 15.0) * k);
   } else {
     m.MaxHealth = m.MaxHealth + (Rnd() + 1);
@@ -177,7 +177,7 @@ void SpendOnCombat(PartyMember& m) {
 
 void SpendOnMagic(PartyMember& m) {
   m.Magic += 1;
-  const double k = m.Race == 1 ? 1.3 : 1.0;
+  const double k = m.Race == kRaceGifted ? 1.3 : 1.0;
   if (m.Magic < 8) {
     m.MaxMana = static_cast<float>(m.MaxMana + 9 * k * (m.Wisdom / 16.0));
   } else {
@@ -202,7 +202,7 @@ void RecalcMemberDerivedStats(int16_t Member) {
 void InitMemberExperience() {
   const int16_t member = g.rules.ActiveMember;
   PartyMember& m = g.rules.Party[member];
-  m.NextLevelExperience = m.Race == 1 ? 373 : 272;
+  m.NextLevelExperience = m.Race == kRaceGifted ? 373 : 272;
   if (member != 0) m.Experience = RoundHalfEven<int32_t>(Rnd() * 100.0f);
 }
 
@@ -219,7 +219,7 @@ void GiveExperience(int16_t Member, int32_t Amount, int16_t NoShare) {
 
 int32_t ExperienceForLevel(int16_t Level, int16_t Race) {
   if (Level == 1) return 0;
-  int32_t b = Race == 0 ? 272 : 373;
+  int32_t b = Race == kRaceHardy ? 272 : 373;
   for (int k = 2; k <= Level - 1; ++k) b = k < 8 ? b * 2 : RoundHalfEven<int32_t>(b * 1.35);
   return b + 1;
 }

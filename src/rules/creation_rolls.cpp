@@ -25,11 +25,11 @@ void RollLeaderAttributes() {
 void RollPartyHealthAndMana() {
   for (PartyMember& m : g.rules.Party) {
     float t = Rnd() * 5.0f + 10.0f;
-    if (m.Race == 0) t = static_cast<float>(t * 1.3);
+    if (m.Race == kRaceHardy) t = static_cast<float>(t * 1.3);
     m.MaxHealth = static_cast<float>((m.Strength / 15.0) * t);
     m.Health = m.MaxHealth;
     float mana = static_cast<float>(m.Magic * 10);
-    if (m.Race == 1) mana = static_cast<float>(mana * 1.3);
+    if (m.Race == kRaceGifted) mana = static_cast<float>(mana * 1.3);
     m.MaxMana = static_cast<float>((m.Wisdom / 15.0) * mana);
     m.Mana = m.MaxMana;
   }

@@ -33,7 +33,6 @@ enum : int16_t { kLifeSchool = 0, kDeathSchool = 1, kChaosSchool = 2, kNatureSch
 
 constexpr int kTextNoRoomToShoot = 53;
 constexpr int kTextNoRoomToThrow = 54;
-constexpr int kTextMagicStrikesWall = 55;
 constexpr int kTextSpellStrikesWall = 57;
 constexpr int kTextChooseSpellTarget = 58;
 
@@ -135,7 +134,7 @@ bool StrikeWithWeapon(int16_t member, int16_t weapon) {
   float d = RandomRange(item.Param[1], item.Param[2]);
   if (m.Strength < 10) d = d * static_cast<float>(m.Strength) / 10;
   if (m.Face == kFaceMono && item.Class == kClassStaff) d *= 1.5f;
-  if (m.Race == 0) d *= 1.1f;
+  if (m.Race == kRaceHardy) d *= 1.1f;
   if (g.data.MapSpecialFlag == -1 && weapon == kItemCastingStaff) d *= 1.5f;
   d = ApplyResistance(0, monster, item.Param[3], d);
   if (m.BlessTime >= 0) d *= 1.3f;
@@ -157,7 +156,7 @@ bool StrikeBareHanded(int16_t member) {
     return true;
   }
   float d = Draw() * (static_cast<float>(m.Strength) / 5);
-  if (m.Race == 0) d *= 1.3f;
+  if (m.Race == kRaceHardy) d *= 1.3f;
   d = ApplyResistance(0, monster, kDamageBlunt, d);
   if (m.BlessTime >= 0) d *= 1.3f;
   if (!LandBlow(member, monster, -1, d)) return false;

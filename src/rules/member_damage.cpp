@@ -15,7 +15,7 @@
 namespace {
 
 // Kinds 0 to 2 are the physical ones: only they meet the armour step.
-bool IsPhysical(int16_t kind) { return kind < 3; }
+bool IsPhysical(int16_t kind) { return kind <= kDamageBlunt; }
 
 // The resistance of a member or a monster type (their fields are named alike) to a kind of damage;
 // 0 for an unknown kind.

@@ -24,13 +24,13 @@ int16_t Scaled(int16_t interval, double factor) { return RoundHalfEven<int16_t>(
 Intervals RegenerationIntervals(const PartyMember& m) {
   const bool resting = PartyRests();
   Intervals i;
-  if (m.Race == 0) {
+  if (m.Race == kRaceHardy) {
     i = resting ? Intervals{200, 450} : Intervals{6000, 10000};
   } else {
     i = resting ? Intervals{400, 200} : Intervals{10000, 6000};
   }
   if (m.Face == kFaceMono) i.health = resting ? 100 : 4000;
-  if (m.ItemEffectTime[2] >= 0) {
+  if (m.ItemEffectTime[kEffectQuickRecovery] >= 0) {
     i.health = Scaled(i.health, 0.5);
     i.mana = Scaled(i.mana, 0.25);
   }

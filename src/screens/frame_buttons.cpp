@@ -6,37 +6,89 @@
 #include <string>
 
 #include "core/numeric.h"
+#include "datafiles/string_table.h"
+#include "engine/party_movement.h"
 #include "platform/platform.h"
 #include "screens/notice_line.h"
+#include "world/requests.h"
 #include "world/world.h"
 
 namespace {
 
-struct Place {
-  int16_t x, y;
-};
+void DrawMoveButton(int k) { DrawButtonFace(kMoveArrowButtons[static_cast<size_t>(k)]); }
 
-// Where movement action k's button sits: forward, turn left, turn right, back, sidestep left and right.
-constexpr Place kMoveButtons[6] = {{651, 454}, {575, 443}, {715, 457}, {647, 511}, {574, 511}, {714, 513}};
-// The side buttons diary, map, rest and menu.
-constexpr Place kSideButtons[4] = {{4, 38}, {28, 134}, {22, 210}, {3, 306}};
-
-void DrawMoveButton(int k) {
-  Gfx().DrawImage(g.shell.GuiImages[kGuiGo + k], kMoveButtons[k].x, kMoveButtons[k].y, 1, 1,
-                  g.shell.NeutralTint);
-}
-
+// Which: 1 to 4, the side tab's place from the top.
 void DrawSideButton(int16_t which, int32_t colour) {
-  const Place& at = kSideButtons[which - 1];
-  Gfx().DrawImage(g.shell.GuiImages[kGuiBorderDiary + which - 1], at.x, at.y, 1, 1, colour);
-}
-
-std::string TextOf(size_t index) {
-  const std::vector<std::string>& texts = g.data.StringTable;
-  return index < texts.size() ? texts[index] : std::string();
+  DrawFramePictureOf(kSideTabButtons[static_cast<size_t>(which - 1)], colour);
 }
 
 }  // namespace
+
+constexpr std::array<ScreenButton, 6> kMoveArrowButtons = {{
+    {.id = kMoveForward,
+     .hit = {653, 457, 722, 517},
+     .face = ButtonFace::MoveArrow,
+     .at = {651, 454},
+     .glow = 0},
+    {.id = kTurnLeft,
+     .hit = {582, 445, 663, 517},
+     .face = ButtonFace::MoveArrow,
+     .at = {575, 443},
+     .glow = 0},
+    {.id = kTurnRight,
+     .hit = {722, 460, 794, 520},
+     .face = ButtonFace::MoveArrow,
+     .at = {715, 457},
+     .glow = 0},
+    {.id = kMoveBack,
+     .hit = {658, 513, 720, 583},
+     .face = ButtonFace::MoveArrow,
+     .at = {647, 511},
+     .glow = 0},
+    {.id = kSidestepLeft,
+     .hit = {575, 512, 658, 587},
+     .face = ButtonFace::MoveArrow,
+     .at = {574, 511},
+     .glow = 0},
+    {.id = kSidestepRight,
+     .hit = {722, 514, 793, 582},
+     .face = ButtonFace::MoveArrow,
+     .at = {714, 513},
+     .glow = 0},
+}};
+
+constexpr std::array<ScreenButton, 4> kSideTabButtons = {{
+    {.id = kSideScreenDiary,
+     .hit = {6, 28, 97, 109},
+     .face = ButtonFace::SideTab,
+     .at = {4, 38},
+     .glow = 0,
+     .tooltip = 20},
+    {.id = kSideScreenAutomap,
+     .hit = {8, 115, 99, 196},
+     .face = ButtonFace::SideTab,
+     .at = {28, 134},
+     .glow = 0,
+     .tooltip = 21},
+    {.id = kSideScreenRest,
+     .hit = {8, 210, 99, 291},
+     .face = ButtonFace::SideTab,
+     .at = {22, 210},
+     .glow = 0,
+     .tooltip = 22},
+    {.id = kSideScreenMainMenu,
+     .hit = {4, 305, 95, 395},
+     .face = ButtonFace::SideTab,
+     .at = {3, 306},
+     .glow = 0,
+     .tooltip = 23},
+}};
+
+void SetFrameButtonRects() {
+  ShellState& s = g.shell;
+  for (const ScreenButton& b : kMoveArrowButtons) s.MoveArrowRects[static_cast<size_t>(b.id)] = b.hit;
+  for (const ScreenButton& b : kSideTabButtons) s.SideTabRects[static_cast<size_t>(b.id)] = b.hit;
+}
 
 void DrawActiveMemberFrame() {
   const int16_t dot = g.shell.GuiImages[kGuiDot];
@@ -65,7 +117,7 @@ void DrawMoveButtonsIdle() {
 void DrawSideButtons() {
   const int16_t hover = g.screens.SideButtonHover;
   if (hover >= 1 && hover <= 4) {
-    ShowNotice(TextOf(static_cast<size_t>(19 + hover)), g.shell.TooltipColour, 0);
+    ShowNotice(GameText(kSideTabButtons[static_cast<size_t>(hover - 1)].tooltip), g.shell.TooltipColour, 0);
     DrawSideButton(hover, Gfx().MakeColourArgb(180, 255, 255, 150));
   }
   if (g.screens.DiaryNewEntry == -1) {

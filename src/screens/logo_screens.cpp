@@ -66,6 +66,23 @@ void EndSecondLogo() {
   g.shell.GameMode = kModeMainMenuFadeIn;
 }
 
+// Esc only marks the skip: the next frame starts the fade, so nothing is drawn or loaded inside the
+// key handler. The logo ends once its fade reaches EndFade.
+void ShowLogoPicture(int16_t Skip, int EndFade, void (*End)()) {
+  if (Skip == -1) {
+    g.screens.IntroSkip = -1;
+    return;
+  }
+  if (LogoFading()) {
+    StepFade();
+    if (g.screens.IntroFade >= EndFade) {
+      End();
+      return;
+    }
+  }
+  DrawLogoPicture();
+}
+
 }  // namespace
 
 void RestartIntroTimer() {
@@ -73,38 +90,11 @@ void RestartIntroTimer() {
   g.screens.IntroSkip = 0;
 }
 
-// Esc only marks the skip: the next frame starts the fade, so nothing is drawn or loaded inside the
-// key handler.
-void ShowLogo(int16_t Skip) {
-  if (Skip == -1) {
-    g.screens.IntroSkip = -1;
-    return;
-  }
-  if (LogoFading()) {
-    StepFade();
-    if (g.screens.IntroFade >= 250) {
-      EndFirstLogo();
-      return;
-    }
-  }
-  DrawLogoPicture();
-}
+void ShowLogo(int16_t Skip) { ShowLogoPicture(Skip, 250, EndFirstLogo); }
 
-// Ends one frame later than the first logo (at 255, not 250): the two screens were tuned apart.
-void ShowSecondLogo(int16_t Skip) {
-  if (Skip == -1) {
-    g.screens.IntroSkip = -1;
-    return;
-  }
-  if (LogoFading()) {
-    StepFade();
-    if (g.screens.IntroFade > 250) {
-      EndSecondLogo();
-      return;
-    }
-  }
-  DrawLogoPicture();
-}
+// Ends one frame later than the first logo (once past 250, not at it): the two screens were tuned
+// apart.
+void ShowSecondLogo(int16_t Skip) { ShowLogoPicture(Skip, 251, EndSecondLogo); }
 
 void FadeInMainMenu() {
   ScreenState& s = g.screens;

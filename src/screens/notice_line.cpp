@@ -5,19 +5,11 @@
 #include <array>
 
 #include "core/numeric.h"
+#include "datafiles/string_table.h"
 #include "platform/platform.h"
 #include "rules/character_rules.h"
 #include "screens/bitmap_text.h"
 #include "world/world.h"
-
-namespace {
-
-std::string TextOf(size_t index) {
-  const std::vector<std::string>& texts = g.data.StringTable;
-  return index < texts.size() ? texts[index] : std::string();
-}
-
-}  // namespace
 
 void ShowNotice(const std::string& Text, int32_t Colour, int16_t Duration) {
   ScreenState& s = g.screens;
@@ -42,7 +34,7 @@ void ShowSkillPointHint(int16_t Kind) {
   // No hint offers a skill the character never learns.
   if (Kind < 0 || Kind >= kSkills || !CanLearnSkill(g.rules.Party[g.rules.ActiveMember].Face, Kind)) return;
   const Hint& h = kHints[static_cast<size_t>(Kind)];
-  ShowNotice(TextOf(h.text), Gfx().MakeColourRgb(h.red, h.green, h.blue), 0);
+  ShowNotice(GameText(h.text), Gfx().MakeColourRgb(h.red, h.green, h.blue), 0);
 }
 
 void DrawDebugLine() {
@@ -58,6 +50,11 @@ void DrawDebugLine() {
   }
   int16_t x = 5;
   DrawText(line, x, 580, 80, 255, 255, 255);
+}
+
+void DrawFramesPerSecond() {
+  int16_t x = 0;
+  DrawText(std::to_string(g.shell.FramesPerSecond) + " ", x, 0, 100, 255, 255, 255);
 }
 
 void ExpireNotice() {

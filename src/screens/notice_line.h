@@ -12,5 +12,7 @@ void DrawNotice();
 void ExpireNotice();
 // The position line: level, cell, facing and the item in the hand.
 void DrawDebugLine();
+// The last whole second's frame count in the top left corner.
+void DrawFramesPerSecond();
 // The hover hint of skill-point button Kind: 0 combat, 1 magic, 2 thievery.
 void ShowSkillPointHint(int16_t Kind);

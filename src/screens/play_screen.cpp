@@ -45,6 +45,24 @@ void ShowHoveredMemberLine() {
   if (g.shell.HoveredBarMember >= 0) ShowMemberHealthManaLine(g.shell.HoveredBarMember);
 }
 
+// What every play frame draws over the view and the frame picture, in this order.
+void DrawFrameControls() {
+  DrawPartyPanel();
+  DrawActiveMemberFrame();
+  DrawMoveButtonsActive();
+  DrawSideButtons();
+  DrawCompass();
+}
+
+// The view, the frame picture, what the screen puts between them and the controls (nothing, or the
+// screen transition), then the controls.
+void DrawPlayComposition(void (*overFramePicture)()) {
+  DrawView();
+  DrawFramePicture();
+  if (overFramePicture != nullptr) overFramePicture();
+  DrawFrameControls();
+}
+
 }  // namespace
 
 void AdvanceLevel() {
@@ -61,27 +79,14 @@ void PlayFrame() {
     RunTimedEvents();
     TickPartySpellTimers(0);
   }
-  DrawView();
-  DrawFramePicture();
-  RunScreenTransition();
-  DrawPartyPanel();
-  DrawActiveMemberFrame();
-  DrawMoveButtonsActive();
-  DrawSideButtons();
-  DrawCompass();
+  DrawPlayComposition(RunScreenTransition);
   ShowHoveredMemberLine();
   if (g.shell.Axis != 0) DrawDebugLine();
 }
 
 void ScreenShakeFrame() {
   UpdateScreenShake();
-  DrawView();
-  DrawFramePicture();
-  DrawPartyPanel();
-  DrawActiveMemberFrame();
-  DrawMoveButtonsActive();
-  DrawSideButtons();
-  DrawCompass();
+  DrawPlayComposition(nullptr);
   ShowHoveredMemberLine();
 }
 
@@ -89,20 +94,11 @@ void ScreenShakeFrame() {
 void RenderGameFrame(int16_t ShowCursor) {
   ShellState& s = g.shell;
   Gfx().BeginFrame();
-  DrawView();
-  Gfx().DrawImage(s.GuiImages[kGuiFrame], 0, 0, 1.0f, 1.0f, s.NeutralTint);
-  DrawPartyPanel();
-  DrawActiveMemberFrame();
-  DrawSideButtons();
-  DrawMoveButtonsActive();
-  DrawCompass();
+  DrawPlayComposition(nullptr);
   if (g.screens.NoticeShown == -1) DrawNotice();
   if (s.Axis != 0) DrawDebugLine();
   if (ShowCursor == -1) DrawMouseCursor(s.MouseX, s.MouseY);
-  if (s.ShowFPS != 0) {
-    int16_t x = 0;
-    DrawText(std::to_string(s.FramesPerSecond) + " ", x, 0, 100, 255, 255, 255);
-  }
+  if (s.ShowFPS != 0) DrawFramesPerSecond();
   Gfx().EndFrame();
 }
 

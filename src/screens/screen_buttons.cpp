@@ -2,6 +2,8 @@
 #include "screens/screen_buttons.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "platform/platform.h"
 #include "screens/button_faces.h"
@@ -26,7 +28,10 @@ void DrawPointer(const ScreenButton& b) {
 }  // namespace
 
 const ScreenButton& ButtonRow(ButtonTable Table, int16_t Id) {
-  return *std::find_if(Table.begin(), Table.end(), [Id](const ScreenButton& b) { return b.id == Id; });
+  const auto row =
+      std::find_if(Table.begin(), Table.end(), [Id](const ScreenButton& b) { return b.id == Id; });
+  if (row == Table.end()) throw std::out_of_range("no button " + std::to_string(Id) + " in the table");
+  return *row;
 }
 
 bool OwnsButton(ButtonTable Table, int16_t Id) {
@@ -46,9 +51,17 @@ void DrawButtonFace(const ScreenButton& Button) {
       return DrawScrollArrow(b.at.x, b.at.y, b.id, b.glow, 1, 1);
     case ButtonFace::ScrollDown:
       return DrawScrollArrow(b.at.x, b.at.y, b.id, b.glow, 1, -1);
+    case ButtonFace::MoveArrow:
+    case ButtonFace::SideTab:
+      return DrawFramePictureOf(b, g.shell.NeutralTint);
     default:
       return DrawPointer(b);
   }
+}
+
+void DrawFramePictureOf(const ScreenButton& Button, int32_t Colour) {
+  const int16_t first = Button.face == ButtonFace::MoveArrow ? kGuiGo : kGuiBorderDiary;
+  Gfx().DrawImage(g.shell.GuiImages[first + Button.id], Button.at.x, Button.at.y, 1, 1, Colour);
 }
 
 void DrawBlankButtonFace(const ScreenButton& Button) {

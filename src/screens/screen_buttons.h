@@ -20,6 +20,8 @@ enum class ButtonFace : uint8_t {
   PointerOn,
   PointerUp,
   PointerDown,
+  MoveArrow,  // the frame's movement picture of the row's movement action
+  SideTab,    // the frame's side picture of the row's side screen
 };
 
 struct ScreenButton {
@@ -38,13 +40,15 @@ struct ScreenButton {
 
 using ButtonTable = std::span<const ScreenButton>;
 
-// The row of button Id; the table must hold it.
+// The row of button Id; std::out_of_range when the table has no such row.
 const ScreenButton& ButtonRow(ButtonTable Table, int16_t Id);
 bool OwnsButton(ButtonTable Table, int16_t Id);
 bool ButtonUsable(const ScreenButton& Button);
 
 // The glow of the button's face, with no regard to whether it is usable.
 void DrawButtonFace(const ScreenButton& Button);
+// The picture of a MoveArrow or SideTab face in a colour.
+void DrawFramePictureOf(const ScreenButton& Button, int32_t Colour);
 // The blank small face over a button that cannot be used now.
 void DrawBlankButtonFace(const ScreenButton& Button);
 // While the button is under the pointer, its tooltip on the notice line.

@@ -8,7 +8,7 @@
 
 class GraphicsDevice;
 
-// Kinds 0 to 5, 7, 9, 12 to 15, 19, 21 and 22: the spell's icon over the members' rows.
+// The spells on the party: the spell's icon over the members' rows.
 void DrawPortraitSpellFrame();
 void DrawHurtFrame();
 void DrawFireballFrame();
@@ -19,6 +19,21 @@ void DrawNegateFrame();
 void DrawStormFrame();
 void DrawLightningFrame();
 void DrawMagicMissileFrame();
+
+// The layout of each kind's particles and sparks at the animation's start (see SpellAnimationRow).
+void LayHurtParticle(Particle& p, int Index, int16_t Variant, int32_t Now);
+void LayFireballParticle(Particle& p, int Index, int16_t Variant, int32_t Now);
+void LayLightningParticle(Particle& p, int Index, int16_t Variant, int32_t Now);
+void LayMagicMissileParticle(Particle& p, int Index, int16_t Variant, int32_t Now);
+void LayIceBlastParticle(Particle& p, int Index, int16_t Variant, int32_t Now);
+void LayStormParticle(Particle& p, int Index, int16_t Variant, int32_t Now);
+void LayParalyseParticle(Particle& p, int Index, int16_t Variant, int32_t Now);
+void LayDeathTouchParticle(Particle& p, int Index, int16_t Variant, int32_t Now);
+void LayNegateParticle(Particle& p, int Index, int16_t Variant, int32_t Now);
+void LayHurtSpark(Particle& spark, int Index, int16_t Variant);
+void LayIceBlastSpark(Particle& spark, int Index, int16_t Variant);
+void LayStormSpark(Particle& spark, int Index, int16_t Variant);
+void LayNegateSpark(Particle& spark, int Index, int16_t Variant);
 
 Particle& EffectParticle(int index);
 Particle& EffectSpark(int index);

@@ -6,6 +6,7 @@
 
 #include "core/numeric.h"
 #include "datafiles/screen_images.h"
+#include "datafiles/string_table.h"
 #include "engine/sound_effects.h"
 #include "platform/platform.h"
 #include "rules/character_rules.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr int16_t kTextNotWhileDead = 74;
 constexpr int16_t kTextSlowEnds = 75;
-constexpr int16_t kTextNoRoomToCast = 55;
 constexpr int16_t kFirstSpellBook = 2;
 constexpr int16_t kLastSpellBook = 25;
 
@@ -118,7 +118,7 @@ bool MayUse(const BeltUse& use) {
     return false;
   }
   if (use.NeedsOpenSide && !SideAheadIsOpen()) {
-    Tell(kTextNoRoomToCast);
+    Tell(kTextMagicStrikesWall);
     return false;
   }
   return true;
@@ -264,7 +264,7 @@ void Apply(int16_t item, float potency) {
     case kItemCrustOfBread:
       return AddHealth(RandomRange(1, 5));
     case kItemHoneyCake:
-      return StartFurtherEffect(3, 120);
+      return StartFurtherEffect(kEffectHalvesManaCost, 120);
     case kItemFlaskOfAle:
       MakeMemberDrunk(m, 160);
       return AddHealth(RandomRange(1, 25));
@@ -272,14 +272,14 @@ void Apply(int16_t item, float potency) {
       return PoisonMember(m, 15);
     case kItemBundleOfHerbs:
       TickMemberPoison(m, -1);
-      return StartFurtherEffect(0, 38);
+      return StartFurtherEffect(kEffectBlocksCasting, 38);
     case kItemMoonBerries:
       member.Mana = member.MaxMana;
       return;
     case kItemDriedFish:
-      return StartFurtherEffect(1, 60);
+      return StartFurtherEffect(kEffectSteadied, 60);
     case kItemTrailRation:
-      return StartFurtherEffect(2, 360);
+      return StartFurtherEffect(kEffectQuickRecovery, 360);
     case kItemHeartyStew:
       member.MaxHealth += 5;
       return;

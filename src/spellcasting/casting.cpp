@@ -12,6 +12,7 @@
 #include "spellcasting/cast_context.h"
 #include "spellcasting/spell_effects.h"
 #include "spellcasting/spell_numbers.h"
+#include "spellcasting/spell_rows.h"
 #include "world/faces.h"
 #include "world/requests.h"
 #include "world/world.h"
@@ -21,8 +22,6 @@ namespace {
 constexpr int16_t kTextCastFailed = 76;
 constexpr int16_t kTextSpellImmune = 77;
 constexpr int16_t kTargetDeadMember = -6;
-constexpr int16_t kEffectBlocksCasting = 0;  // every cast fails while it runs
-constexpr int16_t kEffectHalvesManaCost = 3;
 
 bool HoldsItem(int16_t weapon) { return weapon >= 0 && weapon < static_cast<int>(g.data.Items.size()); }
 
@@ -66,7 +65,7 @@ CastContext MakeContext(int16_t Source, int16_t SpellOrItem) {
   cast.Magic = caster.Magic;
   if (Source == -1) {
     cast.Item = SpellOrItem != 0 ? SpellOrItem : caster.Weapon;
-  } else if (cast.Spell >= 0 && cast.Spell <= kLastSpell) {
+  } else if (IsSpellNumber(cast.Spell)) {
     cast.Level = g.data.Spells[cast.Spell].Level;
   }
   return cast;
@@ -75,19 +74,20 @@ CastContext MakeContext(int16_t Source, int16_t SpellOrItem) {
 float CastChance(const CastContext& cast) {
   const PartyMember& c = cast.CasterMember();
   const int16_t spell = cast.Spell;
-  const int32_t place = spell - spell / kSpellsPerSchool * kSpellsPerSchool;
+  const SpellSchool school = SpellRowOf(spell).School;
+  const int32_t place = spell - school * kSpellsPerSchool;
   float chance =
       static_cast<float>(100 - 10 * (place + 1 - cast.Level - cast.Magic) - g.data.Spells[spell].Difficulty);
   if (c.Face == kFaceGiftedCaster) chance += 20;
   if (c.Face == kFaceWeakCaster) chance -= 15;
   if (c.Face == kFaceLinx) chance += 20;
-  if (c.Race == 1) chance += 10;
+  if (c.Race == kRaceGifted) chance += 10;
   if (c.BlessTime >= 0) chance += 25;
   if (c.PoisonTime >= 0) chance -= 15;
   if (c.HasteTime >= 0) chance -= 20;
-  if (c.Weapon == kItemLifeStaff && spell < kSpellsPerSchool) chance += 25;
+  if (c.Weapon == kItemLifeStaff && school == kSchoolLife) chance += 25;
   if (c.Weapon == kItemCastingStaff) chance += 10;
-  if (c.Weapon == kItemChaosStaff && spell >= kSpellHaste && spell <= kSpellNegate) chance += 10;
+  if (c.Weapon == kItemChaosStaff && school == kSchoolChaos) chance += 10;
   if (c.Helm == kItemClumsyHelm) chance -= 10;
   if (c.Armour == kItemCastingArmour) chance += 10;
   if (c.ItemEffectTime[kEffectBlocksCasting] >= 0) chance -= 250;
@@ -184,13 +184,13 @@ void CastSpell(int16_t Source, int16_t SpellOrItem) {
   }
   CastContext cast = MakeContext(Source, SpellOrItem);
   // An item (or a readied slot) naming no spell casts nothing.
-  if (cast.Spell < 0 || cast.Spell > kLastSpell) return;
+  if (!IsSpellNumber(cast.Spell)) return;
 
   if (Source == 0 && firstCall && CastFails(cast)) {
     FailCast(cast);
     return;
   }
-  const EffectEnd end = IsDeferredSpell(cast.Spell) ? CastOnMonsters(cast) : CastOnParty(cast);
+  const EffectEnd end = SpellRowOf(cast.Spell).Effect(cast);
   if (end != EffectEnd::Applied) return;
   WakeTouchedMonsters(cast);
   CloseCast(cast);

@@ -14,6 +14,7 @@
 #include "spellcasting/animation_frames.h"
 #include "spellcasting/casting.h"
 #include "spellcasting/spell_numbers.h"
+#include "spellcasting/spell_rows.h"
 #include "world/game_modes.h"
 #include "world/world.h"
 #include "world/world_clock.h"
@@ -28,186 +29,159 @@ float Spread(double scale, double offset) {
 float WholeDraw(int count) { return static_cast<float>(Floor<int32_t>(static_cast<double>(Rnd()) * count)); }
 
 // The four points the bursts of the low Fireball and Lightning tiers start from, ten particles each.
-void PlaceInBurstGroup(Particle& p, int index) {
+void LayBurstParticle(Particle& p, int index, int32_t now) {
   static constexpr float kX[4] = {259, 421, 299, 435};
   static constexpr float kY[4] = {131, 177, 253, 285};
   p.X = kX[index / 10];
   p.Y = kY[index / 10];
+  p.SpeedX = Spread(2, -1);
+  p.SpeedY = Spread(-5, 0);
+  p.Tick = now;
 }
 
-void InitParticle(Particle& p, int i, int16_t kind, int16_t variant, int32_t now) {
-  switch (kind) {
-    case kSpellHurt:
-      p.X = Spread(100, 300);
-      p.Y = Spread(200, 100);
-      p.Angle = Spread(6.28, -3.14);
-      p.SpeedX = Spread(0.02, -0.01);
-      p.Tick = now;
-      return;
-    case kSpellFireball:
-    case kSpellLightning:
-      if (variant == 2) {
-        p.X = Spread(120, 300);
-        p.Y = Spread(100, 150);
-        p.SpeedX = 10;
-        p.Scale = 0.02f;
-        p.SpeedY = Spread(3.14, 0);
-        p.Angle = Spread(0.12, -0.06);
-        if (i == 0) {
-          p.Angle = 0.06f;
-          p.Scale = 1;
-        }
-      } else if (kind == kSpellFireball && variant == 1) {
-        p.SpeedX = Spread(4, -2);
-        p.SpeedY = Spread(4, -2);
-        p.X = static_cast<float>(WholeDraw(20) + 5.0 * p.SpeedX + 356);
-        p.Y = static_cast<float>(WholeDraw(20) + 5.0 * p.SpeedY + 178);
-        p.Tick = now;
-        p.Scale = i == 0 ? 1.0f : 0.02f;
-      } else if (variant == 0 || (kind == kSpellLightning && variant == 1)) {
-        PlaceInBurstGroup(p, i);
-        p.SpeedX = Spread(2, -1);
-        p.SpeedY = Spread(-5, 0);
-        p.Tick = now;
-      }
-      return;
-    case kSpellMagicMissile:
-      p.X = Spread(300, 200);
-      p.Y = Spread(200, 100);
-      p.SpeedX = 5;
-      p.SpeedY = Spread(3.14, 0);
-      p.Angle = Spread(0.06, -0.03);
-      if (i == 0) p.Scale = 1;
-      if (i == 1) p.Scale = 0.02f;
-      return;
-    case kSpellIceBlast:
-      p.X = Spread(506, 102);
-      p.Y = Spread(387, -50);
-      p.SpeedY = Spread(1, -0.5);
-      p.Tick = i == 39 ? now : 4;  // particle 39 keeps the time of the last flash
-      p.Alpha = 0;
-      p.Angle = Spread(3.14, 0);
-      p.Scale = 1;
-      return;
-    case kSpellStorm:
-      p.X = Spread(568, 20);
-      p.Y = Spread(40, 0);
-      p.SpeedY = Spread(100, 39 - i);
-      p.SpeedX = Spread(0.016, -0.008);
-      p.Alpha = i == 4 ? 5 : 0;  // particle 4 holds the storm's strength step
-      p.Angle = Spread(3.14, 0);
-      p.Scale = 1;
-      p.Tick = now;
-      return;
-    case kSpellParalyse:
-      p.X = Spread(568, 20);
-      p.Y = Spread(387, 32);
-      p.Scale = 1;
-      p.Angle = Spread(6.28, 0);
-      p.SpeedX = Spread(0.016, -0.008);
-      return;
-    case kSpellDeathTouch:
-      p.X = Spread(528, 40);
-      p.Y = Spread(319, 64);
-      p.Scale = 1;
-      p.Alpha = RoundHalfEven<int16_t>(-static_cast<double>(Rnd()) * 255);  // a delay before it shows
-      return;
-    case kSpellNegate:
-      p.Scale = 1;
-      p.Angle = Spread(6.28, 0);
-      p.SpeedX = Spread(0.016, -0.008);
-      return;
-    default:
-      return;  // portrait kinds: particle 0's SpeedX counts the frames
-  }
-}
-
-void InitSparks(int16_t kind, int16_t variant) {
-  SpellState& s = g.spells;
-  int count = 0;
-  switch (kind) {
-    case kSpellHurt:
-      count = 90;
-      break;
-    case kSpellIceBlast:
-      count = 40;
-      break;
-    case kSpellStorm:
-      count = 60;
-      break;
-    case kSpellNegate:
-      count = 120;
-      break;
-    case kSpellDeathTouch:
-      // Sparks come with each landing, twenty at a time, never more than twenty landings.
-      s.EffectSparks.reserve(400);
-      break;
-    default:
-      break;
-  }
-  AssignUpperList(s.EffectSparks, s.EffectSparksUpper, std::vector<Particle>(static_cast<size_t>(count)));
-  for (int j = 0; j < count; ++j) {
-    Particle& spark = s.EffectSparks[j];
-    if (kind == kSpellHurt) {
-      // Each splat's drops start at its centre.
-      const Particle& splat = s.EffectParticles[j / 30];
-      spark.X = splat.X + 46;
-      spark.Y = splat.Y + 46;
-      spark.SpeedX = Spread(4, -2);
-      spark.SpeedY = Spread(-4, 0);
-    } else if (kind == kSpellIceBlast) {
-      spark.X = Spread(506, 102);
-      spark.Y = Spread(387, -50);
-      spark.SpeedY = 1;
-      spark.Tick = 4;
-      spark.Angle = Spread(3.14, 0);
-    } else if (kind == kSpellStorm) {
-      spark.X = Spread(506, 102);
-      spark.Y = Spread(387, -50);
-      spark.SpeedX = WholeDraw(5) + 5;
-    } else {
-      spark.Angle = Spread(6.28, 0);
-      if (variant == 1 && j >= 60) spark.Angle = -spark.Angle;  // the second ring turns the other way
-      spark.Scale = 1;
-      spark.X = Spread(255, 0);
-      spark.SpeedX = WholeDraw(5) + 5;
-    }
+// The top tier of Fireball and Lightning: one bolt (particle 0) and its trail.
+void LayBoltParticle(Particle& p, int index) {
+  p.X = Spread(120, 300);
+  p.Y = Spread(100, 150);
+  p.SpeedX = 10;
+  p.Scale = 0.02f;
+  p.SpeedY = Spread(3.14, 0);
+  p.Angle = Spread(0.12, -0.06);
+  if (index == 0) {
+    p.Angle = 0.06f;
+    p.Scale = 1;
   }
 }
 
 // Whether the kind and variant come to an end by themselves: the variants a cast passes, all
 // but the third variant of Paralyse, whose flash would never fade.
 bool HasEnding(int16_t kind, int16_t variant) {
-  if (kind < 0 || kind > kLastSpell || variant < 0 || variant > 2) return false;
+  if (!IsSpellNumber(kind) || variant < 0 || variant > 2) return false;
   return !(kind == kSpellParalyse && variant == 2);
 }
 
-void RunKindFrame(int16_t kind) {
-  switch (kind) {
-    case kSpellHurt:
-      return DrawHurtFrame();
-    case kSpellFireball:
-      return DrawFireballFrame();
-    case kSpellIceBlast:
-      return DrawIceBlastFrame();
-    case kSpellDeathTouch:
-      return DrawDeathTouchFrame();
-    case kSpellParalyse:
-      return DrawParalyseFrame();
-    case kSpellNegate:
-      return DrawNegateFrame();
-    case kSpellMagicMissile:
-      return DrawMagicMissileFrame();
-    case kSpellLightning:
-      return DrawLightningFrame();
-    case kSpellStorm:
-      return DrawStormFrame();
-    default:
-      return DrawPortraitSpellFrame();
-  }
+void LaySparks(const SpellAnimationRow& animation, int16_t variant) {
+  SpellState& s = g.spells;
+  const int count = animation.Sparks;
+  AssignUpperList(s.EffectSparks, s.EffectSparksUpper, std::vector<Particle>(static_cast<size_t>(count)));
+  for (int j = 0; j < count; ++j) animation.LaySpark(s.EffectSparks[j], j, variant);
 }
 
 }  // namespace
+
+void LayHurtParticle(Particle& p, int /*Index*/, int16_t /*Variant*/, int32_t Now) {
+  p.X = Spread(100, 300);
+  p.Y = Spread(200, 100);
+  p.Angle = Spread(6.28, -3.14);
+  p.SpeedX = Spread(0.02, -0.01);
+  p.Tick = Now;
+}
+
+void LayFireballParticle(Particle& p, int Index, int16_t Variant, int32_t Now) {
+  if (Variant == 2) {
+    LayBoltParticle(p, Index);
+  } else if (Variant == 1) {
+    p.SpeedX = Spread(4, -2);
+    p.SpeedY = Spread(4, -2);
+    p.X = static_cast<float>(WholeDraw(20) + 5.0 * p.SpeedX + 356);
+    p.Y = static_cast<float>(WholeDraw(20) + 5.0 * p.SpeedY + 178);
+    p.Tick = Now;
+    p.Scale = Index == 0 ? 1.0f : 0.02f;
+  } else if (Variant == 0) {
+    LayBurstParticle(p, Index, Now);
+  }
+}
+
+void LayLightningParticle(Particle& p, int Index, int16_t Variant, int32_t Now) {
+  if (Variant == 2) {
+    LayBoltParticle(p, Index);
+  } else if (Variant == 0 || Variant == 1) {
+    LayBurstParticle(p, Index, Now);
+  }
+}
+
+void LayMagicMissileParticle(Particle& p, int Index, int16_t /*Variant*/, int32_t /*Now*/) {
+  p.X = Spread(300, 200);
+  p.Y = Spread(200, 100);
+  p.SpeedX = 5;
+  p.SpeedY = Spread(3.14, 0);
+  p.Angle = Spread(0.06, -0.03);
+  if (Index == 0) p.Scale = 1;
+  if (Index == 1) p.Scale = 0.02f;
+}
+
+void LayIceBlastParticle(Particle& p, int Index, int16_t /*Variant*/, int32_t Now) {
+  p.X = Spread(506, 102);
+  p.Y = Spread(387, -50);
+  p.SpeedY = Spread(1, -0.5);
+  p.Tick = Index == 39 ? Now : 4;  // particle 39 keeps the time of the last flash
+  p.Alpha = 0;
+  p.Angle = Spread(3.14, 0);
+  p.Scale = 1;
+}
+
+void LayStormParticle(Particle& p, int Index, int16_t /*Variant*/, int32_t Now) {
+  p.X = Spread(568, 20);
+  p.Y = Spread(40, 0);
+  p.SpeedY = Spread(100, 39 - Index);
+  p.SpeedX = Spread(0.016, -0.008);
+  p.Alpha = Index == 4 ? 5 : 0;  // particle 4 holds the storm's strength step
+  p.Angle = Spread(3.14, 0);
+  p.Scale = 1;
+  p.Tick = Now;
+}
+
+void LayParalyseParticle(Particle& p, int /*Index*/, int16_t /*Variant*/, int32_t /*Now*/) {
+  p.X = Spread(568, 20);
+  p.Y = Spread(387, 32);
+  p.Scale = 1;
+  p.Angle = Spread(6.28, 0);
+  p.SpeedX = Spread(0.016, -0.008);
+}
+
+void LayDeathTouchParticle(Particle& p, int /*Index*/, int16_t /*Variant*/, int32_t /*Now*/) {
+  p.X = Spread(528, 40);
+  p.Y = Spread(319, 64);
+  p.Scale = 1;
+  p.Alpha = RoundHalfEven<int16_t>(-static_cast<double>(Rnd()) * 255);  // a delay before it shows
+}
+
+void LayNegateParticle(Particle& p, int /*Index*/, int16_t /*Variant*/, int32_t /*Now*/) {
+  p.Scale = 1;
+  p.Angle = Spread(6.28, 0);
+  p.SpeedX = Spread(0.016, -0.008);
+}
+
+// Each splat's drops start at its centre.
+void LayHurtSpark(Particle& spark, int Index, int16_t /*Variant*/) {
+  const Particle& splat = g.spells.EffectParticles[static_cast<size_t>(Index / 30)];
+  spark.X = splat.X + 46;
+  spark.Y = splat.Y + 46;
+  spark.SpeedX = Spread(4, -2);
+  spark.SpeedY = Spread(-4, 0);
+}
+
+void LayIceBlastSpark(Particle& spark, int /*Index*/, int16_t /*Variant*/) {
+  spark.X = Spread(506, 102);
+  spark.Y = Spread(387, -50);
+  spark.SpeedY = 1;
+  spark.Tick = 4;
+  spark.Angle = Spread(3.14, 0);
+}
+
+void LayStormSpark(Particle& spark, int /*Index*/, int16_t /*Variant*/) {
+  spark.X = Spread(506, 102);
+  spark.Y = Spread(387, -50);
+  spark.SpeedX = WholeDraw(5) + 5;
+}
+
+void LayNegateSpark(Particle& spark, int Index, int16_t Variant) {
+  spark.Angle = Spread(6.28, 0);
+  if (Variant == 1 && Index >= 60) spark.Angle = -spark.Angle;  // the second ring turns the other way
+  spark.Scale = 1;
+  spark.X = Spread(255, 0);
+  spark.SpeedX = WholeDraw(5) + 5;
+}
 
 Particle& EffectParticle(int index) { return g.spells.EffectParticles[static_cast<size_t>(index)]; }
 Particle& EffectSpark(int index) { return g.spells.EffectSparks[static_cast<size_t>(index)]; }
@@ -252,12 +226,21 @@ void StartSpellAnimation(int16_t Kind, int16_t Variant) {
   g.shell.GameMode = kModeSpellAnimation;
   FreezeGameClock();
   const int32_t now = TickNow();
+  // A kind that names no spell lays nothing out; its first frame ends it.
+  static constexpr SpellAnimationRow kNoAnimation{};
+  const SpellAnimationRow& animation = IsSpellNumber(Kind) ? SpellRowOf(Kind).Animation : kNoAnimation;
   for (int i = 0; i < kEffectParticles; ++i) {
     Particle& p = s.EffectParticles[static_cast<size_t>(i)];
     p = Particle{};
-    InitParticle(p, i, Kind, Variant, now);
+    if (animation.LayParticle != nullptr) animation.LayParticle(p, i, Variant, now);
   }
-  InitSparks(Kind, Variant);
+  LaySparks(animation, Variant);
+}
+
+void StartSpellAnimationWithSound(int16_t Kind, int16_t Variant) {
+  StartSpellAnimation(Kind, Variant);
+  const char* sound = SpellSound(Kind, Variant);
+  if (*sound != '\0') PlaySound(sound, 0);
 }
 
 void DrawSpellEffectFrame(int16_t Layer) {
@@ -266,14 +249,14 @@ void DrawSpellEffectFrame(int16_t Layer) {
   const int16_t kind = s.SpellEffectKind;
   if (!HasEnding(kind, s.SpellEffectVariant)) {
     // Nothing would ever end it: a spell on monsters is applied at once, anything else just ends.
-    const bool deferred = kind >= 0 && kind <= kLastSpell && IsDeferredSpell(kind);
+    const bool deferred = IsSpellNumber(kind) && ActsOnMonsters(kind);
     if (!deferred) g.spells.SpellEffectStarted = 0;
     EndSpellAnimation(deferred ? -1 : 0);
     return;
   }
   // Spells on monsters play over the view (layer -1), the others over the portraits (layer 0).
-  if (IsDeferredSpell(kind) != (Layer == -1)) return;
-  RunKindFrame(kind);
+  if (ActsOnMonsters(kind) != (Layer == -1)) return;
+  SpellRowOf(kind).Animation.DrawFrame();
 }
 
 void EndSpellAnimation(int16_t ApplyNow) {

@@ -1,5 +1,5 @@
 // The spell numbers: four schools of six (life, death, chaos, nature); the animation kind of a
-// spell is its number.
+// spell is its number. What each spell is and does is its row (spellcasting/spell_rows.h).
 #pragma once
 
 #include <cstdint>
@@ -31,21 +31,3 @@ constexpr int16_t kSpellStorm = 23;
 
 constexpr int16_t kSpellsPerSchool = 6;
 constexpr int16_t kLastSpell = kSpellStorm;
-
-// The spells whose effect waits for the end of their animation: they act on the monsters ahead.
-constexpr bool IsDeferredSpell(int16_t spell) {
-  switch (spell) {
-    case kSpellHurt:
-    case kSpellFireball:
-    case kSpellIceBlast:
-    case kSpellDeathTouch:
-    case kSpellParalyse:
-    case kSpellNegate:
-    case kSpellMagicMissile:
-    case kSpellLightning:
-    case kSpellStorm:
-      return true;
-    default:
-      return false;
-  }
-}

@@ -1,5 +1,5 @@
-// The spells on the monsters ahead: the first call of a cast starts the animation with the power's
-// variant and sound, the second (at the animation's end) deals the damage, binds, paralyses,
+// The spells on the monsters ahead: the first call of a cast starts the animation in the power's
+// variant, the second (at the animation's end) deals the damage, binds, paralyses,
 // frightens or launches the missile.
 #include <cstdint>
 #include <string>
@@ -16,21 +16,14 @@
 #include "spellcasting/spell_animation.h"
 #include "spellcasting/spell_effects.h"
 #include "spellcasting/spell_numbers.h"
+#include "spellcasting/spell_rows.h"
 #include "world/random_helpers.h"
 #include "world/world.h"
 
 namespace {
 
-constexpr int16_t kEffectBlocksParalyse = 1;
 constexpr int kCellAhead = 7;
 constexpr int kCellTwoAhead = 4;
-
-// The power a spell on monsters is shown and applied with: the animation's variant and the sound
-// the first call plays ("" for none).
-struct Power {
-  int16_t Variant = 0;
-  const char* Sound = "";
-};
 
 MonsterInstance& Monster(int16_t k) { return g.rules.Monsters[k]; }
 const MonsterType& TypeOf(int16_t k) { return g.data.MonsterTypes[Monster(k).Type]; }
@@ -72,9 +65,9 @@ void Launch(const CastContext& cast, int16_t kind, int16_t damageKind, float pow
 
 // ---- Hurt ----
 
-Power HurtPower(const CastContext& cast) {
-  if (cast.FromItem(kItemScrollOfHurt) || cast.FromItem(kItemHurtingWeapon) || !cast.Reaches(4)) return {0};
-  return {static_cast<int16_t>(cast.Reaches(8) ? 2 : 1)};
+int16_t HurtVariant(const CastContext& cast) {
+  if (cast.FromItem(kItemScrollOfHurt) || cast.FromItem(kItemHurtingWeapon) || !cast.Reaches(4)) return 0;
+  return cast.Reaches(8) ? 2 : 1;
 }
 
 void SetLostAttacks(int16_t monster, double attacks) {
@@ -118,12 +111,10 @@ void ApplyHurt(CastContext& cast) {
 
 // ---- Fireball ----
 
-Power FireballPower(const CastContext& cast) {
-  if (cast.FromItem(kItemScrollOfFireball) || cast.FromItem(kItemGreatScrollOfFireball) || cast.Reaches(8)) {
-    return {2, "spell8c"};
-  }
-  if (cast.Reaches(4)) return {1, "spell8e"};
-  return {0};
+int16_t FireballVariant(const CastContext& cast) {
+  if (cast.FromItem(kItemScrollOfFireball) || cast.FromItem(kItemGreatScrollOfFireball) || cast.Reaches(8))
+    return 2;
+  return cast.Reaches(4) ? 1 : 0;
 }
 
 void ApplyFireball(CastContext& cast) {
@@ -146,9 +137,9 @@ void ApplyFireball(CastContext& cast) {
 
 // ---- Ice blast ----
 
-Power IceBlastPower(const CastContext& cast) {
-  if (cast.FromItem(kItemScrollOfIceBlast) || cast.Reaches(12)) return {2};
-  return {static_cast<int16_t>(cast.Reaches(8) ? 1 : 0)};
+int16_t IceBlastVariant(const CastContext& cast) {
+  if (cast.FromItem(kItemScrollOfIceBlast) || cast.Reaches(12)) return 2;
+  return cast.Reaches(8) ? 1 : 0;
 }
 
 void ApplyIceBlast(CastContext& cast) {
@@ -177,8 +168,8 @@ void ApplyIceBlast(CastContext& cast) {
 
 // ---- Death touch ----
 
-Power DeathTouchPower(const CastContext& cast) {
-  return {static_cast<int16_t>(cast.FromItem(kItemScrollOfDeathTouch) || cast.Reaches(12) ? 1 : 0)};
+int16_t DeathTouchVariant(const CastContext& cast) {
+  return cast.FromItem(kItemScrollOfDeathTouch) || cast.Reaches(12) ? 1 : 0;
 }
 
 void ApplyDeathTouch(CastContext& cast) {
@@ -203,7 +194,7 @@ void ApplyDeathTouch(CastContext& cast) {
 
 // ---- Paralyse ----
 
-Power ParalysePower(const CastContext& cast) { return {static_cast<int16_t>(cast.Reaches(16) ? 1 : 0)}; }
+int16_t ParalyseVariant(const CastContext& cast) { return cast.Reaches(16) ? 1 : 0; }
 
 void ParalyseUnlessResisted(const CastContext& cast, int16_t monster) {
   if (DrawPercent() > TypeOf(monster).ResistChaos) ParalyseMonster(monster, int32_t{cast.Magic} * 10);
@@ -221,7 +212,7 @@ void ApplyParalyse(CastContext& cast) {
 
 // ---- Negate ----
 
-Power NegatePower(const CastContext& cast) { return {static_cast<int16_t>(cast.Reaches(12) ? 1 : 0)}; }
+int16_t NegateVariant(const CastContext& cast) { return cast.Reaches(12) ? 1 : 0; }
 
 void ApplyNegate(CastContext& cast) {
   cast.MonsterAhead = MonsterOnViewEntry(kCellAhead);
@@ -240,9 +231,7 @@ void ApplyNegate(CastContext& cast) {
 
 // ---- Magic missile ----
 
-Power MagicMissilePower(const CastContext& cast) {
-  return {static_cast<int16_t>(cast.Reaches(4) || cast.Source == -1 ? 1 : 0), "spell18b"};
-}
+int16_t MagicMissileVariant(const CastContext& cast) { return cast.Reaches(4) || cast.Source == -1 ? 1 : 0; }
 
 void ApplyMagicMissile(CastContext& cast) {
   const int16_t m = cast.Magic;
@@ -264,10 +253,9 @@ void ApplyMagicMissile(CastContext& cast) {
 
 // ---- Lightning ----
 
-Power LightningPower(const CastContext& cast) {
-  if (cast.Reaches(8)) return {2, "spell20e"};
-  if (cast.Reaches(4)) return {1, "spell20d"};
-  return {0};
+int16_t LightningVariant(const CastContext& cast) {
+  if (cast.Reaches(8)) return 2;
+  return cast.Reaches(4) ? 1 : 0;
 }
 
 void ApplyLightning(CastContext& cast) {
@@ -282,10 +270,10 @@ void ApplyLightning(CastContext& cast) {
 
 // ---- Storm ----
 
-Power StormPower(const CastContext& cast) {
-  if (cast.FromItem(kItemScrollOfStorm)) return {1};
-  if (cast.Reaches(16)) return {2};
-  return {static_cast<int16_t>(cast.Reaches(12) ? 1 : 0)};
+int16_t StormVariant(const CastContext& cast) {
+  if (cast.FromItem(kItemScrollOfStorm)) return 1;
+  if (cast.Reaches(16)) return 2;
+  return cast.Reaches(12) ? 1 : 0;
 }
 
 void ApplyStorm(CastContext& cast) {
@@ -309,68 +297,40 @@ void ApplyStorm(CastContext& cast) {
   });
 }
 
-Power PowerOf(const CastContext& cast) {
-  switch (cast.Spell) {
-    case kSpellHurt:
-      return HurtPower(cast);
-    case kSpellFireball:
-      return FireballPower(cast);
-    case kSpellIceBlast:
-      return IceBlastPower(cast);
-    case kSpellDeathTouch:
-      return DeathTouchPower(cast);
-    case kSpellParalyse:
-      return ParalysePower(cast);
-    case kSpellNegate:
-      return NegatePower(cast);
-    case kSpellMagicMissile:
-      return MagicMissilePower(cast);
-    case kSpellLightning:
-      return LightningPower(cast);
-    default:
-      return StormPower(cast);
+// The two calls of a spell on monsters: the first starts the animation in the variant of the
+// cast's power, with that variant's sound; the second, made by the animation's end, applies it.
+EffectEnd OnMonsters(CastContext& cast, int16_t (*variantOf)(const CastContext&),
+                     void (*apply)(CastContext&)) {
+  if (g.spells.SpellEffectStarted == 0) {
+    StartSpellAnimationWithSound(cast.Spell, variantOf(cast));
+    return EffectEnd::Started;
   }
-}
-
-void Apply(CastContext& cast) {
-  switch (cast.Spell) {
-    case kSpellHurt:
-      return ApplyHurt(cast);
-    case kSpellFireball:
-      return ApplyFireball(cast);
-    case kSpellIceBlast:
-      return ApplyIceBlast(cast);
-    case kSpellDeathTouch:
-      return ApplyDeathTouch(cast);
-    case kSpellParalyse:
-      return ApplyParalyse(cast);
-    case kSpellNegate:
-      return ApplyNegate(cast);
-    case kSpellMagicMissile:
-      return ApplyMagicMissile(cast);
-    case kSpellLightning:
-      return ApplyLightning(cast);
-    default:
-      return ApplyStorm(cast);
-  }
+  apply(cast);
+  return EffectEnd::Applied;
 }
 
 }  // namespace
 
-EffectEnd CastOnMonsters(CastContext& cast) {
-  if (cast.Spell == kSpellParalyse && cast.CasterMember().ItemEffectTime[kEffectBlocksParalyse] >= 0) {
+EffectEnd CastHurt(CastContext& cast) { return OnMonsters(cast, HurtVariant, ApplyHurt); }
+EffectEnd CastFireball(CastContext& cast) { return OnMonsters(cast, FireballVariant, ApplyFireball); }
+EffectEnd CastIceBlast(CastContext& cast) { return OnMonsters(cast, IceBlastVariant, ApplyIceBlast); }
+EffectEnd CastDeathTouch(CastContext& cast) { return OnMonsters(cast, DeathTouchVariant, ApplyDeathTouch); }
+
+// A steadied caster cannot cast it at all: the failure sound, and the mana is spent.
+EffectEnd CastParalyse(CastContext& cast) {
+  if (cast.CasterMember().ItemEffectTime[kEffectSteadied] >= 0) {
     PlaySound("gui_spellf", 0);
     return EffectEnd::Applied;
   }
-  if (g.spells.SpellEffectStarted == 0) {
-    const Power power = PowerOf(cast);
-    StartSpellAnimation(cast.Spell, power.Variant);
-    if (*power.Sound != '\0') PlaySound(power.Sound, 0);
-    return EffectEnd::Started;
-  }
-  Apply(cast);
-  return EffectEnd::Applied;
+  return OnMonsters(cast, ParalyseVariant, ApplyParalyse);
 }
+
+EffectEnd CastNegate(CastContext& cast) { return OnMonsters(cast, NegateVariant, ApplyNegate); }
+EffectEnd CastMagicMissile(CastContext& cast) {
+  return OnMonsters(cast, MagicMissileVariant, ApplyMagicMissile);
+}
+EffectEnd CastLightning(CastContext& cast) { return OnMonsters(cast, LightningVariant, ApplyLightning); }
+EffectEnd CastStorm(CastContext& cast) { return OnMonsters(cast, StormVariant, ApplyStorm); }
 
 int16_t RollEffectOnMonster(int16_t Monster) {
   const MonsterType& type = TypeOf(Monster);

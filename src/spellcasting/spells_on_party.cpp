@@ -14,6 +14,7 @@
 #include "spellcasting/spell_animation.h"
 #include "spellcasting/spell_effects.h"
 #include "spellcasting/spell_numbers.h"
+#include "spellcasting/spell_rows.h"
 #include "world/random_helpers.h"
 #include "world/requests.h"
 #include "world/world.h"
@@ -22,20 +23,19 @@ namespace {
 
 constexpr int16_t kTextSlowResists = 78;
 constexpr int16_t kTextSlowEnds = 79;
-constexpr int16_t kEffectBlocksHaste = 1;  // also stops paralysing and lengthens invisibility
 constexpr int16_t kProtectionOfMagic = 4;
 
 bool Alive(int16_t m) { return MemberAt(m).Health > 0; }
 int16_t Tier(bool reached) { return reached ? 1 : 0; }
 
-// The animation of an immediate spell with its sound ("spell0a", "spell4a", ...).
 void ShowSpell(const CastContext& cast, int16_t variant) {
-  StartSpellAnimation(cast.Spell, variant);
-  PlaySound("spell" + std::to_string(cast.Spell) + "a", 0);
+  StartSpellAnimationWithSound(cast.Spell, variant);
 }
 
+}  // namespace
+
 // Healing touch and Rejuvenation hand out their amount during the animation, a fiftieth a frame.
-EffectEnd Heal(const CastContext& cast) {
+EffectEnd CastHealing(CastContext& cast) {
   const int16_t m = cast.Magic;
   const bool touch = cast.Spell == kSpellHealingTouch;
   float amount = touch ? RandomRange(static_cast<int16_t>(m * 3), static_cast<int16_t>(m * 5))
@@ -71,7 +71,7 @@ EffectEnd Heal(const CastContext& cast) {
   return EffectEnd::Applied;
 }
 
-EffectEnd CurePoison(const CastContext& cast) {
+EffectEnd CastCurePoison(CastContext& cast) {
   int16_t variant = 0;
   if (cast.Reaches(12)) {
     for (int16_t i = 0; i < kPartySize; ++i) {
@@ -103,7 +103,7 @@ EffectEnd CurePoison(const CastContext& cast) {
   return EffectEnd::Applied;
 }
 
-EffectEnd Resurrect(const CastContext& cast) {
+EffectEnd CastResurrection(CastContext& cast) {
   if (AskForTarget(-6)) return EffectEnd::TargetRequested;
   const int16_t target = ChosenTarget();
   if (WearsSpellImmuneArmour(target)) {
@@ -122,19 +122,11 @@ EffectEnd Resurrect(const CastContext& cast) {
   return EffectEnd::Applied;
 }
 
-int16_t StrikeVariant(const CastContext& cast) {
-  switch (cast.Spell) {
-    case kSpellStrikeOfLife:
-      return Tier(cast.Reaches(8));
-    case kSpellStrikeOfChaos:
-      return Tier(cast.Reaches(12));
-    default:
-      return cast.Reaches(12) ? 2 : Tier(cast.Reaches(8));
-  }
-}
+namespace {
 
-EffectEnd WeaponStrike(const CastContext& cast) {
-  const int16_t slot = cast.Spell / kSpellsPerSchool;
+// Variant: the tier the strike's school gives the caster's power.
+EffectEnd WeaponStrike(const CastContext& cast, int16_t variant) {
+  const int16_t slot = SpellRowOf(cast.Spell).School;
   if (AskForTarget(static_cast<int16_t>(-7 - slot))) return EffectEnd::TargetRequested;
   const int16_t target = ChosenTarget();
   if (cast.Spell == kSpellStrikeOfLife && WearsSpellImmuneArmour(target)) {
@@ -155,7 +147,6 @@ EffectEnd WeaponStrike(const CastContext& cast) {
   e.Time = int32_t{m} * 5000;
   e.MinDamage = m;
   e.MaxDamage = static_cast<int16_t>(m * 5);
-  const int16_t variant = StrikeVariant(cast);
   // The lowest tier keeps the kind a running enchantment of this school gave.
   if (variant > 0) e.Kind = variant;
   if (cast.Spell == kSpellStrikeOfChaos && variant == 1) e.MaxDamage = static_cast<int16_t>(m * 3);
@@ -201,8 +192,19 @@ bool RefusesProtection(const CastContext& cast, int16_t member) {
   return cast.Spell == kSpellProtectionFromLife && WearsSpellImmuneArmour(member);
 }
 
-EffectEnd SchoolProtection(const CastContext& cast) {
-  const int16_t slot = cast.Spell / kSpellsPerSchool;
+}  // namespace
+
+EffectEnd CastStrikeOfLife(CastContext& cast) { return WeaponStrike(cast, Tier(cast.Reaches(8))); }
+EffectEnd CastStrikeOfDeath(CastContext& cast) {
+  return WeaponStrike(cast, cast.Reaches(12) ? 2 : Tier(cast.Reaches(8)));
+}
+EffectEnd CastStrikeOfChaos(CastContext& cast) { return WeaponStrike(cast, Tier(cast.Reaches(12))); }
+EffectEnd CastStrikeOfNature(CastContext& cast) {
+  return WeaponStrike(cast, cast.Reaches(12) ? 2 : Tier(cast.Reaches(8)));
+}
+
+EffectEnd CastSchoolProtection(CastContext& cast) {
+  const int16_t slot = SpellRowOf(cast.Spell).School;
   const int16_t m = cast.Magic;
   const bool scroll = cast.FromItem(kItemScrollOfDeathProtection);
   int16_t target = cast.Caster;
@@ -239,7 +241,7 @@ EffectEnd SchoolProtection(const CastContext& cast) {
   return EffectEnd::Applied;
 }
 
-EffectEnd MagicProtectionSpell(const CastContext& cast) {
+EffectEnd CastProtectionFromMagic(CastContext& cast) {
   const int16_t m = cast.Magic;
   const int32_t time = int32_t{m} * 5000;
   int16_t variant = 0;
@@ -262,6 +264,8 @@ EffectEnd MagicProtectionSpell(const CastContext& cast) {
   return EffectEnd::Applied;
 }
 
+namespace {
+
 void Hasten(int16_t member, int32_t time) {
   PartyMember& m = MemberAt(member);
   if (m.HasteTime == -1) AddCondition(member, kConditionHasted);
@@ -270,8 +274,10 @@ void Hasten(int16_t member, int32_t time) {
   RecalcMemberDerivedStats(member);
 }
 
-EffectEnd Haste(const CastContext& cast) {
-  if (cast.CasterMember().ItemEffectTime[kEffectBlocksHaste] >= 0) {
+}  // namespace
+
+EffectEnd CastHaste(CastContext& cast) {
+  if (cast.CasterMember().ItemEffectTime[kEffectSteadied] >= 0) {
     PlaySound("gui_spellf", 0);
     return EffectEnd::Applied;
   }
@@ -279,17 +285,17 @@ EffectEnd Haste(const CastContext& cast) {
   if (cast.Reaches(8)) {
     for (int16_t i = 0; i < kPartySize; ++i) {
       const PartyMember& member = MemberAt(i);
-      if (!Alive(i) || member.SlowTime != -1 || member.ItemEffectTime[kEffectBlocksHaste] != -1) continue;
+      if (!Alive(i) || member.SlowTime != -1 || member.ItemEffectTime[kEffectSteadied] != -1) continue;
       Hasten(i, m * 2500);
       StartSpellAnimation(kSpellHaste, 1);
     }
-    PlaySound("spell12a", 0);
+    PlaySound(SpellSound(kSpellHaste, 1), 0);
     return EffectEnd::Applied;
   }
   if (AskForTarget(-4)) return EffectEnd::TargetRequested;
   const int16_t target = ChosenTarget();
   PartyMember& t = MemberAt(target);
-  if (t.ItemEffectTime[kEffectBlocksHaste] >= 0) {
+  if (t.ItemEffectTime[kEffectSteadied] >= 0) {
     PlaySound("gui_spellf", 0);
     return EffectEnd::Applied;
   }
@@ -303,11 +309,11 @@ EffectEnd Haste(const CastContext& cast) {
     Hasten(target, m * 5000);
     StartSpellAnimation(kSpellHaste, 0);
   }
-  PlaySound("spell12a", 0);
+  PlaySound(SpellSound(kSpellHaste, 0), 0);
   return EffectEnd::Applied;
 }
 
-EffectEnd Invisibility(const CastContext& cast) {
+EffectEnd CastInvisibility(CastContext& cast) {
   RulesState& r = g.rules;
   if (r.PartyInvisibleTime == -1) {
     for (int16_t i = 0; i < kPartySize; ++i) {
@@ -322,14 +328,12 @@ EffectEnd Invisibility(const CastContext& cast) {
   const PartyMember& caster = cast.CasterMember();
   int32_t seconds = int32_t{cast.Magic} * 15;
   if (caster.Ring1 == kItemInvisibilityRing || caster.Ring2 == kItemInvisibilityRing) seconds *= 2;
-  if (caster.ItemEffectTime[kEffectBlocksHaste] >= 0) seconds = RoundHalfEven<int32_t>(seconds * 1.6);
+  if (caster.ItemEffectTime[kEffectSteadied] >= 0) seconds = RoundHalfEven<int32_t>(seconds * 1.6);
   r.PartyInvisibleTime = seconds * 1000;
   r.PartyInvisibleStart = CurrentTick();
   ShowSpell(cast, 0);
   return EffectEnd::Applied;
 }
-
-}  // namespace
 
 void RemoveMagicProtections(int16_t Member) {
   for (int16_t slot = 0; slot < kMagicProtections; ++slot) {
@@ -340,33 +344,5 @@ void RemoveMagicProtections(int16_t Member) {
     p.Start = 0;
     p.Amount = 0;
     RemoveCondition(Member, static_cast<int16_t>(kConditionProtection + slot));
-  }
-}
-
-EffectEnd CastOnParty(CastContext& cast) {
-  switch (cast.Spell) {
-    case kSpellHealingTouch:
-    case kSpellRejuvenation:
-      return Heal(cast);
-    case kSpellCurePoison:
-      return CurePoison(cast);
-    case kSpellResurrection:
-      return Resurrect(cast);
-    case kSpellStrikeOfLife:
-    case kSpellStrikeOfDeath:
-    case kSpellStrikeOfChaos:
-    case kSpellStrikeOfNature:
-      return WeaponStrike(cast);
-    case kSpellProtectionFromLife:
-    case kSpellProtectionFromDeath:
-    case kSpellProtectionFromChaos:
-    case kSpellProtectionFromNature:
-      return SchoolProtection(cast);
-    case kSpellProtectionFromMagic:
-      return MagicProtectionSpell(cast);
-    case kSpellHaste:
-      return Haste(cast);
-    default:
-      return Invisibility(cast);
   }
 }

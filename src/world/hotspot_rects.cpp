@@ -19,23 +19,6 @@ struct Box {
   int32_t left, top, right, bottom;
 };
 
-// Entry 6 stays empty: there are six movement buttons.
-constexpr std::array<Box, 6> kMoveArrows = {{
-    {653, 457, 722, 517},
-    {582, 445, 663, 517},
-    {722, 460, 794, 520},
-    {658, 513, 720, 583},
-    {575, 512, 658, 587},
-    {722, 514, 793, 582},
-}};
-
-constexpr std::array<Box, 4> kSideTabs = {{
-    {6, 28, 97, 109},
-    {8, 115, 99, 196},
-    {8, 210, 99, 291},
-    {4, 305, 95, 395},
-}};
-
 constexpr std::array<Box, 5> kViewZones = {{
     {102, 32, 608, 292},
     {102, 292, 355, 361},
@@ -115,8 +98,6 @@ void InitHotspotRects() {
   ShellState& s = g.shell;
   InitListRects(s);
   InitPartyPanelRects(s);
-  SetAll(s.MoveArrowRects, kMoveArrows);
-  SetAll(s.SideTabRects, kSideTabs);
   SetRect(s.ViewRect, 133, 62, 580, 378);
   InitInventoryRects(s);
   SetAll(s.ViewZoneRects, kViewZones);

@@ -63,8 +63,8 @@ struct FramePoint {
   int16_t y = 0;
 };
 
-// Fills every rectangle table but ButtonRects once at start-up; each screen's table of buttons
-// holds their rectangles.
+// Fills every rectangle table but ButtonRects, MoveArrowRects and SideTabRects once at start-up;
+// the button tables of the screens and of the frame hold those rectangles.
 void InitHotspotRects();
 
 void SetRect(RECT& Rect, int32_t Left, int32_t Top, int32_t Right, int32_t Bottom);

@@ -11,6 +11,18 @@ constexpr int kItemEffects = 5;
 constexpr int kWeaponEnchantments = 4;
 constexpr int kMagicProtections = 5;
 
+// The two races: the hardy one gains more health and strikes harder, the gifted one gains more
+// mana and casts more surely.
+constexpr int16_t kRaceHardy = 0;
+constexpr int16_t kRaceGifted = 1;
+
+// The further timed effects that food starts (ItemEffectTime by index).
+constexpr int16_t kEffectBlocksCasting = 0;  // every cast fails while it runs
+// No haste takes and no Paralyse can be cast while it runs; the party's invisibility lasts longer.
+constexpr int16_t kEffectSteadied = 1;
+constexpr int16_t kEffectQuickRecovery = 2;  // health and mana come back sooner
+constexpr int16_t kEffectHalvesManaCost = 3;
+
 // Schools 0 life, 1 death, 2 chaos, 3 nature; the extra damage is of kind school + 3.
 struct WeaponEnchantment {
   int32_t Time = 0;  // -1: not enchanted

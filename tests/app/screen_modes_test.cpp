@@ -1,13 +1,20 @@
 // The table of screen modes: a row for every mode, found by its own value, and none for the rest;
 // and the screens' button tables it collects, which start-up turns into ButtonRects.
 #include <gtest/gtest.h>
+#include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
+#include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/screen_modes.h"
 #include "screens/cursor_and_message_box.h"
+#include "screens/frame_buttons.h"
 #include "world/game_modes.h"
+#include "world/requests.h"
 #include "world/world.h"
 
 namespace {
@@ -103,6 +110,73 @@ TEST_F(ScreenButtonsTest, FaceAndCaptionSitOnTheHitRectangle) {
       }
     }
   }
+}
+
+TEST_F(ScreenButtonsTest, StartUpPutsTheFramesArrowsAndTabsUnderTheirIds) {
+  for (const auto& [table, rects] :
+       {std::pair{ButtonTable(kMoveArrowButtons), std::span<const RECT>(g.shell.MoveArrowRects)},
+        std::pair{ButtonTable(kSideTabButtons), std::span<const RECT>(g.shell.SideTabRects)}}) {
+    for (const ScreenButton& b : table) {
+      const RECT& r = rects[static_cast<size_t>(b.id)];
+      EXPECT_EQ(r.left, b.hit.left) << b.id;
+      EXPECT_EQ(r.bottom, b.hit.bottom) << b.id;
+    }
+  }
+  const RECT& none = g.shell.MoveArrowRects[6];
+  EXPECT_EQ(none.right - none.left, 0) << "six movement arrows: the seventh entry holds no point";
+}
+
+// The demo's words for what each button does. A row that names another row's text (two tooltips
+// swapped within a table, or a tooltip taken from another screen) shows the wrong words.
+TEST_F(ScreenButtonsTest, EachRowsTooltipIsItsOwnText) {
+  std::ifstream in(std::string(VELMORATH_SOURCE_DIR) + "/demo/strings.json");
+  ASSERT_TRUE(in);
+  const nlohmann::json texts = nlohmann::json::parse(in).at("texts");
+  const std::map<int16_t, std::string> says = {
+      {kButtonNewGame, "Begin a new journey"},
+      {kButtonLoadList, "Load a saved journey"},
+      {kButtonSaveList, "Save the journey in progress"},
+      {kButtonIntroAgain, "Hear the tale that came before"},
+      {kButtonQuit, "Leave the game"},
+      {kButtonCredits, "Those who made this game"},
+      {kButtonBackToGame, "Return to the journey"},
+      {kButtonLoad, "Load the chosen journey"},
+      {kButtonSave, "Save the journey under this title"},
+      {kButtonSaveListBack, "Back to the main menu without loading or saving"},
+      {kButtonCreditsBack, "Back to the main menu"},
+      {kButtonNextCharacter, "Show the next character"},
+      {kButtonRollAgain, "Roll the leader's strength, wisdom and dexterity again"},
+      {kButtonAcceptCharacter, "Take this character into the party"},
+      {kButtonGameOverMenu, "Back to the main menu"},
+      {kButtonGameOverLoad, "Load a saved journey"},
+      {kButtonMapClose, "Back to the game"},
+      {kButtonMagicBook, "Open the book of magic"},
+      {kButtonInventoryClose, "Back to the game"},
+      {kButtonSteal, "Try to steal the chosen ware"},
+      {kButtonTrade, "Buy or sell the chosen item"},
+      {kButtonLeaveShop, "Leave the shop"},
+      {kButtonMagicBookBack, "Back to the inventory"},
+      {kButtonDiaryClose, "Close the diary"},
+      {kButtonDiaryPageBack, "Previous entry"},
+      {kButtonDiaryPageOn, "Next entry"},
+  };
+  const auto textOf = [&](int16_t n) { return texts.value(std::to_string(n), std::string("(none)")); };
+  for (const ButtonTable t : ButtonTables()) {
+    for (const ScreenButton& b : t) {
+      const auto it = says.find(b.id);
+      if (it == says.end()) {
+        EXPECT_EQ(b.tooltip, -1) << "button " << b.id << " has no tooltip";
+      } else {
+        EXPECT_EQ(textOf(b.tooltip), it->second) << "button " << b.id;
+      }
+    }
+  }
+  const std::map<int16_t, std::string> tabs = {{kSideScreenDiary, "Diary"},
+                                               {kSideScreenAutomap, "Map"},
+                                               {kSideScreenRest, "Rest"},
+                                               {kSideScreenMainMenu, "Menu"}};
+  for (const ScreenButton& b : kSideTabButtons)
+    EXPECT_EQ(textOf(b.tooltip), tabs.at(b.id)) << "side tab " << b.id;
 }
 
 TEST_F(ScreenButtonsTest, NoKeyStandsForTwoButtonsOfAScreen) {

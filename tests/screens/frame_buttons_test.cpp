@@ -2,9 +2,12 @@
 // cross-fade, by the device calls they make.
 #include "screens/frame_buttons.h"
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "screens_fixture.h"
+#include "world/missing_files.h"
 
 namespace {
 
@@ -80,6 +83,15 @@ INSTANTIATE_TEST_SUITE_P(
                       SideCase{3, "DrawImage(gui-bordersleep.plx, 22, 210, 1, 1, #B4FFFF96)", "tip22"},
                       SideCase{4, "DrawImage(gui-bordermenu.plx, 3, 306, 1, 1, #B4FFFF96)", "tip23"},
                       SideCase{7, "", ""}));
+
+// The tooltip comes through the one string-table lookup, which notes a text the data lacks.
+TEST_F(FrameButtonsTest, ATabWhoseTooltipIsMissingIsNotedAsMissing) {
+  ForgetMissing();
+  g.data.StringTable.resize(21);  // the diary's text 20 is there, the map's 21 is not
+  g.screens.SideButtonHover = 2;
+  DrawSideButtons();
+  EXPECT_EQ(MissingSoFar(), std::set<std::string>{"text 21"});
+}
 
 TEST_F(FrameButtonsTest, NewDiaryEntryPulsesOnTopOfTheHoveredDiaryButton) {
   g.screens.DiaryNewEntry = -1;

@@ -1,10 +1,13 @@
 // The notice line's priority, wrapping and the texts it is given; the skill hints and the position
 // line.
+#include <set>
+#include <string>
 #include <vector>
 
 #include "app/frame_loop.h"
 #include "screens/notice_line.h"
 #include "screens_fixture.h"
+#include "world/missing_files.h"
 
 namespace {
 
@@ -120,6 +123,15 @@ INSTANTIATE_TEST_SUITE_P(Hints, SkillHintTest,
                                            HintCase{1, 4, "", 0},
                                            HintCase{2, 4, "text41", int32_t(0xFF64FF64)},
                                            HintCase{2, 8, "", 0}));
+
+// The hint comes through the one string-table lookup, which notes a text the data lacks.
+TEST_F(NoticeLineTest, AHintWhoseTextIsMissingIsNotedAsMissing) {
+  ForgetMissing();
+  g.data.StringTable.resize(40);  // text 39 (combat) is there, 40 (magic) and 41 are not
+  g.rules.Party[0].Face = 3;
+  ShowSkillPointHint(1);
+  EXPECT_EQ(MissingSoFar(), std::set<std::string>{"text 40"});
+}
 
 TEST_F(NoticeLineTest, PositionLineNamesLevelCellFacingAndTheHeldItem) {
   g.data.MapTitle = "Cellar";

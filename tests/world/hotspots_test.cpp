@@ -43,13 +43,6 @@ TEST_F(HotspotsTest, LeftAndTopEdgesBelongToTheRectangleRightAndBottomDoNot) {
   for (const Case& c : cases) EXPECT_EQ(ZonesHolding(c.x, c.y), c.zones) << c.x << ", " << c.y;
 }
 
-TEST_F(HotspotsTest, TheSeventhMoveArrowHoldsNoPoint) {
-  const RECT& r = g.shell.MoveArrowRects[6];
-  EXPECT_EQ(r.right - r.left, 0);
-  EXPECT_EQ(r.bottom - r.top, 0);
-  for (const RECT& arrow : std::span(g.shell.MoveArrowRects).first(6)) EXPECT_GT(arrow.right, arrow.left);
-}
-
 TEST_F(HotspotsTest, ViewZonesTileTheViewWithoutGapOrOverlap) {
   for (int16_t y = 32; y < 418; ++y) {
     for (int16_t x = 102; x < 608; ++x) {

@@ -1,0 +1,51 @@
+// One row per spell: its school, whom it acts on, its effect, its animation and its sounds. Casting,
+// the animation's start and its frames read the row, so a new spell of an existing kind is one row
+// and its data.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "spellcasting/cast_context.h"
+#include "world/particle.h"
+
+enum SpellSchool : int16_t {
+  kSchoolLife = 0,
+  kSchoolDeath = 1,
+  kSchoolChaos = 2,
+  kSchoolNature = 3,
+};
+
+enum class SpellTarget : uint8_t {
+  Party,     // acts at once on members or the whole party; its animation plays over the portraits
+  Monsters,  // acts on the monsters ahead when its animation, played over the view, ends
+};
+
+// How a spell's animation is laid out at its start and drawn each frame.
+struct SpellAnimationRow {
+  // Lays out particle Index of the animation's variant; none: the particles stay as reset.
+  void (*LayParticle)(Particle& p, int Index, int16_t Variant, int32_t Now) = nullptr;
+  // The sparks laid at the start, each by LaySpark.
+  int16_t Sparks = 0;
+  void (*LaySpark)(Particle& spark, int Index, int16_t Variant) = nullptr;
+  void (*DrawFrame)() = nullptr;
+};
+
+struct SpellRow {
+  SpellSchool School;
+  SpellTarget Target;
+  // The spell's effect in one call of CastSpell: a spell on monsters starts its animation on the
+  // first call and applies itself on the call its animation's end makes.
+  EffectEnd (*Effect)(CastContext& cast);
+  SpellAnimationRow Animation;
+  // The sound the animation starts with, by variant ("" for none).
+  std::array<const char*, 3> Sounds;
+};
+
+// The row of Spell, a number from 0 to kLastSpell.
+const SpellRow& SpellRowOf(int16_t Spell);
+bool IsSpellNumber(int16_t Spell);
+// Whether the spell acts on the monsters ahead once its animation has ended.
+bool ActsOnMonsters(int16_t Spell);
+// The sound that starts the animation of Spell in Variant.
+const char* SpellSound(int16_t Spell, int16_t Variant);

@@ -8,11 +8,11 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "platform/backends/sdl_session.h"
 #include "platform/devices.h"
+#include "platform/kept_calls.h"
 #include "platform/software_canvas.h"
 
 struct SDL_Renderer;
@@ -79,36 +79,18 @@ class SdlGraphicsDevice : public GraphicsDevice {
   void DrawEveryFrameWhole(bool whole) { everyFrameWhole_ = whole; }
 
  private:
-  struct Turn;
-  using SharedPicture = std::shared_ptr<const Picture>;
   // A loaded picture and what it was loaded from.
   struct LoadedPicture {
     SharedPicture Pixels;
     std::string Path;
     int32_t ColourKey = 0;
   };
-  // A drawing call of the frame being built, kept until the frame is shown. It holds its picture,
-  // so a picture freed after it was drawn still shows in that frame, and a call of the last frame
-  // is the same call only when it draws the same picture the same way.
-  struct Call {
-    SharedPicture Source;
-    std::variant<WholePlacement, Placement> Where;
-    FrameRect Covers;  // every frame pixel the call may change, and maybe a few more
-
-    bool operator==(const Call& other) const { return Source == other.Source && Where == other.Where; }
-  };
   const SharedPicture& Image(int16_t image) const;
   SharedPicture TakeFreedPicture(const std::string& path, int32_t colourKey);
   bool DrawCell(const SharedPicture& picture, float x, float y, float width, float height,
-                const PictureCell* cell, const Turn* turn, int32_t colour);
-  // Keeps a call for the frame's end; out of line, so that drawing every frame whole, call by call,
-  // pays nothing for it.
-  [[gnu::noinline]] void Keep(const SharedPicture& picture,
-                              const std::variant<WholePlacement, Placement>& where, const FrameRect& covers);
+                const PictureCell* cell, const PictureTurn* turn, int32_t colour);
   bool DrawScaled(int16_t image, float x, float y, float scaleX, float scaleY, const PictureCell* cell,
-                  const Turn* turn, int32_t colour);
-  std::vector<FrameRect> ChangedParts() const;
-  void Redraw(const FrameRect& part);
+                  const PictureTurn* turn, int32_t colour);
   bool Upload(const std::vector<FrameRect>& parts);
   bool ShowOnWindow(const SDL_Rect* src, const SDL_FRect* dst, const std::vector<FrameRect>& changed);
 
@@ -116,15 +98,12 @@ class SdlGraphicsDevice : public GraphicsDevice {
   SDL_Renderer* renderer_ = nullptr;
   // Holds the last shown frame on the renderer's side: the window is always redrawn from it.
   SDL_Texture* screen_ = nullptr;
-  // The frame last shown. Drawing calls only add to calls_, or draw on drawing_ when every frame is
+  // The frame last shown. Drawing calls are only kept, or drawn on drawing_ when every frame is
   // drawn whole, so it stays intact for reading back until the next frame is shown.
   Canvas shown_;
   Canvas drawing_;
-  std::vector<Call> calls_;       // the frame being built
-  std::vector<Call> shownCalls_;  // the frame last shown
+  KeptCalls kept_;
   bool everyFrameWhole_ = false;
-  // False when the frame shown was drawn without keeping its calls: the next is then drawn whole.
-  bool shownCallsKept_ = false;
   // Set, from SDL's event queue, when the window is shown, uncovered or resized or the renderer
   // loses its textures: the next frame is then uploaded and copied whole.
   std::atomic<bool> screenLost_ = false;

@@ -152,7 +152,7 @@ bool EmergencySaveWanted() {
 // sends the kill long before anyone clicks the message away.
 [[noreturn]] void EndOnDisplayLoss() {
   if (EmergencySaveWanted()) {
-    ListSaveGames();
+    ListKnownSaves();
     SaveGame("* Nouzov\xFD save *");
     ClearTempFolder();
     ClearScriptFolder();

@@ -140,7 +140,7 @@ bool QuickSaveListed() {
 
 // The same fade to black as the load button, after which the quick save is loaded.
 void QuickLoad() {
-  ListSaveGames();
+  ListKnownSaves();
   if (!QuickSaveListed()) {
     ResetSaveListState();
     return;
@@ -150,7 +150,7 @@ void QuickLoad() {
 }
 
 void QuickSave() {
-  ListSaveGames();
+  ListKnownSaves();
   SaveGame(kQuickSaveTitle);
 }
 

@@ -157,8 +157,10 @@ bool SdlGraphicsDevice::OpenDisplay(int32_t window, int16_t /*flag*/, int16_t wi
     CloseDisplay();
     return false;
   }
+  window_ = sdlWindow;
   windowKeepsPixels_ = RendererName() == "software";
   windowHoldsFrame_ = false;
+  textureHoldsFrame_ = true;
   screenLost_ = false;
   SDL_AddEventWatch(NoteScreenLost, &screenLost_);
   session_.QuitRequested = false;
@@ -175,6 +177,7 @@ bool SdlGraphicsDevice::CloseDisplay() {
   SDL_DestroyRenderer(renderer_);
   screen_ = nullptr;
   renderer_ = nullptr;
+  window_ = nullptr;
   shown_ = Canvas();
   drawing_ = Canvas();
   session_.CloseDisplay = nullptr;
@@ -206,8 +209,43 @@ bool SdlGraphicsDevice::EndFrame() {
     windowHoldsFrame_ = false;
     changed = {shown_.Whole()};
   }
-  const bool uploaded = Upload(changed);
+  // A window that still holds the last frame needs nothing when nothing changed: under X a present
+  // sends the whole window.
+  if (changed.empty() && windowHoldsFrame_) return true;
+  if (ShowOnSurface(changed)) return true;
+  const bool uploaded = textureHoldsFrame_ ? Upload(changed) : Upload({shown_.Whole()});
+  textureHoldsFrame_ = uploaded;
   return ShowOnWindow(nullptr, nullptr, changed) && uploaded;
+}
+
+// The software renderer's output is the window's own surface. When it has the frame's size and
+// pixel layout, the frame's changed parts are copied straight into it and only those rectangles are
+// handed to the window: one copy, where the texture would take two. False when the surface does not
+// fit; the texture then carries the frame.
+bool SdlGraphicsDevice::ShowOnSurface(const std::vector<FrameRect>& changed) {
+  if (!windowKeepsPixels_) return false;
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr || surface->w != shown_.Width() || surface->h != shown_.Height() ||
+      (surface->format->format != SDL_PIXELFORMAT_RGB888 &&
+       surface->format->format != SDL_PIXELFORMAT_ARGB8888) ||
+      SDL_MUSTLOCK(surface))
+    return false;
+  const std::vector<FrameRect> parts = windowHoldsFrame_ ? changed : std::vector<FrameRect>{shown_.Whole()};
+  std::vector<SDL_Rect> rects;
+  for (const FrameRect& part : parts) {
+    const size_t rowBytes = static_cast<size_t>(part.Right - part.Left) * sizeof(uint32_t);
+    for (int y = part.Top; y < part.Bottom; ++y) {
+      auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+      std::memcpy(row + static_cast<ptrdiff_t>(part.Left) * 4,
+                  shown_.Pixels().data() + static_cast<ptrdiff_t>(y) * shown_.Width() + part.Left, rowBytes);
+    }
+    rects.push_back(ToSdl(part));
+  }
+  textureHoldsFrame_ = false;
+  windowHoldsFrame_ =
+      SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) == 0;
+  ++windowUpdates_;
+  return true;
 }
 
 bool SdlGraphicsDevice::Upload(const std::vector<FrameRect>& parts) {
@@ -233,7 +271,8 @@ bool SdlGraphicsDevice::PresentRegion(int16_t srcX, int16_t srcY, int16_t srcWid
   const SDL_Rect src{srcX, srcY, srcWidth, srcHeight};
   const SDL_FRect dst{static_cast<float>(dstX), static_cast<float>(dstY), static_cast<float>(dstWidth),
                       static_cast<float>(dstHeight)};
-  return ShowOnWindow(&src, &dst, {});
+  if (!textureHoldsFrame_) textureHoldsFrame_ = Upload({shown_.Whole()});
+  return ShowOnWindow(&src, &dst, {}) && textureHoldsFrame_;
 }
 
 // The window shows the last frame whole, and over it the stretched rectangle when one is given.
@@ -258,6 +297,7 @@ bool SdlGraphicsDevice::ShowOnWindow(const SDL_Rect* src, const SDL_FRect* dst,
   }
   if (src != nullptr) ok = SDL_RenderCopyF(renderer_, screen_, src, dst) == 0 && ok;
   SDL_RenderPresent(renderer_);
+  ++windowUpdates_;
   windowHoldsFrame_ = windowKeepsPixels_ && frameSized && src == nullptr && ok;
   return ok;
 }
@@ -279,8 +319,7 @@ int16_t SdlGraphicsDevice::LoadImage(const std::string& path, int32_t colourKey)
   return static_cast<int16_t>(slot);
 }
 
-SharedPicture SdlGraphicsDevice::TakeFreedPicture(const std::string& path,
-                                                                     int32_t colourKey) {
+SharedPicture SdlGraphicsDevice::TakeFreedPicture(const std::string& path, int32_t colourKey) {
   const auto same = std::find_if(freedThisFrame_.begin(), freedThisFrame_.end(), [&](const LoadedPicture& p) {
     return p.Path == path && p.ColourKey == colourKey;
   });

@@ -1,6 +1,8 @@
 // The graphics device on SDL2 and SDL2_image: every frame is drawn on the CPU into a frame of the
-// display's size (800 by 600), which is then uploaded to one texture and shown on the window. Only
-// the parts of a frame that differ from the last one are drawn, uploaded and copied to the window.
+// display's size (800 by 600), which is then copied into the window's own surface (the software
+// renderer's, at the frame's size) or uploaded to one texture and shown on the window. Only the parts
+// of a frame that differ from the last one are drawn, copied and handed to the window, and a frame
+// that changed nothing is not presented.
 #pragma once
 
 #include <atomic>
@@ -16,6 +18,7 @@
 #include "platform/software_canvas.h"
 
 struct SDL_Renderer;
+struct SDL_Window;
 struct SDL_Texture;
 struct SDL_Rect;
 struct SDL_FRect;
@@ -77,6 +80,8 @@ class SdlGraphicsDevice : public GraphicsDevice {
   // Whether every frame is drawn, uploaded and shown whole, each call drawn as it comes, as if all
   // of the frame had changed; for measuring what drawing costs, and for tests to compare against.
   void DrawEveryFrameWhole(bool whole) { everyFrameWhole_ = whole; }
+  // How many times the window was handed pixels to show (a present or an update of its surface).
+  int64_t WindowUpdates() const { return windowUpdates_; }
 
  private:
   // A loaded picture and what it was loaded from.
@@ -92,12 +97,18 @@ class SdlGraphicsDevice : public GraphicsDevice {
   bool DrawScaled(int16_t image, float x, float y, float scaleX, float scaleY, const PictureCell* cell,
                   const PictureTurn* turn, int32_t colour);
   bool Upload(const std::vector<FrameRect>& parts);
+  bool ShowOnSurface(const std::vector<FrameRect>& changed);
   bool ShowOnWindow(const SDL_Rect* src, const SDL_FRect* dst, const std::vector<FrameRect>& changed);
 
   SdlSession& session_;
+  SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  // Holds the last shown frame on the renderer's side: the window is always redrawn from it.
+  // Carries the frame to the window when its surface cannot take it, and to a stretched region.
   SDL_Texture* screen_ = nullptr;
+  // Whether screen_ holds the last shown frame; a frame copied into the window's surface leaves it
+  // behind, and the next use uploads the frame whole.
+  bool textureHoldsFrame_ = false;
+  int64_t windowUpdates_ = 0;
   // The frame last shown. Drawing calls are only kept, or drawn on drawing_ when every frame is
   // drawn whole, so it stays intact for reading back until the next frame is shown.
   Canvas shown_;

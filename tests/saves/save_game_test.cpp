@@ -156,7 +156,7 @@ TEST_F(SaveGameTest, SavesWrittenAreListedAsTheFolderWouldListThemWithoutReading
   EXPECT_EQ(g.saves.SaveListUpper, 2);
   struct Step {
     std::string Title;
-    int Hour;
+    int16_t Hour;
   };
   // A new title, one in other letters than its save's, the same moment as another save, one that
   // lands on a slot below a listed one, and one saved over again.

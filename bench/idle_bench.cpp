@@ -5,15 +5,24 @@
 // copied whole. All on the software renderer; the time is the CPU time of the whole process per
 // frame, and "ms per frame" shows that each keeps its rate. Run with --benchmark_repetitions=N for
 // medians; a loaded machine shows in "ms per frame". The offscreen driver is the default; under
-// an X server (SDL_VIDEODRIVER=x11) each frame is also sent to a real window.
+// an X server (SDL_VIDEODRIVER=x11) each frame is also sent to a real window. As a player has it,
+// the menu plays its track: the game with its sound and music devices open and the menu's music
+// playing, against the empty program streaming the same track through libsndfile and OpenAL.
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <sndfile.h>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "app/frame_loop.h"
+#include "app/startup.h"
 #include "demo_game.h"
 #include "platform/backends/real_platform.h"
 #include "ratio_reporter.h"
@@ -32,7 +41,7 @@ void ReportRate(benchmark::State& state, Wall::time_point start) {
   state.counters["ms per frame"] = ran.count() / static_cast<double>(state.iterations());
 }
 
-void MainMenuFrames(benchmark::State& state, bool drawnWhole) {
+void MainMenuFrames(benchmark::State& state, bool drawnWhole, bool music) {
   RealPlatform real;
   if (!demo_game::OpenDevices(real)) {
     state.SkipWithError("no display or no decoder");
@@ -41,6 +50,17 @@ void MainMenuFrames(benchmark::State& state, bool drawnWhole) {
   real.Graphics().DrawEveryFrameWhole(drawnWhole);
   demo_game::Load();
   g.shell.GameMode = kModeMainMenu;
+  if (music) {
+    // As start-up does with sound and music on.
+    g.shell.SoundOn = -1;
+    g.shell.MusicOn = -1;
+    g.shell.MusVolume = 1;
+    if (!platform().Audio->OpenAudio(g.shell.SoundDevice, platform().MainWindow->Handle(), 44100, 16)) {
+      state.SkipWithError("no sound device");
+      return;
+    }
+    StartFirstMusic();
+  }
   g.shell.Tick = 15;
   g.shell.UseOldTick = 0;
   platform().Time->QueryPerformanceFrequency(g.shell.CounterFrequency);
@@ -54,10 +74,69 @@ void MainMenuFrames(benchmark::State& state, bool drawnWhole) {
   InstallPlatform(Platform{});
 }
 
-void GameOnTheMainMenu(benchmark::State& state) { MainMenuFrames(state, false); }
-void GameOnTheMainMenuDrawnWhole(benchmark::State& state) { MainMenuFrames(state, true); }
+void GameOnTheMainMenu(benchmark::State& state) { MainMenuFrames(state, false, false); }
+void GameOnTheMainMenuDrawnWhole(benchmark::State& state) { MainMenuFrames(state, true, false); }
+void GameOnTheMainMenuWithMusic(benchmark::State& state) { MainMenuFrames(state, false, true); }
 
-void EmptySdlProgram(benchmark::State& state) {
+// The menu's track streamed as plainly as the two libraries allow: a queue of four quarter-second
+// buffers of floats on the default device, refilled from the file, and the file rewound at its end.
+class PlainMusic {
+ public:
+  bool Start(const std::string& path) {
+    device_ = alcOpenDevice(nullptr);
+    context_ = device_ != nullptr ? alcCreateContext(device_, nullptr) : nullptr;
+    if (context_ == nullptr || alcMakeContextCurrent(context_) == ALC_FALSE) return false;
+    file_ = sf_open(path.c_str(), SFM_READ, &info_);
+    if (file_ == nullptr) return false;
+    alGenSources(1, &source_);
+    alGenBuffers(static_cast<ALsizei>(buffers_.size()), buffers_.data());
+    for (ALuint buffer : buffers_) Queue(buffer);
+    alSourcePlay(source_);
+    return alGetError() == AL_NO_ERROR;
+  }
+  void Update() {
+    ALint processed = 0;
+    alGetSourcei(source_, AL_BUFFERS_PROCESSED, &processed);
+    for (; processed > 0; --processed) {
+      ALuint buffer = 0;
+      alSourceUnqueueBuffers(source_, 1, &buffer);
+      Queue(buffer);
+    }
+  }
+  ~PlainMusic() {
+    if (source_ != 0) alDeleteSources(1, &source_);
+    if (buffers_[0] != 0) alDeleteBuffers(static_cast<ALsizei>(buffers_.size()), buffers_.data());
+    if (file_ != nullptr) sf_close(file_);
+    alcMakeContextCurrent(nullptr);
+    if (context_ != nullptr) alcDestroyContext(context_);
+    if (device_ != nullptr) alcCloseDevice(device_);
+  }
+
+ private:
+  void Queue(ALuint buffer) {
+    const sf_count_t frames = info_.samplerate / 4;
+    chunk_.resize(static_cast<size_t>(frames * info_.channels));
+    sf_count_t got = sf_readf_float(file_, chunk_.data(), frames);
+    if (got < frames) {
+      sf_seek(file_, 0, SEEK_SET);
+      got += sf_readf_float(file_, chunk_.data() + got * info_.channels, frames - got);
+    }
+    alBufferData(
+        buffer, info_.channels == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, chunk_.data(),
+        static_cast<ALsizei>(static_cast<size_t>(got * info_.channels) * sizeof(float)), info_.samplerate);
+    alSourceQueueBuffers(source_, 1, &buffer);
+  }
+
+  ALCdevice* device_ = nullptr;
+  ALCcontext* context_ = nullptr;
+  SNDFILE* file_ = nullptr;
+  SF_INFO info_{};
+  ALuint source_ = 0;
+  std::array<ALuint, 4> buffers_{};
+  std::vector<float> chunk_;
+};
+
+void EmptyProgram(benchmark::State& state, bool music) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     state.SkipWithError(SDL_GetError());
     return;
@@ -71,12 +150,17 @@ void EmptySdlProgram(benchmark::State& state) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return;
   }
+  PlainMusic track;
+  if (music && !track.Start((demo_game::Data() / "data/music/mainmenu.mp3").string())) {
+    state.SkipWithError("the track cannot be played");
+  }
   const Wall::time_point start = Wall::now();
   Uint64 due = SDL_GetTicks64();
   for (auto _ : state) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
     }
+    if (music) track.Update();
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
@@ -90,6 +174,9 @@ void EmptySdlProgram(benchmark::State& state) {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void EmptySdlProgram(benchmark::State& state) { EmptyProgram(state, false); }
+void EmptyProgramWithMusic(benchmark::State& state) { EmptyProgram(state, true); }
+
 }  // namespace
 
 BENCHMARK(GameOnTheMainMenu)->Iterations(kFrames)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
@@ -98,6 +185,11 @@ BENCHMARK(GameOnTheMainMenuDrawnWhole)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(EmptySdlProgram)->Iterations(kFrames)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(GameOnTheMainMenuWithMusic)
+    ->Iterations(kFrames)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(EmptyProgramWithMusic)->Iterations(kFrames)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -112,7 +204,9 @@ int main(int argc, char** argv) {
   RatioReporter reporter(
       {{"idle game / empty SDL program, CPU per frame at the same rate", "GameOnTheMainMenu",
         "EmptySdlProgram"},
-       {"idle game / the same drawn whole every frame", "GameOnTheMainMenu", "GameOnTheMainMenuDrawnWhole"}});
+       {"idle game / the same drawn whole every frame", "GameOnTheMainMenu", "GameOnTheMainMenuDrawnWhole"},
+       {"idle game with its music / empty program playing the same track, CPU per frame",
+        "GameOnTheMainMenuWithMusic", "EmptyProgramWithMusic"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   if (videoHeld) SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -1,15 +1,23 @@
-// Cost of the hitch a player feels at a level change and at a quick load of the level already
-// shown, on the demo data through the real graphics device: the level is put away, the next one
-// read with its pictures, and a frame shown. Each is measured as the game does it, the pictures
-// that the next level uses again kept decoded, and against the same change with every picture
-// decoded again from its file, as when a frame is shown between the freeing and the loading.
-// Run with --benchmark_repetitions=N to have the ratios taken from the medians.
+// Cost of the hitch a player feels at a level change and at a quick load, on the demo data through
+// the real devices, each up to and with the new level's first frame as the frame loop draws it.
+// A level change (the level put away, its state written, the next one read with its pictures and its
+// first frame drawn) is set against the same change with every picture decoded again from its file
+// (as when a frame is shown between the freeing and the loading) and against a frame of the level in
+// play drawn whole. A quick load (the saves listed as the key does it, the quick save read and loaded,
+// its first frame drawn) is set against itself with thirteen saves in the folder (the demo's twelve
+// and the quick save) and against the same load with the folder read again before it. Wall time is
+// the hitch the player sees; CPU time leaves out what other programs take. Run with
+// --benchmark_repetitions=N to have the ratios taken from the medians.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
+#include "app/frame_loop.h"
+#include "core/files.h"
+#include "core/whole_file_writer.h"
 #include "datafiles/level_change.h"
 #include "datafiles/screen_images.h"
 #include "demo_game.h"
@@ -17,76 +25,159 @@
 #include "ratio_reporter.h"
 #include "replay_actions.h"
 #include "replay_party.h"
+#include "saves/load_game.h"
+#include "saves/save_folder.h"
+#include "saves/save_game.h"
+#include "saves/save_list.h"
+#include "screens/save_name_input.h"
+#include "world/working_folders.h"
 #include "world/world.h"
 
 namespace {
 
-void ShowFrame() {
-  Gfx().BeginFrame();
-  Gfx().EndFrame();
+// The title the quick save key saves under.
+const std::string kQuickSave = "* Quicksave *";
+
+// The ready-made party in the proving vault (the demo's second level, below the first) with the
+// world's clock standing still, so no monster moves or strikes between the measured frames.
+bool ToTheVault(RealPlatform& real) {
+  if (!demo_game::OpenDevices(real)) return false;
+  demo_game::Load();
+  FillReadyParty();
+  EnterPlay("mapa2", 1019, 0);
+  g.shell.TimeFrozenSince = platform().Time->GetTickCount();
+  RunFrame();
+  return true;
 }
 
-// A level change, or a quick load of the same level (no state saved), as the game runs it.
-void ChangeLevel(const std::string& level, int16_t noStateSave) {
-  LoadMap(level, noStateSave);
-  ShowFrame();
+// A level change as the game runs it, and the new level's first frame.
+void ChangeLevel(const std::string& level) {
+  LoadMap(level, 0);
+  RunFrame();
 }
 
 // The same, with the level's pictures freed and a frame shown before the next level is read, so
 // that every picture is decoded from its file again.
-void ChangeLevelDecodingAgain(const std::string& level, int16_t noStateSave) {
+void ChangeLevelDecodingAgain(const std::string& level) {
   FreeLevelImages();
-  ShowFrame();
-  LoadMap(level, noStateSave);
+  Gfx().BeginFrame();
+  Gfx().EndFrame();
+  ChangeLevel(level);
 }
 
-// The party in the proving vault (the demo's second level); the first level lies above it.
-void Measure(benchmark::State& state, void (*change)(const std::string&, int16_t), bool sameLevel) {
+void MeasureLevelChanges(benchmark::State& state, void (*change)(const std::string&)) {
   RealPlatform real;
-  if (!demo_game::OpenDevices(real)) {
+  if (!ToTheVault(real)) {
     state.SkipWithError("no display or no decoder");
     return;
   }
-  demo_game::Load();
-  FillReadyParty();
-  EnterPlay("mapa2", 1019, 0);
   bool up = false;
   for (auto _ : state) {
-    if (sameLevel) {
-      change("mapa2", -1);
-    } else {
-      up = !up;
-      change(up ? "mapa1" : "mapa2", 0);
-    }
+    up = !up;
+    change(up ? "mapa1" : "mapa2");
   }
   InstallPlatform(Platform{});
 }
 
-void LevelChange(benchmark::State& state) { Measure(state, ChangeLevel, false); }
+void LevelChange(benchmark::State& state) { MeasureLevelChanges(state, ChangeLevel); }
 void LevelChangeDecodingEveryPicture(benchmark::State& state) {
-  Measure(state, ChangeLevelDecodingAgain, false);
+  MeasureLevelChanges(state, ChangeLevelDecodingAgain);
 }
-void QuickLoadOfTheSameLevel(benchmark::State& state) { Measure(state, ChangeLevel, true); }
-void QuickLoadDecodingEveryPicture(benchmark::State& state) {
-  Measure(state, ChangeLevelDecodingAgain, true);
+
+// A frame of the level in play drawn whole, as the first frame after a change is: all of it new.
+void WholeFrame(benchmark::State& state) {
+  RealPlatform real;
+  if (!ToTheVault(real)) {
+    state.SkipWithError("no display or no decoder");
+    return;
+  }
+  real.Graphics().DrawEveryFrameWhole(true);
+  for (auto _ : state) RunFrame();
+  InstallPlatform(Platform{});
+}
+
+// The quick save of the game in play beside the demo's own saves, and copies of one save more, under
+// free slots, until the folder holds `count` saves (or copies removed until it does).
+void FillSaveFolder(int count) {
+  ListSaveGames();
+  if (FindSaveTitle(kQuickSave, false) < 0) SaveGame(kQuickSave);
+  ListSaveGames();
+  const std::filesystem::path folder = SaveFolder();
+  const std::string filler = "filler";
+  int listed = g.saves.SaveListUpper + 1;
+  for (const SaveListEntry& entry : g.saves.SaveList) {
+    if (listed > count && entry.Title == filler) {
+      std::filesystem::remove(folder / SaveFileName(entry.Slot, ".qxs"));
+      --listed;
+    }
+  }
+  if (listed < count) {
+    SaveGame(filler);
+    ++listed;
+    ListSaveGames();
+    const int16_t slot = g.saves.SaveList[static_cast<size_t>(FindSaveTitle(filler, false))].Slot;
+    const std::vector<uint8_t> bytes = *ReadFileHead(folder / SaveFileName(slot, ".qxs"), 1 << 24);
+    for (int free = 0; free < kSaveSlots && listed < count; ++free) {
+      const std::filesystem::path file = folder / SaveFileName(free, ".qxs");
+      if (std::filesystem::exists(file)) continue;
+      WriteWholeFile(file, bytes, Durability::Working);
+      ++listed;
+    }
+  }
+  ListSaveGames();
+}
+
+// A quick load as the key and the fade's end run it (the saves listed from what the game knows,
+// or with the folder read again first as the key once did), and the loaded game's first frame.
+void MeasureQuickLoads(benchmark::State& state, int saves, bool readFolder) {
+  RealPlatform real;
+  if (!ToTheVault(real)) {
+    state.SkipWithError("no display or no decoder");
+    return;
+  }
+  FillSaveFolder(saves);
+  state.counters["saves"] = g.saves.SaveListUpper + 1;
+  for (auto _ : state) {
+    if (readFolder) {
+      ListSaveGames();
+    } else {
+      ListKnownSaves();
+    }
+    LoadGame(kQuickSave);
+    ResetSaveListState();
+    RunFrame();
+  }
+  InstallPlatform(Platform{});
+}
+
+void QuickLoadAmongThirteenSaves(benchmark::State& state) { MeasureQuickLoads(state, 13, false); }
+void QuickLoadAmongAThousandSaves(benchmark::State& state) { MeasureQuickLoads(state, 1000, false); }
+void QuickLoadAmongAThousandSavesReadingTheFolder(benchmark::State& state) {
+  MeasureQuickLoads(state, 1000, true);
 }
 
 }  // namespace
 
+BENCHMARK(WholeFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(LevelChange)->Unit(benchmark::kMillisecond);
 BENCHMARK(LevelChangeDecodingEveryPicture)->Unit(benchmark::kMillisecond);
-BENCHMARK(QuickLoadOfTheSameLevel)->Unit(benchmark::kMillisecond);
-BENCHMARK(QuickLoadDecodingEveryPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(QuickLoadAmongThirteenSaves)->Unit(benchmark::kMillisecond);
+BENCHMARK(QuickLoadAmongAThousandSaves)->Unit(benchmark::kMillisecond);
+BENCHMARK(QuickLoadAmongAThousandSavesReadingTheFolder)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("ALSOFT_DRIVERS", "null", 0);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter({{"level change, pictures kept / every picture decoded again", "LevelChange",
-                           "LevelChangeDecodingEveryPicture"},
-                          {"quick load of the same level, pictures kept / every picture decoded again",
-                           "QuickLoadOfTheSameLevel", "QuickLoadDecodingEveryPicture"}});
+  RatioReporter reporter(
+      {{"level change with its first frame / a frame of the level drawn whole", "LevelChange", "WholeFrame"},
+       {"level change, pictures kept / every picture decoded again", "LevelChange",
+        "LevelChangeDecodingEveryPicture"},
+       {"quick load with its first frame, 1,000 saves / 13 saves", "QuickLoadAmongAThousandSaves",
+        "QuickLoadAmongThirteenSaves"},
+       {"quick load among 1,000 saves / the same reading the save folder first",
+        "QuickLoadAmongAThousandSaves", "QuickLoadAmongAThousandSavesReadingTheFolder"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   demo_game::RemoveFolder();

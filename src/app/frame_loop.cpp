@@ -155,7 +155,7 @@ bool EmergencySaveWanted() {
 // saved, so it follows only a save on the disk; a failed save has said why it is not.
 [[noreturn]] void EndOnDisplayLoss() {
   if (EmergencySaveWanted()) {
-    ListSaveGames();
+    ListKnownSaves();
     const bool saved = SaveGame("* Nouzov\xFD save *");
     ClearTempFolder();
     ClearScriptFolder();

@@ -99,11 +99,6 @@ void RunLoaders() {
   for (int16_t slot = 0; slot < kPartySize; ++slot) ResetPartyMember(slot);
 }
 
-void StartFirstMusic() {
-  if (g.shell.GameMode == kModeLogo) PlayMusic(g.shell.AppPath + "\\data\\music\\intro.mp3", 0);
-  if (g.shell.GameMode == kModeMainMenu) PlayMusic(g.shell.AppPath + "\\data\\music\\mainmenu.mp3", 0);
-}
-
 // The unload's steps, then the end with the status given.
 [[noreturn]] void UnloadAndEnd(int exitCode) {
   ShellState& s = g.shell;
@@ -130,6 +125,11 @@ void StartFirstMusic() {
 }
 
 }  // namespace
+
+void StartFirstMusic() {
+  if (g.shell.GameMode == kModeLogo) PlayMusic(g.shell.AppPath + "\\data\\music\\intro.mp3", 0);
+  if (g.shell.GameMode == kModeMainMenu) PlayMusic(g.shell.AppPath + "\\data\\music\\mainmenu.mp3", 0);
+}
 
 void ShowMessage(const std::string& text) {
   if (platform().Messages->Show(text, kProgramTitle, MessageButtons::Ok) == MessageAnswer::NotShown) {

@@ -16,6 +16,9 @@
 // before the first frame, in their fixed order; no music, sound or working-folder clearing.
 void LoadStartupResources();
 
+// The music of the first screen: the intro's track on the logo, the menu's on the main menu.
+void StartFirstMusic();
+
 void RegisterPlanekit();
 void RegisterPlanestream();
 void UnregisterPlanekit();

@@ -60,23 +60,24 @@ void KeepMode(int fd, const fs::path& path) {
 // The temporary file is always a new one of this writer's own: a leftover of a killed writer of the
 // same process id is removed first (a link as a link, never what it names), and the file is created
 // exclusively without following a link, so nothing planted at its name receives the bytes.
-bool FillAndFlush(const fs::path& partial, const fs::path& path, const std::vector<uint8_t>& bytes) {
+bool FillAndFlush(const fs::path& partial, const fs::path& path, const std::vector<uint8_t>& bytes,
+                  Durability durability) {
   if (FileFault(FileOp::Write, partial)) return false;
   ::unlink(partial.c_str());
   const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   KeepMode(fd, path);
   bool ok = WriteAll(fd, bytes);
-  ok = ok && !FileFault(FileOp::Flush, partial) && ::fsync(fd) == 0;
+  if (durability == Durability::Kept) ok = ok && !FileFault(FileOp::Flush, partial) && ::fsync(fd) == 0;
   return ::close(fd) == 0 && ok;
 }
 
 }  // namespace
 
-bool WriteWholeFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
+bool WriteWholeFile(const fs::path& path, const std::vector<uint8_t>& bytes, Durability durability) {
   RemoveOrphans(path);
   const fs::path partial = PartialPath(path);
-  if (FillAndFlush(partial, path, bytes) && RenameFile(partial, path)) return true;
+  if (FillAndFlush(partial, path, bytes, durability) && RenameFile(partial, path)) return true;
   std::error_code ec;
   fs::remove(partial, ec);
   return false;

@@ -8,11 +8,19 @@
 #include <string_view>
 #include <vector>
 
-// Writes the bytes to a temporary name in the file's own folder, flushes them to the disk and
-// renames the result over the file. A kill, a full disk or any failed step leaves the old file (or
-// no file) exactly as it was and removes the temporary file; false then. Every step passes the file
-// fault hook: Write when the temporary file is made and filled, Flush, then Rename.
-bool WriteWholeFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
+// Whether a file must outlive a crash of the machine. The player keeps saves and settings; a file of
+// a working folder (a level's or a shop's state in data/temp) lives only while the program runs,
+// which deletes the folder's files at its next start anyway, so flushing it to the disk would only
+// stall the game.
+enum class Durability { Kept, Working };
+
+// Writes the bytes to a temporary name in the file's own folder, flushes them to the disk (a kept
+// file) and renames the result over the file. A kill, a full disk or any failed step leaves the old
+// file (or no file) exactly as it was and removes the temporary file; false then. Every step passes
+// the file fault hook: Write when the temporary file is made and filled, Flush (a kept file), then
+// Rename.
+bool WriteWholeFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
+                    Durability durability = Durability::Kept);
 
 // True for the temporary names WriteWholeFile uses ("NAME.PID.partial"). Only a kill can leave one
 // behind; the next write of the same file deletes it, a folder's cleaner may, and nothing may take

@@ -338,7 +338,7 @@ void WriteMapState() {
   const std::string name = g.data.CurrentMapName;
   if (!IsPlainName(name)) throw ReadError("a level name with a folder in it");
   const std::filesystem::path file = TempFile(StateFileName(name));
-  if (!WriteWholeFile(file, BuildLevelStateFile())) throw WriteError(file);
+  if (!WriteWholeFile(file, BuildLevelStateFile(), Durability::Working)) throw WriteError(file);
   RunLeavingHooks();
 }
 

@@ -110,5 +110,5 @@ void WriteShopState(const std::string& Name) {
     out.I16(entry.Item);
     out.I16(entry.Count);
   }
-  if (!WriteWholeFile(file, out.Data())) throw WriteError(file);
+  if (!WriteWholeFile(file, out.Data(), Durability::Working)) throw WriteError(file);
 }

@@ -70,7 +70,7 @@ void PutInTemp(const std::vector<EmbeddedFile>& files) {
   try {
     for (const EmbeddedFile& file : files) {
       const fs::path path = TempFile(file.Name);
-      if (!WriteWholeFile(path, file.Bytes)) throw WriteError(path);
+      if (!WriteWholeFile(path, file.Bytes, Durability::Working)) throw WriteError(path);
     }
   } catch (const WriteError& e) {
     EndWithUnwritableFile(e.File);

@@ -12,6 +12,7 @@
 #include "saves/date_time_values.h"
 #include "saves/game_snapshot.h"
 #include "saves/save_folder.h"
+#include "saves/save_list.h"
 #include "world/game_modes.h"
 #include "world/requests.h"
 #include "world/working_folders.h"
@@ -99,9 +100,11 @@ bool SaveGame(const std::string& Title) {
   StampNow(entry);
   const std::optional<std::vector<uint8_t>> bytes = BuildSave(entry);
   if (!bytes) return false;
-  const fs::path file = folder / SaveFileName(entry.Slot, ".qxs");
+  const std::string fileName = SaveFileName(entry.Slot, ".qxs");
+  const fs::path file = folder / fileName;
   if (!WriteWholeFile(file, *bytes))
     return Refuse("The game cannot be saved: " + file.string() + " cannot be written.");
+  NoteSaveWritten(fileName, entry);
   // The list changes only once the save is on the disk.
   if (listed >= 0) {
     g.saves.SaveList[static_cast<size_t>(listed)] = entry;

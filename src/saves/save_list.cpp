@@ -34,10 +34,11 @@ bool Newer(const SaveListEntry& a, const SaveListEntry& b) {
 // folder listing.
 void SortNewestFirst(std::vector<SaveListEntry>& list) { std::stable_sort(list.begin(), list.end(), Newer); }
 
-void ListSaveGames() {
-  std::vector<SaveListEntry>& list = g.saves.SaveList;
-  ClearUpperList(list, g.saves.SaveListUpper);
-  g.saves.ChosenSave = -1;
+namespace {
+
+// Every save of the folder that shows a title, time and date, in the listing's order.
+std::vector<FolderSave> ReadSaveFolder() {
+  std::vector<FolderSave> saves;
   const std::filesystem::path folder = SaveFolder();
   for (const std::string& name : ListFiles(folder)) {
     if (!IsSlotFileName(name)) continue;
@@ -55,7 +56,39 @@ void ListSaveGames() {
       continue;  // shorter than its title, time and date: nothing to show of it
     }
     entry.Slot = static_cast<int16_t>(std::stoi(name.substr(4, 3)));
-    AppendToUpperList(list, g.saves.SaveListUpper, std::move(entry));
+    saves.push_back({name, std::move(entry)});
   }
+  return saves;
+}
+
+}  // namespace
+
+void ListSaveGames() {
+  g.saves.FolderSaves.reset();
+  ListKnownSaves();
+}
+
+void ListKnownSaves() {
+  std::vector<SaveListEntry>& list = g.saves.SaveList;
+  ClearUpperList(list, g.saves.SaveListUpper);
+  g.saves.ChosenSave = -1;
+  if (!g.saves.FolderSaves) g.saves.FolderSaves = ReadSaveFolder();
+  for (const FolderSave& save : *g.saves.FolderSaves)
+    AppendToUpperList(list, g.saves.SaveListUpper, save.Entry);
   SortNewestFirst(list);
+}
+
+// Kept in the order a listing of the folder gives, so the list comes out as a fresh read of the
+// folder would order it.
+void NoteSaveWritten(const std::string& fileName, const SaveListEntry& entry) {
+  if (!g.saves.FolderSaves) return;
+  std::vector<FolderSave>& saves = *g.saves.FolderSaves;
+  const auto at =
+      std::lower_bound(saves.begin(), saves.end(), fileName,
+                       [](const FolderSave& save, const std::string& name) { return save.FileName < name; });
+  if (at != saves.end() && at->FileName == fileName) {
+    at->Entry = entry;
+  } else {
+    saves.insert(at, {fileName, entry});
+  }
 }

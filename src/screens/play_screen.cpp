@@ -136,7 +136,7 @@ bool QuickSaveListed() {
 
 // The same fade to black as the load button, after which the quick save is loaded.
 void QuickLoad() {
-  ListSaveGames();
+  ListKnownSaves();
   if (!QuickSaveListed()) {
     ResetSaveListState();
     return;
@@ -146,7 +146,7 @@ void QuickLoad() {
 }
 
 void QuickSave() {
-  ListSaveGames();
+  ListKnownSaves();
   SaveGame(kQuickSaveTitle);
 }
 

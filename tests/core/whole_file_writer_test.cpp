@@ -36,23 +36,35 @@ class WholeFileWriterTest : public ::testing::Test {
   const std::vector<uint8_t> newBytes = std::vector<uint8_t>(10000, 'n');
 };
 
+// A kept file is flushed to the disk before it replaces the old one; a working folder's file is
+// not, but is still renamed into place whole.
 TEST_F(WholeFileWriterTest, EveryFailedStepLeavesTheOldFileAndNoTemporaryFile) {
-  ASSERT_TRUE(WriteWholeFile(file, oldBytes));
-  bool written = false;
-  const int steps = FailEachWriteStepInTurn([&] { written = WriteWholeFile(file, newBytes); },
-                                            [&](const std::string& step) {
-                                              SCOPED_TRACE(step);
-                                              EXPECT_FALSE(written);
-                                              EXPECT_EQ(ReadWholeFile(file, kMebibyte), oldBytes);
-                                              EXPECT_EQ(Names(), std::vector<std::string>{"velmorath.ini"});
-                                            });
-  EXPECT_TRUE(written);
-  EXPECT_EQ(steps, 3) << "make and fill, flush, rename";
-  EXPECT_EQ(ReadWholeFile(file, kMebibyte), newBytes);
+  struct Case {
+    Durability Kind;
+    int Steps;
+    const char* What;
+  };
+  for (const Case& c : {Case{Durability::Kept, 3, "make and fill, flush, rename"},
+                        Case{Durability::Working, 2, "make and fill, rename"}}) {
+    SCOPED_TRACE(c.What);
+    ASSERT_TRUE(WriteWholeFile(file, oldBytes, c.Kind));
+    bool written = false;
+    const int steps = FailEachWriteStepInTurn([&] { written = WriteWholeFile(file, newBytes, c.Kind); },
+                                              [&](const std::string& step) {
+                                                SCOPED_TRACE(step);
+                                                EXPECT_FALSE(written);
+                                                EXPECT_EQ(ReadWholeFile(file, kMebibyte), oldBytes);
+                                                EXPECT_EQ(Names(), std::vector<std::string>{"velmorath.ini"});
+                                              });
+    EXPECT_TRUE(written);
+    EXPECT_EQ(steps, c.Steps);
+    EXPECT_EQ(ReadWholeFile(file, kMebibyte), newBytes);
 
-  fs::remove(file);
-  FailEachWriteStepInTurn([&] { WriteWholeFile(file, newBytes); },
-                          [&](const std::string& step) { EXPECT_TRUE(Names().empty()) << step; });
+    fs::remove(file);
+    FailEachWriteStepInTurn([&] { WriteWholeFile(file, newBytes, c.Kind); },
+                            [&](const std::string& step) { EXPECT_TRUE(Names().empty()) << step; });
+    fs::remove(file);
+  }
 }
 
 TEST_F(WholeFileWriterTest, AFullDiskLeavesTheOldFile) {

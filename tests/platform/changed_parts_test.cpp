@@ -6,10 +6,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "random_frames.h"
 #include "sdl_fixture.h"
 
 using namespace sdl_test;
@@ -30,23 +30,17 @@ uint32_t Marked(int x, int y) {
          static_cast<uint32_t>((x * 37 + y * 71) % 256);
 }
 
-// One drawing call, as the game makes them.
-struct Drawn {
-  int16_t Image;
-  float X, Y, ScaleX, ScaleY;
-  int16_t CellX, CellY, CellWidth, CellHeight;
-  float Angle;  // turned about its centre when not 0
-  int32_t Colour;
+using random_frames::Drawn;
 
-  void On(SdlGraphicsDevice& device) const {
-    if (Angle != 0) {
-      device.DrawImageCellRotatedF(Image, X, Y, ScaleX, ScaleY, CellX, CellY, CellWidth, CellHeight, 10, 10,
-                                   Angle, Colour);
-    } else {
-      device.DrawImageCellF(Image, X, Y, ScaleX, ScaleY, CellX, CellY, CellWidth, CellHeight, Colour);
-    }
+void DrawOn(SdlGraphicsDevice& device, const Drawn& call) {
+  if (call.Angle != 0) {
+    device.DrawImageCellRotatedF(call.Image, call.X, call.Y, call.ScaleX, call.ScaleY, call.CellX, call.CellY,
+                                 call.CellWidth, call.CellHeight, 10, 10, call.Angle, call.Colour);
+  } else {
+    device.DrawImageCellF(call.Image, call.X, call.Y, call.ScaleX, call.ScaleY, call.CellX, call.CellY,
+                          call.CellWidth, call.CellHeight, call.Colour);
   }
-};
+}
 
 // A second window whose device draws every frame whole: the model the first must match.
 class ChangedPartsTest : public DisplayTest {
@@ -68,7 +62,7 @@ class ChangedPartsTest : public DisplayTest {
   void Show(const std::vector<Drawn>& calls) {
     for (SdlGraphicsDevice* device : {&graphics, &model}) {
       ASSERT_TRUE(device->BeginFrame());
-      for (const Drawn& call : calls) call.On(*device);
+      for (const Drawn& call : calls) DrawOn(*device, call);
       ASSERT_TRUE(device->EndFrame());
     }
   }
@@ -105,59 +99,12 @@ class ChangedPartsTest : public DisplayTest {
 // a call sent off the frame), now and then shown stretched in part, and now and then changed so
 // much that the whole frame is drawn again.
 TEST_F(ChangedPartsTest, FramesChangedCallByCallEndAsFramesDrawnWhole) {
-  std::mt19937 random(20261218);
-  auto whole = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
-  auto make = [&] {
-    const float scales[] = {1, 2, -1, 0.75f, 1.5f};
-    return Drawn{static_cast<int16_t>(whole(0, 1)),
-                 static_cast<float>(whole(-40, 820)) + (whole(0, 3) == 0 ? 0.4f : 0.0f),
-                 static_cast<float>(whole(-30, 620)),
-                 scales[whole(0, 4)],
-                 scales[whole(0, 4)],
-                 static_cast<int16_t>(whole(-2, 10)),
-                 static_cast<int16_t>(whole(-2, 10)),
-                 static_cast<int16_t>(whole(1, 30)),
-                 static_cast<int16_t>(whole(1, 25)),
-                 whole(0, 5) == 0 ? 0.3f * static_cast<float>(whole(1, 20)) : 0.0f,
-                 whole(0, 2) == 0
-                     ? graphics.MakeColourArgb(static_cast<uint8_t>(whole(60, 255)), 200, 255, 120)
-                     : graphics.MakeColourFromAlpha(255)};
-  };
-  std::vector<Drawn> calls;
-  // A backdrop most calls lie over, so that the parts redrawn hold more than their own calls.
-  const Drawn backdrop{0, 0, 0, 800.0f / 30, 30, 0, 0, 30, 20, 0, graphics.MakeColourFromAlpha(255)};
-  calls.push_back(backdrop);
-  for (int i = 0; i < 30; ++i) calls.push_back(make());
+  random_frames::RandomFrames frames(800, 600);
   for (int frame = 0; frame < 150; ++frame) {
     SCOPED_TRACE("frame " + std::to_string(frame));
-    const int changes = frame % 25 == 24 ? 40 : whole(0, 3);
-    for (int c = 0; c < changes; ++c) {
-      const auto at = static_cast<size_t>(whole(1, static_cast<int>(calls.size()) - 1));
-      switch (whole(0, 5)) {
-        case 0:
-          calls[at].X += static_cast<float>(whole(-6, 6));
-          calls[at].Y += static_cast<float>(whole(-6, 6));
-          break;
-        case 1:
-          calls[at].Colour = graphics.MakeColourArgb(static_cast<uint8_t>(whole(0, 255)), 255, 255, 255);
-          break;
-        case 2:
-          calls.insert(calls.begin() + static_cast<ptrdiff_t>(at), make());
-          break;
-        case 3:
-          if (calls.size() > 2) calls.erase(calls.begin() + static_cast<ptrdiff_t>(at));
-          break;
-        case 4:
-          calls[at].Angle += 0.2f;
-          break;
-        default:
-          calls[at].X = 5000;
-          break;
-      }
-    }
-    Show(calls);
+    Show(frames.Next(frame));
     ASSERT_TRUE(AsTheModel());
-    if (whole(0, 20) == 0) {
+    if (frames.Whole(0, 20) == 0) {
       ASSERT_TRUE(graphics.PresentRegion(100, 100, 200, 150, 0, 0, 400, 300));
       ASSERT_TRUE(model.PresentRegion(100, 100, 200, 150, 0, 0, 400, 300));
     }
@@ -183,12 +130,38 @@ TEST_F(ChangedPartsTest, AHandleGivenToAnotherPictureIsAChange) {
 
   for (SdlGraphicsDevice* device : {&graphics, &model}) {
     ASSERT_TRUE(device->BeginFrame());
-    for (const Drawn& call : calls) call.On(*device);
+    for (const Drawn& call : calls) DrawOn(*device, call);
     ASSERT_TRUE(device->FreeImage(1));
     ASSERT_TRUE(device->EndFrame());
   }
   EXPECT_TRUE(AsTheModel());
   EXPECT_NE(FramePixel(310, 210), kBlack) << "the freed picture was drawn before it was freed";
+}
+
+// A frame whose calls are those of the last one hands the window nothing, unless the window lost
+// what it showed (here, uncovered): then the whole frame goes to it again.
+TEST_F(ChangedPartsTest, AFrameThatChangesNothingIsNotHandedToTheWindow) {
+  const int32_t plain = graphics.MakeColourFromAlpha(255);
+  std::vector<Drawn> calls{{0, 0, 0, 800.0f / 30, 30, 0, 0, 30, 20, 0, plain},
+                           {1, 300, 200, 3, 3, 0, 0, 25, 25, 0, plain}};
+  Show(calls);
+  const int64_t shown = graphics.WindowUpdates();
+  Show(calls);
+  EXPECT_EQ(graphics.WindowUpdates(), shown);
+  calls[1].X += 4;
+  Show(calls);
+  EXPECT_EQ(graphics.WindowUpdates(), shown + 1);
+  ASSERT_TRUE(AsTheModel());
+
+  SDL_Event exposed{};
+  exposed.type = SDL_WINDOWEVENT;
+  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+  exposed.window.windowID = static_cast<Uint32>(window.Handle());
+  SDL_PushEvent(&exposed);
+  SDL_PumpEvents();
+  Show(calls);
+  EXPECT_EQ(graphics.WindowUpdates(), shown + 2);
+  EXPECT_TRUE(AsTheModel());
 }
 
 // Resized and back to the frame's size between two frames, the window gets a new surface: the

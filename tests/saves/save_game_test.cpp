@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "core/upper_list.h"
 #include "datafiles/datafiles_fixture.h"
@@ -129,6 +130,55 @@ TEST_F(SaveGameTest, ANewTitleTakesTheNextSlotAndTheSameTitleInOtherLettersRepla
     EXPECT_EQ(entry.SaveTime, 0.5);
   }
   EXPECT_TRUE(found);
+}
+
+// A quick save or load lists the saves without reading the folder again: the saves the game writes
+// are kept in the list as they are written, which then reads as a fresh read of the folder would,
+// order, slots, titles and moments alike (a save that lists under a file name of other letters
+// included: a save over it is a file of its own).
+TEST_F(SaveGameTest, SavesWrittenAreListedAsTheFolderWouldListThemWithoutReadingItAgain) {
+  WriteHead("save000.qxs", "a", 0.1, 46373);
+  WriteHead("SAVE001.QXS", "upper", 0.7, 46373);
+  WriteHead("save004.qxs", "same moment", 0.5, 46373);
+  const auto listed = [] {
+    std::vector<std::tuple<std::string, int16_t, double, double>> rows;
+    for (const SaveListEntry& e : g.saves.SaveList)
+      rows.emplace_back(e.Title, e.Slot, e.SaveTime, e.SaveDate);
+    return rows;
+  };
+  int folderReads = 0;
+  const auto countReads = [&] {
+    SetFileFaultHook([&](FileOp op, const std::filesystem::path&) {
+      folderReads += op == FileOp::List;
+      return false;
+    });
+  };
+  ListKnownSaves();
+  EXPECT_EQ(g.saves.SaveListUpper, 2);
+  struct Step {
+    std::string Title;
+    int16_t Hour;
+  };
+  // A new title, one in other letters than its save's, the same moment as another save, one that
+  // lands on a slot below a listed one, and one saved over again.
+  for (const Step& step :
+       {Step{"first", 12}, Step{"UPPER", 13}, Step{"second", 12}, Step{"A", 14}, Step{"first", 15}}) {
+    SCOPED_TRACE(step.Title);
+    fake.clock.SetNow({2026, 12, 17, step.Hour, 0, 0});
+    Draws(600);
+    countReads();
+    folderReads = 0;
+    ListKnownSaves();
+    SaveGame(step.Title);
+    ListKnownSaves();
+    SetFileFaultHook({});
+    EXPECT_EQ(folderReads, 0);
+    const auto known = listed();
+    ListSaveGames();
+    EXPECT_EQ(known, listed());
+  }
+  EXPECT_EQ(SaveFiles(), (std::vector<std::string>{"SAVE001.QXS", "save000.qxs", "save001.qxs", "save003.qxs",
+                                                   "save004.qxs", "save005.qxs"}));
 }
 
 TEST_F(SaveGameTest, ANewSaveNeverTakesASlotAFileAlreadyUses) {

@@ -62,40 +62,6 @@ SDL_Texture* MakeScreen(SDL_Renderer* renderer, Uint32 format, int width, int he
   return screen;
 }
 
-// Beyond this many pixels from the frame nothing drawn could be a sensible picture.
-constexpr float kFar = 16777216.0f;
-
-// One axis of a placement on whole pixels: where the cell's near edge goes, and over how many
-// pixels it stretches, negative when mirrored.
-struct SnappedAxis {
-  int Anchor = 0;
-  int Pixels = 0;
-};
-
-// One axis of a placement put on whole pixels, as this device has always placed pictures: the
-// scaled size and the near corner (x + size for a mirrored cell) are each cut towards zero, and the
-// cell is stretched over the pixels that remain. False when no whole pixel remains, or when the
-// cell lies beyond any frame.
-bool SnapAxis(float at, float size, SnappedAxis& snapped) {
-  const float corner = size < 0 ? at + size : at;
-  const float extent = std::fabs(size);
-  if (!(extent >= 1) || !(std::fabs(corner) < kFar) || !(extent < kFar)) return false;
-  const int start = Trunc<int>(corner), pixels = Trunc<int>(extent);
-  snapped = size < 0 ? SnappedAxis{start + pixels, -pixels} : SnappedAxis{start, pixels};
-  return true;
-}
-
-// Whether `size` goes a whole number of times into `pixels`, and how many. A picture drawn at its
-// own size, or a dot stretched, as most are, needs no division.
-bool WholeMultiple(int pixels, int size, int& times) {
-  if (size == 1 || pixels == size) {
-    times = size == 1 ? pixels : 1;
-    return true;
-  }
-  times = pixels / size;
-  return pixels % size == 0;
-}
-
 // Whether every channel of the decoded pixels is one whole byte, with nothing (a palette, a colour
 // key, run-length coding) that only SDL's own conversion handles.
 bool PlainChannels(SDL_Surface& surface) {
@@ -140,37 +106,6 @@ std::optional<Picture> DecodePicture(const std::string& file, int32_t colourKey)
 
 SDL_Rect ToSdl(const FrameRect& r) { return SDL_Rect{r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top}; }
 
-// The frame pixels a placement snapped to whole pixels reaches, one more each way for the pixels
-// whose centres rounding may still let in.
-FrameRect Reached(const SnappedAxis& across, const SnappedAxis& down) {
-  const auto low = [](const SnappedAxis& a) { return std::min(a.Anchor, a.Anchor + a.Pixels) - 1; };
-  const auto high = [](const SnappedAxis& a) { return std::max(a.Anchor, a.Anchor + a.Pixels) + 1; };
-  return FrameRect{low(across), low(down), high(across), high(down)};
-}
-
-// Beyond this many separate changed parts a frame is drawn whole, and so it is when its changes
-// cover half of it: each part costs a pass over every call.
-constexpr size_t kMostChangedParts = 16;
-
-// Adds a changed part, joining it with every part it overlaps or touches, so that no pixel is
-// drawn twice.
-void AddChangedPart(std::vector<FrameRect>& parts, FrameRect part) {
-  if (part.Empty()) return;
-  const auto touches = [](const FrameRect& a, const FrameRect& b) {
-    return a.Left <= b.Right && b.Left <= a.Right && a.Top <= b.Bottom && b.Top <= a.Bottom;
-  };
-  for (auto it = parts.begin(); it != parts.end();) {
-    if (touches(*it, part)) {
-      part = Union(part, *it);
-      parts.erase(it);
-      it = parts.begin();
-    } else {
-      ++it;
-    }
-  }
-  parts.push_back(part);
-}
-
 // Pixels a window event may have lost or a renderer reset may have taken from the texture.
 int NoteScreenLost(void* lost, SDL_Event* event) {
   bool touched = event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET;
@@ -196,14 +131,6 @@ int NoteScreenLost(void* lost, SDL_Event* event) {
 
 }  // namespace
 
-// Turning of a picture: the pivot is a point of the scaled picture relative to the (x, y) the
-// caller gave; the angle is in radians, clockwise on the screen.
-struct SdlGraphicsDevice::Turn {
-  float PivotX;
-  float PivotY;
-  float Angle;
-};
-
 SdlGraphicsDevice::SdlGraphicsDevice(SdlSession& session) : session_(session) {}
 
 SdlGraphicsDevice::~SdlGraphicsDevice() { CloseDisplay(); }
@@ -224,14 +151,16 @@ bool SdlGraphicsDevice::OpenDisplay(int32_t window, int16_t /*flag*/, int16_t wi
   SDL_RenderSetLogicalSize(renderer_, width, height);
   shown_ = Canvas(width, height);
   drawing_ = Canvas(width, height);
-  shownCallsKept_ = true;
+  kept_.Reset();
   screen_ = MakeScreen(renderer_, ScreenFormat(sdlWindow), width, height);
   if (screen_ == nullptr || !Upload({shown_.Whole()})) {
     CloseDisplay();
     return false;
   }
+  window_ = sdlWindow;
   windowKeepsPixels_ = RendererName() == "software";
   windowHoldsFrame_ = false;
+  textureHoldsFrame_ = true;
   screenLost_ = false;
   SDL_AddEventWatch(NoteScreenLost, &screenLost_);
   session_.QuitRequested = false;
@@ -243,12 +172,12 @@ bool SdlGraphicsDevice::CloseDisplay() {
   if (renderer_ == nullptr) return false;
   SDL_DelEventWatch(NoteScreenLost, &screenLost_);
   FreeAllImages();
-  calls_.clear();
-  shownCalls_.clear();
+  kept_.Reset();
   if (screen_ != nullptr) SDL_DestroyTexture(screen_);
   SDL_DestroyRenderer(renderer_);
   screen_ = nullptr;
   renderer_ = nullptr;
+  window_ = nullptr;
   shown_ = Canvas();
   drawing_ = Canvas();
   session_.CloseDisplay = nullptr;
@@ -258,7 +187,7 @@ bool SdlGraphicsDevice::CloseDisplay() {
 // Every frame starts black: the game draws each frame whole.
 bool SdlGraphicsDevice::BeginFrame() {
   if (renderer_ == nullptr) return false;
-  calls_.clear();
+  kept_.BeginFrame();
   if (everyFrameWhole_) drawing_.Clear();
   return true;
 }
@@ -270,53 +199,53 @@ bool SdlGraphicsDevice::EndFrame() {
   std::vector<FrameRect> changed;
   if (everyFrameWhole_) {
     std::swap(drawing_, shown_);
-    shownCallsKept_ = false;
+    kept_.ForgetShown();
     changed = {shown_.Whole()};
   } else {
-    changed = ChangedParts();
-    for (const FrameRect& part : changed) Redraw(part);
-    std::swap(calls_, shownCalls_);
-    shownCallsKept_ = true;
+    changed = kept_.Show(shown_);
   }
-  calls_.clear();
   freedThisFrame_.clear();
   if (screenLost_.exchange(false)) {
     windowHoldsFrame_ = false;
     changed = {shown_.Whole()};
   }
-  const bool uploaded = Upload(changed);
+  // A window that still holds the last frame needs nothing when nothing changed: under X a present
+  // sends the whole window.
+  if (changed.empty() && windowHoldsFrame_) return true;
+  if (ShowOnSurface(changed)) return true;
+  const bool uploaded = textureHoldsFrame_ ? Upload(changed) : Upload({shown_.Whole()});
+  textureHoldsFrame_ = uploaded;
   return ShowOnWindow(nullptr, nullptr, changed) && uploaded;
 }
 
-// Where the frame being built differs from the one shown: the places of the calls that differ,
-// call by call in order, both where they draw now and where they drew before.
-std::vector<FrameRect> SdlGraphicsDevice::ChangedParts() const {
-  const FrameRect whole = shown_.Whole();
-  if (!shownCallsKept_) return {whole};
-  std::vector<FrameRect> parts;
-  for (size_t i = 0; i < std::max(calls_.size(), shownCalls_.size()); ++i) {
-    const Call* now = i < calls_.size() ? &calls_[i] : nullptr;
-    const Call* before = i < shownCalls_.size() ? &shownCalls_[i] : nullptr;
-    if (now != nullptr && before != nullptr && *now == *before) continue;
-    if (now != nullptr) AddChangedPart(parts, Intersection(now->Covers, whole));
-    if (before != nullptr) AddChangedPart(parts, Intersection(before->Covers, whole));
-    if (parts.size() > kMostChangedParts) return {whole};
+// The software renderer's output is the window's own surface. When it has the frame's size and
+// pixel layout, the frame's changed parts are copied straight into it and only those rectangles are
+// handed to the window: one copy, where the texture would take two. False when the surface does not
+// fit; the texture then carries the frame.
+bool SdlGraphicsDevice::ShowOnSurface(const std::vector<FrameRect>& changed) {
+  if (!windowKeepsPixels_) return false;
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr || surface->w != shown_.Width() || surface->h != shown_.Height() ||
+      (surface->format->format != SDL_PIXELFORMAT_RGB888 &&
+       surface->format->format != SDL_PIXELFORMAT_ARGB8888) ||
+      SDL_MUSTLOCK(surface))
+    return false;
+  const std::vector<FrameRect> parts = windowHoldsFrame_ ? changed : std::vector<FrameRect>{shown_.Whole()};
+  std::vector<SDL_Rect> rects;
+  for (const FrameRect& part : parts) {
+    const size_t rowBytes = static_cast<size_t>(part.Right - part.Left) * sizeof(uint32_t);
+    for (int y = part.Top; y < part.Bottom; ++y) {
+      auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+      std::memcpy(row + static_cast<ptrdiff_t>(part.Left) * 4,
+                  shown_.Pixels().data() + static_cast<ptrdiff_t>(y) * shown_.Width() + part.Left, rowBytes);
+    }
+    rects.push_back(ToSdl(part));
   }
-  int64_t area = 0;
-  for (const FrameRect& part : parts) area += part.Area();
-  if (area * 2 >= whole.Area()) return {whole};
-  return parts;
-}
-
-// Draws one part of the frame afresh: black, then every call that reaches it, in order.
-void SdlGraphicsDevice::Redraw(const FrameRect& part) {
-  shown_.ClipTo(part);
-  shown_.Clear();
-  for (const Call& call : calls_) {
-    if (Intersection(call.Covers, part).Empty()) continue;
-    std::visit([&](const auto& where) { shown_.Draw(*call.Source, where); }, call.Where);
-  }
-  shown_.Unclip();
+  textureHoldsFrame_ = false;
+  windowHoldsFrame_ =
+      SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) == 0;
+  ++windowUpdates_;
+  return true;
 }
 
 bool SdlGraphicsDevice::Upload(const std::vector<FrameRect>& parts) {
@@ -342,7 +271,8 @@ bool SdlGraphicsDevice::PresentRegion(int16_t srcX, int16_t srcY, int16_t srcWid
   const SDL_Rect src{srcX, srcY, srcWidth, srcHeight};
   const SDL_FRect dst{static_cast<float>(dstX), static_cast<float>(dstY), static_cast<float>(dstWidth),
                       static_cast<float>(dstHeight)};
-  return ShowOnWindow(&src, &dst, {});
+  if (!textureHoldsFrame_) textureHoldsFrame_ = Upload({shown_.Whole()});
+  return ShowOnWindow(&src, &dst, {}) && textureHoldsFrame_;
 }
 
 // The window shows the last frame whole, and over it the stretched rectangle when one is given.
@@ -367,6 +297,7 @@ bool SdlGraphicsDevice::ShowOnWindow(const SDL_Rect* src, const SDL_FRect* dst,
   }
   if (src != nullptr) ok = SDL_RenderCopyF(renderer_, screen_, src, dst) == 0 && ok;
   SDL_RenderPresent(renderer_);
+  ++windowUpdates_;
   windowHoldsFrame_ = windowKeepsPixels_ && frameSized && src == nullptr && ok;
   return ok;
 }
@@ -388,8 +319,7 @@ int16_t SdlGraphicsDevice::LoadImage(const std::string& path, int32_t colourKey)
   return static_cast<int16_t>(slot);
 }
 
-SdlGraphicsDevice::SharedPicture SdlGraphicsDevice::TakeFreedPicture(const std::string& path,
-                                                                     int32_t colourKey) {
+SharedPicture SdlGraphicsDevice::TakeFreedPicture(const std::string& path, int32_t colourKey) {
   const auto same = std::find_if(freedThisFrame_.begin(), freedThisFrame_.end(), [&](const LoadedPicture& p) {
     return p.Path == path && p.ColourKey == colourKey;
   });
@@ -399,7 +329,7 @@ SdlGraphicsDevice::SharedPicture SdlGraphicsDevice::TakeFreedPicture(const std::
   return picture;
 }
 
-const SdlGraphicsDevice::SharedPicture& SdlGraphicsDevice::Image(int16_t image) const {
+const SharedPicture& SdlGraphicsDevice::Image(int16_t image) const {
   static const SharedPicture none;
   if (image < 0 || static_cast<size_t>(image) >= images_.size()) return none;
   const std::optional<LoadedPicture>& slot = images_[static_cast<size_t>(image)];
@@ -420,61 +350,31 @@ bool SdlGraphicsDevice::FreeAllImages() {
   return true;
 }
 
-void SdlGraphicsDevice::Keep(const SharedPicture& picture,
-                             const std::variant<WholePlacement, Placement>& where, const FrameRect& covers) {
-  calls_.push_back({picture, where, covers});
-}
-
 // The whole picture when no cell is given; width and height are the cell's size on the frame, a
 // negative one mirroring it about (x, y) so that it extends left or up.
 bool SdlGraphicsDevice::DrawCell(const SharedPicture& picture, float x, float y, float width, float height,
-                                 const PictureCell* cell, const Turn* turn, int32_t colour) {
+                                 const PictureCell* cell, const PictureTurn* turn, int32_t colour) {
   if (picture == nullptr || !Finite({x, y, width, height})) return false;
   if (cell != nullptr && (cell->Width <= 0 || cell->Height <= 0)) return false;
   if (turn != nullptr && !Finite({turn->PivotX, turn->PivotY, turn->Angle})) return false;
 
   const PictureCell drawn = cell != nullptr ? *cell : PictureCell{0, 0, picture->Width, picture->Height};
-  SnappedAxis across, down;
   // An empty picture shows nothing.
-  if (drawn.Width <= 0 || drawn.Height <= 0 || !SnapAxis(x, width, across) || !SnapAxis(y, height, down))
-    return true;
-  // The call is kept for the frame's end, or drawn at once when every frame is drawn whole. A turned
-  // picture may reach anywhere round its pivot.
-  const auto add = [&](const auto& where) {
-    if (everyFrameWhole_) {
-      drawing_.Draw(*picture, where);
-    } else {
-      Keep(picture, where, turn != nullptr ? shown_.Whole() : Reached(across, down));
-    }
-  };
-  // Nearly every picture is placed at its own size or a whole multiple of it.
-  int timesAcross = 0, timesDown = 0;
-  if (turn == nullptr && WholeMultiple(across.Pixels, drawn.Width, timesAcross) &&
-      WholeMultiple(down.Pixels, drawn.Height, timesDown)) {
-    add(WholePlacement{across.Anchor, down.Anchor, timesAcross, timesDown, drawn,
-                       static_cast<uint32_t>(colour)});
-    return true;
+  if (drawn.Width <= 0 || drawn.Height <= 0) return true;
+  const std::optional<CallPlacement> placed =
+      PlaceCall(x, y, width, height, drawn, turn, static_cast<uint32_t>(colour), shown_.Whole());
+  if (!placed) return true;
+  // The call is kept for the frame's end, or drawn at once when every frame is drawn whole.
+  if (everyFrameWhole_) {
+    std::visit([&](const auto& where) { drawing_.Draw(*picture, where); }, placed->Where);
+  } else {
+    kept_.Keep(picture, *placed);
   }
-  Placement placement;
-  placement.Cell = drawn;
-  placement.X = across.Anchor;
-  placement.Y = down.Anchor;
-  placement.ScaleX = across.Pixels / static_cast<double>(drawn.Width);
-  placement.ScaleY = down.Pixels / static_cast<double>(drawn.Height);
-  if (turn != nullptr) {
-    // The pivot stays where the caller put it, whatever the snapping moved.
-    placement.PivotX = x + turn->PivotX - placement.X;
-    placement.PivotY = y + turn->PivotY - placement.Y;
-    // The game turns counterclockwise on the screen, the canvas clockwise.
-    placement.Angle = -turn->Angle;
-  }
-  placement.Colour = static_cast<uint32_t>(colour);
-  add(placement);
   return true;
 }
 
 bool SdlGraphicsDevice::DrawScaled(int16_t image, float x, float y, float scaleX, float scaleY,
-                                   const PictureCell* cell, const Turn* turn, int32_t colour) {
+                                   const PictureCell* cell, const PictureTurn* turn, int32_t colour) {
   const SharedPicture& picture = Image(image);
   if (picture == nullptr) return false;
   const int width = cell != nullptr ? cell->Width : picture->Width;
@@ -520,7 +420,7 @@ bool SdlGraphicsDevice::DrawImageRotated(int16_t image, int16_t x, int16_t y, fl
 
 bool SdlGraphicsDevice::DrawImageRotatedF(int16_t image, float x, float y, float scaleX, float scaleY,
                                           int16_t pivotX, int16_t pivotY, float angle, int32_t colour) {
-  const Turn turn{static_cast<float>(pivotX), static_cast<float>(pivotY), angle};
+  const PictureTurn turn{static_cast<float>(pivotX), static_cast<float>(pivotY), angle};
   return DrawScaled(image, x, y, scaleX, scaleY, nullptr, &turn, colour);
 }
 
@@ -535,7 +435,7 @@ bool SdlGraphicsDevice::DrawImageCellRotatedF(int16_t image, float x, float y, f
                                               int16_t srcX, int16_t srcY, int16_t srcWidth, int16_t srcHeight,
                                               int16_t pivotX, int16_t pivotY, float angle, int32_t colour) {
   const PictureCell cell{srcX, srcY, srcWidth, srcHeight};
-  const Turn turn{static_cast<float>(pivotX), static_cast<float>(pivotY), angle};
+  const PictureTurn turn{static_cast<float>(pivotX), static_cast<float>(pivotY), angle};
   return DrawScaled(image, x, y, scaleX, scaleY, &cell, &turn, colour);
 }
 

@@ -1,6 +1,8 @@
 // The graphics device on SDL2 and SDL2_image: every frame is drawn on the CPU into a frame of the
-// display's size (800 by 600), which is then uploaded to one texture and shown on the window. Only
-// the parts of a frame that differ from the last one are drawn, uploaded and copied to the window.
+// display's size (800 by 600), which is then copied into the window's own surface (the software
+// renderer's, at the frame's size) or uploaded to one texture and shown on the window. Only the parts
+// of a frame that differ from the last one are drawn, copied and handed to the window, and a frame
+// that changed nothing is not presented.
 #pragma once
 
 #include <atomic>
@@ -8,14 +10,15 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "platform/backends/sdl_session.h"
 #include "platform/devices.h"
+#include "platform/kept_calls.h"
 #include "platform/software_canvas.h"
 
 struct SDL_Renderer;
+struct SDL_Window;
 struct SDL_Texture;
 struct SDL_Rect;
 struct SDL_FRect;
@@ -77,54 +80,41 @@ class SdlGraphicsDevice : public GraphicsDevice {
   // Whether every frame is drawn, uploaded and shown whole, each call drawn as it comes, as if all
   // of the frame had changed; for measuring what drawing costs, and for tests to compare against.
   void DrawEveryFrameWhole(bool whole) { everyFrameWhole_ = whole; }
+  // How many times the window was handed pixels to show (a present or an update of its surface).
+  int64_t WindowUpdates() const { return windowUpdates_; }
 
  private:
-  struct Turn;
-  using SharedPicture = std::shared_ptr<const Picture>;
   // A loaded picture and what it was loaded from.
   struct LoadedPicture {
     SharedPicture Pixels;
     std::string Path;
     int32_t ColourKey = 0;
   };
-  // A drawing call of the frame being built, kept until the frame is shown. It holds its picture,
-  // so a picture freed after it was drawn still shows in that frame, and a call of the last frame
-  // is the same call only when it draws the same picture the same way.
-  struct Call {
-    SharedPicture Source;
-    std::variant<WholePlacement, Placement> Where;
-    FrameRect Covers;  // every frame pixel the call may change, and maybe a few more
-
-    bool operator==(const Call& other) const { return Source == other.Source && Where == other.Where; }
-  };
   const SharedPicture& Image(int16_t image) const;
   SharedPicture TakeFreedPicture(const std::string& path, int32_t colourKey);
   bool DrawCell(const SharedPicture& picture, float x, float y, float width, float height,
-                const PictureCell* cell, const Turn* turn, int32_t colour);
-  // Keeps a call for the frame's end; out of line, so that drawing every frame whole, call by call,
-  // pays nothing for it.
-  [[gnu::noinline]] void Keep(const SharedPicture& picture,
-                              const std::variant<WholePlacement, Placement>& where, const FrameRect& covers);
+                const PictureCell* cell, const PictureTurn* turn, int32_t colour);
   bool DrawScaled(int16_t image, float x, float y, float scaleX, float scaleY, const PictureCell* cell,
-                  const Turn* turn, int32_t colour);
-  std::vector<FrameRect> ChangedParts() const;
-  void Redraw(const FrameRect& part);
+                  const PictureTurn* turn, int32_t colour);
   bool Upload(const std::vector<FrameRect>& parts);
+  bool ShowOnSurface(const std::vector<FrameRect>& changed);
   bool ShowOnWindow(const SDL_Rect* src, const SDL_FRect* dst, const std::vector<FrameRect>& changed);
 
   SdlSession& session_;
+  SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  // Holds the last shown frame on the renderer's side: the window is always redrawn from it.
+  // Carries the frame to the window when its surface cannot take it, and to a stretched region.
   SDL_Texture* screen_ = nullptr;
-  // The frame last shown. Drawing calls only add to calls_, or draw on drawing_ when every frame is
+  // Whether screen_ holds the last shown frame; a frame copied into the window's surface leaves it
+  // behind, and the next use uploads the frame whole.
+  bool textureHoldsFrame_ = false;
+  int64_t windowUpdates_ = 0;
+  // The frame last shown. Drawing calls are only kept, or drawn on drawing_ when every frame is
   // drawn whole, so it stays intact for reading back until the next frame is shown.
   Canvas shown_;
   Canvas drawing_;
-  std::vector<Call> calls_;       // the frame being built
-  std::vector<Call> shownCalls_;  // the frame last shown
+  KeptCalls kept_;
   bool everyFrameWhole_ = false;
-  // False when the frame shown was drawn without keeping its calls: the next is then drawn whole.
-  bool shownCallsKept_ = false;
   // Set, from SDL's event queue, when the window is shown, uncovered or resized or the renderer
   // loses its textures: the next frame is then uploaded and copied whole.
   std::atomic<bool> screenLost_ = false;

@@ -3,6 +3,7 @@
 #include <array>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 
 #include "core/whole_file_writer.h"
@@ -17,6 +18,7 @@
 #include "datakit/script_archive_writer.h"
 #include "datakit/spell_database_writer.h"
 #include "datakit/string_table_writer.h"
+#include "rules/hand_and_backpack.h"
 #include "rules/item_numbers.h"
 #include "story/levels/level_tables.h"
 #include "world/level_kinds.h"
@@ -146,28 +148,40 @@ struct DemoLevel {
   std::array<std::array<int16_t, 4>, 1600> lastObject{};
 };
 
-TEST_F(DemoDataTest, EveryWayOutOfADemoLevelLeadsToACellOfADemoLevel) {
-  std::map<std::string, DemoLevel> levels;
-  for (const json& entry : DemoSource("levels.json")) {
-    const json source = DemoSource(entry.at("source").get<std::string>());
-    const std::string name = source.at("name").get<std::string>();
-    app.Write("data/maps/" + name + ".qxe", datakit::BuildLevelFile(source));
-    for (int i = 0; i < 64; ++i) fake.random.Push(0.37f);
-    LoadMap(name, -1);
-    DemoLevel& level = levels[name];
-    for (size_t c = 0; c < 1600; ++c) {
-      level.exists[c] = Cell(static_cast<int>(c)).Exists == -1;
-      for (size_t s = 0; s < 4; ++s)
-        level.lastObject[c][s] = Cell(static_cast<int>(c)).Sides[s].WallObjectLast;
+// A row can fire only where its cell (and, for a click, its wall object) is in the level.
+bool Reachable(const DemoLevel& level, const Key& key) {
+  if (!level.exists[static_cast<size_t>(key.cell)]) return false;
+  return key.side < 0 ||
+         key.object <= level.lastObject[static_cast<size_t>(key.cell)][static_cast<size_t>(key.side)];
+}
+
+class DemoLevelsTest : public DemoDataTest {
+ protected:
+  // Every level of the demo, each read through the game's loader.
+  std::map<std::string, DemoLevel> LoadDemoLevels() {
+    std::map<std::string, DemoLevel> levels;
+    for (const json& entry : DemoSource("levels.json")) {
+      const json source = DemoSource(entry.at("source").get<std::string>());
+      const std::string name = source.at("name").get<std::string>();
+      app.Write("data/maps/" + name + ".qxe", datakit::BuildLevelFile(source));
+      for (int i = 0; i < 64; ++i) fake.random.Push(0.37f);
+      LoadMap(name, -1);
+      DemoLevel& level = levels[name];
+      for (size_t c = 0; c < 1600; ++c) {
+        level.exists[c] = Cell(static_cast<int>(c)).Exists == -1;
+        for (size_t s = 0; s < 4; ++s)
+          level.lastObject[c][s] = Cell(static_cast<int>(c)).Sides[s].WallObjectLast;
+      }
     }
+    // Draws the levels did not take are dropped: later draws are the test's own.
+    while (fake.random.Remaining() > 0) fake.random.Rnd();
+    return levels;
   }
+};
+
+TEST_F(DemoLevelsTest, EveryWayOutOfADemoLevelLeadsToACellOfADemoLevel) {
+  const std::map<std::string, DemoLevel> levels = LoadDemoLevels();
   ASSERT_TRUE(levels.count("mapa21") && levels.count("mapa26"));
-  // A row can fire only where its cell (and, for a click, its wall object) is in the level.
-  auto reachable = [](const DemoLevel& level, const Key& key) {
-    if (!level.exists[static_cast<size_t>(key.cell)]) return false;
-    return key.side < 0 ||
-           key.object <= level.lastObject[static_cast<size_t>(key.cell)][static_cast<size_t>(key.side)];
-  };
   int exits = 0;
   for (const auto& entry : levels) {
     const std::string& name = entry.first;
@@ -177,7 +191,7 @@ TEST_F(DemoDataTest, EveryWayOutOfADemoLevelLeadsToACellOfADemoLevel) {
     ForEachStep(*tables, [&](const StoryRow& row, const Step& step) {
       if (step.op != Do::Exit && step.op != Do::ExitTeleporting && step.op != Do::Fall) return;
       for (const Key& key : row.keys) {
-        if (!reachable(level, key)) continue;
+        if (!Reachable(level, key)) continue;
         ++exits;
         const auto target = levels.find(step.text);
         ASSERT_NE(target, levels.end()) << name << " cell " << key.cell << " leads to " << step.text;
@@ -200,6 +214,134 @@ TEST_F(DemoDataTest, TheDemoHasEverySoundTheLevelsStoryPlays) {
       if (step.op != Do::Sound) return;
       EXPECT_TRUE(made.count(step.text + ".wav")) << tables->name << ": " << step.text;
     });
+  }
+}
+
+// What the demo lays down, hands out, sells or gives its parties, as the items a player can meet:
+// a group or a variant stands for each item it can turn into.
+class DemoItemsTest : public DemoLevelsTest {
+ protected:
+  std::set<int16_t> met;
+
+  void Meet(int16_t item) {
+    if (item < 0) return;
+    const int16_t itemClass = g.data.Items.at(static_cast<size_t>(item)).Class;
+    if (itemClass == kClassRandomGroup) {
+      for (int pick = 0; pick < 10; ++pick) {
+        fake.random.Push((static_cast<float>(pick) + 0.5f) / 10);
+        Meet(PickFromItemGroup(item));
+      }
+    } else if (itemClass == kClassVariant) {
+      for (int pick = 0; pick < 4; ++pick) {
+        fake.random.Push((static_cast<float>(pick) + 0.5f) / 4);
+        Meet(PickItemVariant(item));
+      }
+    } else {
+      met.insert(item);
+    }
+  }
+  void MeetAll(const json& items) {
+    for (const json& item : items) Meet(item.get<int16_t>());
+  }
+
+  void MeetLevelItems(const json& level) {
+    for (const json& cell : level.at("cells")) {
+      for (const json& lying : cell.value("floor_items", json::array())) Meet(lying.at(0).get<int16_t>());
+      for (const json& side : cell.value("sides", json::object()))
+        MeetAll(side.value("alcove_items", json::array()));
+    }
+    for (const json& monster : level.value("monsters", json::array()))
+      MeetAll(monster.value("items", json::array()));
+  }
+
+  // The items that the levels' own rules hand out or lay in an alcove, where the demo level has the row.
+  void MeetItemsOfLevelRules() {
+    for (const auto& [name, level] : LoadDemoLevels()) {
+      const LevelTables* tables = FindLevelTables(name);
+      if (tables == nullptr) continue;
+      ForEachStep(*tables, [&](const StoryRow& row, const Step& step) {
+        const bool gives = step.op == Do::PutInAlcove || step.op == Do::TakeOnce ||
+                           step.op == Do::TakeAndHide || step.op == Do::TakeByFlag ||
+                           step.op == Do::ItemHolder;
+        if (!gives) return;
+        for (const Key& key : row.keys) {
+          if (Reachable(level, key)) Meet(step.args.item);
+        }
+      });
+    }
+  }
+
+  // "dadditem N" in the scenes, "itm...=N" in the characters a new party is made of.
+  void MeetScriptItems() {
+    const std::regex given(R"(^(dadditem |itm[a-z]*=)(\d+)$)");
+    const json scripts = DemoSource("scripts.json");
+    for (const json& file : scripts.at("files")) {
+      for (const json& line : file.at("lines")) {
+        std::smatch m;
+        const std::string text = line.get<std::string>();
+        if (std::regex_match(text, m, given)) Meet(static_cast<int16_t>(std::stoi(m[2].str())));
+      }
+    }
+  }
+
+  void MeetEverything() {
+    for (const json& entry : DemoSource("levels.json"))
+      MeetLevelItems(DemoSource(entry.at("source").get<std::string>()));
+    MeetItemsOfLevelRules();
+    for (const json& shop : DemoSource("shops.json")) {
+      for (const json& stock : shop.at("stock")) Meet(stock.at(0).get<int16_t>());
+    }
+    const json monsters = DemoSource("monsters.json");
+    for (const json& type : monsters.at("types")) MeetAll(type.value("carried_items", json::array()));
+    MeetScriptItems();
+    for (const char* party : {"saves/party_early.json", "saves/party_seasoned.json"}) {
+      const json members = DemoSource(party).at("members");
+      for (const json& member : members) {
+        Meet(member.value("weapon", int16_t{-1}));
+        Meet(member.value("armour", int16_t{-1}));
+        MeetAll(member.value("backpack", json::array()));
+      }
+    }
+  }
+};
+
+// The view draws an item on the floor or in an alcove as the 140 by 60 cell of the floor sheet that
+// its type names: two kinds of item on one cell look alike, and a cell outside the sheet or with
+// nothing drawn in it shows nothing.
+TEST_F(DemoItemsTest, EveryKindOfItemThePlayerMeetsHasAFloorPictureOfItsOwn) {
+  MeetEverything();
+  for (const int16_t item : {0, 1, 78, 119, 229, 269, 270, 271}) EXPECT_TRUE(met.count(item)) << item;
+
+  json sheet;
+  for (const json& picture : DemoSource("pictures.json")) {
+    if (picture.at("path") == "data/obr/items/g_items.plx") sheet = picture;
+  }
+  ASSERT_TRUE(sheet.is_object());
+  const int width = sheet.at("width"), height = sheet.at("height");
+  const auto drawnIn = [&](int x, int y) {
+    for (const json& shape : sheet.value("shapes", json::array())) {
+      // A shape's first point: x, y of a rect or ellipse, the first corner of a polygon.
+      const size_t first = shape.at(0) == "polygon" ? 2 : 1;
+      const int sx = shape.at(first), sy = shape.at(first + 1);
+      if (sx >= x && sx < x + 140 && sy >= y && sy < y + 60) return true;
+    }
+    return false;
+  };
+
+  std::map<std::pair<int, int>, std::string> kindAt;
+  for (const int16_t item : met) {
+    const ItemType& type = g.data.Items.at(static_cast<size_t>(item));
+    SCOPED_TRACE(std::to_string(item) + " " + type.Name);
+    const std::pair<int, int> cell{type.ViewSpriteX, type.ViewSpriteY};
+    EXPECT_EQ(cell.first % 140, 0);
+    EXPECT_EQ(cell.second % 60, 0);
+    EXPECT_LE(cell.first + 140, width);
+    EXPECT_LE(cell.second + 60, height);
+    EXPECT_TRUE(drawnIn(cell.first, cell.second));
+    const auto [other, added] = kindAt.emplace(cell, type.Name);
+    if (!added) {
+      EXPECT_EQ(other->second, type.Name) << "drawn alike";
+    }
   }
 }
 

@@ -383,6 +383,27 @@ TEST_F(DemoDialoguesTest, OnlyTheSilverMapLeadsToTheEnding) {
   EXPECT_EQ(g.shell.GameRunning, 0);
 }
 
+// The ending tells of the party back at the inn: it is drawn over a picture that no other scene shows,
+// not over the cellar of the opening scene.
+TEST(DemoScriptsTest, TheEndingHasAPictureOfItsOwn) {
+  std::map<std::string, std::set<std::string>> shownBy;
+  for (const DemoScript& script : DemoScripts(".dlg")) {
+    for (std::string line : script.lines) {
+      StripScriptLine(line);
+      if (line.empty() || line[0] == '[') continue;
+      const std::vector<std::string> w = Words(line);
+      if (w[0] == "dshowimage") shownBy[AsciiLower(w[1])].insert(script.name);
+    }
+  }
+  int endingPictures = 0;
+  for (const auto& [picture, scripts] : shownBy) {
+    if (!scripts.count("dialog78")) continue;
+    ++endingPictures;
+    EXPECT_EQ(scripts.size(), 1u) << picture << " is shown by another scene too";
+  }
+  EXPECT_EQ(endingPictures, 1);
+}
+
 // The anvil held to the hook is the lift's counterweight: the lift's scene takes it from the hand.
 TEST_F(DemoDialoguesTest, TheLiftTakesTheAnvil) {
   g.rules.HandItem = 78;

@@ -137,7 +137,8 @@ void LoadAndPlay(const uint8_t* data, size_t size) {
     if (g.shell.GameRunning != -1) return;
     ActOnTheParty();
     // Whatever the game accepted and played on it saves again, and loads what it saved.
-    WithoutMessage(demo, "a loaded game could not be saved again", SaveGame, title);
+    WithoutMessage(
+        demo, "a loaded game could not be saved again", [](const std::string& t) { SaveGame(t); }, title);
     WithoutMessage(demo, "the game refused its own save", LoadGame, title);
   } catch (const ProgramEnd&) {
     std::abort();  // a load that the checks let through ended the game

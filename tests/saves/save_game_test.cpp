@@ -148,8 +148,9 @@ TEST_F(SaveGameTest, SavesWrittenAreListedAsTheFolderWouldListThemWithoutReading
   };
   int folderReads = 0;
   const auto countReads = [&] {
-    SetFileFaultHook([&](FileOp op, const std::filesystem::path&) {
-      folderReads += op == FileOp::List;
+    SetFileFaultHook([&](FileOp op, const std::filesystem::path& path) {
+      // A save lists the temp folder for the level states it carries; only the save folder counts.
+      folderReads += op == FileOp::List && path.filename() == "save";
       return false;
     });
   };
@@ -345,7 +346,9 @@ TEST_F(SaveGameTest, AFailedWriteAtAnyStepKeepsThePreviousSaveAndListsNothingNew
           EXPECT_EQ(g.shell.GameRunning, -1);
           EXPECT_EQ(g.data.CurrentMapName, "mapa1");
         });
-    EXPECT_EQ(failed, 6);
+    // The level's state: made and filled, renamed (a working file, not flushed); the save: made and
+    // filled, flushed, renamed.
+    EXPECT_EQ(failed, 5);
     EXPECT_TRUE(
         std::ranges::any_of(failedFiles, [](const std::string& f) { return f.starts_with("_mapa1.qxm"); }));
   }

@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "datafiles/level_change.h"
 #include "datafiles/screen_images.h"
 #include "demo_game.h"
+#include "levels/level_change.h"
 #include "platform/backends/real_platform.h"
 #include "ratio_reporter.h"
 #include "replay_actions.h"

@@ -68,10 +68,14 @@ void EndSecondLogo() {
 
 }  // namespace
 
+namespace screens {
+
 void RestartIntroTimer() {
   g.screens.IntroStart = Now();
   g.screens.IntroSkip = 0;
 }
+
+}  // namespace screens
 
 // Esc only marks the skip: the next frame starts the fade, so nothing is drawn or loaded inside the
 // key handler.

@@ -19,6 +19,8 @@ std::string TextOf(size_t index) {
 
 }  // namespace
 
+namespace screens {
+
 void ShowNotice(const std::string& Text, int32_t Colour, int16_t Duration) {
   ScreenState& s = g.screens;
   // A hover hint never pushes a timed message off the line.
@@ -29,6 +31,8 @@ void ShowNotice(const std::string& Text, int32_t Colour, int16_t Duration) {
   s.NoticeColour = Colour;
   s.NoticeShown = -1;
 }
+
+}  // namespace screens
 
 void DrawNotice() { DrawWrappedText(g.screens.NoticeText, 128, 533, 433, g.screens.NoticeColour); }
 

@@ -1,5 +1,7 @@
 // The commands that screen buttons stand for: each is performed by the screen that owns the button,
 // whatever screen is shown, when the button's press animation ends.
+#include "app/menu_commands.h"
+
 #include "app/screen_modes.h"
 #include "screens/button_widgets.h"
 #include "world/game_modes.h"
@@ -28,6 +30,8 @@ CommandEnding Perform(int16_t Command) {
 
 }  // namespace
 
+namespace app {
+
 void ExecuteMenuCommand(int16_t Command) {
   const CommandEnding ending = Perform(Command);
   if (ending == CommandEnding::None) return;
@@ -36,3 +40,5 @@ void ExecuteMenuCommand(int16_t Command) {
 }
 
 void CloseInventory() { ExecuteMenuCommand(kButtonInventoryClose); }
+
+}  // namespace app

@@ -131,6 +131,8 @@ void StartFirstMusic() {
   if (g.shell.GameMode == kModeMainMenu) PlayMusic(g.shell.AppPath + "\\data\\music\\mainmenu.mp3", 0);
 }
 
+namespace app {
+
 void ShowMessage(const std::string& text) {
   if (platform().Messages->Show(text, kProgramTitle, MessageButtons::Ok) == MessageAnswer::NotShown) {
     ShowOwnMessageBox(text);
@@ -141,6 +143,8 @@ void EndWithMessage(const std::string& text) {
   ShowMessage(text);
   UnloadAndEnd(kEndedByFault);
 }
+
+}  // namespace app
 
 void RegisterPlanekit() { Register(OutsideLibrary::Planekit); }
 void RegisterPlanestream() { Register(OutsideLibrary::Planestream); }
@@ -166,4 +170,8 @@ void Main(const std::string& programFolder) {
   Jadro();
 }
 
+namespace app {
+
 void Form1_Unload(int16_t) { UnloadAndEnd(0); }
+
+}  // namespace app

@@ -23,3 +23,10 @@ void RegisterPlanekit();
 void RegisterPlanestream();
 void UnregisterPlanekit();
 void UnregisterPlanestream();
+
+// The program's answers to the requests of the same names (world/requests.h), which the program installs.
+namespace app {
+void ShowMessage(const std::string& text);
+[[noreturn]] void EndWithMessage(const std::string& text);
+[[noreturn]] void Form1_Unload(int16_t Cancel);
+}  // namespace app

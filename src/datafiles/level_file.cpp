@@ -10,7 +10,6 @@
 #include "core/upper_list.h"
 #include "datafiles/damaged_file.h"
 #include "datafiles/keyed_text.h"
-#include "datafiles/level_arrival.h"
 #include "datafiles/level_check_value.h"
 #include "datafiles/level_pictures.h"
 #include "datafiles/read_checks.h"
@@ -316,6 +315,15 @@ void ApplySide(int16_t c, int16_t s, LevelSide& rec,
     item.OffsetX = RoundedOffset(16, 8);
   }
   PurgeRemovedItems(0, c, s);
+}
+
+// Registers a spawn point for a cell of kind 9 whose label (already read) names the monster type.
+// Throws ReadError when the label names no monster type.
+void AddSpawnPoint(int16_t cell) {
+  const double number = LeadingNumber(g.shell.MapCells[static_cast<size_t>(cell)].Label);
+  const int16_t type =
+      CheckedIndex(static_cast<int>(g.data.MonsterTypes.size()), RoundHalfEven<int16_t>(number));
+  AppendToUpperList(g.data.SpawnPoints, g.data.SpawnPointsUpper, SpawnPoint{type, cell});
 }
 
 void ApplyCellHead(int16_t c, LevelCell& rec) {

@@ -10,7 +10,6 @@
 #include "core/whole_file_writer.h"
 #include "datafiles/damaged_file.h"
 #include "datafiles/keyed_text.h"
-#include "datafiles/level_fixups.h"
 #include "datafiles/read_checks.h"
 #include "platform/platform.h"
 #include "world/working_folders.h"
@@ -339,7 +338,6 @@ void WriteMapState() {
   if (!IsPlainName(name)) throw ReadError("a level name with a folder in it");
   const std::filesystem::path file = TempFile(StateFileName(name));
   if (!WriteWholeFile(file, BuildLevelStateFile(), Durability::Working)) throw WriteError(file);
-  RunLeavingHooks();
 }
 
 void SaveMapState() { UnderDamagedFileRule(StateGamePath(g.data.CurrentMapName), WriteMapState); }

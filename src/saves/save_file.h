@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/binary_io.h"
-#include "datafiles/level_arrival.h"
+#include "levels/level_arrival.h"
 #include "world/animation.h"
 #include "world/level_model.h"
 #include "world/monster_instance.h"

@@ -8,6 +8,7 @@
 #include "datafiles/level_state_file.h"
 #include "datafiles/shops.h"
 #include "datafiles/string_table.h"
+#include "levels/level_fixups.h"
 #include "platform/platform.h"
 #include "saves/date_time_values.h"
 #include "saves/game_snapshot.h"
@@ -70,6 +71,7 @@ std::optional<std::vector<uint8_t>> BuildSave(const SaveListEntry& entry) {
       // goes on.
       if (g.shell.GameMode == kModeShop && !g.data.ShopName.empty()) WriteShopState(g.data.ShopName);
       WriteMapState();
+      RunLeavingHooks();
       files.LevelStates = CollectTempFiles("qxm");
       files.ShopStocks = CollectTempFiles("tmp");
     });

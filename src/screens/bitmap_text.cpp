@@ -6,6 +6,7 @@
 
 #include "core/numeric.h"
 #include "platform/platform.h"
+#include "world/item_picture_size.h"
 #include "world/world.h"
 
 namespace {
@@ -74,17 +75,6 @@ void DrawNumber(int32_t Value, int16_t RightX, int16_t Y, uint8_t Red, uint8_t G
                         colour);
     x = static_cast<int16_t>(x - 9);
   }
-}
-
-void FitItemPicture(int16_t Width, int16_t Height, int16_t Limit, int16_t& W, int16_t& H) {
-  W = Width;
-  H = Height;
-  const int16_t longer = Height < Width ? Width : Height;
-  if (longer <= Limit) return;
-  // The factor is a Single, as the picture's size always was.
-  const float f = static_cast<float>(longer) / static_cast<float>(Limit);
-  W = RoundHalfEven<int16_t>(static_cast<float>(Width) / f);
-  H = RoundHalfEven<int16_t>(static_cast<float>(Height) / f);
 }
 
 void DrawItemImage(int16_t X, int16_t Y, int16_t Item, int16_t FullSize, int16_t Dimmed) {

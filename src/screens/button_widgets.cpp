@@ -75,6 +75,8 @@ void AnimateButtonClick(int16_t Id, int16_t GlowSlot) {
   }
 }
 
+namespace screens {
+
 void ClearButtonStates() {
   ScreenState& s = g.screens;
   s.ButtonClickState = {};
@@ -82,6 +84,8 @@ void ClearButtonStates() {
   s.ButtonHoverGlow = {};
   s.ButtonPressGlow = {};
 }
+
+}  // namespace screens
 
 void PressButton(int16_t Id) {
   g.screens.ButtonClickState[Id] = 1;

@@ -20,3 +20,8 @@ void AnimateButtonClick(int16_t Id, int16_t GlowSlot);
 void PressButton(int16_t Id);
 // The click of a button whose command is carried out.
 void Click();
+
+// The screens' answer to the request of the same name (world/requests.h), which the program installs.
+namespace screens {
+void ClearButtonStates();
+}  // namespace screens

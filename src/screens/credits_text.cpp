@@ -76,12 +76,16 @@ int32_t CreditColour(const CreditLine& line) {
 
 }  // namespace
 
+namespace screens {
+
 void InitCredits() {
   for (size_t i = 0; i < kCredits.size(); ++i) {
     const CreditSource& source = kCredits[i];
     g.screens.CreditLines[i] = CreditLine{source.x, source.y, source.text, source.nameLine};
   }
 }
+
+}  // namespace screens
 
 void ClearCredits() { g.screens.CreditLines.fill(CreditLine{}); }
 

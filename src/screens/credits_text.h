@@ -9,3 +9,8 @@ void ClearCredits();
 // at its top; starts the list again once its last line has passed.
 void DrawCredits();
 void DrawVersionText();
+
+// The screens' answer to the request of the same name (world/requests.h), which the program installs.
+namespace screens {
+void InitCredits();
+}  // namespace screens

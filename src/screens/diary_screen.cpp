@@ -61,6 +61,8 @@ int16_t CountRightEdge(int16_t upper) {
 
 }  // namespace
 
+namespace screens {
+
 void AddDiaryEntry(const std::string& Text) {
   ScreenState& s = g.screens;
   if (s.DiaryLinesUpper >= kLastDiaryEntry) return;
@@ -68,6 +70,8 @@ void AddDiaryEntry(const std::string& Text) {
   s.DiaryShown = s.DiaryLinesUpper;
   s.DiaryNewEntry = -1;
 }
+
+}  // namespace screens
 
 void DrawDiaryBackground() {
   Gfx().DrawImage(g.shell.GuiImages[kGuiDiary], 102, 32, 1, 1, g.shell.NeutralTint);

@@ -16,3 +16,8 @@ void DiaryFrame();
 
 // The diary as the table of screen modes collects it.
 extern const Screen kDiaryScreen;
+
+// The screens' answer to the request of the same name (world/requests.h), which the program installs.
+namespace screens {
+void AddDiaryEntry(const std::string& Text);
+}  // namespace screens

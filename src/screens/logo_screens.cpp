@@ -85,10 +85,14 @@ void ShowLogoPicture(int16_t Skip, int EndFade, void (*End)()) {
 
 }  // namespace
 
+namespace screens {
+
 void RestartIntroTimer() {
   g.screens.IntroStart = Now();
   g.screens.IntroSkip = 0;
 }
+
+}  // namespace screens
 
 void ShowLogo(int16_t Skip) { ShowLogoPicture(Skip, 250, EndFirstLogo); }
 

@@ -17,3 +17,8 @@ void MainMenuFadeInFrame();
 extern const Screen kSecondLogoScreen;
 extern const Screen kLogoScreen;
 extern const Screen kMainMenuFadeInScreen;
+
+// The screens' answer to the request of the same name (world/requests.h), which the program installs.
+namespace screens {
+void RestartIntroTimer();
+}  // namespace screens

@@ -11,6 +11,8 @@
 #include "screens/bitmap_text.h"
 #include "world/world.h"
 
+namespace screens {
+
 void ShowNotice(const std::string& Text, int32_t Colour, int16_t Duration) {
   ScreenState& s = g.screens;
   // A hover hint never pushes a timed message off the line.
@@ -21,6 +23,8 @@ void ShowNotice(const std::string& Text, int32_t Colour, int16_t Duration) {
   s.NoticeColour = Colour;
   s.NoticeShown = -1;
 }
+
+}  // namespace screens
 
 void DrawNotice() { DrawWrappedText(g.screens.NoticeText, 128, 533, 433, g.screens.NoticeColour); }
 

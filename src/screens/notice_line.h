@@ -16,3 +16,8 @@ void DrawDebugLine();
 void DrawFramesPerSecond();
 // The hover hint of skill-point button Kind: 0 combat, 1 magic, 2 thievery.
 void ShowSkillPointHint(int16_t Kind);
+
+// The screens' answer to the request of the same name (world/requests.h), which the program installs.
+namespace screens {
+void ShowNotice(const std::string& Text, int32_t Colour, int16_t Duration);
+}  // namespace screens

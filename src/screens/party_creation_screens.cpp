@@ -5,10 +5,10 @@
 #include <string>
 
 #include "core/numeric.h"
-#include "datafiles/level_change.h"
 #include "engine/directions.h"
 #include "engine/party_movement.h"
 #include "engine/visible_cells.h"
+#include "levels/level_change.h"
 #include "platform/platform.h"
 #include "rules/character_rules.h"
 #include "rules/conditions.h"

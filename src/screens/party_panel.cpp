@@ -15,6 +15,7 @@
 #include "world/faces.h"
 #include "world/game_modes.h"
 #include "world/hotspot_rects.h"
+#include "world/item_picture_size.h"
 #include "world/requests.h"
 #include "world/world.h"
 #include "world/world_clock.h"

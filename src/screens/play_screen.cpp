@@ -7,18 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/animations.h"
 #include "engine/level_sounds.h"
 #include "engine/party_movement.h"
-#include "engine/projectile_flight.h"
 #include "engine/sound_effects.h"
 #include "engine/view.h"
+#include "levels/advance_level.h"
 #include "platform/platform.h"
 #include "rules/conditions.h"
 #include "rules/floor_items.h"
 #include "rules/hand_and_backpack.h"
 #include "rules/member_actions.h"
-#include "rules/monster_tick.h"
 #include "rules/status_texts.h"
 #include "saves/save_game.h"
 #include "saves/save_list.h"
@@ -32,7 +30,6 @@
 #include "screens/save_name_input.h"
 #include "screens/screen_switching.h"
 #include "screens/screen_transitions.h"
-#include "story/doors.h"
 #include "story/timed_events.h"
 #include "story/wall_object_clicks.h"
 #include "world/transition_kinds.h"
@@ -65,13 +62,6 @@ void DrawPlayComposition(void (*overFramePicture)()) {
 
 }  // namespace
 
-void AdvanceLevel() {
-  UpdateMonsters();
-  RetryPendingDoorCloses();
-  TickAnimations();
-  UpdateProjectiles();
-}
-
 void PlayFrame() {
   if (g.shell.TimeFrozenSince == -1) {
     AdvanceLevel();
@@ -91,6 +81,8 @@ void ScreenShakeFrame() {
 }
 
 // The frame a fluent crossing draws between two steps of the world.
+namespace screens {
+
 void RenderGameFrame(int16_t ShowCursor) {
   ShellState& s = g.shell;
   Gfx().BeginFrame();
@@ -101,6 +93,8 @@ void RenderGameFrame(int16_t ShowCursor) {
   if (s.ShowFPS != 0) DrawFramesPerSecond();
   Gfx().EndFrame();
 }
+
+}  // namespace screens
 
 namespace {
 

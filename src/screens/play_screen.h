@@ -3,12 +3,14 @@
 
 #include "screens/screen.h"
 
-// The world steps that play and rest share: monsters, doors waiting to close, animations and
-// projectiles.
-void AdvanceLevel();
 void PlayFrame();
 void ScreenShakeFrame();
 
 // Play and its screen shake as the table of screen modes collects them.
 extern const Screen kPlayScreen;
 extern const Screen kScreenShakeScreen;
+
+// The screens' answer to the request of the same name (world/requests.h), which the program installs.
+namespace screens {
+void RenderGameFrame(int16_t ShowCursor);
+}  // namespace screens

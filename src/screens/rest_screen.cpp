@@ -1,6 +1,7 @@
 // The rest screen's frame. Resting runs the level whether or not the clock is frozen.
 #include "screens/rest_screen.h"
 
+#include "levels/advance_level.h"
 #include "rules/conditions.h"
 #include "screens/frame_buttons.h"
 #include "screens/frame_parts.h"

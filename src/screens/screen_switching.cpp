@@ -18,6 +18,8 @@
 #include "world/world.h"
 #include "world/world_clock.h"
 
+namespace screens {
+
 void StartScreenTransition(const ScreenTransitionRequest& Request) {
   ScreenState& s = g.screens;
   s.TransitionActive = -1;
@@ -43,6 +45,8 @@ void StartScreenShake() {
   g.engine.ViewOffsetY = 0;
   PlaySound("gui_shake", 0);
 }
+
+}  // namespace screens
 
 void UpdateScreenShake() {
   ScreenState& s = g.screens;
@@ -157,6 +161,8 @@ void OpenMainMenu() {
 
 }  // namespace
 
+namespace screens {
+
 void SwitchGameScreen(int16_t Which) {
   switch (Which) {
     case kSideScreenDiary:
@@ -176,3 +182,5 @@ void SwitchGameScreen(int16_t Which) {
   }
   g.screens.SideButtonHover = 0;
 }
+
+}  // namespace screens

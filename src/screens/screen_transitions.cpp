@@ -2,11 +2,11 @@
 // fades in, and the curtains of a fall and of the party's end.
 #include "screens/screen_transitions.h"
 
-#include "datafiles/level_change.h"
 #include "engine/party_movement.h"
 #include "engine/sound_effects.h"
 #include "engine/visible_cells.h"
 #include "engine/wall_hotspots.h"
+#include "levels/level_change.h"
 #include "platform/platform.h"
 #include "rules/damage_kinds.h"
 #include "rules/floor_items.h"

@@ -140,6 +140,8 @@ void DrawSelectionPrice() {
 
 }  // namespace
 
+namespace screens {
+
 void OpenShop(const std::string& Name) {
   LoadShop(Name);
   g.shell.GameMode = kModeShop;
@@ -175,6 +177,8 @@ void CloseShop() {
   ResumeGameClock();
   g.shell.GameMode = kModePlay;
 }
+
+}  // namespace screens
 
 void DrawShopBackground() {
   Gfx().DrawImage(g.shell.GuiImages[kGuiShop], 102, 32, 1, 1, g.shell.NeutralTint);

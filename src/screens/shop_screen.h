@@ -30,3 +30,9 @@ void ShopFrame();
 
 // The shop as the table of screen modes collects it.
 extern const Screen kShopScreen;
+
+// The screens' answers to the requests of the same names (world/requests.h), which the program installs.
+namespace screens {
+void OpenShop(const std::string& Name);
+void CloseShop();
+}  // namespace screens

@@ -19,6 +19,7 @@
 #include "spellcasting/spell_numbers.h"
 #include "story/dialogues.h"
 #include "world/faces.h"
+#include "world/item_picture_size.h"
 #include "world/level_kinds.h"
 #include "world/random_helpers.h"
 #include "world/requests.h"

@@ -1,21 +1,14 @@
 // What the game below the screens asks of the screens and of the program: a notice, a transition, a
-// screen shake or switch, a shop, a diary entry, the credits, a button command, a whole play frame,
-// a message box and the program's end. Rules, story, spells, engine, data files and saves call these
-// and include only this header; the screens and the program (src/app) define them, and each call runs
-// at once, where and when it is made, as a direct call would.
+// screen shake or switch, a shop, a diary entry, the credits, leaving the inventory, a whole play
+// frame, a button's command, a message box and the program's end. Everything below the program calls
+// these procedures and includes only this header for them; the program (src/app) installs at start-up the
+// screens' and its own answers (a test program installs them too), and each call runs at once, where
+// and when it is made, as a direct call would.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-// ---- asked of the screens ----
-
-// Shows Text on the notice line in Colour for Duration ms; Duration 0 shows it until replaced, and
-// is ignored while a timed notice is up.
-void ShowNotice(const std::string& Text, int32_t Colour, int16_t Duration);
-
-// Shakes the screen for a moment (screen mode 14) with the clock frozen.
-void StartScreenShake();
 // A transition over the view and what follows it; callers name the fields they set.
 struct ScreenTransitionRequest {
   uint8_t Kind = 0;
@@ -29,24 +22,57 @@ struct ScreenTransitionRequest {
   float Value = 0;    // a fall's damage
   int16_t Alpha = 0;  // where the fade starts
 };
-// Arms a transition over the view: kind 0 fades to the colour and then performs AfterAction, kind
-// 1 fades in from it.
-void StartScreenTransition(const ScreenTransitionRequest& Request);
 
 // The screens that play's side tabs open, in the tabs' order.
 constexpr int16_t kSideScreenDiary = 0;
 constexpr int16_t kSideScreenAutomap = 1;
 constexpr int16_t kSideScreenRest = 2;
 constexpr int16_t kSideScreenMainMenu = 3;
+
+// The caption of the window and of every message box.
+inline constexpr const char* kProgramTitle = "J.O.V Velmorath";
+
+// The answers to every request below, one for each; all are set before the first request.
+struct ProgramRequests {
+  void (*ShowNotice)(const std::string& Text, int32_t Colour, int16_t Duration) = nullptr;
+  void (*StartScreenShake)() = nullptr;
+  void (*StartScreenTransition)(const ScreenTransitionRequest& Request) = nullptr;
+  void (*SwitchGameScreen)(int16_t Which) = nullptr;
+  void (*RenderGameFrame)(int16_t ShowCursor) = nullptr;
+  void (*OpenShop)(const std::string& Name) = nullptr;
+  void (*CloseShop)() = nullptr;
+  void (*AddDiaryEntry)(const std::string& Text) = nullptr;
+  void (*InitCredits)() = nullptr;
+  void (*RestartIntroTimer)() = nullptr;
+  void (*ClearButtonStates)() = nullptr;
+  void (*ExecuteMenuCommand)(int16_t Command) = nullptr;
+  void (*CloseInventory)() = nullptr;
+  void (*ShowMessage)(const std::string& text) = nullptr;
+  // These two do not return.
+  void (*EndWithMessage)(const std::string& text) = nullptr;
+  void (*Form1_Unload)(int16_t Cancel) = nullptr;
+};
+
+// Makes Answers the answers to every request from now on.
+void InstallProgramRequests(const ProgramRequests& Answers);
+
+// ---- asked of the screens ----
+
+// Shows Text on the notice line in Colour for Duration ms; Duration 0 shows it until replaced, and
+// is ignored while a timed notice is up.
+void ShowNotice(const std::string& Text, int32_t Colour, int16_t Duration);
+
+// Shakes the screen for a moment (screen mode 14) with the clock frozen.
+void StartScreenShake();
+// Arms a transition over the view: kind 0 fades to the colour and then performs AfterAction, kind
+// 1 fades in from it.
+void StartScreenTransition(const ScreenTransitionRequest& Request);
+
 // From play, opens side screen Which.
 void SwitchGameScreen(int16_t Which);
 
 // One whole play frame without advancing the world; ShowCursor -1 draws the cursor too.
 void RenderGameFrame(int16_t ShowCursor);
-
-// The size (W, H) at which an item picture of Width by Height fits Limit pixels: the longer side
-// (the height on a tie) shrunk to Limit, the other in proportion; smaller pictures keep their size.
-void FitItemPicture(int16_t Width, int16_t Height, int16_t Limit, int16_t& W, int16_t& H);
 
 // Opens the shop called Name over play, its stock loaded and the world clock stopped.
 void OpenShop(const std::string& Name);
@@ -71,9 +97,6 @@ void ExecuteMenuCommand(int16_t Command);
 void CloseInventory();
 
 // ---- asked of the program ----
-
-// The caption of the window and of every message box.
-inline constexpr const char* kProgramTitle = "J.O.V Velmorath";
 
 // Shows a message box with the program's title and an OK button.
 void ShowMessage(const std::string& text);

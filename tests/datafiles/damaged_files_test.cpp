@@ -10,7 +10,6 @@
 #include "core/upper_list.h"
 #include "datafiles/damaged_file.h"
 #include "datafiles/databases.h"
-#include "datafiles/level_change.h"
 #include "datafiles/level_file.h"
 #include "datafiles/level_state_file.h"
 #include "datafiles/shops.h"
@@ -21,6 +20,7 @@
 #include "datakit/monster_database_writer.h"
 #include "datakit/shop_writer.h"
 #include "datakit/spell_database_writer.h"
+#include "levels/level_change.h"
 #include "world/level_kinds.h"
 
 namespace {

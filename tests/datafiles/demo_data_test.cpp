@@ -8,7 +8,6 @@
 
 #include "core/whole_file_writer.h"
 #include "datafiles/databases.h"
-#include "datafiles/level_change.h"
 #include "datafiles/script_archive.h"
 #include "datafiles/string_table.h"
 #include "datafiles_fixture.h"
@@ -18,6 +17,7 @@
 #include "datakit/script_archive_writer.h"
 #include "datakit/spell_database_writer.h"
 #include "datakit/string_table_writer.h"
+#include "levels/level_change.h"
 #include "rules/hand_and_backpack.h"
 #include "rules/item_numbers.h"
 #include "story/levels/level_tables.h"

@@ -1,11 +1,12 @@
 // The level change: the level left keeps its changes in the temp folder and gets them back on
 // return; the special flag's ring; the per-level fix-ups; the delivery of fallen items.
-#include "datafiles/level_change.h"
+#include "levels/level_change.h"
 #include "core/upper_list.h"
-#include "datafiles/level_arrival.h"
 #include "datafiles/level_state_file.h"
 #include "datafiles_fixture.h"
 #include "datakit/level_writer.h"
+#include "levels/level_arrival.h"
+#include "levels/level_fixups.h"
 #include "rules/item_numbers.h"
 #include "world/level_kinds.h"
 
@@ -168,6 +169,7 @@ TEST_F(LevelChangeTest, LeavingLevel19WritesItsStateBeforeClosingTheSides) {
   g.story.StoryFlags[24] = 1;
   KeysForLeaving();
   SaveMapState();
+  RunLeavingHooks();
   EXPECT_EQ(Cell(777).Sides[3].Kind, kSideClosedDoor);
   BinaryReader in(app.Read("data/temp/_mapa19.qxm"));
   const LevelStateFile state = ParseLevelStateFile(in, "mapa19", g.shell.MapCells, {4, 2});

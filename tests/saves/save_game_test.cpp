@@ -9,7 +9,6 @@
 
 #include "core/upper_list.h"
 #include "datafiles/datafiles_fixture.h"
-#include "datafiles/level_change.h"
 #include "datakit/level_state_writer.h"
 #include "datakit/level_writer.h"
 #include "datakit/shop_writer.h"
@@ -18,6 +17,7 @@
 #include "engine/projectile_flight.h"
 #include "engine/projectiles.h"
 #include "engine/visible_cells.h"
+#include "levels/level_change.h"
 #include "rules/live_monsters.h"
 #include "saves/load_game.h"
 #include "saves/save_file.h"

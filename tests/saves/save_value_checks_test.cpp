@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "datafiles/datafiles_fixture.h"
-#include "datafiles/level_change.h"
 #include "datafiles/level_file.h"
 #include "datakit/level_state_writer.h"
 #include "datakit/level_writer.h"
 #include "datakit/save_writer.h"
 #include "datakit/spell_database_writer.h"
+#include "levels/level_change.h"
 #include "rules/character_rules.h"
 #include "rules/conditions.h"
 #include "rules/hand_and_backpack.h"

@@ -2,10 +2,10 @@
 // and their targets, the curtains; arming it and the screen shake.
 #include <vector>
 
-#include "datafiles/level_change.h"
 #include "datakit/level_writer.h"
 #include "engine/directions.h"
 #include "engine/party_movement.h"
+#include "levels/level_change.h"
 #include "rules/item_numbers.h"
 #include "screens/notice_line.h"
 #include "screens/screen_switching.h"

@@ -1,10 +1,10 @@
 // Entering play from a replay script.
 #include "replay_actions.h"
-#include "datafiles/level_change.h"
 #include "engine/level_sounds.h"
 #include "engine/party_movement.h"
 #include "engine/visible_cells.h"
 #include "engine/wall_hotspots.h"
+#include "levels/level_change.h"
 #include "rules/live_monsters.h"
 #include "world/game_modes.h"
 #include "world/world.h"

@@ -1,5 +1,5 @@
 // The per-level story fix-ups of a level change.
-#include "datafiles/level_fixups.h"
+#include "levels/level_fixups.h"
 
 #include <utility>
 

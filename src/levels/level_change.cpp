@@ -1,12 +1,12 @@
 // Changing the level in play, step by step in a fixed order.
-#include "datafiles/level_change.h"
+#include "levels/level_change.h"
 
-#include "datafiles/level_arrival.h"
 #include "datafiles/level_file.h"
-#include "datafiles/level_fixups.h"
 #include "datafiles/level_state_file.h"
 #include "datafiles/screen_images.h"
 #include "engine/sound_effects.h"
+#include "levels/level_arrival.h"
+#include "levels/level_fixups.h"
 #include "platform/platform.h"
 #include "rules/character_rules.h"
 #include "rules/floor_items.h"
@@ -50,7 +50,10 @@ void LoadMap(const std::string& Name, int16_t NoStateSave) {
   LandFlyingItems();
   FreeLevelImages();
   DropMapTimedEvents();
-  if (NoStateSave == 0) SaveMapState();
+  if (NoStateSave == 0) {
+    SaveMapState();
+    RunLeavingHooks();
+  }
   ClearAmbientSounds(0);
   g.data.CurrentMapName = Name;
   EmptyLevelLists();

@@ -1,9 +1,7 @@
-// Delivering fallen items to their level, and registering spawn points.
-#include "datafiles/level_arrival.h"
+// Delivering fallen items to their level.
+#include "levels/level_arrival.h"
 
-#include "core/numeric.h"
 #include "core/upper_list.h"
-#include "datafiles/read_checks.h"
 #include "rules/floor_items.h"
 #include "world/world.h"
 
@@ -25,11 +23,4 @@ void DeliverFallenItems() {
     }
     if (i >= d.FallenItemsUpper) break;
   }
-}
-
-void AddSpawnPoint(int16_t cell) {
-  const double number = LeadingNumber(g.shell.MapCells[static_cast<size_t>(cell)].Label);
-  const int16_t type =
-      CheckedIndex(static_cast<int>(g.data.MonsterTypes.size()), RoundHalfEven<int16_t>(number));
-  AppendToUpperList(g.data.SpawnPoints, g.data.SpawnPointsUpper, SpawnPoint{type, cell});
 }

@@ -37,8 +37,10 @@ void ApplySpecialFlagChange(int16_t leftFlag) {
   for (int16_t m = 0; m < kPartySize; ++m) {
     PartyMember& member = g.rules.Party[static_cast<size_t>(m)];
     const bool wearsRing = member.Ring1 == kItemNatureRing || member.Ring2 == kItemNatureRing;
-    if (wearsRing && newFlag == -1 && leftFlag == 0) AddWithin16Bits(member.ResistNature, kNatureRingResistance);
-    if (wearsRing && newFlag == 0 && leftFlag == -1) AddWithin16Bits(member.ResistNature, -kNatureRingResistance);
+    if (wearsRing && newFlag == -1 && leftFlag == 0)
+      AddWithin16Bits(member.ResistNature, kNatureRingResistance);
+    if (wearsRing && newFlag == 0 && leftFlag == -1)
+      AddWithin16Bits(member.ResistNature, -kNatureRingResistance);
     RecalcMemberDerivedStats(m);
   }
 }

@@ -256,8 +256,10 @@ class DemoItemsTest : public DemoLevelsTest {
 
   // The items that the levels' own rules hand out or lay in an alcove, where the demo level has the row.
   void MeetItemsOfLevelRules() {
-    for (const auto& [name, level] : LoadDemoLevels()) {
-      const LevelTables* tables = FindLevelTables(name);
+    for (const auto& demoLevel : LoadDemoLevels()) {
+      // A named reference, not a structured binding: clang 14 cannot capture a binding in a lambda.
+      const auto& level = demoLevel.second;
+      const LevelTables* tables = FindLevelTables(demoLevel.first);
       if (tables == nullptr) continue;
       ForEachStep(*tables, [&](const StoryRow& row, const Step& step) {
         const bool gives = step.op == Do::PutInAlcove || step.op == Do::TakeOnce ||

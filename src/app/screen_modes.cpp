@@ -60,4 +60,5 @@ const ScreenMode* ScreenModeOf(int16_t mode) {
 void SetScreenButtonRects() {
   for (const ScreenMode& screen : kScreens) SetButtonRects(screen.buttons);
   SetFrameButtonRects();
+  SetSpellBookRects();
 }

@@ -14,5 +14,5 @@ struct ScreenMode : Screen {
 const ScreenMode* ScreenModeOf(int16_t mode);
 
 // Writes the hit rectangles of every screen's buttons into ButtonRects, and those of the frame's
-// arrows and tabs into theirs; once at start-up.
+// arrows and tabs and of the magic book's runes and spell icons into theirs; once at start-up.
 void SetScreenButtonRects();

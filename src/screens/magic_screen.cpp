@@ -20,6 +20,7 @@
 #include "screens/notice_line.h"
 #include "screens/party_panel.h"
 #include "screens/screen_buttons.h"
+#include "spellcasting/spell_numbers.h"
 #include "world/game_modes.h"
 #include "world/hotspot_rects.h"
 #include "world/world.h"
@@ -75,10 +76,63 @@ constexpr std::array<const char*, kSpellCount> kSpellNames = {
     "Storm ",
 };
 
+constexpr int16_t kRuneWidth = 56, kRuneHeight = 39, kSpellIconSize = 35;
+
+// A row of the book's entries: its rectangle of the given size from its corner, drawn from the corner.
+constexpr ScreenButton BookEntryRow(int16_t entry, FramePoint corner, int16_t width, int16_t height) {
+  return {.id = entry,
+          .hit = {corner.x, corner.y, corner.x + width, corner.y + height},
+          .face = ButtonFace::BookEntry,
+          .at = corner,
+          .glow = 0};
+}
+constexpr ScreenButton Rune(int16_t rune, FramePoint corner) {
+  return BookEntryRow(rune, corner, kRuneWidth, kRuneHeight);
+}
+constexpr ScreenButton SpellIcon(int16_t spell, FramePoint corner) {
+  return BookEntryRow(static_cast<int16_t>(kFirstSpellEntry + spell), corner, kSpellIconSize, kSpellIconSize);
+}
+
+}  // namespace
+
+const std::array<ScreenButton, kRuneCount + kSpellCount> kSpellBookEntryButtons = {{
+    Rune(0, {217, 101}),
+    Rune(1, {440, 143}),
+    Rune(2, {237, 240}),
+    Rune(3, {428, 281}),
+    SpellIcon(kSpellHealingTouch, {227, 50}),
+    SpellIcon(kSpellProtectionFromLife, {337, 79}),
+    SpellIcon(kSpellCurePoison, {252, 187}),
+    SpellIcon(kSpellStrikeOfLife, {153, 80}),
+    SpellIcon(kSpellRejuvenation, {486, 44}),
+    SpellIcon(kSpellResurrection, {151, 303}),
+    SpellIcon(kSpellHurt, {313, 242}),
+    SpellIcon(kSpellProtectionFromDeath, {399, 242}),
+    SpellIcon(kSpellFireball, {413, 380}),
+    SpellIcon(kSpellStrikeOfDeath, {518, 148}),
+    SpellIcon(kSpellIceBlast, {554, 200}),
+    SpellIcon(kSpellDeathTouch, {523, 321}),
+    SpellIcon(kSpellHaste, {288, 187}),
+    SpellIcon(kSpellProtectionFromChaos, {193, 287}),
+    SpellIcon(kSpellInvisibility, {374, 179}),
+    SpellIcon(kSpellStrikeOfChaos, {333, 342}),
+    SpellIcon(kSpellParalyse, {151, 137}),
+    SpellIcon(kSpellNegate, {267, 381}),
+    SpellIcon(kSpellMagicMissile, {446, 213}),
+    SpellIcon(kSpellProtectionFromNature, {505, 79}),
+    SpellIcon(kSpellLightning, {375, 79}),
+    SpellIcon(kSpellStrikeOfNature, {563, 149}),
+    SpellIcon(kSpellProtectionFromMagic, {258, 147}),
+    SpellIcon(kSpellStorm, {342, 277}),
+}};
+
+namespace {
+
 int16_t Border() { return g.shell.GuiImages[kGuiMagicBorder]; }
 
-const RECT& EntryRect(int16_t entry) { return g.shell.SpellScreenRects[static_cast<size_t>(entry)]; }
-const RECT& SpellRect(int16_t spell) { return EntryRect(static_cast<int16_t>(kFirstSpellEntry + spell)); }
+const ScreenButton& SpellEntry(int16_t spell) {
+  return kSpellBookEntryButtons[static_cast<size_t>(kFirstSpellEntry + spell)];
+}
 bool ValidSpell(int16_t spell) { return spell >= 0 && spell < kSpellCount; }
 int16_t ReadiedSpell() { return g.rules.Party[g.rules.ActiveMember].ReadiedSpell; }
 
@@ -87,8 +141,8 @@ int32_t SchoolColour(int16_t school) {
   return Gfx().MakeColourRgb(s.red, s.green, s.blue);
 }
 
-void DrawBorder(const RECT& r, int32_t colour) {
-  Gfx().DrawImage(Border(), static_cast<int16_t>(r.left), static_cast<int16_t>(r.top), 1, 1, colour);
+void DrawBorder(const ScreenButton& entry, int32_t colour) {
+  Gfx().DrawImage(Border(), entry.at.x, entry.at.y, 1, 1, colour);
 }
 
 // The six frames of a rune's school pulse together, over known and unknown spells alike.
@@ -98,7 +152,7 @@ void ShowRuneInfo(int16_t rune) {
   const auto alpha = RoundHalfEven<uint8_t>(std::fabs(std::sin(2 * t)) * 255);
   const int32_t colour = Gfx().MakeColourArgb(alpha, 200, 200, 120);
   for (int16_t k = 0; k < kSpellsPerSchool; ++k)
-    DrawBorder(SpellRect(static_cast<int16_t>(school * 6 + k)), colour);
+    DrawBorder(SpellEntry(static_cast<int16_t>(school * 6 + k)), colour);
   ShowNotice(std::string("Magic ") + kSchools[static_cast<size_t>(school)].name, SchoolColour(school), 0);
 }
 
@@ -129,7 +183,7 @@ void ShowSpellEntryInfo(int16_t spell) {
     ShowNotice("", 0, 0);
     return;
   }
-  if (spell != ReadiedSpell()) DrawBorder(SpellRect(spell), Gfx().MakeColourRgb(0, 0, 255));
+  if (spell != ReadiedSpell()) DrawBorder(SpellEntry(spell), Gfx().MakeColourRgb(0, 0, 255));
   ShowNotice(SpellText(spell), SchoolColour(static_cast<int16_t>(spell / kSpellsPerSchool)), 0);
 }
 
@@ -139,13 +193,12 @@ void DrawZoom(int16_t spell) {
   zoom += 0.1f;
   const int a = RoundHalfEven<int>(50 * zoom);
   if (zoom > 5 || a > 255) zoom = -1;
-  const RECT& r = SpellRect(spell);
+  const FramePoint at = SpellEntry(spell).at;
   const float scale = zoom / 15 + 1;
   const auto alpha = static_cast<uint8_t>(a > 255 ? 0 : 255 - a);
-  Gfx().DrawImageCellF(g.shell.GuiImages[kGuiSpellIcons], static_cast<float>(r.left) - zoom,
-                       static_cast<float>(r.top) - zoom, scale, scale,
-                       static_cast<int16_t>(kIconSize * spell), 0, kIconSize, kIconSize,
-                       Gfx().MakeColourFromAlpha(alpha));
+  Gfx().DrawImageCellF(g.shell.GuiImages[kGuiSpellIcons], static_cast<float>(at.x) - zoom,
+                       static_cast<float>(at.y) - zoom, scale, scale, static_cast<int16_t>(kIconSize * spell),
+                       0, kIconSize, kIconSize, Gfx().MakeColourFromAlpha(alpha));
 }
 
 bool SparkGone(const Particle& p) { return p.X < 0 || p.X > 800 || p.Y < 0 || p.Y > 600 || p.Alpha > 255; }
@@ -171,6 +224,11 @@ void DrawSparks() {
 }
 
 }  // namespace
+
+void SetSpellBookRects() {
+  for (const ScreenButton& b : kSpellBookEntryButtons)
+    g.shell.SpellScreenRects[static_cast<size_t>(b.id)] = b.hit;
+}
 
 void DrawSpellBookBackground() {
   Gfx().DrawImage(g.shell.GuiImages[kGuiMagic], 102, 32, 1, 1, g.shell.NeutralTint);
@@ -207,27 +265,26 @@ void ShowSpellInfo() {
 void DrawSpellBook() {
   for (int16_t k = 0; k < kSpellCount; ++k) {
     if (g.data.Spells[static_cast<size_t>(k)].Known == 0) {
-      const RECT& r = SpellRect(k);
-      Gfx().DrawImage(g.shell.GuiImages[kGuiMagicMask], static_cast<int16_t>(r.left),
-                      static_cast<int16_t>(r.top), 1, 1, g.shell.NeutralTint);
+      const FramePoint at = SpellEntry(k).at;
+      Gfx().DrawImage(g.shell.GuiImages[kGuiMagicMask], at.x, at.y, 1, 1, g.shell.NeutralTint);
     }
   }
   const int16_t readied = ReadiedSpell();
   if (ValidSpell(readied)) {
-    DrawBorder(SpellRect(readied), Gfx().MakeColourRgb(255, 230, 0));
+    DrawBorder(SpellEntry(readied), Gfx().MakeColourRgb(255, 230, 0));
     if (g.screens.SpellZoom > -1) DrawZoom(readied);
   }
   DrawSparks();
 }
 
 void SpawnRuneSparks(int16_t Entry) {
-  if (Entry < 0 || Entry >= static_cast<int16_t>(g.shell.SpellScreenRects.size())) return;
-  const RECT& r = EntryRect(Entry);
+  if (Entry < 0 || Entry >= static_cast<int16_t>(kSpellBookEntryButtons.size())) return;
+  const FramePoint at = kSpellBookEntryButtons[static_cast<size_t>(Entry)].at;
   ScreenState& s = g.screens;
   for (int16_t n = 0; n < kSparksPerBurst; ++n) {
     Particle p;
-    p.X = static_cast<float>(r.left + 17);
-    p.Y = static_cast<float>(r.top + 17);
+    p.X = static_cast<float>(at.x + 17);
+    p.Y = static_cast<float>(at.y + 17);
     p.SpeedX = 6 * platform().Rng->Rnd() - 3;
     p.SpeedY = 6 * platform().Rng->Rnd() - 3;
     AppendToUpperList(s.MagicScreenSparks, s.MagicScreenSparksUpper, p);

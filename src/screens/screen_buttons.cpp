@@ -54,8 +54,13 @@ void DrawButtonFace(const ScreenButton& Button) {
     case ButtonFace::MoveArrow:
     case ButtonFace::SideTab:
       return DrawFramePictureOf(b, g.shell.NeutralTint);
-    default:
+    case ButtonFace::PointerBack:
+    case ButtonFace::PointerOn:
+    case ButtonFace::PointerUp:
+    case ButtonFace::PointerDown:
       return DrawPointer(b);
+    case ButtonFace::BookEntry:
+      throw std::logic_error("the magic book draws its runes and spell icons itself");
   }
 }
 

@@ -7,54 +7,13 @@
 #include "rules/item_numbers.h"
 #include "spellcasting/animation_frames.h"
 #include "spellcasting/spell_animation.h"
-#include "spellcasting/spell_numbers.h"
+#include "spellcasting/spell_rows.h"
 #include "world/world.h"
 
 namespace {
 
 constexpr int16_t kIconSize = 34;
 constexpr int16_t kRowHeight = 103;
-constexpr int16_t kNoSecondIcon = -1;
-
-enum class Rows { Target, AllFour, Living };
-
-Rows RowsOf(int16_t kind, int16_t variant) {
-  switch (kind) {
-    case kSpellHealingTouch:
-    case kSpellRejuvenation:
-      return variant == 0 ? Rows::Target : Rows::AllFour;
-    case kSpellCurePoison:
-    case kSpellHaste:
-    case kSpellProtectionFromMagic:
-      return variant == 0 ? Rows::Target : Rows::Living;
-    case kSpellInvisibility:
-      return Rows::Living;
-    default:
-      return Rows::Target;
-  }
-}
-
-// The column of the second icon, 20 pixels lower, that marks a strike's tier or Rejuvenation's cure.
-int16_t SecondIconColumn(int16_t kind, int16_t variant) {
-  const auto column = [](int16_t spell) { return static_cast<int16_t>(spell * kIconSize); };
-  switch (kind) {
-    case kSpellStrikeOfLife:
-      return variant == 1 ? column(kSpellHealingTouch) : kNoSecondIcon;
-    case kSpellRejuvenation:
-      return variant == 2 ? column(kSpellCurePoison) : kNoSecondIcon;
-    case kSpellStrikeOfDeath:
-      // The lowest tier's mark is the Hurt icon, the cell nearest to where this mark was placed.
-      if (variant == 0) return column(kSpellHurt);
-      return variant == 2 ? column(kSpellHealingTouch) : kNoSecondIcon;
-    case kSpellStrikeOfChaos:
-      return variant == 1 ? column(kSpellParalyse) : kNoSecondIcon;
-    case kSpellStrikeOfNature:
-      if (variant == 1) return column(kSpellCurePoison);
-      return variant == 2 ? column(kSpellHaste) : kNoSecondIcon;
-    default:
-      return kNoSecondIcon;
-  }
-}
 
 void HealMember(int16_t member) {
   PartyMember& m = g.rules.Party[member];
@@ -71,12 +30,16 @@ void DrawIcon(int16_t column, int32_t y, float t, int16_t fade) {
                        Gfx().MakeColourFromAlpha(Byte(255 - fade)));
 }
 
-void DrawRow(int16_t kind, int16_t variant, int16_t member, float t, int16_t fade) {
-  if (kind == kSpellHealingTouch || kind == kSpellRejuvenation) HealMember(member);
+int16_t IconColumn(int16_t spell) { return static_cast<int16_t>(spell * kIconSize); }
+
+// The spell's icon and, below it, the variant's second icon.
+void DrawRow(const PortraitMarks& marks, int16_t kind, int16_t variant, int16_t member, float t,
+             int16_t fade) {
+  if (marks.Heals) HealMember(member);
   const int32_t rowTop = member * kRowHeight;
-  DrawIcon(static_cast<int16_t>(kind * kIconSize), rowTop + 45, t, fade);
-  const int16_t second = SecondIconColumn(kind, variant);
-  if (second != kNoSecondIcon) DrawIcon(second, rowTop + 65, t, fade);
+  DrawIcon(IconColumn(kind), rowTop + 45, t, fade);
+  const int16_t second = marks.SecondIcon.at(static_cast<size_t>(variant));
+  if (second != kNoSecondIcon) DrawIcon(IconColumn(second), rowTop + 65, t, fade);
 }
 
 }  // namespace
@@ -93,16 +56,17 @@ void DrawPortraitSpellFrame() {
   }
   const int16_t kind = s.SpellEffectKind;
   const int16_t variant = s.SpellEffectVariant;
-  const Rows rows = RowsOf(kind, variant);
-  if (rows == Rows::Target) {
+  const PortraitMarks& marks = SpellRowOf(kind).Portrait;
+  const PortraitRows rows = marks.Rows.at(static_cast<size_t>(variant));
+  if (rows == PortraitRows::Target) {
     // Every cast that starts a one-member animation has chosen the member first.
     if (s.SpellTargetMember >= 0 && s.SpellTargetMember < kPartySize) {
-      DrawRow(kind, variant, s.SpellTargetMember, t, fade);
+      DrawRow(marks, kind, variant, s.SpellTargetMember, t, fade);
     }
     return;
   }
   for (int16_t member = 0; member < kPartySize; ++member) {
-    if (rows == Rows::Living && !(g.rules.Party[member].Health > 0)) continue;
-    DrawRow(kind, variant, member, t, fade);
+    if (rows == PortraitRows::Living && !(g.rules.Party[member].Health > 0)) continue;
+    DrawRow(marks, kind, variant, member, t, fade);
   }
 }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "rules/item_numbers.h"
 #include "spellcasting/animation_frames.h"
 #include "spellcasting/spell_effects.h"
 #include "spellcasting/spell_numbers.h"
@@ -12,44 +13,87 @@ namespace {
 
 constexpr SpellAnimationRow kPortraitAnimation = {.DrawFrame = DrawPortraitSpellFrame};
 constexpr std::array<const char*, 3> kSilent = {"", "", ""};
+// Variant 0 marks the chosen member, the others every member or the living ones.
+constexpr std::array<PortraitRows, 3> kTargetThenAll = {PortraitRows::Target, PortraitRows::AllFour,
+                                                        PortraitRows::AllFour};
+constexpr std::array<PortraitRows, 3> kTargetThenLiving = {PortraitRows::Target, PortraitRows::Living,
+                                                           PortraitRows::Living};
 
 // A spell on the party: its icon over the portraits, started with the sound "spell<number>a".
-constexpr SpellRow OnParty(SpellSchool school, EffectEnd (*effect)(CastContext&), const char* sound) {
-  return {school, SpellTarget::Party, effect, kPortraitAnimation, {sound, sound, sound}};
+constexpr SpellRow OnParty(SpellSchool school, EffectEnd (*effect)(CastContext&), const char* sound,
+                           PortraitMarks portrait = {}, PartyEffectRow party = {}) {
+  return {.School = school,
+          .Target = SpellTarget::Party,
+          .Effect = effect,
+          .Animation = kPortraitAnimation,
+          .Sounds = {sound, sound, sound},
+          .Portrait = portrait,
+          .Party = party};
 }
 
 constexpr SpellRow OnMonsters(SpellSchool school, EffectEnd (*effect)(CastContext&),
                               SpellAnimationRow animation, std::array<const char*, 3> sounds = kSilent) {
-  return {school, SpellTarget::Monsters, effect, animation, sounds};
+  return {.School = school,
+          .Target = SpellTarget::Monsters,
+          .Effect = effect,
+          .Animation = animation,
+          .Sounds = sounds,
+          .Portrait = {},
+          .Party = {}};
 }
 
 const std::array<SpellRow, kLastSpell + 1> kSpellRows = {{
-    OnParty(kSchoolLife, CastHealing, "spell0a"),           // Healing touch
-    OnParty(kSchoolLife, CastSchoolProtection, "spell1a"),  // Protection from life
-    OnParty(kSchoolLife, CastCurePoison, "spell2a"),        // Cure poison
-    OnParty(kSchoolLife, CastStrikeOfLife, "spell3a"),      // Strike of life
-    OnParty(kSchoolLife, CastHealing, "spell4a"),           // Rejuvenation
-    OnParty(kSchoolLife, CastResurrection, "spell5a"),      // Resurrection
+    // Healing touch
+    OnParty(kSchoolLife, CastHealing, "spell0a", {.Rows = kTargetThenAll, .Heals = true}),
+    // Protection from life
+    OnParty(kSchoolLife, CastSchoolProtection, "spell1a", {}, {.RefusedBySpellImmuneArmour = true}),
+    // Cure poison
+    OnParty(kSchoolLife, CastCurePoison, "spell2a", {.Rows = kTargetThenLiving}),
+    // Strike of life
+    OnParty(kSchoolLife, CastStrikeOfLife, "spell3a",
+            {.SecondIcon = {kNoSecondIcon, kSpellHealingTouch, kNoSecondIcon}},
+            {.RefusedBySpellImmuneArmour = true}),
+    // Rejuvenation
+    OnParty(kSchoolLife, CastHealing, "spell4a",
+            {.Rows = kTargetThenAll,
+             .SecondIcon = {kNoSecondIcon, kNoSecondIcon, kSpellCurePoison},
+             .Heals = true}),
+    // Resurrection
+    OnParty(kSchoolLife, CastResurrection, "spell5a"),
     OnMonsters(kSchoolDeath, CastHurt, {LayHurtParticle, 90, LayHurtSpark, DrawHurtFrame}),
-    OnParty(kSchoolDeath, CastSchoolProtection, "spell7a"),  // Protection from death
+    // Protection from death
+    OnParty(kSchoolDeath, CastSchoolProtection, "spell7a"),
     OnMonsters(kSchoolDeath, CastFireball, {LayFireballParticle, 0, nullptr, DrawFireballFrame},
                {"", "spell8e", "spell8c"}),
-    OnParty(kSchoolDeath, CastStrikeOfDeath, "spell9a"),  // Strike of death
+    // Strike of death; the lowest tier's mark is the Hurt icon, the cell nearest to where this mark
+    // was placed.
+    OnParty(kSchoolDeath, CastStrikeOfDeath, "spell9a",
+            {.SecondIcon = {kSpellHurt, kNoSecondIcon, kSpellHealingTouch}}),
     OnMonsters(kSchoolDeath, CastIceBlast, {LayIceBlastParticle, 40, LayIceBlastSpark, DrawIceBlastFrame}),
     OnMonsters(kSchoolDeath, CastDeathTouch, {LayDeathTouchParticle, 0, nullptr, DrawDeathTouchFrame}),
-    OnParty(kSchoolChaos, CastHaste, "spell12a"),             // Haste
-    OnParty(kSchoolChaos, CastSchoolProtection, "spell13a"),  // Protection from chaos
-    OnParty(kSchoolChaos, CastInvisibility, "spell14a"),      // Invisibility
-    OnParty(kSchoolChaos, CastStrikeOfChaos, "spell15a"),     // Strike of chaos
+    // Haste
+    OnParty(kSchoolChaos, CastHaste, "spell12a", {.Rows = kTargetThenLiving}),
+    // Protection from chaos
+    OnParty(kSchoolChaos, CastSchoolProtection, "spell13a", {}, {.RefusingWeapon = kItemBarsChaosProtection}),
+    // Invisibility
+    OnParty(kSchoolChaos, CastInvisibility, "spell14a",
+            {.Rows = {PortraitRows::Living, PortraitRows::Living, PortraitRows::Living}}),
+    // Strike of chaos: its middle tier strikes weaker
+    OnParty(kSchoolChaos, CastStrikeOfChaos, "spell15a",
+            {.SecondIcon = {kNoSecondIcon, kSpellParalyse, kNoSecondIcon}}, {.StrikeDamageTimes = {5, 3, 5}}),
     OnMonsters(kSchoolChaos, CastParalyse, {LayParalyseParticle, 0, nullptr, DrawParalyseFrame}),
     OnMonsters(kSchoolChaos, CastNegate, {LayNegateParticle, 120, LayNegateSpark, DrawNegateFrame}),
     OnMonsters(kSchoolNature, CastMagicMissile, {LayMagicMissileParticle, 0, nullptr, DrawMagicMissileFrame},
                {"spell18b", "spell18b", "spell18b"}),
-    OnParty(kSchoolNature, CastSchoolProtection, "spell19a"),  // Protection from nature
+    // Protection from nature
+    OnParty(kSchoolNature, CastSchoolProtection, "spell19a"),
     OnMonsters(kSchoolNature, CastLightning, {LayLightningParticle, 0, nullptr, DrawLightningFrame},
                {"", "spell20d", "spell20e"}),
-    OnParty(kSchoolNature, CastStrikeOfNature, "spell21a"),       // Strike of nature
-    OnParty(kSchoolNature, CastProtectionFromMagic, "spell22a"),  // Protection from magic
+    // Strike of nature
+    OnParty(kSchoolNature, CastStrikeOfNature, "spell21a",
+            {.SecondIcon = {kNoSecondIcon, kSpellCurePoison, kSpellHaste}}),
+    // Protection from magic
+    OnParty(kSchoolNature, CastProtectionFromMagic, "spell22a", {.Rows = kTargetThenLiving}),
     OnMonsters(kSchoolNature, CastStorm, {LayStormParticle, 60, LayStormSpark, DrawStormFrame}),
 }};
 

@@ -31,6 +31,37 @@ struct SpellAnimationRow {
   void (*DrawFrame)() = nullptr;
 };
 
+// Whose portrait rows a spell on the party marks with its icon.
+enum class PortraitRows : uint8_t {
+  Target,   // the member the cast chose
+  AllFour,  // every member
+  Living,   // every member with health left
+};
+
+constexpr int16_t kNoSecondIcon = -1;
+
+// How a spell on the party marks the portraits, by the animation's variant.
+struct PortraitMarks {
+  std::array<PortraitRows, 3> Rows = {PortraitRows::Target, PortraitRows::Target, PortraitRows::Target};
+  // The spell whose icon marks the variant 20 pixels below the spell's own (a strike's tier,
+  // Rejuvenation's cure); kNoSecondIcon for none.
+  std::array<int16_t, 3> SecondIcon = {kNoSecondIcon, kNoSecondIcon, kNoSecondIcon};
+  // Whether every marked member is healed by the spell's value on each frame of the animation.
+  bool Heals = false;
+};
+
+constexpr int16_t kNoRefusingWeapon = -1;
+
+// Whom a spell on the party refuses, and how strong its weapon strike is.
+struct PartyEffectRow {
+  // A member in spell-immune armour is refused.
+  bool RefusedBySpellImmuneArmour = false;
+  // A member holding this weapon is refused; kNoRefusingWeapon for none.
+  int16_t RefusingWeapon = kNoRefusingWeapon;
+  // A weapon strike's highest damage as a multiple of the caster's power, by the strike's tier.
+  std::array<int16_t, 3> StrikeDamageTimes = {5, 5, 5};
+};
+
 struct SpellRow {
   SpellSchool School;
   SpellTarget Target;
@@ -40,6 +71,8 @@ struct SpellRow {
   SpellAnimationRow Animation;
   // The sound the animation starts with, by variant ("" for none).
   std::array<const char*, 3> Sounds;
+  PortraitMarks Portrait;
+  PartyEffectRow Party;
 };
 
 // The row of Spell, a number from 0 to kLastSpell.

@@ -126,10 +126,11 @@ namespace {
 
 // Variant: the tier the strike's school gives the caster's power.
 EffectEnd WeaponStrike(const CastContext& cast, int16_t variant) {
-  const int16_t slot = SpellRowOf(cast.Spell).School;
+  const SpellRow& row = SpellRowOf(cast.Spell);
+  const int16_t slot = row.School;
   if (AskForTarget(static_cast<int16_t>(-7 - slot))) return EffectEnd::TargetRequested;
   const int16_t target = ChosenTarget();
-  if (cast.Spell == kSpellStrikeOfLife && WearsSpellImmuneArmour(target)) {
+  if (row.Party.RefusedBySpellImmuneArmour && WearsSpellImmuneArmour(target)) {
     RefuseTarget(cast);
     return EffectEnd::Applied;
   }
@@ -146,10 +147,9 @@ EffectEnd WeaponStrike(const CastContext& cast, int16_t variant) {
   const int16_t m = cast.Magic;
   e.Time = int32_t{m} * 5000;
   e.MinDamage = m;
-  e.MaxDamage = static_cast<int16_t>(m * 5);
+  e.MaxDamage = static_cast<int16_t>(m * row.Party.StrikeDamageTimes.at(static_cast<size_t>(variant)));
   // The lowest tier keeps the kind a running enchantment of this school gave.
   if (variant > 0) e.Kind = variant;
-  if (cast.Spell == kSpellStrikeOfChaos && variant == 1) e.MaxDamage = static_cast<int16_t>(m * 3);
   ShowSpell(cast, variant);
   return EffectEnd::Applied;
 }
@@ -187,9 +187,10 @@ void Protect(int16_t member, int16_t slot, int16_t amount, int32_t time) {
 }
 
 bool RefusesProtection(const CastContext& cast, int16_t member) {
-  const PartyMember& m = MemberAt(member);
-  if (cast.Spell == kSpellProtectionFromChaos) return m.Weapon == kItemBarsChaosProtection;
-  return cast.Spell == kSpellProtectionFromLife && WearsSpellImmuneArmour(member);
+  const PartyEffectRow& refusal = SpellRowOf(cast.Spell).Party;
+  if (refusal.RefusingWeapon != kNoRefusingWeapon && MemberAt(member).Weapon == refusal.RefusingWeapon)
+    return true;
+  return refusal.RefusedBySpellImmuneArmour && WearsSpellImmuneArmour(member);
 }
 
 }  // namespace

@@ -10,11 +10,6 @@
 
 namespace {
 
-struct Corner {
-  int32_t left;
-  int32_t top;
-};
-
 struct Box {
   int32_t left, top, right, bottom;
 };
@@ -27,14 +22,6 @@ constexpr std::array<Box, 5> kViewZones = {{
     {355, 361, 608, 418},
 }};
 
-// The four school runes, then the icons of spells 0 to 23.
-constexpr std::array<Corner, 28> kSpellScreen = {{
-    {217, 101}, {440, 143}, {237, 240}, {428, 281}, {227, 50},  {337, 79},  {252, 187},
-    {153, 80},  {486, 44},  {151, 303}, {313, 242}, {399, 242}, {413, 380}, {518, 148},
-    {554, 200}, {523, 321}, {288, 187}, {193, 287}, {374, 179}, {333, 342}, {151, 137},
-    {267, 381}, {446, 213}, {505, 79},  {375, 79},  {563, 149}, {258, 147}, {342, 277},
-}};
-constexpr int32_t kRuneWidth = 56, kRuneHeight = 39, kSpellIconSize = 35;
 constexpr int32_t kSlotSize = 56;
 constexpr std::array<int32_t, 4> kSlotRowTops = {111, 169, 227, 285};
 
@@ -82,16 +69,6 @@ void InitShopRects(ShellState& s) {
   }
 }
 
-void InitSpellScreenRects(ShellState& s) {
-  for (size_t i = 0; i < kSpellScreen.size(); ++i) {
-    const Corner c = kSpellScreen[i];
-    const bool rune = i < 4;
-    const int32_t width = rune ? kRuneWidth : kSpellIconSize;
-    const int32_t height = rune ? kRuneHeight : kSpellIconSize;
-    SetRect(s.SpellScreenRects[i], c.left, c.top, c.left + width, c.top + height);
-  }
-}
-
 }  // namespace
 
 void InitHotspotRects() {
@@ -102,7 +79,6 @@ void InitHotspotRects() {
   InitInventoryRects(s);
   SetAll(s.ViewZoneRects, kViewZones);
   InitShopRects(s);
-  InitSpellScreenRects(s);
 }
 
 void SetRect(RECT& Rect, int32_t Left, int32_t Top, int32_t Right, int32_t Bottom) {

@@ -63,8 +63,8 @@ struct FramePoint {
   int16_t y = 0;
 };
 
-// Fills every rectangle table but ButtonRects, MoveArrowRects and SideTabRects once at start-up;
-// the button tables of the screens and of the frame hold those rectangles.
+// Fills every rectangle table but ButtonRects, MoveArrowRects, SideTabRects and SpellScreenRects
+// once at start-up; the button tables of the screens, the frame and the magic book hold those.
 void InitHotspotRects();
 
 void SetRect(RECT& Rect, int32_t Left, int32_t Top, int32_t Right, int32_t Bottom);

@@ -13,6 +13,7 @@
 #include "app/screen_modes.h"
 #include "screens/cursor_and_message_box.h"
 #include "screens/frame_buttons.h"
+#include "screens/magic_screen.h"
 #include "world/game_modes.h"
 #include "world/requests.h"
 #include "world/world.h"
@@ -102,7 +103,9 @@ TEST_F(ScreenButtonsTest, StartUpPutsEveryRowsRectangleUnderItsId) {
 // A row whose rectangle was moved without its face or caption (or the other way) shows the button
 // where the pointer cannot find it.
 TEST_F(ScreenButtonsTest, FaceAndCaptionSitOnTheHitRectangle) {
-  for (const ButtonTable t : ButtonTables()) {
+  std::vector<ButtonTable> tables = ButtonTables();
+  tables.emplace_back(kSpellBookEntryButtons);
+  for (const ButtonTable t : tables) {
     for (const ScreenButton& b : t) {
       EXPECT_TRUE(Near(b.at, b.hit, 6)) << "face of button " << b.id;
       if (b.captionRow >= 0 || b.caption.x != 0) {
@@ -112,10 +115,11 @@ TEST_F(ScreenButtonsTest, FaceAndCaptionSitOnTheHitRectangle) {
   }
 }
 
-TEST_F(ScreenButtonsTest, StartUpPutsTheFramesArrowsAndTabsUnderTheirIds) {
+TEST_F(ScreenButtonsTest, StartUpPutsTheFramesAndTheBooksRowsUnderTheirIds) {
   for (const auto& [table, rects] :
        {std::pair{ButtonTable(kMoveArrowButtons), std::span<const RECT>(g.shell.MoveArrowRects)},
-        std::pair{ButtonTable(kSideTabButtons), std::span<const RECT>(g.shell.SideTabRects)}}) {
+        std::pair{ButtonTable(kSideTabButtons), std::span<const RECT>(g.shell.SideTabRects)},
+        std::pair{ButtonTable(kSpellBookEntryButtons), std::span<const RECT>(g.shell.SpellScreenRects)}}) {
     for (const ScreenButton& b : table) {
       const RECT& r = rects[static_cast<size_t>(b.id)];
       EXPECT_EQ(r.left, b.hit.left) << b.id;
@@ -124,6 +128,16 @@ TEST_F(ScreenButtonsTest, StartUpPutsTheFramesArrowsAndTabsUnderTheirIds) {
   }
   const RECT& none = g.shell.MoveArrowRects[6];
   EXPECT_EQ(none.right - none.left, 0) << "six movement arrows: the seventh entry holds no point";
+  // The book draws entry n from row n: runes 56 by 39, spell icons 35 by 35, spell n at entry n + 4.
+  for (size_t entry = 0; entry < kSpellBookEntryButtons.size(); ++entry) {
+    const ScreenButton& b = kSpellBookEntryButtons[entry];
+    EXPECT_EQ(b.id, static_cast<int16_t>(entry));
+    const RECT& r = g.shell.SpellScreenRects[entry];
+    EXPECT_EQ(r.right - r.left, entry < 4 ? 56 : 35) << entry;
+    EXPECT_EQ(r.bottom - r.top, entry < 4 ? 39 : 35) << entry;
+  }
+  EXPECT_EQ(g.shell.SpellScreenRects[23 + 4].left, 342);
+  EXPECT_EQ(g.shell.SpellScreenRects[23 + 4].bottom, 277 + 35);
 }
 
 // The demo's words for what each button does. A row that names another row's text (two tooltips

@@ -1,6 +1,7 @@
 // The magic book: masks and frames, names and levels under the pointer, the zoom of a readied spell
 // and the sparks.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ class MagicScreenTest : public ScreensTest {
  protected:
   MagicScreenTest() {
     InitHotspotRects();
+    SetSpellBookRects();
     g.rules.ActiveMember = 2;
     Active().Face = 1;
     Active().Magic = 5;
@@ -70,6 +72,50 @@ TEST_F(MagicScreenTest, SpellsAreNamedInTheirSchoolsColours) {
     ShowSpellInfo();
     EXPECT_EQ(g.screens.NoticeText, c.text);
     EXPECT_EQ(static_cast<uint32_t>(g.screens.NoticeColour), c.colour);
+  }
+}
+
+// The pointer on each rune or spell icon finds that entry's row, and the notice line names the
+// row's own school or spell: two rows swapped, or a row given another's id, show the wrong words.
+TEST_F(MagicScreenTest, EachEntryUnderThePointerNamesItsOwnSchoolOrSpell) {
+  const std::array<std::string, 4> runes = {"Magic of Life  ", "Magic of Nature  ", "Magic of Chaos  ",
+                                            "Magic of Death  "};
+  const std::array<std::string, 24> spells = {
+      "Healing touch",
+      "Protection from Life",
+      "Cure poison",
+      "Strike of Life",
+      "Rejuvenation",
+      "Ressurection",
+      "Hurt",
+      "Protection from Death",
+      "Fireball",
+      "Strike of Death",
+      "Ice blast",
+      "Death touch",
+      "Haste",
+      "Protection from Chaos",
+      "Invisibility",
+      "Strike of Chaos",
+      "Paralyse",
+      "Negate",
+      "Magic missile",
+      "Protection from Nature",
+      "Lightning",
+      "Strike of Nature",
+      "Protection from Magic",
+      "Storm",
+  };
+  for (int16_t s = 0; s < 24; ++s) Know(s, 0);
+  for (const ScreenButton& b : kSpellBookEntryButtons) {
+    const FramePoint centre = {static_cast<int16_t>((b.hit.left + b.hit.right) / 2),
+                               static_cast<int16_t>((b.hit.top + b.hit.bottom) / 2)};
+    kMagicBookScreen.move(centre);
+    ASSERT_EQ(g.screens.HoveredSpellRect, b.id);
+    ShowSpellInfo();
+    const std::string says = b.id < 4 ? runes.at(static_cast<size_t>(b.id))
+                                      : spells.at(static_cast<size_t>(b.id - 4)) + " 1st level  ";
+    EXPECT_EQ(g.screens.NoticeText, says) << "entry " << b.id;
   }
 }
 

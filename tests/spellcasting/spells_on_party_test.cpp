@@ -154,6 +154,32 @@ TEST_F(PartySpellTest, ASpellRefusedForItsTargetsArmourShowsNothingAndCosts) {
   }
 }
 
+// Only the protection from chaos minds the chaos bars in the hand, only the life spells the
+// spell-immune armour; a refused member gets no protection.
+TEST_F(PartySpellTest, EachProtectionIsRefusedOnlyByWhatItsSchoolMinds) {
+  struct Case {
+    int16_t spell, weapon, armour;
+    bool refused;
+  };
+  for (const Case& c : std::vector<Case>{{kSpellProtectionFromChaos, kItemBarsChaosProtection, 0, true},
+                                         {kSpellProtectionFromChaos, 0, kItemSpellImmuneArmour, false},
+                                         {kSpellProtectionFromLife, kItemBarsChaosProtection, 0, false},
+                                         {kSpellProtectionFromLife, 0, kItemSpellImmuneArmour, true},
+                                         {kSpellProtectionFromNature, kItemBarsChaosProtection, 0, false}}) {
+    SCOPED_TRACE(c.spell);
+    g.spells = SpellState{};
+    g.shell.GameMode = kModePlay;
+    Member(1).Weapon = c.weapon;
+    Member(1).Armour = c.armour;
+    Member(1).MagicProtections[c.spell / 6] = MagicProtection{-1, 0, 0};
+    Ready(c.spell, 5);
+    CastOn(1);
+    EXPECT_EQ(Member(1).MagicProtections[c.spell / 6].Time == -1, c.refused);
+    EXPECT_EQ(g.shell.GameMode == kModePlay, c.refused);
+    if (!c.refused) EndSpellAnimation(0);
+  }
+}
+
 TEST_F(PartySpellTest, ResurrectionByTier) {
   struct Case {
     const char* name;

@@ -67,11 +67,6 @@ TEST_F(HotspotsTest, RepeatedRowsFollowTheirSteps) {
   EXPECT_EQ(s.SlotColumnRects[7].top, 285);
   EXPECT_EQ(s.SlotColumnRects[7].left, 154);
   EXPECT_EQ(s.SlotColumnRects[3].left, 502);
-  // Runes are 56 by 39, spell icons 35 by 35; spell n is entry n + 4.
-  EXPECT_EQ(s.SpellScreenRects[1].right - s.SpellScreenRects[1].left, 56);
-  EXPECT_EQ(s.SpellScreenRects[1].bottom - s.SpellScreenRects[1].top, 39);
-  EXPECT_EQ(s.SpellScreenRects[23 + 4].left, 342);
-  EXPECT_EQ(s.SpellScreenRects[23 + 4].bottom, 277 + 35);
 }
 
 TEST_F(HotspotsTest, FirstHitTakesTheLowestIndex) {

@@ -379,8 +379,10 @@ void SdlGraphicsDevice::PrepareImages(const std::vector<ImageRequest>& requests)
   }
 }
 
+// A level change usually decodes ten or so new pictures: past four threads, starting and waiting for
+// more cost more than they save, on a busy eight-thread host.
 int SdlGraphicsDevice::DefaultDecodeThreads() {
-  constexpr unsigned kMostThreads = 8;
+  constexpr unsigned kMostThreads = 4;
   return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, kMostThreads));
 }
 

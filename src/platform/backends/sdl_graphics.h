@@ -85,7 +85,7 @@ class SdlGraphicsDevice : public GraphicsDevice {
   // How many times the window was handed pixels to show (a present or an update of its surface).
   int64_t WindowUpdates() const { return windowUpdates_; }
   // How many threads decode the pictures prepared at once (1: one after another on the caller's);
-  // at first as many as the machine runs at once, at most 8.
+  // at first as many as the machine runs at once, at most 4.
   void SetDecodeThreads(int threads) { decodeThreads_ = std::max(threads, 1); }
 
  private:

@@ -65,12 +65,13 @@ void ChangeLevelDecodingAgain(const std::string& level) {
   ChangeLevel(level);
 }
 
-void MeasureLevelChanges(benchmark::State& state, void (*change)(const std::string&)) {
+void MeasureLevelChanges(benchmark::State& state, void (*change)(const std::string&), int decodeThreads = 0) {
   RealPlatform real;
   if (!ToTheVault(real)) {
     state.SkipWithError("no display or no decoder");
     return;
   }
+  if (decodeThreads > 0) real.Graphics().SetDecodeThreads(decodeThreads);
   bool up = false;
   for (auto _ : state) {
     up = !up;
@@ -82,6 +83,11 @@ void MeasureLevelChanges(benchmark::State& state, void (*change)(const std::stri
 void LevelChange(benchmark::State& state) { MeasureLevelChanges(state, ChangeLevel); }
 void LevelChangeDecodingEveryPicture(benchmark::State& state) {
   MeasureLevelChanges(state, ChangeLevelDecodingAgain);
+}
+// The same two with the new level's pictures decoded one after another on the game's thread.
+void LevelChangeOnOneDecodeThread(benchmark::State& state) { MeasureLevelChanges(state, ChangeLevel, 1); }
+void LevelChangeDecodingEveryPictureOnOneThread(benchmark::State& state) {
+  MeasureLevelChanges(state, ChangeLevelDecodingAgain, 1);
 }
 
 // A frame of the level in play drawn whole, as the first frame after a change is: all of it new.
@@ -159,8 +165,10 @@ void QuickLoadAmongAThousandSavesReadingTheFolder(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(WholeFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(LevelChange)->Unit(benchmark::kMillisecond);
-BENCHMARK(LevelChangeDecodingEveryPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(LevelChange)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(LevelChangeDecodingEveryPicture)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(LevelChangeOnOneDecodeThread)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(LevelChangeDecodingEveryPictureOnOneThread)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(QuickLoadAmongThirteenSaves)->Unit(benchmark::kMillisecond);
 BENCHMARK(QuickLoadAmongAThousandSaves)->Unit(benchmark::kMillisecond);
 BENCHMARK(QuickLoadAmongAThousandSavesReadingTheFolder)->Unit(benchmark::kMillisecond);
@@ -174,6 +182,10 @@ int main(int argc, char** argv) {
       {{"level change with its first frame / a frame of the level drawn whole", "LevelChange", "WholeFrame"},
        {"level change, pictures kept / every picture decoded again", "LevelChange",
         "LevelChangeDecodingEveryPicture"},
+       {"level change, pictures decoded together / one after another", "LevelChange",
+        "LevelChangeOnOneDecodeThread"},
+       {"level change decoding every picture, together / one after another",
+        "LevelChangeDecodingEveryPicture", "LevelChangeDecodingEveryPictureOnOneThread"},
        {"quick load with its first frame, 1,000 saves / 13 saves", "QuickLoadAmongAThousandSaves",
         "QuickLoadAmongThirteenSaves"},
        {"quick load among 1,000 saves / the same reading the save folder first",

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -22,6 +23,8 @@ class NullGraphics : public GraphicsDevice {
     next_ = next_ == INT16_MAX ? int16_t{0} : static_cast<int16_t>(next_ + 1);
     return handle;
   }
+  // Nothing is decoded, ahead or not.
+  void PrepareImages(const std::vector<ImageRequest>&) override {}
   bool FreeImage(int16_t) override { return true; }
   bool FreeAllImages() override { return true; }
   bool CloseDisplay() override { return true; }

@@ -2,6 +2,7 @@
 // the file's order, so that pictures, animations and random draws happen in that order.
 #include "datafiles/level_file.h"
 
+#include <optional>
 #include <utility>
 
 #include "core/file_size_caps.h"
@@ -237,6 +238,8 @@ void ApplyHeader(const LevelFile& level) {
                g.engine.SceneryOverlay2Y);
 }
 
+int32_t SceneryKey(const LevelScenery& s) { return s.Opaque == -1 ? 0 : g.shell.ColourMagenta; }
+
 void ApplyScenery(int16_t c, const LevelScenery& s) {
   MapCell& cell = g.shell.MapCells[static_cast<size_t>(c)];
   cell.SceneryX = s.X;
@@ -250,8 +253,8 @@ void ApplyScenery(int16_t c, const LevelScenery& s) {
   MapCell& same = g.shell.MapCells[static_cast<size_t>(c)];
   same.SceneryVisible = s.Visible;
   same.SceneryMirrors = s.Mirrors;
-  const int32_t key = s.Opaque == -1 ? 0 : g.shell.ColourMagenta;
-  same.SceneryImage = CachedPicture(g.shell.SceneryImageCache, kSceneryPictureFolder, s.Picture, key);
+  same.SceneryImage =
+      CachedPicture(g.shell.SceneryImageCache, kSceneryPictureFolder, s.Picture, SceneryKey(s));
 }
 
 void ApplyFloorItems(int16_t c, std::vector<FloorItem>& items) {
@@ -390,6 +393,51 @@ void LoadSpawnPictures() {
   }
 }
 
+using ImageRequest = GraphicsDevice::ImageRequest;
+
+void Request(std::vector<ImageRequest>& out, const char* folder, const std::string& name, int32_t key) {
+  out.push_back({LevelPicturePath(folder, name), key});
+}
+
+// A picture and its side view; a name too short for one fails when it is loaded, in its turn.
+void RequestWithTwin(std::vector<ImageRequest>& out, const char* folder, const std::string& name,
+                     int32_t key) {
+  Request(out, folder, name, key);
+  if (const std::optional<std::string> twin = TwinPictureNameIfAny(name)) Request(out, folder, *twin, key);
+}
+
+// The pictures applying the level loads, for the graphics device to decode together ahead of the
+// loads. The pictures of the monster types that spawn points name are left to their loads.
+std::vector<ImageRequest> LevelPictureRequests(const LevelFile& level) {
+  const int32_t magenta = g.shell.ColourMagenta;
+  std::vector<ImageRequest> out;
+  Request(out, kWallPictureFolder, level.Backdrop, 0);
+  for (const LevelOverlay* overlay : {&level.Overlay1, &level.Overlay2}) {
+    if (overlay->Present == -1) Request(out, kSceneryPictureFolder, overlay->Picture, magenta);
+  }
+  for (const LevelCell& cell : level.Cells) {
+    if (cell.Exists != -1) continue;
+    if (cell.HasScenery == -1)
+      Request(out, kSceneryPictureFolder, cell.Scenery.Picture, SceneryKey(cell.Scenery));
+    for (const LevelSide& side : cell.Sides) {
+      if (!side.WallPicture.empty() && !IsNoPictureName(side.WallPicture))
+        RequestWithTwin(out, kWallPictureFolder, side.WallPicture, magenta);
+    }
+  }
+  for (const LevelObjectPictures& p : level.ObjectPictures) {
+    if (p.HasSidePicture == -1 && p.SameSidePicture == 0) {
+      RequestWithTwin(out, kSceneryPictureFolder, p.Picture, magenta);
+    } else {
+      Request(out, kSceneryPictureFolder, p.Picture, magenta);
+    }
+  }
+  for (const LevelMonster& monster : level.Monsters) {
+    const std::string& name = g.data.MonsterTypes[monster.Type].PictureName;
+    if (!IsNoPictureName(name)) Request(out, kMonsterPictureFolder, name, magenta);
+  }
+  return out;
+}
+
 std::string LevelGamePath(const std::string& name) { return "\\data\\maps\\" + name + ".qxe"; }
 
 LevelFile ParseLevelInDataFolder(const std::string& name, const LevelTableSizes& sizes) {
@@ -430,6 +478,7 @@ std::vector<MapCell> ReadWallObjectCells(const std::string& name, const LevelTab
 void ReadLevelFile(const std::string& name) {
   UnderDamagedFileRule(LevelGamePath(name), [&name] {
     LevelFile level = ParseLevelInDataFolder(name, {g.data.Items.size(), g.data.MonsterTypes.size()});
+    platform().Graphics->PrepareImages(LevelPictureRequests(level));
     ApplyHeader(level);
     auto pictures = std::as_const(level.ObjectPictures).begin();
     for (int16_t c = 0; c < kMapCellCount; ++c) ApplyCell(c, level.Cells[static_cast<size_t>(c)], pictures);

@@ -9,8 +9,12 @@
 #include "platform/platform.h"
 #include "world/world.h"
 
+std::string LevelPicturePath(const std::string& folder, const std::string& name) {
+  return g.shell.AppPath + folder + name;
+}
+
 int16_t LoadLevelPicture(const std::string& folder, const std::string& name, int32_t colourKey) {
-  const int16_t handle = platform().Graphics->LoadImage(g.shell.AppPath + folder + name, colourKey);
+  const int16_t handle = platform().Graphics->LoadImage(LevelPicturePath(folder, name), colourKey);
   if (handle < 0) throw ReadError("its picture " + ShownPath(folder + name) + " cannot be loaded");
   return handle;
 }
@@ -30,9 +34,15 @@ int16_t CachedPicture(std::vector<ImageCacheEntry>& cache, const std::string& fo
   return handle;
 }
 
-std::string TwinPictureName(const std::string& name) {
-  if (name.size() < 4) throw ReadError("a picture name without an extension");
+std::optional<std::string> TwinPictureNameIfAny(const std::string& name) {
+  if (name.size() < 4) return std::nullopt;
   return name.substr(0, name.size() - 4) + "s.plx";
+}
+
+std::string TwinPictureName(const std::string& name) {
+  std::optional<std::string> twin = TwinPictureNameIfAny(name);
+  if (!twin) throw ReadError("a picture name without an extension");
+  return *std::move(twin);
 }
 
 bool IsNoPictureName(const std::string& name) { return EqualsNoCase(name, "0 - nic"); }

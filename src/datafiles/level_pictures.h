@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@
 constexpr const char* kWallPictureFolder = "\\data\\obr\\walls\\";
 constexpr const char* kSceneryPictureFolder = "\\data\\obr\\surrs\\";
 constexpr const char* kMonsterPictureFolder = "\\data\\obr\\mons\\";
+
+// AppPath + folder + name: the file the game asks the graphics device for.
+std::string LevelPicturePath(const std::string& folder, const std::string& name);
 
 // Loads AppPath + folder + name; a picture that cannot be loaded makes the level file damaged
 // (throws ReadError).
@@ -24,6 +28,8 @@ int16_t CachedPicture(std::vector<ImageCacheEntry>& cache, const std::string& fo
 // The side view of a wall or wall object: the name without its extension followed by "s.plx".
 // Throws ReadError for a name too short to have an extension.
 std::string TwinPictureName(const std::string& name);
+// The same, none for a name too short to have an extension.
+std::optional<std::string> TwinPictureNameIfAny(const std::string& name);
 
 // "0 - nic", in any letter case, names no picture.
 bool IsNoPictureName(const std::string& name);

@@ -23,6 +23,14 @@ class GraphicsDevice {
   // Handle 0 or more, -1 on failure. Pixels of exactly the key colour are transparent (key 0:
   // none).
   virtual int16_t LoadImage(const std::string& path, int32_t colourKey) = 0;
+  // The pictures the next loads will ask for, in no particular order, so that the device may decode
+  // them ahead, all at once; each load still succeeds or fails as it would have, in its own order.
+  struct ImageRequest {
+    std::string Path;
+    int32_t ColourKey = 0;
+    bool operator==(const ImageRequest&) const = default;
+  };
+  virtual void PrepareImages(const std::vector<ImageRequest>& requests) = 0;
   virtual bool FreeImage(int16_t image) = 0;
   virtual bool FreeAllImages() = 0;
   virtual bool CloseDisplay() = 0;

@@ -1,6 +1,10 @@
 // The level file: every field of a level the datakit writes, in the model after reading; the
 // pictures through the three caches; spawn points; and the random draws of the placement.
 #include "datafiles/level_file.h"
+
+#include <algorithm>
+#include <cstdio>
+
 #include "core/upper_list.h"
 #include "datafiles_fixture.h"
 #include "datakit/level_writer.h"
@@ -116,6 +120,19 @@ TEST_F(LevelFileTest, EveryFieldOfTheFileReachesTheModel) {
                                 Load("walls", "brick.plx", kMagenta), Load("walls", "bricks.plx", kMagenta),
                                 Load("surrs", "lever.plx", kMagenta), Load("surrs", "levers.plx", kMagenta),
                                 Load("mons", "orc.plx", kMagenta)}));
+  // The same pictures were handed to the device together, for it to decode ahead of the loads.
+  std::vector<std::string> prepared;
+  for (const GraphicsDevice::ImageRequest& r : fake.graphics.PreparedImages()) {
+    char key[16];
+    std::snprintf(key, sizeof key, "#%08X", static_cast<uint32_t>(r.ColourKey));
+    prepared.push_back("LoadImage(\"" + r.Path + "\", " + key + ")");
+  }
+  std::vector<std::string> loaded = fake.graphics.Lines("LoadImage");
+  // A wall named on several sides is named each time; the device decodes it once.
+  std::sort(prepared.begin(), prepared.end());
+  prepared.erase(std::unique(prepared.begin(), prepared.end()), prepared.end());
+  std::sort(loaded.begin(), loaded.end());
+  EXPECT_EQ(prepared, loaded);
   EXPECT_EQ(g.engine.BackdropImage, 0);
   EXPECT_EQ(g.engine.SceneryOverlay1Image, 1);
   EXPECT_EQ(g.engine.SceneryOverlay2Image, 2);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "sdl_fixture.h"
 
@@ -351,6 +352,65 @@ TEST_F(GraphicsTest, APictureFreedAndLoadedAgainBeforeTheNextFrameIsNotReadAgain
   ASSERT_TRUE(graphics.FreeImage(keyedAgain));
   ASSERT_TRUE(graphics.FreeAllImages());
   EXPECT_EQ(graphics.LoadImage(path, redKey), -1);
+}
+
+// A level change tells the device the pictures it is about to load, and the device decodes them
+// together on several threads: each load then gives the pixels the file gives when decoded one
+// after another, the handles follow the order of the loads, a picture that cannot be read still
+// fails at its own load, and what no load took is let go once a frame is shown.
+TEST_F(GraphicsTest, PicturesDecodedAheadLoadAsTheirFilesWhateverTheThreads) {
+  const int32_t redKey = graphics.MakeColourRgb(255, 0, 0);
+  std::vector<GraphicsDevice::ImageRequest> requests;
+  for (int i = 0; i < 7; ++i) {
+    requests.push_back(
+        {(folder / ("shifted" + std::to_string(i) + ".png")).string(), i % 2 == 0 ? 0 : redKey});
+  }
+  const GraphicsDevice::ImageRequest missing{(folder / "missing.png").string(), 0};
+  requests.push_back(missing);
+  const auto writeFiles = [&] {
+    for (size_t i = 0; i + 1 < requests.size(); ++i) {
+      WritePng(requests[i].Path, 20, 20,
+               [i](int x, int y) { return Quarters((x + static_cast<int>(i)) % 20, y); });
+    }
+  };
+  // Loads the pictures last first and draws each in its own place.
+  const auto loadAndDraw = [&] {
+    std::vector<uint32_t> frame;
+    std::vector<int16_t> handles(requests.size());
+    for (size_t i = requests.size(); i-- > 0;)
+      handles[i] = graphics.LoadImage(requests[i].Path, requests[i].ColourKey);
+    EXPECT_EQ(handles.back(), -1) << "a missing picture fails at its load";
+    for (size_t i = 0; i + 1 < requests.size(); ++i) {
+      EXPECT_EQ(handles[i], static_cast<int16_t>(requests.size() - 2 - i))
+          << "handles in the order of the loads";
+    }
+    Frame([&] {
+      for (size_t i = 0; i + 1 < requests.size(); ++i) {
+        graphics.DrawImage(handles[i], static_cast<int16_t>(25 * i), 0, 1, 1, Plain());
+      }
+    });
+    EXPECT_TRUE(graphics.ReadFrame(frame));
+    EXPECT_TRUE(graphics.FreeAllImages());
+    return frame;
+  };
+  ASSERT_TRUE(graphics.FreeAllImages());
+  writeFiles();
+  const std::vector<uint32_t> decodedAtLoad = loadAndDraw();
+
+  for (int threads : {1, 2, 8}) {
+    graphics.SetDecodeThreads(threads);
+    writeFiles();
+    graphics.PrepareImages(requests);
+    // Gone once prepared: only what was decoded ahead can give the loads their pixels.
+    for (const auto& request : requests) std::filesystem::remove(request.Path);
+    EXPECT_EQ(loadAndDraw(), decodedAtLoad) << threads << " threads";
+  }
+
+  writeFiles();
+  graphics.PrepareImages(requests);
+  Frame([] {});
+  for (const auto& request : requests) std::filesystem::remove(request.Path);
+  EXPECT_EQ(graphics.LoadImage(requests.front().Path, 0), -1) << "a shown frame lets prepared pictures go";
 }
 
 // Pictures of every kind a PNG file holds draw as SDL's own conversion of their pixels reads.

@@ -18,6 +18,10 @@ class RecordingGraphicsDevice : public GraphicsDevice, public CallRecorder {
   bool EndFrame() override;
   int16_t IsDisplayAlive() override;
   int16_t LoadImage(const std::string& path, int32_t colourKey) override;
+  // Kept apart from the calls: preparing changes nothing the game sees.
+  void PrepareImages(const std::vector<ImageRequest>& requests) override {
+    prepared_.insert(prepared_.end(), requests.begin(), requests.end());
+  }
   bool FreeImage(int16_t image) override;
   bool FreeAllImages() override;
   bool CloseDisplay() override;
@@ -54,12 +58,15 @@ class RecordingGraphicsDevice : public GraphicsDevice, public CallRecorder {
   // The file names of the images loaded and not yet freed, in handle order.
   std::vector<std::string> LiveImages() const { return images_.Live(); }
   HandleTable& Images() { return images_; }
+  // Every picture the game said it would load, in the order it said so.
+  const std::vector<ImageRequest>& PreparedImages() const { return prepared_; }
 
  private:
   CallArg Image(int16_t image) const { return CallArg::Handle(image, images_.Name(image)); }
   bool Draw(std::string op, int16_t image, std::vector<CallArg> rest);
 
   HandleTable images_;
+  std::vector<ImageRequest> prepared_;
   int16_t alive_ = -1;
   std::string infoText_;
 };

@@ -38,6 +38,7 @@ class ReplayGraphics : public GraphicsDevice {
   bool EndFrame() override;
   int16_t IsDisplayAlive() override;
   int16_t LoadImage(const std::string& path, int32_t colourKey) override;
+  void PrepareImages(const std::vector<ImageRequest>& requests) override { real_.PrepareImages(requests); }
   bool FreeImage(int16_t image) override { return real_.FreeImage(image); }
   bool FreeAllImages() override { return real_.FreeAllImages(); }
   bool CloseDisplay() override { return real_.CloseDisplay(); }

@@ -8,9 +8,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <exception>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <memory>
+#include <thread>
 #include <utility>
 
 #include "core/files.h"
@@ -102,6 +105,28 @@ std::optional<Picture> DecodePicture(const std::string& file, int32_t colourKey)
                                 argb->pitch / static_cast<int>(sizeof(uint32_t)), keyed, key);
   SDL_UnlockSurface(argb.get());
   return picture;
+}
+
+// Runs work(i) for every i below count on up to `threads` threads, the calling one among them, and
+// returns when all are done.
+void ForEachOnThreads(size_t count, int threads, const std::function<void(size_t)>& work) {
+  std::atomic<size_t> next = 0;
+  const auto worker = [&] {
+    for (size_t i = next++; i < count; i = next++) work(i);
+  };
+  std::vector<std::jthread> helpers;
+  for (size_t t = 1; t < static_cast<size_t>(threads) && t < count; ++t) helpers.emplace_back(worker);
+  worker();
+}
+
+// A picture decoded ahead of its load; none when it cannot be read or decoding it runs out of memory,
+// and its load then decodes it again and fails as a load does.
+std::optional<Picture> DecodeAhead(const GraphicsDevice::ImageRequest& request) {
+  try {
+    return DecodePicture(GamePath(request.Path), request.ColourKey);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
 }
 
 SDL_Rect ToSdl(const FrameRect& r) { return SDL_Rect{r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top}; }
@@ -205,6 +230,7 @@ bool SdlGraphicsDevice::EndFrame() {
     changed = kept_.Show(shown_);
   }
   freedThisFrame_.clear();
+  prepared_.clear();
   if (screenLost_.exchange(false)) {
     windowHoldsFrame_ = false;
     changed = {shown_.Whole()};
@@ -304,7 +330,8 @@ bool SdlGraphicsDevice::ShowOnWindow(const SDL_Rect* src, const SDL_FRect* dst,
 
 int16_t SdlGraphicsDevice::LoadImage(const std::string& path, int32_t colourKey) {
   if (renderer_ == nullptr) return -1;
-  SharedPicture picture = TakeFreedPicture(path, colourKey);
+  SharedPicture picture = TakePicture(freedThisFrame_, path, colourKey);
+  if (!picture) picture = TakePicture(prepared_, path, colourKey);
   if (!picture) {
     std::optional<Picture> decoded = DecodePicture(GamePath(path), colourKey);
     if (!decoded) return -1;
@@ -319,14 +346,44 @@ int16_t SdlGraphicsDevice::LoadImage(const std::string& path, int32_t colourKey)
   return static_cast<int16_t>(slot);
 }
 
-SharedPicture SdlGraphicsDevice::TakeFreedPicture(const std::string& path, int32_t colourKey) {
-  const auto same = std::find_if(freedThisFrame_.begin(), freedThisFrame_.end(), [&](const LoadedPicture& p) {
-    return p.Path == path && p.ColourKey == colourKey;
-  });
-  if (same == freedThisFrame_.end()) return nullptr;
+std::vector<SdlGraphicsDevice::LoadedPicture>::iterator SdlGraphicsDevice::Find(
+    std::vector<LoadedPicture>& from, const std::string& path, int32_t colourKey) {
+  return std::find_if(from.begin(), from.end(),
+                      [&](const LoadedPicture& p) { return p.Path == path && p.ColourKey == colourKey; });
+}
+
+SharedPicture SdlGraphicsDevice::TakePicture(std::vector<LoadedPicture>& from, const std::string& path,
+                                             int32_t colourKey) {
+  const auto same = Find(from, path, colourKey);
+  if (same == from.end()) return nullptr;
   SharedPicture picture = std::move(same->Pixels);
-  freedThisFrame_.erase(same);
+  from.erase(same);
   return picture;
+}
+
+// Only pixels are decoded off this thread: the handles are given out by the loads, in their order.
+void SdlGraphicsDevice::PrepareImages(const std::vector<ImageRequest>& requests) {
+  if (renderer_ == nullptr) return;
+  std::vector<ImageRequest> wanted;
+  for (const ImageRequest& r : requests) {
+    const bool held = Find(freedThisFrame_, r.Path, r.ColourKey) != freedThisFrame_.end() ||
+                      Find(prepared_, r.Path, r.ColourKey) != prepared_.end();
+    if (!held && std::find(wanted.begin(), wanted.end(), r) == wanted.end()) wanted.push_back(r);
+  }
+  std::vector<std::optional<Picture>> decoded(wanted.size());
+  ForEachOnThreads(wanted.size(), decodeThreads_, [&](size_t i) { decoded[i] = DecodeAhead(wanted[i]); });
+  for (size_t i = 0; i < wanted.size(); ++i) {
+    if (!decoded[i]) continue;
+    prepared_.push_back(LoadedPicture{std::make_shared<const Picture>(std::move(*decoded[i])), wanted[i].Path,
+                                      wanted[i].ColourKey});
+  }
+}
+
+// A level change usually decodes ten or so new pictures: past four threads, starting and waiting for
+// more cost more than they save, on a busy eight-thread host.
+int SdlGraphicsDevice::DefaultDecodeThreads() {
+  constexpr unsigned kMostThreads = 4;
+  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, kMostThreads));
 }
 
 const SharedPicture& SdlGraphicsDevice::Image(int16_t image) const {
@@ -347,6 +404,7 @@ bool SdlGraphicsDevice::FreeImage(int16_t image) {
 bool SdlGraphicsDevice::FreeAllImages() {
   images_.clear();
   freedThisFrame_.clear();
+  prepared_.clear();
   return true;
 }
 

@@ -5,6 +5,7 @@
 // that changed nothing is not presented.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -37,6 +38,7 @@ class SdlGraphicsDevice : public GraphicsDevice {
   int16_t IsDisplayAlive() override;
 
   int16_t LoadImage(const std::string& path, int32_t colourKey) override;
+  void PrepareImages(const std::vector<ImageRequest>& requests) override;
   bool FreeImage(int16_t image) override;
   bool FreeAllImages() override;
   bool CloseDisplay() override;
@@ -82,6 +84,9 @@ class SdlGraphicsDevice : public GraphicsDevice {
   void DrawEveryFrameWhole(bool whole) { everyFrameWhole_ = whole; }
   // How many times the window was handed pixels to show (a present or an update of its surface).
   int64_t WindowUpdates() const { return windowUpdates_; }
+  // How many threads decode the pictures prepared at once (1: one after another on the caller's);
+  // at first as many as the machine runs at once, at most 4.
+  void SetDecodeThreads(int threads) { decodeThreads_ = std::max(threads, 1); }
 
  private:
   // A loaded picture and what it was loaded from.
@@ -91,7 +96,12 @@ class SdlGraphicsDevice : public GraphicsDevice {
     int32_t ColourKey = 0;
   };
   const SharedPicture& Image(int16_t image) const;
-  SharedPicture TakeFreedPicture(const std::string& path, int32_t colourKey);
+  static std::vector<LoadedPicture>::iterator Find(std::vector<LoadedPicture>& from, const std::string& path,
+                                                   int32_t colourKey);
+  // The picture of that file and key taken out of from; none when from holds none.
+  static SharedPicture TakePicture(std::vector<LoadedPicture>& from, const std::string& path,
+                                   int32_t colourKey);
+  static int DefaultDecodeThreads();
   bool DrawCell(const SharedPicture& picture, float x, float y, float width, float height,
                 const PictureCell* cell, const PictureTurn* turn, int32_t colour);
   bool DrawScaled(int16_t image, float x, float y, float scaleX, float scaleY, const PictureCell* cell,
@@ -129,4 +139,7 @@ class SdlGraphicsDevice : public GraphicsDevice {
   // level's pictures and loads the next level's at once, many of them the same files: those are
   // taken from here instead of being decoded again. Showing a frame lets the rest go.
   std::vector<LoadedPicture> freedThisFrame_;
+  // Pictures decoded ahead of their loads, until a load takes each or the next frame is shown.
+  std::vector<LoadedPicture> prepared_;
+  int decodeThreads_ = DefaultDecodeThreads();
 };

@@ -12,6 +12,7 @@
 #include "datafiles/keyed_text.h"
 #include "datafiles/level_check_value.h"
 #include "datafiles/level_file.h"
+#include "levels/level_placing.h"
 #include "null_graphics.h"
 #include "platform/platform.h"
 #include "scratch_folder.h"

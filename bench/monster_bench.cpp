@@ -7,7 +7,7 @@
 
 #include "core/upper_list.h"
 #include "engine/directions.h"
-#include "engine/party_movement.h"
+#include "engine/party_place.h"
 #include "engine/visible_cells.h"
 #include "platform/platform.h"
 #include "rules/monster_tick.h"

@@ -15,7 +15,7 @@
 #include "core/upper_list.h"
 #include "datafiles/screen_images.h"
 #include "engine/directions.h"
-#include "engine/party_movement.h"
+#include "engine/party_place.h"
 #include "engine/projectiles.h"
 #include "engine/view.h"
 #include "engine/visible_cells.h"

@@ -1,5 +1,6 @@
 // Every program of the game starts with the screens' and the program's own procedures installed as
-// the answers to what the game below them asks (world/requests.h): the build links this unit into
+// the answers to what the game below them asks (world/requests.h), and the story's as the answers to
+// what the rules and the spells ask of it (world/story_requests.h): the build links this unit into
 // each of them whole, so the answers are in place before main runs and before any request.
 #include "app/menu_commands.h"
 #include "app/startup.h"
@@ -11,7 +12,11 @@
 #include "screens/play_screen.h"
 #include "screens/screen_switching.h"
 #include "screens/shop_screen.h"
+#include "story/dialogues.h"
+#include "story/pressure_plates.h"
+#include "story/wall_object_clicks.h"
 #include "world/requests.h"
+#include "world/story_requests.h"
 
 namespace {
 
@@ -33,6 +38,11 @@ bool InstallRequestAnswers() {
       .ShowMessage = app::ShowMessage,
       .EndWithMessage = app::EndWithMessage,
       .Form1_Unload = app::Form1_Unload,
+  });
+  InstallStoryRequests({
+      .StartDialogue = story::StartDialogue,
+      .UpdatePlateFromItems = story::UpdatePlateFromItems,
+      .HandleWallObjectClick = story::HandleWallObjectClick,
   });
   return true;
 }

@@ -102,10 +102,13 @@ LevelFile ParseLevelFile(BinaryReader& in, const std::string& name, const LevelT
 // whose number and frames the state file does not store.
 std::vector<MapCell> WallObjectCells(const LevelFile& level);
 
+// "\data\maps\" + name + ".qxe", where the level called name is stored.
+std::string LevelGamePath(const std::string& name);
+
+// The level called name, parsed from its file in the data folder. Throws ReadError when the file is
+// missing or damaged, or the name has a folder in it.
+LevelFile ParseLevelInDataFolder(const std::string& name, const LevelTableSizes& sizes);
+
 // Those cells of the level called name, from its file in the data folder. Throws ReadError when the
 // file is missing or damaged.
 std::vector<MapCell> ReadWallObjectCells(const std::string& name, const LevelTableSizes& sizes);
-
-// Reads "\data\maps\" + name + ".qxe" into the level model: the middle step of a level change,
-// run on a level that the change has emptied. A damaged file ends the program.
-void ReadLevelFile(const std::string& name);

@@ -10,10 +10,10 @@
 #include "core/files.h"
 #include "core/numeric.h"
 #include "datafiles/damaged_file.h"
-#include "engine/shade_colours.h"
 #include "platform/platform.h"
 #include "world/game_modes.h"
 #include "world/requests.h"
+#include "world/shade_colours.h"
 #include "world/world.h"
 
 namespace {

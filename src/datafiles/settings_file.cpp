@@ -11,9 +11,9 @@
 #include "core/file_size_caps.h"
 #include "core/files.h"
 #include "core/numeric.h"
+#include "datafiles/script_line.h"
 #include "platform/platform.h"
 #include "platform/profile_file.h"
-#include "story/script_line.h"
 #include "world/game_modes.h"
 #include "world/world.h"
 

@@ -4,8 +4,8 @@
 
 #include "core/numeric.h"
 #include "core/upper_list.h"
+#include "engine/doors.h"
 #include "platform/platform.h"
-#include "story/doors.h"
 #include "world/world.h"
 
 namespace {

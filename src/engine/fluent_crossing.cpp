@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/numeric.h"
-#include "engine/party_movement.h"
+#include "engine/party_place.h"
 #include "engine/view.h"
 #include "platform/platform.h"
 #include "world/requests.h"

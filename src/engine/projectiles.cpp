@@ -10,8 +10,8 @@
 #include "engine/record_lookup.h"
 #include "engine/sound_effects.h"
 #include "platform/platform.h"
-#include "rules/item_numbers.h"
 #include "world/faces.h"
+#include "world/item_numbers.h"
 #include "world/random_helpers.h"
 #include "world/world.h"
 

@@ -7,7 +7,7 @@
 #include "core/upper_list.h"
 #include "engine/level_sounds.h"
 #include "platform/platform.h"
-#include "rules/item_numbers.h"
+#include "world/item_numbers.h"
 #include "world/world.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "levels/advance_level.h"
 
 #include "engine/animations.h"
-#include "engine/projectile_flight.h"
+#include "engine/doors.h"
 #include "rules/monster_tick.h"
-#include "story/doors.h"
+#include "rules/projectile_flight.h"
 
 void AdvanceLevel() {
   UpdateMonsters();

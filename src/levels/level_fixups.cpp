@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "core/byte_text.h"
+#include "engine/doors.h"
+#include "engine/timed_event_queue.h"
 #include "rules/monster_tick.h"
-#include "story/doors.h"
-#include "story/timed_events.h"
 #include "world/level_kinds.h"
 #include "world/world.h"
 

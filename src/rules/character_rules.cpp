@@ -11,8 +11,8 @@
 #include "engine/sound_effects.h"
 #include "platform/platform.h"
 #include "rules/conditions.h"
-#include "rules/item_numbers.h"
 #include "world/faces.h"
+#include "world/item_numbers.h"
 #include "world/requests.h"
 #include "world/world.h"
 

@@ -12,18 +12,17 @@
 #include "engine/projectiles.h"
 #include "engine/record_lookup.h"
 #include "engine/sound_effects.h"
+#include "engine/timed_event_queue.h"
 #include "platform/platform.h"
 #include "rules/damage_kinds.h"
 #include "rules/hand_and_backpack.h"
-#include "rules/item_numbers.h"
 #include "rules/live_monsters.h"
 #include "rules/status_texts.h"
-#include "story/pressure_plates.h"
-#include "story/timed_events.h"
-#include "story/wall_object_clicks.h"
+#include "world/item_numbers.h"
 #include "world/level_kinds.h"
 #include "world/random_helpers.h"
 #include "world/requests.h"
+#include "world/story_requests.h"
 #include "world/world.h"
 
 namespace {
@@ -286,6 +285,16 @@ void TakeItemFromAlcove(int16_t Side) {
   const int16_t item = side.AlcoveItems[side.AlcoveItemLast].Item;
   TakeIntoHand(item);
   EraseFromUpperList(side.AlcoveItems, side.AlcoveItemLast, side.AlcoveItemLast);
+}
+
+void SwapItemWithAlcove(int16_t Side) {
+  RulesState& r = g.rules;
+  if (r.HandHoldsItem != -1) {
+    TakeItemFromAlcove(Side);
+    return;
+  }
+  PutItemInAlcove(g.engine.PartyCell, Side, r.HandItem);
+  EmptyHand();
 }
 
 int16_t QueueFallingItem(int16_t Cell, int16_t Spot, int16_t Item) {

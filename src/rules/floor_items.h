@@ -24,6 +24,9 @@ void PickUpFloorItem(int16_t Cell, int16_t Spot);
 void PutItemInAlcove(int16_t Cell, int16_t Side, int16_t Item);
 // Takes the last item of the alcove on side Side of the party's cell into the empty hand.
 void TakeItemFromAlcove(int16_t Side);
+// An empty hand takes the last item of the alcove on Side of the party's cell; a full hand puts
+// its item there.
+void SwapItemWithAlcove(int16_t Side);
 // -1 when the pit of Cell names another level and Item was queued to land there, else 0.
 int16_t QueueFallingItem(int16_t Cell, int16_t Spot, int16_t Item);
 // Removes every -1 entry: ListKind 0 the alcove of side Side of cell Index, 1 the floor of cell

@@ -14,10 +14,10 @@
 #include "rules/character_rules.h"
 #include "rules/floor_items.h"
 #include "rules/item_bonuses.h"
-#include "rules/item_numbers.h"
 #include "rules/status_texts.h"
 #include "world/faces.h"
 #include "world/inventory_slots.h"
+#include "world/item_numbers.h"
 #include "world/requests.h"
 #include "world/world.h"
 

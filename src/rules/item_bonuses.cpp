@@ -9,8 +9,8 @@
 #include "engine/sound_effects.h"
 #include "rules/character_rules.h"
 #include "rules/conditions.h"
-#include "rules/item_numbers.h"
 #include "rules/sixteen_bit_stops.h"
+#include "world/item_numbers.h"
 #include "world/world.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "engine/directions.h"
 #include "rules/floor_items.h"
 #include "rules/hand_and_backpack.h"
-#include "rules/item_numbers.h"
 #include "rules/monster_records.h"
 #include "rules/monster_story_hooks.h"
+#include "world/item_numbers.h"
 #include "world/world.h"
 
 namespace {

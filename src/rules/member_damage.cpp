@@ -7,7 +7,7 @@
 #include "rules/character_rules.h"
 #include "rules/conditions.h"
 #include "rules/damage_kinds.h"
-#include "rules/item_numbers.h"
+#include "world/item_numbers.h"
 #include "world/requests.h"
 #include "world/transition_kinds.h"
 #include "world/world.h"

@@ -3,13 +3,13 @@
 
 #include <string>
 
+#include "engine/doors.h"
+#include "engine/timed_event_queue.h"
 #include "rules/conditions.h"
 #include "rules/monster_records.h"
-#include "story/dialogues.h"
-#include "story/doors.h"
-#include "story/timed_events.h"
 #include "world/level_kinds.h"
 #include "world/requests.h"
+#include "world/story_requests.h"
 #include "world/transition_kinds.h"
 #include "world/world.h"
 

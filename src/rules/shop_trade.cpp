@@ -10,9 +10,9 @@
 #include "rules/floor_items.h"
 #include "rules/hand_and_backpack.h"
 #include "rules/item_bonuses.h"
-#include "rules/item_numbers.h"
 #include "rules/sixteen_bit_stops.h"
 #include "world/faces.h"
+#include "world/item_numbers.h"
 #include "world/requests.h"
 #include "world/world.h"
 

@@ -7,8 +7,8 @@
 #include "datafiles/string_table.h"
 #include "platform/platform.h"
 #include "rules/conditions.h"
-#include "rules/item_numbers.h"
 #include "world/faces.h"
+#include "world/item_numbers.h"
 #include "world/requests.h"
 #include "world/world.h"
 

@@ -7,7 +7,7 @@
 
 #include "core/numeric.h"
 #include "datafiles/string_table.h"
-#include "engine/party_movement.h"
+#include "engine/party_place.h"
 #include "platform/platform.h"
 #include "screens/notice_line.h"
 #include "world/requests.h"

@@ -6,7 +6,8 @@
 
 #include "core/numeric.h"
 #include "engine/directions.h"
-#include "engine/party_movement.h"
+#include "engine/party_place.h"
+#include "engine/timed_event_queue.h"
 #include "engine/visible_cells.h"
 #include "levels/level_change.h"
 #include "platform/platform.h"
@@ -20,7 +21,6 @@
 #include "screens/frame_parts.h"
 #include "story/character_files.h"
 #include "story/dialogues.h"
-#include "story/timed_events.h"
 #include "world/faces.h"
 #include "world/game_modes.h"
 #include "world/hotspot_rects.h"

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/level_sounds.h"
-#include "engine/party_movement.h"
 #include "engine/sound_effects.h"
 #include "engine/view.h"
 #include "levels/advance_level.h"
@@ -16,7 +15,6 @@
 #include "rules/conditions.h"
 #include "rules/floor_items.h"
 #include "rules/hand_and_backpack.h"
-#include "rules/member_actions.h"
 #include "rules/status_texts.h"
 #include "saves/save_game.h"
 #include "saves/save_list.h"
@@ -30,6 +28,8 @@
 #include "screens/save_name_input.h"
 #include "screens/screen_switching.h"
 #include "screens/screen_transitions.h"
+#include "spellcasting/member_actions.h"
+#include "story/party_movement.h"
 #include "story/timed_events.h"
 #include "story/wall_object_clicks.h"
 #include "world/transition_kinds.h"

@@ -2,7 +2,7 @@
 // fades in, and the curtains of a fall and of the party's end.
 #include "screens/screen_transitions.h"
 
-#include "engine/party_movement.h"
+#include "engine/party_place.h"
 #include "engine/sound_effects.h"
 #include "engine/visible_cells.h"
 #include "engine/wall_hotspots.h"
@@ -10,7 +10,6 @@
 #include "platform/platform.h"
 #include "rules/damage_kinds.h"
 #include "rules/floor_items.h"
-#include "rules/item_numbers.h"
 #include "rules/live_monsters.h"
 #include "rules/member_damage.h"
 #include "saves/load_game.h"
@@ -23,6 +22,7 @@
 #include "story/timed_events.h"
 #include "world/faces.h"
 #include "world/game_modes.h"
+#include "world/item_numbers.h"
 #include "world/transition_kinds.h"
 #include "world/working_folders.h"
 #include "world/world.h"

@@ -5,7 +5,6 @@
 #include "core/numeric.h"
 #include "engine/sound_effects.h"
 #include "platform/platform.h"
-#include "rules/item_numbers.h"
 #include "rules/live_monsters.h"
 #include "rules/monster_tick.h"
 #include "rules/status_texts.h"
@@ -14,6 +13,7 @@
 #include "spellcasting/spell_numbers.h"
 #include "spellcasting/spell_rows.h"
 #include "world/faces.h"
+#include "world/item_numbers.h"
 #include "world/requests.h"
 #include "world/world.h"
 

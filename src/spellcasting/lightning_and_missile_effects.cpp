@@ -5,10 +5,10 @@
 
 #include "core/numeric.h"
 #include "datafiles/screen_images.h"
-#include "engine/shade_colours.h"
 #include "platform/devices.h"
 #include "spellcasting/animation_frames.h"
 #include "spellcasting/spell_animation.h"
+#include "world/shade_colours.h"
 #include "world/world.h"
 
 namespace {

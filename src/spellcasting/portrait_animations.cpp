@@ -4,10 +4,10 @@
 
 #include "core/numeric.h"
 #include "platform/devices.h"
-#include "rules/item_numbers.h"
 #include "spellcasting/animation_frames.h"
 #include "spellcasting/spell_animation.h"
 #include "spellcasting/spell_rows.h"
+#include "world/item_numbers.h"
 #include "world/world.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include "core/numeric.h"
 #include "core/upper_list.h"
 #include "datafiles/screen_images.h"
-#include "engine/shade_colours.h"
 #include "engine/sound_effects.h"
 #include "platform/platform.h"
 #include "spellcasting/animation_frames.h"
@@ -16,6 +15,7 @@
 #include "spellcasting/spell_numbers.h"
 #include "spellcasting/spell_rows.h"
 #include "world/game_modes.h"
+#include "world/shade_colours.h"
 #include "world/world.h"
 #include "world/world_clock.h"
 

@@ -4,10 +4,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "rules/item_numbers.h"
 #include "spellcasting/animation_frames.h"
 #include "spellcasting/spell_effects.h"
 #include "spellcasting/spell_numbers.h"
+#include "world/item_numbers.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "engine/sound_effects.h"
 #include "platform/platform.h"
 #include "rules/damage_kinds.h"
-#include "rules/item_numbers.h"
 #include "rules/live_monsters.h"
 #include "rules/monster_damage.h"
 #include "rules/monster_tick.h"
@@ -17,6 +16,7 @@
 #include "spellcasting/spell_effects.h"
 #include "spellcasting/spell_numbers.h"
 #include "spellcasting/spell_rows.h"
+#include "world/item_numbers.h"
 #include "world/random_helpers.h"
 #include "world/world.h"
 

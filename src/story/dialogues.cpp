@@ -5,17 +5,17 @@
 #include "core/byte_text.h"
 #include "core/files.h"
 #include "datafiles/settings_file.h"
+#include "engine/doors.h"
 #include "engine/sound_effects.h"
+#include "engine/timed_event_queue.h"
 #include "platform/platform.h"
 #include "platform/profile_file.h"
 #include "rules/character_rules.h"
 #include "rules/conditions.h"
 #include "rules/live_monsters.h"
 #include "story/character_files.h"
-#include "story/doors.h"
 #include "story/script_file.h"
 #include "story/section_runner.h"
-#include "story/timed_events.h"
 #include "world/faces.h"
 #include "world/game_modes.h"
 #include "world/level_kinds.h"
@@ -136,7 +136,7 @@ void FreeSceneImage() {
   g.screens.SceneImage = -1;
 }
 
-void StartDialogue(const std::string& Name, int16_t KeepMode) {
+void story::StartDialogue(const std::string& Name, int16_t KeepMode) {
   StoryState& s = g.story;
   g.screens.DialogueBoxShown = -1;
   g.screens.NoticeShown = 0;

@@ -4,9 +4,13 @@
 #include <cstdint>
 #include <string>
 
-// Runs the dialogue script Name; KeepMode -1 keeps the screen mode (the intro on black, the
-// opening over party creation), 0 shows it over the view.
+#include "world/story_requests.h"
+
+namespace story {
+// The answer to StartDialogue (world/story_requests.h).
 void StartDialogue(const std::string& Name, int16_t KeepMode);
+}  // namespace story
+
 // The player chose answer Answer (0 to 5): runs the section it leads to, or ends the dialogue.
 void ChooseDialogueAnswer(int16_t Answer);
 // Closes the script, restores play and applies the story consequence of the dialogue's name.

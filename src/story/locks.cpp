@@ -3,15 +3,15 @@
 
 #include "core/numeric.h"
 #include "datafiles/string_table.h"
+#include "engine/doors.h"
 #include "engine/sound_effects.h"
 #include "platform/platform.h"
 #include "rules/character_rules.h"
 #include "rules/floor_items.h"
 #include "rules/hand_and_backpack.h"
-#include "rules/item_numbers.h"
 #include "rules/status_texts.h"
-#include "story/doors.h"
 #include "world/faces.h"
+#include "world/item_numbers.h"
 #include "world/requests.h"
 #include "world/world.h"
 

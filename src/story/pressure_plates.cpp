@@ -22,7 +22,7 @@ void CheckPlateOnLeave(int16_t Cell) {
   if (!label.empty()) UpdatePlateFromItems(Cell, PlateThreshold(label));
 }
 
-void UpdatePlateFromItems(int16_t Cell, int16_t Threshold) {
+void story::UpdatePlateFromItems(int16_t Cell, int16_t Threshold) {
   if (Cell < 0 || Cell >= kMapCellCount) return;
   SetPlateState(Cell, g.shell.MapCells[Cell].FloorItemLast >= Threshold - 1 ? 0 : 1);
 }

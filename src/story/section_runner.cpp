@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "core/byte_text.h"
+#include "datafiles/script_line.h"
 #include "story/dialogues.h"
 #include "story/script_commands.h"
 #include "story/script_file.h"
-#include "story/script_line.h"
 #include "story/script_values.h"
 #include "world/faces.h"
 #include "world/world.h"

@@ -1,18 +1,16 @@
-// The queue of timed story events, the quest check after loading and the reset for a new game.
+// The timed story events as they fire, the quest check after loading and the reset for a new game.
 #include "story/timed_events.h"
 
 #include <algorithm>
 
 #include "core/upper_list.h"
+#include "engine/doors.h"
+#include "engine/timed_event_queue.h"
 #include "platform/platform.h"
 #include "story/dialogues.h"
-#include "story/doors.h"
 #include "world/world.h"
 
 namespace {
-
-// A saved game counts the events in one byte.
-constexpr int16_t kMostTimedEvents = 255;
 
 // The dialogue event EventId opens now, or nullptr when it opens none.
 const char* DialogueOfEvent(int16_t EventId) {
@@ -50,13 +48,6 @@ bool MustWait(int16_t EventId) {
 
 }  // namespace
 
-void ScheduleTimedEvent(int16_t EventId, int16_t DelayMs, int16_t KeepOnLevelChange) {
-  StoryState& s = g.story;
-  if (s.TimedEventsUpper + 1 >= kMostTimedEvents) return;
-  AppendToUpperList(s.TimedEvents, s.TimedEventsUpper,
-                    TimedEvent{EventId, DelayMs, Now(), KeepOnLevelChange});
-}
-
 void RunTimedEvents() {
   StoryState& s = g.story;
   int16_t i = 0;
@@ -71,22 +62,6 @@ void RunTimedEvents() {
     const int16_t id = e.EventId;
     RunTimedStoryEvent(id);
     RemoveTimedEvent(i);
-  }
-}
-
-void RemoveTimedEvent(int16_t Index) {
-  RemoveFromUpperList(g.story.TimedEvents, g.story.TimedEventsUpper, Index);
-}
-
-void DropMapTimedEvents() {
-  StoryState& s = g.story;
-  int16_t i = 0;
-  while (i <= s.TimedEventsUpper) {
-    if (s.TimedEvents[i].KeepOnLevelChange == 0) {
-      RemoveTimedEvent(i);
-    } else {
-      ++i;
-    }
   }
 }
 

@@ -4,11 +4,12 @@
 #include <array>
 
 #include "datafiles/string_table.h"
+#include "engine/doors.h"
+#include "rules/floor_items.h"
 #include "rules/hand_and_backpack.h"
-#include "rules/item_numbers.h"
 #include "rules/status_texts.h"
-#include "story/doors.h"
 #include "story/levels/level_tables.h"
+#include "world/item_numbers.h"
 #include "world/level_kinds.h"
 #include "world/requests.h"
 #include "world/world.h"
@@ -49,7 +50,7 @@ bool AnswerByKind(int16_t cell, int16_t side, WallObject& object) {
 
 }  // namespace
 
-void HandleWallObjectClick(int16_t Cell, int16_t Side, int16_t Object) {
+void story::HandleWallObjectClick(int16_t Cell, int16_t Side, int16_t Object) {
   if (Cell < 0 || Cell >= kMapCellCount || Side < 0 || Side > 3) return;
   CellSide& side = g.shell.MapCells[Cell].Sides[Side];
   if (Object < 0 || Object > side.WallObjectLast || Object >= static_cast<int>(side.WallObjects.size()))

@@ -3,6 +3,9 @@
 
 #include <cstdint>
 
-// Runs the level's reaction to wall object Object on side Side of Cell; a thrown item that stops at
-// a side of kind 8 calls it with Object 0.
+#include "world/story_requests.h"
+
+namespace story {
+// The answer to HandleWallObjectClick (world/story_requests.h).
 void HandleWallObjectClick(int16_t Cell, int16_t Side, int16_t Object);
+}  // namespace story

@@ -8,7 +8,7 @@
 #include "core/program_end.h"
 #include "core/upper_list.h"
 #include "engine/directions.h"
-#include "engine/party_movement.h"
+#include "story/party_movement.h"
 #include "support/world_fixture.h"
 #include "world/game_modes.h"
 #include "world/hotspot_rects.h"

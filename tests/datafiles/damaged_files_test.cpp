@@ -21,6 +21,7 @@
 #include "datakit/shop_writer.h"
 #include "datakit/spell_database_writer.h"
 #include "levels/level_change.h"
+#include "levels/level_placing.h"
 #include "world/level_kinds.h"
 
 namespace {

@@ -19,8 +19,8 @@
 #include "datakit/string_table_writer.h"
 #include "levels/level_change.h"
 #include "rules/hand_and_backpack.h"
-#include "rules/item_numbers.h"
 #include "story/levels/level_tables.h"
+#include "world/item_numbers.h"
 #include "world/level_kinds.h"
 
 namespace {

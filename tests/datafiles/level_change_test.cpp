@@ -7,7 +7,7 @@
 #include "datakit/level_writer.h"
 #include "levels/level_arrival.h"
 #include "levels/level_fixups.h"
-#include "rules/item_numbers.h"
+#include "world/item_numbers.h"
 #include "world/level_kinds.h"
 
 namespace {

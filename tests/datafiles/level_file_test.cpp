@@ -1,6 +1,7 @@
 // The level file: every field of a level the datakit writes, in the model after reading; the
 // pictures through the three caches; spawn points; and the random draws of the placement.
 #include "datafiles/level_file.h"
+#include "levels/level_placing.h"
 
 #include <algorithm>
 #include <cstdio>

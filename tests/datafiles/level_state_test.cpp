@@ -6,6 +6,7 @@
 #include "datafiles_fixture.h"
 #include "datakit/level_state_writer.h"
 #include "datakit/level_writer.h"
+#include "levels/level_placing.h"
 #include "support/write_faults.h"
 #include "world/animation.h"
 #include "world/level_kinds.h"

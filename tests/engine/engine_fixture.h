@@ -9,7 +9,7 @@
 
 #include "datafiles/screen_images.h"
 #include "engine/directions.h"
-#include "engine/party_movement.h"
+#include "engine/party_place.h"
 #include "engine/visible_cells.h"
 #include "support/fake_platform.h"
 #include "support/level_builder.h"

@@ -2,9 +2,9 @@
 // living members and an item table.
 #pragma once
 
-#include "engine/projectile_flight.h"
 #include "engine/projectiles.h"
 #include "engine_fixture.h"
+#include "rules/projectile_flight.h"
 
 class FlightTest : public EngineTest {
  protected:

@@ -12,6 +12,7 @@
 #include "engine/projectiles.h"
 #include "engine/wall_hotspots.h"
 #include "engine_fixture.h"
+#include "story/party_movement.h"
 #include "world/level_kinds.h"
 #include "world/requests.h"
 

@@ -4,7 +4,7 @@
 #include "engine/directions.h"
 #include "engine/projectiles.h"
 #include "flight_fixture.h"
-#include "rules/item_numbers.h"
+#include "world/item_numbers.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The view's light colours: the divisors of the spell glows, the light effect and the tint.
-#include "engine/shade_colours.h"
+#include "world/shade_colours.h"
 #include "engine_fixture.h"
 
 namespace {

@@ -9,9 +9,10 @@
 #include "engine/projectiles.h"
 #include "monster_fixture.h"
 #include "rules/conditions.h"
-#include "rules/item_numbers.h"
-#include "rules/member_actions.h"
+#include "rules/hit_rolls.h"
+#include "spellcasting/member_actions.h"
 #include "spellcasting/spell_numbers.h"
+#include "world/item_numbers.h"
 #include "world/level_kinds.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "engine/projectiles.h"
 #include "monster_fixture.h"
 #include "rules/conditions.h"
-#include "rules/item_numbers.h"
 #include "rules/monster_attacks.h"
 #include "world/game_modes.h"
+#include "world/item_numbers.h"
 #include "world/level_kinds.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The extra damage of a member's blow: every special weapon with its rolls and side effects, and
 // the bonuses every blow gets.
-#include "rules/weapon_damage.h"
+#include "spellcasting/weapon_damage.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "monster_fixture.h"
-#include "rules/item_numbers.h"
+#include "world/item_numbers.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "rules/conditions.h"
-#include "rules/item_numbers.h"
 #include "rules_fixture.h"
 #include "world/game_modes.h"
+#include "world/item_numbers.h"
 
 namespace {
 

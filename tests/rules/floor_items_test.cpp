@@ -9,8 +9,8 @@
 #include "engine/directions.h"
 #include "engine/projectiles.h"
 #include "rules/floor_items.h"
-#include "rules/item_numbers.h"
 #include "rules_fixture.h"
+#include "world/item_numbers.h"
 #include "world/level_kinds.h"
 
 namespace {

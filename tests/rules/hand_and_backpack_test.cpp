@@ -7,8 +7,8 @@
 
 #include "core/upper_list.h"
 #include "rules/hand_and_backpack.h"
-#include "rules/item_numbers.h"
 #include "rules_fixture.h"
+#include "world/item_numbers.h"
 #include "world/level_kinds.h"
 
 namespace {

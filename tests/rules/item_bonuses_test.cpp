@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "rules/conditions.h"
-#include "rules/item_numbers.h"
 #include "rules_fixture.h"
 #include "spellcasting/spell_numbers.h"
+#include "world/item_numbers.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include "core/upper_list.h"
 #include "rules/conditions.h"
-#include "rules/item_numbers.h"
 #include "rules/member_damage.h"
 #include "rules_fixture.h"
 #include "world/game_modes.h"
+#include "world/item_numbers.h"
 
 namespace {
 

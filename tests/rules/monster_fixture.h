@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/upper_list.h"
-#include "engine/party_movement.h"
+#include "engine/party_place.h"
 #include "engine/visible_cells.h"
 #include "rules_fixture.h"
 #include "support/level_builder.h"

@@ -7,8 +7,8 @@
 #include "core/upper_list.h"
 #include "monster_fixture.h"
 #include "rules/conditions.h"
-#include "rules/item_numbers.h"
 #include "rules/live_monsters.h"
+#include "world/item_numbers.h"
 #include "world/level_kinds.h"
 
 namespace {

@@ -16,7 +16,6 @@
 #include "rules/character_rules.h"
 #include "rules/conditions.h"
 #include "rules/hand_and_backpack.h"
-#include "rules/item_numbers.h"
 #include "saves/load_game.h"
 #include "saves/save_game.h"
 #include "saves/save_list.h"
@@ -24,6 +23,7 @@
 #include "spellcasting/belt_item_use.h"
 #include "world/game_modes.h"
 #include "world/inventory_slots.h"
+#include "world/item_numbers.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "rules/item_numbers.h"
 #include "screens/inventory_screen.h"
 #include "screens_fixture.h"
 #include "world/game_modes.h"
 #include "world/hotspot_rects.h"
+#include "world/item_numbers.h"
 
 namespace {
 

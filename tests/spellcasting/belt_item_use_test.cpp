@@ -9,11 +9,11 @@
 
 #include "platform/platform.h"
 #include "rules/conditions.h"
-#include "rules/item_numbers.h"
 #include "spell_fixture.h"
 #include "spellcasting/belt_item_use.h"
 #include "spellcasting/spell_numbers.h"
 #include "world/game_modes.h"
+#include "world/item_numbers.h"
 #include "world/level_kinds.h"
 
 namespace {

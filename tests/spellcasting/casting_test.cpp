@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "rules/item_numbers.h"
 #include "spell_fixture.h"
 #include "spellcasting/spell_numbers.h"
 #include "world/game_modes.h"
+#include "world/item_numbers.h"
 
 namespace {
 

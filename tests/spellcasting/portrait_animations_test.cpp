@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "rules/item_numbers.h"
 #include "spell_fixture.h"
+#include "world/item_numbers.h"
 
 namespace {
 

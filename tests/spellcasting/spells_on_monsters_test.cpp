@@ -8,11 +8,11 @@
 
 #include "core/upper_list.h"
 #include "engine/projectiles.h"
-#include "rules/item_numbers.h"
 #include "spell_fixture.h"
 #include "spellcasting/spell_effects.h"
 #include "spellcasting/spell_numbers.h"
 #include "world/game_modes.h"
+#include "world/item_numbers.h"
 
 namespace {
 

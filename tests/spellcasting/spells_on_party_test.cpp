@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "rules/conditions.h"
-#include "rules/item_numbers.h"
 #include "spell_fixture.h"
 #include "spellcasting/spell_effects.h"
 #include "spellcasting/spell_numbers.h"
 #include "world/game_modes.h"
+#include "world/item_numbers.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The cell-entry events: the reaction patterns, the order rows are tested in, and arrivals by a step.
 #include "story/cell_entry_events.h"
 #include "core/upper_list.h"
-#include "engine/party_movement.h"
 #include "engine/projectiles.h"
 #include "story/level_story_fixture.h"
+#include "story/party_movement.h"
 #include "world/level_kinds.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "core/byte_text.h"
+#include "datafiles/script_line.h"
 #include "story/character_files.h"
 #include "story/dialogues.h"
-#include "story/script_line.h"
 #include "story_fixture.h"
 #include "world/game_modes.h"
 

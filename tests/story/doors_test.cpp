@@ -1,7 +1,8 @@
 // Doors with and without a far face, doors waiting for their doorway, levers, wall faces, alcoves.
-#include "story/doors.h"
+#include "engine/doors.h"
 #include "core/upper_list.h"
 #include "engine/animations.h"
+#include "rules/floor_items.h"
 #include "story/level_story_fixture.h"
 #include "support/list_removal.h"
 #include "world/level_kinds.h"

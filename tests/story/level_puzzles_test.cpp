@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "core/upper_list.h"
-#include "rules/item_numbers.h"
 #include "story/cell_entry_events.h"
 #include "story/level_story_fixture.h"
 #include "story/wall_object_clicks.h"
+#include "world/item_numbers.h"
 #include "world/level_kinds.h"
 
 namespace {

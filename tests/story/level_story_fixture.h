@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/party_movement.h"
-#include "rules/item_numbers.h"
+#include "engine/party_place.h"
 #include "support/fake_platform.h"
+#include "world/item_numbers.h"
 #include "world/level_kinds.h"
 #include "world/level_model.h"
 #include "world/party_member.h"

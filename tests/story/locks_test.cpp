@@ -1,7 +1,7 @@
 // Locks: the right key, the wrong key, the pick and the thief's roll, doors and containers.
 #include "story/locks.h"
 
-#include "rules/item_numbers.h"
+#include "world/item_numbers.h"
 
 #include "story/level_story_fixture.h"
 

@@ -1,5 +1,5 @@
 // The line cleaner shared by scripts, the settings scan and the string table.
-#include "story/script_line.h"
+#include "datafiles/script_line.h"
 
 #include <gtest/gtest.h>
 

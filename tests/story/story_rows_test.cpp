@@ -2,7 +2,7 @@
 // and a row that lets testing go on hands over to the next.
 #include "story/story_rows.h"
 
-#include "story/doors.h"
+#include "engine/doors.h"
 #include "story/level_story_fixture.h"
 
 namespace {

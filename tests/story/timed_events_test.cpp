@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/upper_list.h"
+#include "engine/timed_event_queue.h"
 #include "story/dialogues.h"
 #include "story/timed_events.h"
 #include "story_fixture.h"

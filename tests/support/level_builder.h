@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/party_movement.h"
+#include "engine/party_place.h"
 #include "engine/visible_cells.h"
 #include "world/level_model.h"
 #include "world/world.h"

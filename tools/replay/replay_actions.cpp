@@ -1,7 +1,7 @@
 // Entering play from a replay script.
 #include "replay_actions.h"
 #include "engine/level_sounds.h"
-#include "engine/party_movement.h"
+#include "engine/party_place.h"
 #include "engine/visible_cells.h"
 #include "engine/wall_hotspots.h"
 #include "levels/level_change.h"

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "core/whole_file_writer.h"
-#include "engine/party_movement.h"
 #include "replay_actions.h"
 #include "replay_devices.h"
 #include "replay_party.h"
+#include "story/party_movement.h"
 #include "world/missing_files.h"
 #include "world/world.h"
 

@@ -1,6 +1,6 @@
 // The twenty-second level.
-#include "rules/item_numbers.h"
 #include "story/levels/level_tables.h"
+#include "world/item_numbers.h"
 #include "world/level_kinds.h"
 
 LevelTables Mapa22Tables() {

@@ -1,7 +1,7 @@
 // The sixth level: the twin plates of the door at 870, the plates that throw, the lever doors, the
 // offering that opens a wall, the locked doors and chests and the spinner.
-#include "rules/item_numbers.h"
 #include "story/levels/level_tables.h"
+#include "world/item_numbers.h"
 #include "world/level_kinds.h"
 
 LevelTables Mapa6Tables() {

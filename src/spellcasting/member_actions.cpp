@@ -1,5 +1,5 @@
 // Party member actions.
-#include "rules/member_actions.h"
+#include "spellcasting/member_actions.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -12,16 +12,17 @@
 #include "rules/conditions.h"
 #include "rules/damage_kinds.h"
 #include "rules/floor_items.h"
-#include "rules/item_numbers.h"
+#include "rules/hit_rolls.h"
 #include "rules/live_monsters.h"
 #include "rules/member_damage.h"
 #include "rules/monster_damage.h"
 #include "rules/monster_records.h"
 #include "rules/monster_tick.h"
 #include "rules/status_texts.h"
-#include "rules/weapon_damage.h"
 #include "spellcasting/casting.h"
+#include "spellcasting/weapon_damage.h"
 #include "world/faces.h"
+#include "world/item_numbers.h"
 #include "world/level_kinds.h"
 #include "world/random_helpers.h"
 #include "world/requests.h"
@@ -242,18 +243,6 @@ bool Cast(int16_t member) {
   return true;
 }
 
-float RaisedChance(float chance, int16_t member, int16_t monster) {
-  const PartyMember& m = MemberAt(member);
-  const int16_t cls = TypeOf(MonsterAt(monster)).CreatureClass;
-  if (m.Face == kFaceMono && (cls == 1 || cls == 2)) chance *= 1.4f;
-  if ((m.Face == kFaceHunter || m.Face == kFaceThrower) && cls == 3) chance *= 1.4f;
-  if (m.Face == kFaceDrinker && cls == 1) chance *= 1.4f;
-  if (m.Face == kFaceBlessed && cls == 4) chance *= 1.4f;
-  if (m.Weapon == kItemBlessedSword && cls == 4) chance += 15;
-  if (m.Weapon == kItemChaosStaff && cls == 3) chance += 15;
-  return chance;
-}
-
 }  // namespace
 
 void PartyMemberAction(int16_t Code) {
@@ -265,11 +254,4 @@ void PartyMemberAction(int16_t Code) {
   const bool acted = Code % 2 == 1 ? Cast(member) : Attack(member);
   // The party panel frees the hands once the member's action delay has passed.
   if (acted) MemberAt(member).ActionStartTick = NowTick();
-}
-
-int16_t RollPercent(float Percent) { return Draw() * 100 <= Percent ? -1 : 0; }
-
-int16_t RollMemberHit(float Rating, int16_t Member, int16_t Monster, int16_t IsSpell) {
-  const float chance = IsSpell == 0 ? RaisedChance(Rating, Member, Monster) : Rating;
-  return RollPercent(chance);
 }

@@ -1,5 +1,5 @@
 // Projectile flight: the step of each pass, the projection onto the view and the hits.
-#include "engine/projectile_flight.h"
+#include "rules/projectile_flight.h"
 
 #include <cmath>
 #include <string>
@@ -15,13 +15,13 @@
 #include "rules/conditions.h"
 #include "rules/damage_kinds.h"
 #include "rules/floor_items.h"
-#include "rules/item_numbers.h"
 #include "rules/live_monsters.h"
 #include "rules/member_damage.h"
 #include "rules/monster_damage.h"
 #include "rules/monster_tick.h"
 #include "rules/status_texts.h"
 #include "world/game_modes.h"
+#include "world/item_numbers.h"
 #include "world/random_helpers.h"
 #include "world/requests.h"
 #include "world/world.h"

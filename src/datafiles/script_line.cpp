@@ -1,5 +1,5 @@
 // The line cleaner shared by the script runner, the settings scan and the string-table reader.
-#include "story/script_line.h"
+#include "datafiles/script_line.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // The view's light colours.
-#include "engine/shade_colours.h"
+#include "world/shade_colours.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-// Doors, levers, wall sides and alcoves.
+// Doors, levers and wall sides.
 #pragma once
 
 #include <cstdint>
@@ -16,9 +16,6 @@ int16_t ToggleWallObject(int16_t Cell, int16_t Side, int16_t Object);
 int16_t IsClickedWallObject(int16_t Cell, int16_t Side, int16_t Object);
 // State 0 takes the wall face and its objects away; any other state puts them back.
 void SetWallSideState(int16_t Cell, int16_t Side, int16_t State);
-// An empty hand takes the last item of the alcove on Side of the party's cell; a full hand puts
-// its item there.
-void SwapItemWithAlcove(int16_t Side);
 
 // Sets the object's state (its frame) and plays that state's sound at the cell while it is visible.
 void SetWallObjectState(int16_t Cell, int16_t Side, int16_t Object, int16_t State);

@@ -1,15 +1,15 @@
 // The extra damage of a member's blow.
-#include "rules/weapon_damage.h"
+#include "spellcasting/weapon_damage.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "rules/damage_kinds.h"
-#include "rules/item_numbers.h"
 #include "rules/member_damage.h"
 #include "rules/monster_records.h"
 #include "rules/monster_tick.h"
 #include "spellcasting/casting.h"
+#include "world/item_numbers.h"
 #include "world/random_helpers.h"
 #include "world/world.h"
 

@@ -1,7 +1,5 @@
-// Party movement: blocking, refusal, position and turn tables, and the order of a whole move.
-#include "engine/party_movement.h"
-
-#include <array>
+// Party movement: blocking, refusal and the order of a whole move.
+#include "story/party_movement.h"
 
 #include "core/numeric.h"
 #include "datafiles/string_table.h"
@@ -23,14 +21,6 @@ namespace {
 
 constexpr int16_t kRefusalText = 62;
 constexpr int16_t kRefusalMilliseconds = 500;
-
-// The floor quarters at the far-left, far-right, near-left and near-right place, by facing.
-constexpr std::array<std::array<int16_t, 4>, 4> kQuadrantMaps = {{
-    {0, 1, 2, 3},
-    {3, 2, 1, 0},
-    {1, 3, 0, 2},
-    {2, 0, 3, 1},
-}};
 
 struct StepRule {
   int16_t monsterDirection;  // for IsMonsterBesideParty: 0 ahead, 1 behind, 2 left, 3 right
@@ -171,32 +161,4 @@ void MoveParty(int16_t Action) {
   RefreshViewLists();
   // With fluent crossing the move has mirrored the backdrop already: once per move either way.
   if (!Fluent()) FlipViewBackground();
-}
-
-int16_t CellIndexFromPosition(int16_t X, int16_t Y) {
-  const auto column = RoundHalfEven<int16_t>(X / static_cast<double>(kUnitsPerCell));
-  const auto row = RoundHalfEven<int16_t>(Y / static_cast<double>(kUnitsPerCell));
-  return RoundHalfEven<int16_t>(column + static_cast<double>(kMapColumns) * row);
-}
-
-void FlipViewBackground() {
-  EngineState& e = g.engine;
-  e.BackdropAnchorX = e.BackdropAnchorX == 102 ? 608 : 102;
-  e.BackdropScaleX = -e.BackdropScaleX;
-}
-
-void PlacePartyAt(int16_t Cell, int16_t Facing) {
-  EngineState& e = g.engine;
-  e.PartyCell = Cell;
-  e.PartyPosX = static_cast<int16_t>(Cell % kMapColumns * kUnitsPerCell);
-  e.PartyPosY = static_cast<int16_t>(Cell / kMapColumns * kUnitsPerCell);
-  SetPartyFacing(Facing);
-}
-
-void SetPartyFacing(int16_t Facing) {
-  EngineState& e = g.engine;
-  e.PartyFacing = Facing;
-  e.PartyLeftDirection = LeftOfDirection(Facing);
-  e.PartyRightDirection = RightOfDirection(Facing);
-  e.QuadrantMap = kQuadrantMaps[Facing];
 }

@@ -1,5 +1,4 @@
-// The party's six moves on the grid: steps forward and back, sidesteps and quarter turns, with
-// their refusals and the state that follows the party's place.
+// The party's place on the grid and its facing, and the six moves it makes.
 #pragma once
 
 #include <cstdint>
@@ -13,9 +12,6 @@ enum MoveAction : int16_t {
   kSidestepRight = 5,
 };
 
-// Performs Action, or refuses a step blocked by a monster or a side of the party's cell with the
-// notice text 62; with fluent crossing on it draws its zoom or slide frames itself.
-void MoveParty(int16_t Action);
 // The cell of a position in units of 15 per cell.
 int16_t CellIndexFromPosition(int16_t X, int16_t Y);
 // Mirrors the backdrop: anchor 102 and scale 1, or anchor 608 and scale -1.

@@ -1,5 +1,5 @@
 // Wall objects' states and the passability of door sides.
-#include "story/doors.h"
+#include "engine/doors.h"
 
 #include <string>
 
@@ -7,8 +7,6 @@
 #include "engine/animations.h"
 #include "engine/directions.h"
 #include "engine/sound_effects.h"
-#include "rules/floor_items.h"
-#include "rules/hand_and_backpack.h"
 #include "world/level_kinds.h"
 #include "world/world.h"
 
@@ -116,16 +114,6 @@ void SetWallSideState(int16_t Cell, int16_t Side, int16_t State) {
   s.Wall = shown;
   for (int i = 0; i <= s.WallObjectLast && i < static_cast<int>(s.WallObjects.size()); ++i)
     s.WallObjects[i].Visible = shown;
-}
-
-void SwapItemWithAlcove(int16_t Side) {
-  RulesState& r = g.rules;
-  if (r.HandHoldsItem != -1) {
-    TakeItemFromAlcove(Side);
-    return;
-  }
-  PutItemInAlcove(g.engine.PartyCell, Side, r.HandItem);
-  EmptyHand();
 }
 
 void SetWallObjectState(int16_t Cell, int16_t Side, int16_t Object, int16_t State) {

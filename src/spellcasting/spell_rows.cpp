@@ -44,7 +44,8 @@ constexpr SpellRow OnMonsters(SpellSchool school, EffectEnd (*effect)(CastContex
 
 const std::array<SpellRow, kLastSpell + 1> kSpellRows = {{
     // Healing touch
-    OnParty(kSchoolLife, CastHealing, "spell0a", {.Rows = kTargetThenAll, .Heals = true}),
+    OnParty(kSchoolLife, CastHealing, "spell0a", {.Rows = kTargetThenAll, .Heals = true},
+            {.Healing = {.LeastTimes = 3, .MostTimes = 5, .TargetRequest = -2, .ByTouch = true}}),
     // Protection from life
     OnParty(kSchoolLife, CastSchoolProtection, "spell1a", {}, {.RefusedBySpellImmuneArmour = true}),
     // Cure poison
@@ -57,7 +58,8 @@ const std::array<SpellRow, kLastSpell + 1> kSpellRows = {{
     OnParty(kSchoolLife, CastHealing, "spell4a",
             {.Rows = kTargetThenAll,
              .SecondIcon = {kNoSecondIcon, kNoSecondIcon, kSpellCurePoison},
-             .Heals = true}),
+             .Heals = true},
+            {.Healing = {.LeastTimes = 5, .MostTimes = 10, .TargetRequest = -3}}),
     // Resurrection
     OnParty(kSchoolLife, CastResurrection, "spell5a"),
     OnMonsters(kSchoolDeath, CastHurt, {LayHurtParticle, 90, LayHurtSpark, DrawHurtFrame}),

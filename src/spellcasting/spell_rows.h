@@ -52,6 +52,18 @@ struct PortraitMarks {
 
 constexpr int16_t kNoRefusingWeapon = -1;
 
+// How a healing spell heals: a member it asks for, or the whole party from power 8, which from
+// power 12 is cured of half its poison instead unless the spell works by touch; a healing by touch
+// heals half as much over the whole party.
+struct HealingRow {
+  // The amount is a draw between these multiples of the caster's power.
+  int16_t LeastTimes = 0;
+  int16_t MostTimes = 0;
+  // The request the cast leaves while it waits for a portrait click.
+  int16_t TargetRequest = 0;
+  bool ByTouch = false;
+};
+
 // Whom a spell on the party refuses, and how strong its weapon strike is.
 struct PartyEffectRow {
   // A member in spell-immune armour is refused.
@@ -60,6 +72,7 @@ struct PartyEffectRow {
   int16_t RefusingWeapon = kNoRefusingWeapon;
   // A weapon strike's highest damage as a multiple of the caster's power, by the strike's tier.
   std::array<int16_t, 3> StrikeDamageTimes = {5, 5, 5};
+  HealingRow Healing = {};
 };
 
 struct SpellRow {

@@ -37,12 +37,13 @@ void ShowSpell(const CastContext& cast, int16_t variant) {
 // Healing touch and Rejuvenation hand out their amount during the animation, a fiftieth a frame.
 EffectEnd CastHealing(CastContext& cast) {
   const int16_t m = cast.Magic;
-  const bool touch = cast.Spell == kSpellHealingTouch;
-  float amount = touch ? RandomRange(static_cast<int16_t>(m * 3), static_cast<int16_t>(m * 5))
-                       : RandomRange(static_cast<int16_t>(m * 5), static_cast<int16_t>(m * 10));
+  const HealingRow& row = SpellRowOf(cast.Spell).Party.Healing;
+  const bool touch = row.ByTouch;
+  float amount =
+      RandomRange(static_cast<int16_t>(m * row.LeastTimes), static_cast<int16_t>(m * row.MostTimes));
   int16_t variant = 0;
   if (!cast.Reaches(8)) {
-    if (AskForTarget(touch ? -2 : -3)) return EffectEnd::TargetRequested;
+    if (AskForTarget(row.TargetRequest)) return EffectEnd::TargetRequested;
     if (WearsSpellImmuneArmour(ChosenTarget())) ReportSpellImmunity(cast);
   } else if (touch || !cast.Reaches(12)) {
     for (int16_t i = 0; i < kPartySize; ++i) {

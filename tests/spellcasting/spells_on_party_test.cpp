@@ -47,19 +47,23 @@ TEST_F(PartySpellTest, HealingStoresAFiftiethOfItsAmountPerFrameByTier) {
     int16_t spell, magic;
     float value;
     int16_t variant;
+    int16_t request;  // what the cast waits on for a portrait click; 0: it does not ask
   };
   // The draw 0.5 lies halfway through each range.
-  for (const Case& c : std::vector<Case>{{"touch below 8", 0, 7, 28.0f / 50, 0},
-                                         {"touch from 8 halves", 0, 10, 20.0f / 50, 1},
-                                         {"rejuvenation below 8", 4, 7, 52.5f / 50, 0},
-                                         {"rejuvenation from 8", 4, 10, 75.0f / 50, 1},
-                                         {"rejuvenation from 12", 4, 12, 90.0f / 50, 2}}) {
+  for (const Case& c :
+       std::vector<Case>{{"touch below 8", 0, 7, 28.0f / 50, 0, -2},
+                         {"touch from 8 halves", 0, 10, 20.0f / 50, 1, 0},
+                         {"touch from 12 still halves, curing nothing", 0, 12, 24.0f / 50, 1, 0},
+                         {"rejuvenation below 8", 4, 7, 52.5f / 50, 0, -3},
+                         {"rejuvenation from 8", 4, 10, 75.0f / 50, 1, 0},
+                         {"rejuvenation from 12", 4, 12, 90.0f / 50, 2, 0}}) {
     SCOPED_TRACE(c.name);
     g.spells = SpellState{};
     g.shell.GameMode = kModePlay;
     Ready(c.spell, c.magic);
     fake.random.Push({0.0f, 0.5f});
     CastSpell(0, 0);
+    EXPECT_EQ(g.spells.SpellTargetMember < -1 ? g.spells.SpellTargetMember : 0, c.request);
     if (g.spells.SpellTargetMember < -1) {
       fake.random.Push(0.5f);  // the repeated call draws the amount again
       Choose(2);

@@ -2,6 +2,8 @@
 // and the mana), the spell of an item, and the check of a clicked target portrait.
 #include "spellcasting/casting.h"
 
+#include <array>
+
 #include "core/numeric.h"
 #include "engine/sound_effects.h"
 #include "platform/platform.h"
@@ -104,8 +106,9 @@ bool CastFails(const CastContext& cast) {
 void ChargeMana(const CastContext& cast) {
   PartyMember& c = cast.CasterMember();
   const bool halved = c.ItemEffectTime[kEffectHalvesManaCost] >= 0;
-  if (cast.Spell == kSpellInvisibility) {
-    c.Mana -= halved ? c.MaxMana / 4 : c.MaxMana / 3;
+  const std::array<int16_t, 2> share = SpellRowOf(cast.Spell).ManaShareDivisors;
+  if (share[0] != 0) {
+    c.Mana -= c.MaxMana / (halved ? share[1] : share[0]);
   } else {
     c.Mana -= halved ? static_cast<float>(c.ReadiedSpellCost) / 2 : static_cast<float>(c.ReadiedSpellCost);
   }

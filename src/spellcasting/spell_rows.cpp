@@ -31,6 +31,11 @@ constexpr SpellRow OnParty(SpellSchool school, EffectEnd (*effect)(CastContext&)
           .Party = party};
 }
 
+constexpr SpellRow CostingShareOfMana(SpellRow row, std::array<int16_t, 2> divisors) {
+  row.ManaShareDivisors = divisors;
+  return row;
+}
+
 constexpr SpellRow OnMonsters(SpellSchool school, EffectEnd (*effect)(CastContext&),
                               SpellAnimationRow animation, std::array<const char*, 3> sounds = kSilent) {
   return {.School = school,
@@ -77,9 +82,10 @@ const std::array<SpellRow, kLastSpell + 1> kSpellRows = {{
     OnParty(kSchoolChaos, CastHaste, "spell12a", {.Rows = kTargetThenLiving}),
     // Protection from chaos
     OnParty(kSchoolChaos, CastSchoolProtection, "spell13a", {}, {.RefusingWeapon = kItemBarsChaosProtection}),
-    // Invisibility
-    OnParty(kSchoolChaos, CastInvisibility, "spell14a",
-            {.Rows = {PortraitRows::Living, PortraitRows::Living, PortraitRows::Living}}),
+    // Invisibility: a third of the caster's greatest mana, a quarter while costs are halved
+    CostingShareOfMana(OnParty(kSchoolChaos, CastInvisibility, "spell14a",
+                               {.Rows = {PortraitRows::Living, PortraitRows::Living, PortraitRows::Living}}),
+                       {3, 4}),
     // Strike of chaos: its middle tier strikes weaker
     OnParty(kSchoolChaos, CastStrikeOfChaos, "spell15a",
             {.SecondIcon = {kNoSecondIcon, kSpellParalyse, kNoSecondIcon}}, {.StrikeDamageTimes = {5, 3, 5}}),

@@ -86,6 +86,10 @@ struct SpellRow {
   std::array<const char*, 3> Sounds;
   PortraitMarks Portrait;
   PartyEffectRow Party;
+  // A spell that costs a share of the caster's greatest mana rather than its price: the greatest
+  // mana divided by the first number, by the second while the caster's costs are halved. 0: the
+  // spell costs its price.
+  std::array<int16_t, 2> ManaShareDivisors = {0, 0};
 };
 
 // The row of Spell, a number from 0 to kLastSpell.

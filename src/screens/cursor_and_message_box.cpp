@@ -9,14 +9,12 @@
 #include "screens/bitmap_text.h"
 #include "screens/button_faces.h"
 #include "screens/button_widgets.h"
+#include "spellcasting/spell_rows.h"
 #include "world/game_modes.h"
 #include "world/hotspot_rects.h"
 #include "world/world.h"
 
 namespace {
-
-// The icon of the spell waiting for its target, by SpellTargetMember -2 to -15.
-constexpr int16_t kWaitingSpellIcons[14] = {0, 4, 12, 2, 5, 3, 9, 15, 21, 1, 7, 13, 19, 22};
 
 // Twenty golden sparkles circling the pointer, each at its own radius, speed and twinkle.
 void DrawPauseSparkles(int16_t X, int16_t Y, double t) {
@@ -97,11 +95,12 @@ void DrawMouseCursor(int16_t& X, int16_t& Y) {
     s.PauseSparkleFade = static_cast<uint8_t>(s.PauseSparkleFade - 1);
     DrawPauseSparkles(X, Y, t);
   }
-  const int16_t waiting = g.spells.SpellTargetMember;
-  if (sh.GameMode != kModeMainMenu && waiting <= -2 && waiting >= -15) {
-    Gfx().DrawImageCell(
-        sh.GuiImages[kGuiSpellIcons], static_cast<int16_t>(X - 17), static_cast<int16_t>(Y - 17), 1, 1,
-        static_cast<int16_t>(34 * kWaitingSpellIcons[-2 - waiting]), 0, 34, 34, sh.NeutralTint);
+  // The icon of the spell waiting for its target.
+  const int16_t waiting = SpellWaitingOn(g.spells.SpellTargetMember);
+  if (sh.GameMode != kModeMainMenu && waiting >= 0) {
+    Gfx().DrawImageCell(sh.GuiImages[kGuiSpellIcons], static_cast<int16_t>(X - 17),
+                        static_cast<int16_t>(Y - 17), 1, 1, static_cast<int16_t>(34 * waiting), 0, 34, 34,
+                        sh.NeutralTint);
   }
   const RulesState& r = g.rules;
   if (r.HandHoldsItem != 0) {

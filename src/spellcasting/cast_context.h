@@ -33,8 +33,9 @@ enum class EffectEnd {
   Applied,          // applied, refused or changed nothing: the cast closes (monsters woken, mana)
 };
 
-// Asks the player for a target of this kind when none is chosen yet; true when it asked.
-bool AskForTarget(int16_t kind);
+// Asks the player for a member to cast on, with the spell's target request, when none is chosen
+// yet; true when it asked.
+bool AskForTarget(const CastContext& cast);
 // The member chosen for the waiting spell.
 int16_t ChosenTarget();
 bool WearsSpellImmuneArmour(int16_t member);

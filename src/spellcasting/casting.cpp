@@ -23,7 +23,6 @@ namespace {
 
 constexpr int16_t kTextCastFailed = 76;
 constexpr int16_t kTextSpellImmune = 77;
-constexpr int16_t kTargetDeadMember = -6;
 
 bool HoldsItem(int16_t weapon) { return weapon >= 0 && weapon < static_cast<int>(g.data.Items.size()); }
 
@@ -152,10 +151,10 @@ void CloseCast(const CastContext& cast) {
 
 PartyMember& CastContext::CasterMember() const { return g.rules.Party[Caster]; }
 
-bool AskForTarget(int16_t kind) {
+bool AskForTarget(const CastContext& cast) {
   // Only a chosen member (0 to 3) answers the request; anything else asks again.
   if (g.spells.SpellTargetMember >= 0 && g.spells.SpellTargetMember < kPartySize) return false;
-  g.spells.SpellTargetMember = kind;
+  g.spells.SpellTargetMember = SpellRowOf(cast.Spell).Party.TargetRequest;
   return true;
 }
 
@@ -201,6 +200,7 @@ void CastSpell(int16_t Source, int16_t SpellOrItem) {
 
 int16_t RejectSpellTarget(int16_t Member) {
   const bool alive = g.rules.Party[Member].Health > 0;
-  const bool wantsDead = g.spells.SpellTargetMember == kTargetDeadMember;
+  const int16_t waiting = SpellWaitingOn(g.spells.SpellTargetMember);
+  const bool wantsDead = waiting >= 0 && SpellRowOf(waiting).Party.TargetsTheDead;
   return alive == wantsDead ? -1 : 0;
 }

@@ -51,6 +51,7 @@ struct PortraitMarks {
 };
 
 constexpr int16_t kNoRefusingWeapon = -1;
+constexpr int16_t kNoTargetRequest = 0;
 
 // How a healing spell heals: a member it asks for, or the whole party from power 8, which from
 // power 12 is cured of half its poison instead unless the spell works by touch; a healing by touch
@@ -59,8 +60,6 @@ struct HealingRow {
   // The amount is a draw between these multiples of the caster's power.
   int16_t LeastTimes = 0;
   int16_t MostTimes = 0;
-  // The request the cast leaves while it waits for a portrait click.
-  int16_t TargetRequest = 0;
   bool ByTouch = false;
 };
 
@@ -73,6 +72,12 @@ struct PartyEffectRow {
   // A weapon strike's highest damage as a multiple of the caster's power, by the strike's tier.
   std::array<int16_t, 3> StrikeDamageTimes = {5, 5, 5};
   HealingRow Healing = {};
+  // What SpellTargetMember holds while the cast waits for a portrait click, one code from -2 to -15
+  // for each spell that asks (the pointer shows the spell's icon meanwhile); kNoTargetRequest for a
+  // spell that never asks.
+  int16_t TargetRequest = kNoTargetRequest;
+  // The click must choose a dead member.
+  bool TargetsTheDead = false;
 };
 
 struct SpellRow {
@@ -95,6 +100,8 @@ struct SpellRow {
 // The row of Spell, a number from 0 to kLastSpell.
 const SpellRow& SpellRowOf(int16_t Spell);
 bool IsSpellNumber(int16_t Spell);
+// The spell whose cast waits on Request for a portrait click, or -1 when none does.
+int16_t SpellWaitingOn(int16_t Request);
 // Whether the spell acts on the monsters ahead once its animation has ended.
 bool ActsOnMonsters(int16_t Spell);
 // The sound that starts the animation of Spell in Variant.

@@ -43,7 +43,7 @@ EffectEnd CastHealing(CastContext& cast) {
       RandomRange(static_cast<int16_t>(m * row.LeastTimes), static_cast<int16_t>(m * row.MostTimes));
   int16_t variant = 0;
   if (!cast.Reaches(8)) {
-    if (AskForTarget(row.TargetRequest)) return EffectEnd::TargetRequested;
+    if (AskForTarget(cast)) return EffectEnd::TargetRequested;
     if (WearsSpellImmuneArmour(ChosenTarget())) ReportSpellImmunity(cast);
   } else if (touch || !cast.Reaches(12)) {
     for (int16_t i = 0; i < kPartySize; ++i) {
@@ -85,7 +85,7 @@ EffectEnd CastCurePoison(CastContext& cast) {
     }
     variant = 1;
   } else {
-    if (AskForTarget(-5)) return EffectEnd::TargetRequested;
+    if (AskForTarget(cast)) return EffectEnd::TargetRequested;
     const int16_t target = ChosenTarget();
     if (WearsSpellImmuneArmour(target)) {
       RefuseTarget(cast);
@@ -105,7 +105,7 @@ EffectEnd CastCurePoison(CastContext& cast) {
 }
 
 EffectEnd CastResurrection(CastContext& cast) {
-  if (AskForTarget(-6)) return EffectEnd::TargetRequested;
+  if (AskForTarget(cast)) return EffectEnd::TargetRequested;
   const int16_t target = ChosenTarget();
   if (WearsSpellImmuneArmour(target)) {
     RefuseTarget(cast);
@@ -129,7 +129,7 @@ namespace {
 EffectEnd WeaponStrike(const CastContext& cast, int16_t variant) {
   const SpellRow& row = SpellRowOf(cast.Spell);
   const int16_t slot = row.School;
-  if (AskForTarget(static_cast<int16_t>(-7 - slot))) return EffectEnd::TargetRequested;
+  if (AskForTarget(cast)) return EffectEnd::TargetRequested;
   const int16_t target = ChosenTarget();
   if (row.Party.RefusedBySpellImmuneArmour && WearsSpellImmuneArmour(target)) {
     RefuseTarget(cast);
@@ -211,7 +211,7 @@ EffectEnd CastSchoolProtection(CastContext& cast) {
   const bool scroll = cast.FromItem(kItemScrollOfDeathProtection);
   int16_t target = cast.Caster;
   if (scroll || cast.Reaches(4)) {
-    if (AskForTarget(static_cast<int16_t>(-11 - slot))) return EffectEnd::TargetRequested;
+    if (AskForTarget(cast)) return EffectEnd::TargetRequested;
     target = ChosenTarget();
   }
   if (RefusesProtection(cast, target)) {
@@ -248,7 +248,7 @@ EffectEnd CastProtectionFromMagic(CastContext& cast) {
   const int32_t time = int32_t{m} * 5000;
   int16_t variant = 0;
   if (!cast.Reaches(12)) {
-    if (AskForTarget(-15)) return EffectEnd::TargetRequested;
+    if (AskForTarget(cast)) return EffectEnd::TargetRequested;
     const int16_t target = ChosenTarget();
     RemoveMagicProtections(target);
     Protect(target, kProtectionOfMagic, static_cast<int16_t>(m * 5), time);
@@ -294,7 +294,7 @@ EffectEnd CastHaste(CastContext& cast) {
     PlaySound(SpellSound(kSpellHaste, 1), 0);
     return EffectEnd::Applied;
   }
-  if (AskForTarget(-4)) return EffectEnd::TargetRequested;
+  if (AskForTarget(cast)) return EffectEnd::TargetRequested;
   const int16_t target = ChosenTarget();
   PartyMember& t = MemberAt(target);
   if (t.ItemEffectTime[kEffectSteadied] >= 0) {

@@ -1,5 +1,7 @@
 // The cursor's pause ring, spell icon and held item; the dialogue box's answers, captions and text;
 // the game over screen's buttons and captions.
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "screens/cursor_and_message_box.h"
@@ -50,6 +52,25 @@ TEST_F(CursorTest, WaitingSpellIconOutsideTheMainMenu) {
   EXPECT_EQ(Cursor(300, 200)[0], "DrawImageCell(icons.plx, 283, 183, 1, 1, 748, 0, 34, 34, #FFFFFFFF)");
   g.shell.GameMode = kModeMainMenu;
   EXPECT_EQ(Cursor(300, 200).size(), 1u);
+}
+
+TEST_F(CursorTest, EachTargetRequestShowsTheIconOfItsOwnSpell) {
+  // The request each spell that asks for a member leaves, and the spell (its icon's cell).
+  const std::vector<std::pair<int16_t, int16_t>> requests = {
+      {-2, 0},  {-3, 4},   {-4, 12}, {-5, 2},  {-6, 5},   {-7, 3},   {-8, 9},
+      {-9, 15}, {-10, 21}, {-11, 1}, {-12, 7}, {-13, 13}, {-14, 19}, {-15, 22}};
+  for (const auto& [request, spell] : requests) {
+    g.spells.SpellTargetMember = request;
+    const Lines drawn = Cursor(300, 200);
+    ASSERT_EQ(drawn.size(), 2u) << request;
+    EXPECT_EQ(drawn[0], "DrawImageCell(icons.plx, 283, 183, 1, 1, " + std::to_string(34 * spell) +
+                            ", 0, 34, 34, #FFFFFFFF)")
+        << request;
+  }
+  for (const int16_t none : {-1, 0, -16, 3}) {
+    g.spells.SpellTargetMember = none;
+    EXPECT_EQ(Cursor(300, 200).size(), 1u) << none;
+  }
 }
 
 TEST_F(CursorTest, PauseSwingsTheCursorInARingThatFadesInAndOut) {

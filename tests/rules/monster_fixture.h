@@ -9,7 +9,7 @@
 #include "core/upper_list.h"
 #include "engine/party_place.h"
 #include "engine/visible_cells.h"
-#include "rules_fixture.h"
+#include "rules/rules_fixture.h"
 #include "support/level_builder.h"
 #include "world/level_model.h"
 #include "world/monster_instance.h"

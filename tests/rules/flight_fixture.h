@@ -2,8 +2,8 @@
 // living members and an item table.
 #pragma once
 
+#include "engine/engine_fixture.h"
 #include "engine/projectiles.h"
-#include "engine_fixture.h"
 #include "rules/projectile_flight.h"
 
 class FlightTest : public EngineTest {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "monster_fixture.h"
+#include "rules/monster_fixture.h"
 #include "world/item_numbers.h"
 
 namespace {

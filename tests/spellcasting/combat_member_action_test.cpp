@@ -7,9 +7,9 @@
 
 #include "core/upper_list.h"
 #include "engine/projectiles.h"
-#include "monster_fixture.h"
 #include "rules/conditions.h"
 #include "rules/hit_rolls.h"
+#include "rules/monster_fixture.h"
 #include "spellcasting/member_actions.h"
 #include "spellcasting/spell_numbers.h"
 #include "world/item_numbers.h"

@@ -8,10 +8,10 @@
 
 #include "core/upper_list.h"
 #include "engine/directions.h"
+#include "engine/engine_fixture.h"
 #include "engine/fluent_crossing.h"
 #include "engine/projectiles.h"
 #include "engine/wall_hotspots.h"
-#include "engine_fixture.h"
 #include "story/party_movement.h"
 #include "world/level_kinds.h"
 #include "world/requests.h"

@@ -12,7 +12,6 @@
 #include "platform/platform.h"
 #include "spellcasting/animation_frames.h"
 #include "spellcasting/casting.h"
-#include "spellcasting/spell_numbers.h"
 #include "spellcasting/spell_rows.h"
 #include "world/game_modes.h"
 #include "world/shade_colours.h"
@@ -53,11 +52,11 @@ void LayBoltParticle(Particle& p, int index) {
   }
 }
 
-// Whether the kind and variant come to an end by themselves: the variants a cast passes, all
-// but the third variant of Paralyse, whose flash would never fade.
+// Whether the kind and variant come to an end by themselves: the variants a cast passes, but for
+// a spell's endless one.
 bool HasEnding(int16_t kind, int16_t variant) {
   if (!IsSpellNumber(kind) || variant < 0 || variant > 2) return false;
-  return !(kind == kSpellParalyse && variant == 2);
+  return variant != SpellRowOf(kind).Animation.EndlessVariant;
 }
 
 void LaySparks(const SpellAnimationRow& animation, int16_t variant) {

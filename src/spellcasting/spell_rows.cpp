@@ -92,7 +92,7 @@ const std::array<SpellRow, kLastSpell + 1> kSpellRows = {{
     OnParty(kSchoolChaos, CastStrikeOfChaos, "spell15a",
             {.SecondIcon = {kNoSecondIcon, kSpellParalyse, kNoSecondIcon}},
             {.StrikeDamageTimes = {5, 3, 5}, .TargetRequest = -9}),
-    OnMonsters(kSchoolChaos, CastParalyse, {LayParalyseParticle, 0, nullptr, DrawParalyseFrame}),
+    OnMonsters(kSchoolChaos, CastParalyse, {LayParalyseParticle, 0, nullptr, DrawParalyseFrame, 2}),
     OnMonsters(kSchoolChaos, CastNegate, {LayNegateParticle, 120, LayNegateSpark, DrawNegateFrame}),
     OnMonsters(kSchoolNature, CastMagicMissile, {LayMagicMissileParticle, 0, nullptr, DrawMagicMissileFrame},
                {"spell18b", "spell18b", "spell18b"}),

@@ -21,6 +21,8 @@ enum class SpellTarget : uint8_t {
   Monsters,  // acts on the monsters ahead when its animation, played over the view, ends
 };
 
+constexpr int16_t kNoEndlessVariant = -1;
+
 // How a spell's animation is laid out at its start and drawn each frame.
 struct SpellAnimationRow {
   // Lays out particle Index of the animation's variant; none: the particles stay as reset.
@@ -29,6 +31,9 @@ struct SpellAnimationRow {
   int16_t Sparks = 0;
   void (*LaySpark)(Particle& spark, int Index, int16_t Variant) = nullptr;
   void (*DrawFrame)() = nullptr;
+  // The variant whose animation never comes to an end by itself (its flash would never fade);
+  // kNoEndlessVariant for none.
+  int16_t EndlessVariant = kNoEndlessVariant;
 };
 
 // Whose portrait rows a spell on the party marks with its icon.

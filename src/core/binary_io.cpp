@@ -41,7 +41,7 @@ void BinaryWriter::Bytes(const std::vector<uint8_t>& b) { bytes_.insert(bytes_.e
 namespace {
 
 // Fills bytes from the file until they are full or the file ends, and keeps what came; false when a
-// read fails (as it does on a folder).
+// read fails.
 bool ReadFully(int fd, std::vector<uint8_t>& bytes) {
   size_t got = 0;
   while (got < bytes.size()) {

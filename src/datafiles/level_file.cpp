@@ -2,23 +2,12 @@
 // the level model changes.
 #include "datafiles/level_file.h"
 
-#include <optional>
-#include <utility>
-
 #include "core/file_size_caps.h"
 #include "core/files.h"
-#include "core/numeric.h"
-#include "core/upper_list.h"
 #include "datafiles/damaged_file.h"
 #include "datafiles/keyed_text.h"
 #include "datafiles/level_check_value.h"
-#include "datafiles/level_pictures.h"
 #include "datafiles/read_checks.h"
-#include "platform/platform.h"
-#include "world/item_numbers.h"
-#include "world/level_kinds.h"
-#include "world/music.h"
-#include "world/world.h"
 
 namespace {
 

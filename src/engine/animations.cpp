@@ -1,5 +1,5 @@
 // Scenery and wall animations: a list of running animations of the level, each stepped one frame
-// every 120 ms through the story's state changes.
+// every 120 ms through the wall objects' state changes (engine/doors.h).
 #include "engine/animations.h"
 
 #include "core/numeric.h"

@@ -1,4 +1,5 @@
-// Wall objects' states and the passability of door sides.
+// Doors, levers and wall sides: wall objects' states, the doors waiting for their doorway and the
+// passability of door sides.
 #include "engine/doors.h"
 
 #include <string>

@@ -5,7 +5,6 @@
 
 #include "core/numeric.h"
 #include "engine/directions.h"
-#include "world/level_kinds.h"
 #include "world/world.h"
 
 namespace {

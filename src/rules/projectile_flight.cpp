@@ -15,7 +15,6 @@
 #include "rules/conditions.h"
 #include "rules/damage_kinds.h"
 #include "rules/floor_items.h"
-#include "rules/live_monsters.h"
 #include "rules/member_damage.h"
 #include "rules/monster_damage.h"
 #include "rules/monster_tick.h"

@@ -1,7 +1,6 @@
 // Party movement: blocking, refusal and the order of a whole move.
 #include "story/party_movement.h"
 
-#include "core/numeric.h"
 #include "datafiles/string_table.h"
 #include "engine/directions.h"
 #include "engine/fluent_crossing.h"

@@ -7,6 +7,7 @@
 #include "datafiles/damaged_file.h"
 #include "datafiles/keyed_text.h"
 #include "datafiles/level_check_value.h"
+#include "datafiles/monster_checks.h"
 #include "datafiles/read_checks.h"
 
 namespace {
@@ -137,31 +138,24 @@ void ReadCellRecord(BinaryReader& in, size_t itemCount, LevelCell& cell,
 }
 
 LevelMonster ReadMonsterRecord(BinaryReader& in, const LevelTableSizes& sizes) {
+  const MonsterStanding standing = ReadMonsterStanding(in, sizes.MonsterTypes);
   LevelMonster m;
-  m.Type = static_cast<uint8_t>(CheckedIndex(static_cast<int>(sizes.MonsterTypes), in.U8()));
-  m.Facing = static_cast<uint8_t>(CheckedQuarter(in.U8()));
-  m.Cell = CheckedCell(in.I16());
+  m.Type = standing.Type;
+  m.Facing = standing.Facing;
+  m.Cell = standing.Cell;
   m.RangedShots = in.I16();
-  m.CarriedItems.resize(in.U8());
-  for (int16_t& item : m.CarriedItems) item = CheckedItem(in.I16(), sizes.Items);
+  m.CarriedItems = ReadMonsterItems(in, sizes.Items);
   return m;
 }
 
-// A monster stands on a cell only through the cell's monster number, so the two must agree both
-// ways: every number a cell gives names a monster on that cell, and every monster is named.
-void CheckMonsterPlaces(const LevelFile& level) {
-  std::vector<int> namedBy(level.Monsters.size(), -1);
-  for (int c = 0; c < kMapCellCount; ++c) {
-    const LevelCell& cell = level.Cells[static_cast<size_t>(c)];
-    if (cell.Exists != -1 || cell.MonsterNumber == 0) continue;
-    const size_t m = static_cast<size_t>(
-        CheckedIndex(static_cast<int>(level.Monsters.size()), static_cast<int16_t>(cell.MonsterNumber - 1)));
-    if (level.Monsters[m].Cell != c || namedBy[m] != -1) throw ReadError("a monster on the wrong cell");
-    namedBy[m] = c;
+void CheckLevelMonsterPlaces(const LevelFile& level) {
+  std::vector<uint8_t> namedOnCell(level.Cells.size());
+  for (size_t c = 0; c < level.Cells.size(); ++c) {
+    if (level.Cells[c].Exists == -1) namedOnCell[c] = level.Cells[c].MonsterNumber;
   }
-  for (const int c : namedBy) {
-    if (c == -1) throw ReadError("a monster that no cell names");
-  }
+  std::vector<int16_t> monsterCells;
+  for (const LevelMonster& monster : level.Monsters) monsterCells.push_back(monster.Cell);
+  CheckMonsterPlaces(namedOnCell, monsterCells);
 }
 
 }  // namespace
@@ -173,7 +167,7 @@ LevelFile ParseLevelFile(BinaryReader& in, const std::string& name, const LevelT
   for (LevelCell& cell : level.Cells) ReadCellRecord(in, sizes.Items, cell, level.ObjectPictures);
   level.Monsters.resize(in.U8());
   for (LevelMonster& monster : level.Monsters) monster = ReadMonsterRecord(in, sizes);
-  CheckMonsterPlaces(level);
+  CheckLevelMonsterPlaces(level);
   return level;
 }
 

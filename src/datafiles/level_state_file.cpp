@@ -10,6 +10,7 @@
 #include "core/whole_file_writer.h"
 #include "datafiles/damaged_file.h"
 #include "datafiles/keyed_text.h"
+#include "datafiles/monster_checks.h"
 #include "datafiles/read_checks.h"
 #include "platform/platform.h"
 #include "world/working_folders.h"
@@ -180,9 +181,10 @@ PendingDoorClose ReadPendingDoorClose(BinaryReader& in, const std::vector<MapCel
 LevelStateMonster ReadMonsterEntry(BinaryReader& in, const LevelStateTables& tables) {
   LevelStateMonster m;
   m.PictureHandle = in.I16();
-  m.Type = static_cast<uint8_t>(CheckedIndex(static_cast<int>(tables.MonsterTypes), in.U8()));
-  m.Facing = static_cast<uint8_t>(CheckedQuarter(in.U8()));
-  m.Cell = CheckedCell(in.I16());
+  const MonsterStanding standing = ReadMonsterStanding(in, tables.MonsterTypes);
+  m.Type = standing.Type;
+  m.Facing = standing.Facing;
+  m.Cell = standing.Cell;
   m.Ammo = in.I16();
   m.HasStolen = in.I16();
   m.RegenTick = in.I32();
@@ -192,8 +194,7 @@ LevelStateMonster ReadMonsterEntry(BinaryReader& in, const LevelStateTables& tab
   m.Mirrored = in.I16();
   m.Active = in.I16();
   m.Spellbound = in.I16();
-  m.Loot.resize(in.U8());
-  for (int16_t& item : m.Loot) item = CheckedItem(in.I16(), tables.Items);
+  m.Loot = ReadMonsterItems(in, tables.Items);
   return m;
 }
 

@@ -4,7 +4,11 @@
 #include <filesystem>
 #include <functional>
 #include <new>
+#include <optional>
+#include <ostream>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/file_size_caps.h"
 #include "core/upper_list.h"
@@ -57,7 +61,7 @@ json LevelState(json overrides) {
 }
 
 struct DamagedCase {
-  const char* name;
+  std::string name;
   // Writes the damaged file (and whatever else the reader needs) into the program folder.
   std::function<void(const TempAppPath&)> arrange;
   std::function<void()> read;
@@ -333,39 +337,6 @@ const DamagedCase kCases[] = {
        LevelFile(a, Level({{"cells", {{{"cell", 1}, {"kind", kCellSpawnPoint}, {"label", "99"}}}}}));
      },
      ReadLevel},
-    {"monster of a type not in the table",
-     [](const TempAppPath& a) {
-       LevelFile(a, Level({{"monsters", {{{"type", 2}, {"cell", 1}}}}}));
-     },
-     ReadLevel},
-    {"monster off the grid",
-     [](const TempAppPath& a) {
-       Bytes bytes = datakit::BuildLevelFile(Level({{"monsters", {{{"type", 0}, {"cell", 1}}}}}));
-       a.Write("data/maps/mapa1.qxe", WithI16FromEnd(bytes, 5, 1600));
-     },
-     ReadLevel},
-    {"monster facing a fifth way",
-     [](const TempAppPath& a) {
-       LevelFile(a, Level({{"monsters", {{{"cell", 1}, {"facing", 4}}}}}));
-     },
-     ReadLevel},
-    {"monster that its cell does not name",
-     [](const TempAppPath& a) {
-       LevelFile(a,
-                 Level({{"cells", {{{"cell", 1}, {"monster_number", 0}}}}, {"monsters", {{{"cell", 1}}}}}));
-     },
-     ReadLevel},
-    {"cell naming a monster the level does not have",
-     [](const TempAppPath& a) {
-       LevelFile(a, Level({{"cells", {{{"cell", 2}, {"monster_number", 1}}}}}));
-     },
-     ReadLevel},
-    {"two cells naming one monster",
-     [](const TempAppPath& a) {
-       LevelFile(a,
-                 Level({{"cells", {{{"cell", 2}, {"monster_number", 1}}}}, {"monsters", {{{"cell", 1}}}}}));
-     },
-     ReadLevel},
     {"level state of another level",
      [](const TempAppPath& a) {
        LevelStateFile(a, LevelState({{"stored_name", "_mapa2.qxm"}}));
@@ -410,22 +381,6 @@ const DamagedCase kCases[] = {
        LevelStateFile(a, LevelState({{"marker_cells", {1, 1600, 0}}}));
      },
      ReadLevelAndState},
-    {"level state with a monster of a type not in the table",
-     [](const TempAppPath& a) {
-       LevelStateFile(a, LevelState({{"monsters", {{{"type", 2}, {"cell", 1}}}}}));
-     },
-     ReadLevelAndState},
-    {"level state cell naming a monster it does not have",
-     [](const TempAppPath& a) {
-       LevelStateFile(
-           a, LevelState(
-                  {{"cells",
-                    {{{"cell", 1},
-                      {"monster_number", 1},
-                      {"sides",
-                       {{{"objects", {{0, 0, 0}}}}, json::object(), json::object(), json::object()}}}}}}));
-     },
-     ReadLevelAndState},
     {"level state object beyond its last frame",
      [](const TempAppPath& a) {
        LevelStateFile(
@@ -449,6 +404,98 @@ const DamagedCase kCases[] = {
      ReadLevelAndState},
 };
 
+// A failed case is named by its row, not shown as the bytes of its record.
+void PrintTo(const DamagedCase& c, std::ostream* out) { *out << c.name; }
+
+// A monster's damage, written once into a level file and once into a level state, so both readers
+// are held to the same checks.
+struct MonsterCase {
+  const char* name;
+  // The file's one monster ("type", "facing", "cell", "items"), or null for none.
+  json monster;
+  // The cells that give a monster number, with the number each gives; no other cell names one.
+  std::vector<std::pair<int, int>> naming;
+  // Written over the monster's cell in the bytes, for a cell the writers refuse.
+  std::optional<int16_t> storedCell;
+  // The level file's monsters and cells must agree both ways; a level state's cells need only name
+  // monsters it has.
+  bool levelFileOnly = false;
+};
+
+const MonsterCase kMonsterCases[] = {
+    {"a monster of a type not in the table", {{"type", 2}, {"cell", 1}}, {{1, 1}}, {}},
+    {"a monster off the grid", {{"cell", 1}}, {{1, 1}}, 1600},
+    {"a monster facing a fifth way", {{"cell", 1}, {"facing", 4}}, {{1, 1}}, {}},
+    {"a monster carrying an item not in the table", {{"cell", 1}, {"items", {9}}}, {{1, 1}}, {}},
+    {"a monster that its cell does not name", {{"cell", 1}}, {}, {}, true},
+    {"a cell naming a monster on another cell", {{"cell", 1}}, {{2, 1}}, {}, true},
+    {"a cell naming a monster the file does not have", nullptr, {{2, 1}}, {}},
+    {"two cells naming one monster", {{"cell", 1}}, {{1, 1}, {2, 1}}, {}, true},
+};
+
+// Where the monster's cell lies from the end of each file when it carries nothing: the level's
+// ranged shots and item count follow it, the state's eleven fields up to its loot count.
+constexpr size_t kLevelMonsterCellFromEnd = 5;
+constexpr size_t kStateMonsterCellFromEnd = 29;
+
+Bytes WithStoredCell(Bytes bytes, const MonsterCase& c, size_t fromEnd) {
+  return c.storedCell ? WithI16FromEnd(std::move(bytes), fromEnd, *c.storedCell) : bytes;
+}
+
+DamagedCase InLevelFile(const MonsterCase& c) {
+  return {std::string("level with ") + c.name,
+          [c](const TempAppPath& a) {
+            json cells = json::array();
+            // Every cell that does not name the monster says so, the monster's own included.
+            if (c.monster.is_object())
+              cells.push_back({{"cell", c.monster.at("cell")}, {"monster_number", 0}});
+            for (const auto& [cell, number] : c.naming)
+              cells.push_back({{"cell", cell}, {"monster_number", number}});
+            json level = Level({{"cells", cells}});
+            if (c.monster.is_object()) level["monsters"] = {c.monster};
+            a.Write("data/maps/mapa1.qxe",
+                    WithStoredCell(datakit::BuildLevelFile(level), c, kLevelMonsterCellFromEnd));
+          },
+          ReadLevel};
+}
+
+// A present cell of the state for the level LevelStateFile writes, whose cell 1 has one wall object.
+json StateCell(int cell, int number) {
+  const json north = cell == 1 ? json{{"objects", {{0, 0, 0}}}} : json::object();
+  return {{"cell", cell},
+          {"monster_number", number},
+          {"sides", {north, json::object(), json::object(), json::object()}}};
+}
+
+DamagedCase InLevelState(const MonsterCase& c) {
+  return {std::string("level state with ") + c.name,
+          [c](const TempAppPath& a) {
+            json cells = json::array();
+            if (c.monster.is_object()) cells.push_back(StateCell(c.monster.at("cell"), 0));
+            for (const auto& [cell, number] : c.naming) cells.push_back(StateCell(cell, number));
+            json state = LevelState({{"cells", cells}});
+            if (c.monster.is_object()) {
+              json monster = c.monster;
+              monster["loot"] = monster.value("items", json::array());
+              monster.erase("items");
+              state["monsters"] = {monster};
+            }
+            LevelStateFile(a, LevelState({}));
+            a.Write("data/temp/_mapa1.qxm",
+                    WithStoredCell(datakit::BuildLevelStateFile(state), c, kStateMonsterCellFromEnd));
+          },
+          ReadLevelAndState};
+}
+
+std::vector<DamagedCase> EveryCase() {
+  std::vector<DamagedCase> cases(std::begin(kCases), std::end(kCases));
+  for (const MonsterCase& c : kMonsterCases) {
+    cases.push_back(InLevelFile(c));
+    if (!c.levelFileOnly) cases.push_back(InLevelState(c));
+  }
+  return cases;
+}
+
 class DamagedFilesTest : public DataFilesTest, public ::testing::WithParamInterface<DamagedCase> {
  protected:
   DamagedFilesTest() {
@@ -465,10 +512,10 @@ TEST_P(DamagedFilesTest, ShowsTextZeroAndEndsThroughTheUnloadWithoutWritingOutsi
   EXPECT_FALSE(fake.window.CursorShows().empty()) << "the unload shows the system cursor again";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryReader, DamagedFilesTest, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(EveryReader, DamagedFilesTest, ::testing::ValuesIn(EveryCase()),
                          [](const ::testing::TestParamInfo<DamagedCase>& info) {
                            std::string name;
-                           for (const char c : std::string(info.param.name)) {
+                           for (const char c : info.param.name) {
                              if (std::isalnum(static_cast<unsigned char>(c))) name += c;
                            }
                            return name;

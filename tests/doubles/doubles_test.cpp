@@ -1,8 +1,11 @@
-// The test doubles whose own logic other tests rely on: scripted answers that run dry, and the
-// readable form of recorded calls.
+// The test doubles whose own logic other tests rely on: scripted answers that run dry, the readable
+// form of recorded calls and the fuzz targets' random generator.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "fuzz/walking_random.h"
 #include "support/fake_platform.h"
 
 TEST(ScriptedRandom, GivesTheScriptedValuesInOrderAndFailsTheTestWhenDry) {
@@ -82,4 +85,24 @@ TEST(SettableClock, WrapsLikeTheRealTickCountAndSleepsAdvanceIt) {
   clock.Advance(2);
   clock.QueryPerformanceCounter(after);
   EXPECT_EQ(after - before, 2 * SettableClock::kCountsPerSecond / 1000);
+}
+
+// The fuzz targets' generator: a loop that waits for a draw in one part of the range (a monster free
+// to step only one way) must end, so every sixteenth of the range comes within a few draws, and no
+// draw leaves [0, 1).
+TEST(WalkingRandom, ReachesEverySixteenthOfTheRangeSoon) {
+  WalkingRandom random;
+  std::array<int, 16> firstDraw{};
+  firstDraw.fill(-1);
+  for (int draw = 0; draw < 4096; ++draw) {
+    const float value = random.Rnd();
+    ASSERT_GE(value, 0.0f);
+    ASSERT_LT(value, 1.0f);
+    int& first = firstDraw[static_cast<size_t>(value * 16.0f)];
+    if (first == -1) first = draw;
+  }
+  for (size_t part = 0; part < firstDraw.size(); ++part) {
+    EXPECT_NE(firstDraw[part], -1) << "sixteenth " << part << " never drawn";
+    EXPECT_LT(firstDraw[part], 64) << "sixteenth " << part;
+  }
 }

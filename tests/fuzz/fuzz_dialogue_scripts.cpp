@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "alternating_random.h"
+#include "walking_random.h"
 #include "core/files.h"
 #include "core/program_end.h"
 #include "datafiles/script_archive.h"
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ParseOrReport(data, size, [&](BinaryReader& in) { entries = ReadScriptArchive(in); });
   // Fresh devices and a fresh program folder for every input, so no input leaves anything behind.
   FakePlatform fake;
-  AlternatingRandom random;
+  WalkingRandom random;
   platform().Rng = &random;
   TempAppPath folder;
   for (const ScriptArchiveEntry& e : entries) {

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "alternating_random.h"
+#include "walking_random.h"
 #include "app/frame_loop.h"
 #include "app/startup.h"
 #include "core/program_end.h"
@@ -63,7 +63,7 @@ struct DemoGame {
     soundsAtStart = fake.audio.Sounds().Count();
   }
   FakePlatform fake;
-  AlternatingRandom random;
+  WalkingRandom random;
   ZlibFileDecoder decoder;
   TempAppPath folder;
   World started;

@@ -8,7 +8,7 @@
 #include "datakit/level_writer.h"
 #include "datakit/spell_database_writer.h"
 #include "rules/conditions.h"
-#include "screens_fixture.h"
+#include "screens/screens_fixture.h"
 #include "story/dialogues.h"
 #include "world/game_modes.h"
 #include "world/hotspot_rects.h"

@@ -26,7 +26,9 @@ inline const std::string kTextOne = "Text 1, which no failure shows.";
 
 class DataFilesTest : public ::testing::Test {
  protected:
-  DataFilesTest() {
+  DataFilesTest() { StartWorld(); }
+  // The world as every test of the data files begins, on the same program folder.
+  void StartWorld() {
     g = World{};
     g.shell.AppPath = app.Path();
     g.shell.ColourMagenta = static_cast<int32_t>(0xFFFF00FF);

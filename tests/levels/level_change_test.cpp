@@ -1,12 +1,17 @@
 // The level change: the level left keeps its changes in the temp folder and gets them back on
 // return; the special flag's ring; the per-level fix-ups; the delivery of fallen items.
 #include "levels/level_change.h"
+
+#include <map>
+#include <string>
+
 #include "core/upper_list.h"
+#include "datafiles/datafiles_fixture.h"
 #include "datafiles/level_state_file.h"
-#include "datafiles_fixture.h"
 #include "datakit/level_writer.h"
 #include "levels/level_arrival.h"
 #include "levels/level_fixups.h"
+#include "support/game/world_lists.h"
 #include "world/item_numbers.h"
 #include "world/level_kinds.h"
 
@@ -17,13 +22,18 @@ constexpr size_t kHeaderLength = 81;
 class LevelChangeTest : public DataFilesTest {
  protected:
   LevelChangeTest() {
+    ArrangeWorld();
+    WriteLevel({{"name", "mapa1"}, {"layout", {"....", "...."}}});
+    WriteLevel({{"name", "mapa2"}, {"layout", {"", "", "...."}}, {"special", -1}});
+  }
+  // The world these tests start from, before any level is loaded.
+  void ArrangeWorld() {
+    StartWorld();
     g.data.Items = ItemsOfClasses({0, 0, 0, 0});
     ResizeUpperList(g.data.MonsterTypes, g.data.MonsterTypesUpper, 2);
     g.data.MonsterTypes[1].StartsActive = -1;
     // The party stands where no level of these tests puts a monster.
     g.engine.PartyCell = 1599;
-    WriteLevel({{"name", "mapa1"}, {"layout", {"....", "...."}}});
-    WriteLevel({{"name", "mapa2"}, {"layout", {"", "", "...."}}, {"special", -1}});
   }
   void WriteLevel(json level) {
     level["backdrop"] = "b.plx";
@@ -64,6 +74,51 @@ TEST_F(LevelChangeTest, TheLevelLeftKeepsItsChangesAndGetsThemBackOnReturn) {
   EXPECT_EQ(Cell(1).FloorItems[0].OffsetX, 4);
   EXPECT_EQ(Cell(41).Explored, -1);
   EXPECT_EQ(Cell(81).Exists, 0);
+}
+
+// Lists that outlast a level, each with why; every other list of the world belongs to the level.
+const std::map<std::string, const char*> kListsKeptByALevelChange = {
+    {"MonsterTypes", "the monster database"},
+    {"FallenItems", "items waiting for the levels they fell to"},
+    {"ShopStock", "the open shop's stock"},
+    {"SaveList", "the save folder's list"},
+    {"DiaryLines", "the diary's lines"},
+    {"MagicScreenSparks", "the magic screen's sparks"},
+    {"GlowDots", "the screens' glowing dots"},
+    {"MarkerScreenRects", "the automap's, sized when it is drawn"},
+    {"EffectSparks", "a spell's effect over the view plays on"},
+    {"TimedEvents", "events marked to outlast their level stay"},
+    {"WallHotspots", "built again with the view after the change"},
+};
+
+std::map<std::string, size_t> LevelListLengths() {
+  std::map<std::string, size_t> lengths;
+  for (const WorldList& list : WorldLists()) {
+    if (!kListsKeptByALevelChange.contains(list.Name)) lengths[list.Name] = list.Length();
+  }
+  return lengths;
+}
+
+// Nothing of the level left stays in a list the level owns: after a change into an empty level,
+// each holds what it holds when a new game enters that level from the world at start-up. Every list
+// of the world's table takes part, so one added later and forgotten by the change fails here.
+TEST_F(LevelChangeTest, ALevelChangeLeavesNothingOfTheLevelLeftInTheLevelsLists) {
+  WriteLevel({{"name", "mapa3"}, {"layout", {"", "", "", "...."}}});
+  LoadMap("mapa1", -1);
+  for (const WorldList& list : WorldLists()) list.Grow(2);
+  // The draws of landing the grown list's flying objects.
+  SpareDraws();
+  Leave("mapa3");
+  const std::map<std::string, size_t> afterTheChange = LevelListLengths();
+
+  ArrangeWorld();
+  LoadMap("mapa3", -1);
+  const std::map<std::string, size_t> inANewGame = LevelListLengths();
+  for (const auto& [name, length] : inANewGame) {
+    EXPECT_EQ(afterTheChange.at(name), length)
+        << name
+        << " after a level change; a list that outlasts its level is named in kListsKeptByALevelChange";
+  }
 }
 
 TEST_F(LevelChangeTest, ANewGameDoesNotWriteThePreviousGamesLevel) {

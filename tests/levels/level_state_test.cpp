@@ -1,9 +1,9 @@
 // The level state file: what the game writes reads back field by field over the same level, the
 // monsters' times are re-based, and a file the datakit writes is read the same way.
 #include "core/upper_list.h"
+#include "datafiles/datafiles_fixture.h"
 #include "datafiles/level_file.h"
 #include "datafiles/level_state_file.h"
-#include "datafiles_fixture.h"
 #include "datakit/level_state_writer.h"
 #include "datakit/level_writer.h"
 #include "levels/level_placing.h"

@@ -40,40 +40,9 @@ if(NOT dump MATCHES "GameMode ")
   message(FATAL_ERROR "the end-state dump is missing")
 endif()
 
-# FRAMES (a file of "FRAME CHECKSUM" lines after its "#" lines) names captured frames whose pixels
-# must have those SHA-256 checksums. The replay writes each captured frame's pixels beside its PNG
-# file (frame-NNNN.argb), and that is what is hashed: the PNG file's bytes depend on the PNG library's
-# version and settings, the pixels only on what the game drew. With GOLDEN_UPDATE set, the checksums
-# are rewritten from this run.
-if(DEFINED FRAMES)
-  file(STRINGS ${FRAMES} frame_lines REGEX "^[0-9]")
-  file(STRINGS ${FRAMES} frame_header REGEX "^#")
-  set(frame_report)
-  set(frame_rewrite)
-  foreach(line IN LISTS frame_lines)
-    string(REGEX MATCH "^([0-9]+) +(.*)$" matched "${line}")
-    set(number ${CMAKE_MATCH_1})
-    set(wanted_sum ${CMAKE_MATCH_2})
-    set(pixels ${WORK}/frames/frame-${number}.argb)
-    if(NOT EXISTS ${pixels})
-      message(FATAL_ERROR "frame ${number} was not captured")
-    endif()
-    file(SHA256 ${pixels} sum)
-    list(APPEND frame_rewrite "${number} ${sum}")
-    if(NOT sum STREQUAL wanted_sum)
-      string(APPEND frame_report "\n  frame ${number}: ${sum}, expected ${wanted_sum}")
-    endif()
-  endforeach()
-  if(DEFINED ENV{GOLDEN_UPDATE})
-    list(JOIN frame_header "\n" header)
-    list(JOIN frame_rewrite "\n" body)
-    file(WRITE ${FRAMES} "${header}\n${body}\n")
-    message(STATUS "rewrote ${FRAMES}")
-  elseif(frame_report)
-    message(FATAL_ERROR "captured frames differ from ${FRAMES} (scripts/golden-update rewrites it; "
-      "look at the frames in ${WORK}/frames first):${frame_report}")
-  endif()
-endif()
+# Every captured frame's pixels must have the checksum that FRAMES gives it (compare_frames.cmake).
+set(CAPTURED ${WORK}/frames)
+include(${CMAKE_CURRENT_LIST_DIR}/compare_frames.cmake)
 
 # A run's expected file holds its whole end-state dump after a block of "#" lines that say what the
 # run shows. Lines that IGNORED (a file of regular expressions, one a line) matches are left out of

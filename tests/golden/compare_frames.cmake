@@ -1,0 +1,57 @@
+# Compares the frames a run captured in CAPTURED with FRAMES, a file of "FRAME CHECKSUM" lines after
+# its "#" lines: every captured frame must be listed and its pixels must have the SHA-256 checksum
+# given, so a change to what the screens show is seen even where the end state stays the same. The
+# replay writes each captured frame's pixels beside its PNG file (frame-NNNN.argb), and that is what
+# is hashed: the PNG file's bytes depend on the PNG library's version and settings, the pixels only
+# on what the game drew. With the environment variable GOLDEN_UPDATE set, FRAMES is written afresh
+# from this run, its "#" lines kept.
+cmake_policy(SET CMP0057 NEW)
+file(GLOB captured_files ${CAPTURED}/frame-*.argb)
+list(SORT captured_files)
+set(captured)
+set(frame_rewrite)
+foreach(pixels IN LISTS captured_files)
+  string(REGEX MATCH "frame-([0-9]+)\\.argb$" matched "${pixels}")
+  file(SHA256 ${pixels} sum)
+  list(APPEND captured ${CMAKE_MATCH_1})
+  set(sum_${CMAKE_MATCH_1} ${sum})
+  list(APPEND frame_rewrite "${CMAKE_MATCH_1} ${sum}")
+endforeach()
+
+if(DEFINED ENV{GOLDEN_UPDATE})
+  set(header "# The checksums of the pixels of every frame the run captures.")
+  if(EXISTS ${FRAMES})
+    file(STRINGS ${FRAMES} frame_header REGEX "^#")
+    list(JOIN frame_header "\n" header)
+  endif()
+  list(JOIN frame_rewrite "\n" body)
+  file(WRITE ${FRAMES} "${header}\n${body}\n")
+  message(STATUS "rewrote ${FRAMES}")
+  return()
+endif()
+
+if(NOT EXISTS ${FRAMES})
+  message(FATAL_ERROR "${FRAMES} is missing (scripts/golden-update writes it)")
+endif()
+file(STRINGS ${FRAMES} frame_lines REGEX "^[0-9]")
+set(frame_report)
+set(listed)
+foreach(line IN LISTS frame_lines)
+  string(REGEX MATCH "^([0-9]+) +(.*)$" matched "${line}")
+  set(number ${CMAKE_MATCH_1})
+  list(APPEND listed ${number})
+  if(NOT number IN_LIST captured)
+    string(APPEND frame_report "\n  frame ${number}: not captured")
+  elseif(NOT sum_${number} STREQUAL CMAKE_MATCH_2)
+    string(APPEND frame_report "\n  frame ${number}: ${sum_${number}}, expected ${CMAKE_MATCH_2}")
+  endif()
+endforeach()
+foreach(number IN LISTS captured)
+  if(NOT number IN_LIST listed)
+    string(APPEND frame_report "\n  frame ${number}: captured, but has no checksum")
+  endif()
+endforeach()
+if(frame_report)
+  message(FATAL_ERROR "captured frames differ from ${FRAMES} (scripts/golden-update rewrites it; "
+    "look at the frames in ${CAPTURED} first):${frame_report}")
+endif()

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "walking_random.h"
 #include "core/files.h"
 #include "core/program_end.h"
 #include "datafiles/script_archive.h"
@@ -13,6 +12,7 @@
 #include "platform/platform.h"
 #include "story/dialogues.h"
 #include "support/fake_platform.h"
+#include "walking_random.h"
 #include "world/party_member.h"
 #include "world/world.h"
 

@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "walking_random.h"
 #include "app/frame_loop.h"
 #include "app/startup.h"
 #include "core/program_end.h"
@@ -32,6 +31,7 @@
 #include "saves/save_list.h"
 #include "state_level.h"
 #include "support/fake_platform.h"
+#include "walking_random.h"
 #include "world/faces.h"
 #include "world/inventory_slots.h"
 #include "world/party_member.h"

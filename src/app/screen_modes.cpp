@@ -61,4 +61,5 @@ void SetScreenButtonRects() {
   for (const ScreenMode& screen : kScreens) SetButtonRects(screen.buttons);
   SetFrameButtonRects();
   SetSpellBookRects();
+  SetSkillPlusRects();
 }

@@ -11,6 +11,7 @@
 #include "engine/sound_effects.h"
 #include "platform/platform.h"
 #include "rules/conditions.h"
+#include "rules/sixteen_bit_stops.h"
 #include "world/faces.h"
 #include "world/item_numbers.h"
 #include "world/requests.h"
@@ -166,7 +167,7 @@ std::initializer_list<int16_t> ThresholdsOf(int16_t spell) {
 }
 
 void SpendOnCombat(PartyMember& m) {
-  m.Combat += 1;
+  AddWithin16Bits(m.Combat, 1);
   if (m.Level < 8) {
     const double k = m.Race == kRaceHardy ? 1.3 : 1.0;
     m.MaxHealth = static_cast<float>(m.MaxHealth + 2 * (m.Strength / 15.0) * k);
@@ -176,7 +177,7 @@ void SpendOnCombat(PartyMember& m) {
 }
 
 void SpendOnMagic(PartyMember& m) {
-  m.Magic += 1;
+  AddWithin16Bits(m.Magic, 1);
   const double k = m.Race == kRaceGifted ? 1.3 : 1.0;
   if (m.Magic < 8) {
     m.MaxMana = static_cast<float>(m.MaxMana + 9 * k * (m.Wisdom / 16.0));
@@ -239,7 +240,7 @@ void SpendSkillPoint(int16_t Which) {
   } else if (Which == kSkillMagic) {
     SpendOnMagic(m);
   } else if (Which == kSkillThievery) {
-    m.Thievery += 1;
+    AddWithin16Bits(m.Thievery, 1);
   }
   m.SkillPoints -= 1;
   if (m.SkillPoints == 0) RemoveCondition(member, kConditionSkillPoints);
@@ -262,7 +263,7 @@ void ComputeSpellManaCost(int16_t Spell) {
 void LearnAllSpells() {
   for (SpellRecord& spell : g.data.Spells) {
     if (spell.Known == 0) spell.Known = -1;
-    spell.Level += 1;
+    AddWithin16Bits(spell.Level, 1);
   }
 }
 

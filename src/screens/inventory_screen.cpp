@@ -56,6 +56,31 @@ int16_t SlotItem(int16_t slot) {
   return BodySlot(m, slot);
 }
 
+constexpr int16_t kPlusButtonSize = 25;
+
+// A skill's plus button: a square from its corner, its plus drawn there.
+constexpr ScreenButton SkillPlus(int16_t skill, FramePoint corner) {
+  return {.id = skill,
+          .hit = {corner.x, corner.y, corner.x + kPlusButtonSize, corner.y + kPlusButtonSize},
+          .face = ButtonFace::SkillPlus,
+          .at = corner,
+          .glow = 0};
+}
+
+}  // namespace
+
+const std::array<ScreenButton, kSkills> kSkillPlusButtons = {{
+    SkillPlus(kSkillCombat, {573, 231}),
+    SkillPlus(kSkillMagic, {573, 258}),
+    SkillPlus(kSkillThievery, {573, 285}),
+}};
+
+void SetSkillPlusRects() {
+  for (const ScreenButton& b : kSkillPlusButtons) g.shell.SmallButtonRects[static_cast<size_t>(b.id)] = b.hit;
+}
+
+namespace {
+
 // Only a member who uses magic opens the book.
 bool MagicBookUsable() { return MemberUsesMagic(ActiveIndex()) == -1; }
 
@@ -170,11 +195,8 @@ void DrawInventorySlotShading() {
 void DrawAttributePlusButtons() {
   const PartyMember& m = Active();
   if (m.SkillPoints == 0) return;
-  const int16_t plus = g.shell.GuiImages[kGuiInventoryPlus];
-  for (int16_t skill = 0; skill < kSkills; ++skill) {
-    if (CanLearnSkill(m.Face, skill))
-      Gfx().DrawImage(plus, kPlusButtonX, static_cast<int16_t>(kPlusButtonTop + kPlusButtonStep * skill), 1,
-                      1, g.shell.NeutralTint);
+  for (const ScreenButton& b : kSkillPlusButtons) {
+    if (CanLearnSkill(m.Face, b.id)) DrawButtonFace(b);
   }
 }
 

@@ -5,7 +5,15 @@
 #include <cstdint>
 
 #include "screens/screen.h"
+#include "screens/screen_buttons.h"
 #include "world/inventory_slots.h"
+#include "world/skills.h"
+
+// The skills' plus buttons, by skill (a row's id is its skill), one below the other: where the
+// pointer finds each and where its plus is drawn. Their hit rectangles go to SmallButtonRects, under
+// their ids.
+extern const std::array<ScreenButton, kSkills> kSkillPlusButtons;
+void SetSkillPlusRects();
 
 void DrawInventoryBackground();
 void DrawInventoryButtons();

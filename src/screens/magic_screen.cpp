@@ -20,16 +20,14 @@
 #include "screens/notice_line.h"
 #include "screens/party_panel.h"
 #include "screens/screen_buttons.h"
-#include "spellcasting/spell_numbers.h"
+#include "spellcasting/spell_rows.h"
 #include "world/game_modes.h"
 #include "world/hotspot_rects.h"
 #include "world/world.h"
 
 namespace {
 
-constexpr int16_t kRuneCount = 4;
-constexpr int16_t kFirstSpellEntry = 4;
-constexpr int16_t kSpellsPerSchool = 6;
+constexpr int16_t kFirstSpellEntry = kSpellBookRunes;
 constexpr int16_t kSparksPerBurst = 25;
 constexpr int16_t kIconSize = 34;
 
@@ -38,7 +36,7 @@ struct School {
   uint8_t red, green, blue;
 };
 
-// By school number (spell number / 6): life, death, chaos, nature.
+// By school: life, death, chaos, nature.
 constexpr std::array<School, 4> kSchools = {{
     {"of Life ", 255, 255, 0},
     {"of Death ", 200, 200, 200},
@@ -46,35 +44,7 @@ constexpr std::array<School, 4> kSchools = {{
     {"of Nature ", 0, 255, 0},
 }};
 // The school of each rune, in the order of the runes' rectangles.
-constexpr std::array<int16_t, kRuneCount> kRuneSchools = {0, 3, 2, 1};
-
-// The names as the game has always shown them, its own spelling of "Ressurection" included.
-constexpr std::array<const char*, kSpellCount> kSpellNames = {
-    "Healing touch ",
-    "Protection from Life ",
-    "Cure poison ",
-    "Strike of Life ",
-    "Rejuvenation ",
-    "Ressurection ",
-    "Hurt ",
-    "Protection from Death ",
-    "Fireball ",
-    "Strike of Death ",
-    "Ice blast ",
-    "Death touch ",
-    "Haste ",
-    "Protection from Chaos ",
-    "Invisibility ",
-    "Strike of Chaos ",
-    "Paralyse ",
-    "Negate ",
-    "Magic missile ",
-    "Protection from Nature ",
-    "Lightning ",
-    "Strike of Nature ",
-    "Protection from Magic ",
-    "Storm ",
-};
+constexpr std::array<int16_t, kSpellBookRunes> kRuneSchools = {0, 3, 2, 1};
 
 constexpr int16_t kRuneWidth = 56, kRuneHeight = 39, kSpellIconSize = 35;
 
@@ -93,38 +63,23 @@ constexpr ScreenButton SpellIcon(int16_t spell, FramePoint corner) {
   return BookEntryRow(static_cast<int16_t>(kFirstSpellEntry + spell), corner, kSpellIconSize, kSpellIconSize);
 }
 
+// The runes' places are the book picture's; each spell's is its row's.
+std::array<ScreenButton, kSpellBookEntries> BookEntries() {
+  std::array<ScreenButton, kSpellBookEntries> entries = {{
+      Rune(0, {217, 101}),
+      Rune(1, {440, 143}),
+      Rune(2, {237, 240}),
+      Rune(3, {428, 281}),
+  }};
+  for (int16_t spell = 0; spell < kSpellCount; ++spell)
+    entries[static_cast<size_t>(kFirstSpellEntry + spell)] =
+        SpellIcon(spell, SpellRowOf(spell).Identity.BookPlace);
+  return entries;
+}
+
 }  // namespace
 
-const std::array<ScreenButton, kRuneCount + kSpellCount> kSpellBookEntryButtons = {{
-    Rune(0, {217, 101}),
-    Rune(1, {440, 143}),
-    Rune(2, {237, 240}),
-    Rune(3, {428, 281}),
-    SpellIcon(kSpellHealingTouch, {227, 50}),
-    SpellIcon(kSpellProtectionFromLife, {337, 79}),
-    SpellIcon(kSpellCurePoison, {252, 187}),
-    SpellIcon(kSpellStrikeOfLife, {153, 80}),
-    SpellIcon(kSpellRejuvenation, {486, 44}),
-    SpellIcon(kSpellResurrection, {151, 303}),
-    SpellIcon(kSpellHurt, {313, 242}),
-    SpellIcon(kSpellProtectionFromDeath, {399, 242}),
-    SpellIcon(kSpellFireball, {413, 380}),
-    SpellIcon(kSpellStrikeOfDeath, {518, 148}),
-    SpellIcon(kSpellIceBlast, {554, 200}),
-    SpellIcon(kSpellDeathTouch, {523, 321}),
-    SpellIcon(kSpellHaste, {288, 187}),
-    SpellIcon(kSpellProtectionFromChaos, {193, 287}),
-    SpellIcon(kSpellInvisibility, {374, 179}),
-    SpellIcon(kSpellStrikeOfChaos, {333, 342}),
-    SpellIcon(kSpellParalyse, {151, 137}),
-    SpellIcon(kSpellNegate, {267, 381}),
-    SpellIcon(kSpellMagicMissile, {446, 213}),
-    SpellIcon(kSpellProtectionFromNature, {505, 79}),
-    SpellIcon(kSpellLightning, {375, 79}),
-    SpellIcon(kSpellStrikeOfNature, {563, 149}),
-    SpellIcon(kSpellProtectionFromMagic, {258, 147}),
-    SpellIcon(kSpellStorm, {342, 277}),
-}};
+const std::array<ScreenButton, kSpellBookEntries> kSpellBookEntryButtons = BookEntries();
 
 namespace {
 
@@ -133,7 +88,6 @@ int16_t Border() { return g.shell.GuiImages[kGuiMagicBorder]; }
 const ScreenButton& SpellEntry(int16_t spell) {
   return kSpellBookEntryButtons[static_cast<size_t>(kFirstSpellEntry + spell)];
 }
-bool ValidSpell(int16_t spell) { return spell >= 0 && spell < kSpellCount; }
 int16_t ReadiedSpell() { return g.rules.Party[g.rules.ActiveMember].ReadiedSpell; }
 
 int32_t SchoolColour(int16_t school) {
@@ -151,8 +105,9 @@ void ShowRuneInfo(int16_t rune) {
   const double t = platform().Time->SecondsSinceMidnight();
   const auto alpha = RoundHalfEven<uint8_t>(std::fabs(std::sin(2 * t)) * 255);
   const int32_t colour = Gfx().MakeColourArgb(alpha, 200, 200, 120);
-  for (int16_t k = 0; k < kSpellsPerSchool; ++k)
-    DrawBorder(SpellEntry(static_cast<int16_t>(school * 6 + k)), colour);
+  for (int16_t spell = 0; spell < kSpellCount; ++spell) {
+    if (SpellRowOf(spell).Identity.School == school) DrawBorder(SpellEntry(spell), colour);
+  }
   ShowNotice(std::string("Magic ") + kSchools[static_cast<size_t>(school)].name, SchoolColour(school), 0);
 }
 
@@ -171,7 +126,7 @@ std::string LevelSuffix(int shown) {
 
 std::string SpellText(int16_t spell) {
   const int shown = g.data.Spells[static_cast<size_t>(spell)].Level + 1;
-  const std::string name = kSpellNames[static_cast<size_t>(spell)];
+  const std::string name = SpellRowOf(spell).Identity.Name;
   if (shown >= 4) return name + " of " + std::to_string(shown) + "th level ";
   return name + std::to_string(shown) + LevelSuffix(shown);
 }
@@ -184,7 +139,7 @@ void ShowSpellEntryInfo(int16_t spell) {
     return;
   }
   if (spell != ReadiedSpell()) DrawBorder(SpellEntry(spell), Gfx().MakeColourRgb(0, 0, 255));
-  ShowNotice(SpellText(spell), SchoolColour(static_cast<int16_t>(spell / kSpellsPerSchool)), 0);
+  ShowNotice(SpellText(spell), SchoolColour(SpellRowOf(spell).Identity.School), 0);
 }
 
 // The readied spell's icon grows by 1/15 of its size per zoom unit while it fades.
@@ -258,7 +213,7 @@ void DrawSpellBookButtons() {
 void ShowSpellInfo() {
   const int16_t entry = g.screens.HoveredSpellRect;
   if (entry < 0 || entry >= static_cast<int16_t>(g.shell.SpellScreenRects.size())) return;
-  if (entry < kRuneCount) return ShowRuneInfo(entry);
+  if (entry < kSpellBookRunes) return ShowRuneInfo(entry);
   ShowSpellEntryInfo(static_cast<int16_t>(entry - kFirstSpellEntry));
 }
 
@@ -270,7 +225,7 @@ void DrawSpellBook() {
     }
   }
   const int16_t readied = ReadiedSpell();
-  if (ValidSpell(readied)) {
+  if (IsSpellNumber(readied)) {
     DrawBorder(SpellEntry(readied), Gfx().MakeColourRgb(255, 230, 0));
     if (g.screens.SpellZoom > -1) DrawZoom(readied);
   }

@@ -6,11 +6,12 @@
 
 #include "screens/screen.h"
 #include "screens/screen_buttons.h"
+#include "world/hotspot_rects.h"
 
-// The book's four school runes (ids 0 to 3), then the icons of spells 0 to 23 (spell n is id n + 4):
+// The book's four school runes (ids 0 to 3), then the icons of the spells (spell n is id n + 4):
 // where the pointer finds each and where its frame, mask and zoom are drawn. Their hit rectangles go
 // to SpellScreenRects, under their ids.
-extern const std::array<ScreenButton, 28> kSpellBookEntryButtons;
+extern const std::array<ScreenButton, kSpellBookEntries> kSpellBookEntryButtons;
 void SetSpellBookRects();
 
 void DrawSpellBookBackground();

@@ -59,6 +59,9 @@ void DrawButtonFace(const ScreenButton& Button) {
     case ButtonFace::PointerUp:
     case ButtonFace::PointerDown:
       return DrawPointer(b);
+    case ButtonFace::SkillPlus:
+      Gfx().DrawImage(g.shell.GuiImages[kGuiInventoryPlus], b.at.x, b.at.y, 1, 1, g.shell.NeutralTint);
+      return;
     case ButtonFace::BookEntry:
       throw std::logic_error("the magic book draws its runes and spell icons itself");
   }

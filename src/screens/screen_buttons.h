@@ -23,6 +23,7 @@ enum class ButtonFace : uint8_t {
   MoveArrow,  // the frame's movement picture of the row's movement action
   SideTab,    // the frame's side picture of the row's side screen
   BookEntry,  // a rune or spell icon of the magic book's picture, which the book frames and masks
+  SkillPlus,  // the inventory's plus beside a skill that a skill point may raise
 };
 
 struct ScreenButton {

@@ -13,9 +13,11 @@
 #include "rules/conditions.h"
 #include "rules/damage_kinds.h"
 #include "rules/member_damage.h"
+#include "rules/sixteen_bit_stops.h"
 #include "rules/status_texts.h"
 #include "spellcasting/casting.h"
 #include "spellcasting/spell_numbers.h"
+#include "spellcasting/spell_rows.h"
 #include "world/faces.h"
 #include "world/item_numbers.h"
 #include "world/item_picture_size.h"
@@ -199,12 +201,12 @@ void Slow(float potency) {
 
 void ReadSpellBook(const ItemType& book) {
   const int16_t spell = book.Param[0];
-  if (spell < 0 || spell > kLastSpell) return;
+  if (!IsSpellNumber(spell)) return;
   SpellRecord& record = g.data.Spells[spell];
   if (record.Known == 0) {
     record.Known = -1;
   } else {
-    record.Level = static_cast<int16_t>(record.Level + 1);
+    AddWithin16Bits(record.Level, 1);
   }
 }
 

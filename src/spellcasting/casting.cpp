@@ -75,8 +75,9 @@ CastContext MakeContext(int16_t Source, int16_t SpellOrItem) {
 float CastChance(const CastContext& cast) {
   const PartyMember& c = cast.CasterMember();
   const int16_t spell = cast.Spell;
-  const SpellSchool school = SpellRowOf(spell).School;
-  const int32_t place = spell - school * kSpellsPerSchool;
+  const SpellIdentity& identity = SpellRowOf(spell).Identity;
+  const SpellSchool school = identity.School;
+  const int32_t place = identity.PlaceInSchool;
   float chance =
       static_cast<float>(100 - 10 * (place + 1 - cast.Level - cast.Magic) - g.data.Spells[spell].Difficulty);
   if (c.Face == kFaceGiftedCaster) chance += 20;

@@ -1,5 +1,6 @@
-// The spell numbers: four schools of six (life, death, chaos, nature); the animation kind of a
-// spell is its number. What each spell is and does is its row (spellcasting/spell_rows.h).
+// The spell numbers, each school's spells one after another (life, death, chaos, nature); the
+// animation kind of a spell is its number. What each spell is and does, its school and its place in
+// it included, is its row (spellcasting/spell_rows.h).
 #pragma once
 
 #include <cstdint>
@@ -28,6 +29,3 @@ constexpr int16_t kSpellLightning = 20;
 constexpr int16_t kSpellStrikeOfNature = 21;
 constexpr int16_t kSpellProtectionFromMagic = 22;
 constexpr int16_t kSpellStorm = 23;
-
-constexpr int16_t kSpellsPerSchool = 6;
-constexpr int16_t kLastSpell = kSpellStorm;

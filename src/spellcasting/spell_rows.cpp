@@ -1,6 +1,7 @@
 // The table of the spells, in the order of their numbers.
 #include "spellcasting/spell_rows.h"
 
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "spellcasting/spell_effects.h"
 #include "spellcasting/spell_numbers.h"
 #include "world/item_numbers.h"
+#include "world/spell_record.h"
 
 namespace {
 
@@ -20,9 +22,9 @@ constexpr std::array<PortraitRows, 3> kTargetThenLiving = {PortraitRows::Target,
                                                            PortraitRows::Living};
 
 // A spell on the party: its icon over the portraits, started with the sound "spell<number>a".
-constexpr SpellRow OnParty(SpellSchool school, EffectEnd (*effect)(CastContext&), const char* sound,
+constexpr SpellRow OnParty(SpellIdentity identity, EffectEnd (*effect)(CastContext&), const char* sound,
                            PortraitMarks portrait = {}, PartyEffectRow party = {}) {
-  return {.School = school,
+  return {.Identity = identity,
           .Target = SpellTarget::Party,
           .Effect = effect,
           .Animation = kPortraitAnimation,
@@ -36,9 +38,9 @@ constexpr SpellRow CostingShareOfMana(SpellRow row, std::array<int16_t, 2> divis
   return row;
 }
 
-constexpr SpellRow OnMonsters(SpellSchool school, EffectEnd (*effect)(CastContext&),
+constexpr SpellRow OnMonsters(SpellIdentity identity, EffectEnd (*effect)(CastContext&),
                               SpellAnimationRow animation, std::array<const char*, 3> sounds = kSilent) {
-  return {.School = school,
+  return {.Identity = identity,
           .Target = SpellTarget::Monsters,
           .Effect = effect,
           .Animation = animation,
@@ -47,71 +49,73 @@ constexpr SpellRow OnMonsters(SpellSchool school, EffectEnd (*effect)(CastContex
           .Party = {}};
 }
 
-const std::array<SpellRow, kLastSpell + 1> kSpellRows = {{
-    // Healing touch
-    OnParty(kSchoolLife, CastHealing, "spell0a", {.Rows = kTargetThenAll, .Heals = true},
+constexpr SpellRow kSpellRows[] = {
+    OnParty({"Healing touch ", kSchoolLife, 0, {227, 50}}, CastHealing, "spell0a",
+            {.Rows = kTargetThenAll, .Heals = true},
             {.Healing = {.LeastTimes = 3, .MostTimes = 5, .ByTouch = true}, .TargetRequest = -2}),
-    // Protection from life
-    OnParty(kSchoolLife, CastSchoolProtection, "spell1a", {},
+    OnParty({"Protection from Life ", kSchoolLife, 1, {337, 79}}, CastSchoolProtection, "spell1a", {},
             {.RefusedBySpellImmuneArmour = true, .TargetRequest = -11}),
-    // Cure poison
-    OnParty(kSchoolLife, CastCurePoison, "spell2a", {.Rows = kTargetThenLiving}, {.TargetRequest = -5}),
-    // Strike of life
-    OnParty(kSchoolLife, CastStrikeOfLife, "spell3a",
+    OnParty({"Cure poison ", kSchoolLife, 2, {252, 187}}, CastCurePoison, "spell2a",
+            {.Rows = kTargetThenLiving}, {.TargetRequest = -5}),
+    OnParty({"Strike of Life ", kSchoolLife, 3, {153, 80}}, CastStrikeOfLife, "spell3a",
             {.SecondIcon = {kNoSecondIcon, kSpellHealingTouch, kNoSecondIcon}},
             {.RefusedBySpellImmuneArmour = true, .TargetRequest = -7}),
-    // Rejuvenation
-    OnParty(kSchoolLife, CastHealing, "spell4a",
+    OnParty({"Rejuvenation ", kSchoolLife, 4, {486, 44}}, CastHealing, "spell4a",
             {.Rows = kTargetThenAll,
              .SecondIcon = {kNoSecondIcon, kNoSecondIcon, kSpellCurePoison},
              .Heals = true},
             {.Healing = {.LeastTimes = 5, .MostTimes = 10}, .TargetRequest = -3}),
-    // Resurrection
-    OnParty(kSchoolLife, CastResurrection, "spell5a", {}, {.TargetRequest = -6, .TargetsTheDead = true}),
-    OnMonsters(kSchoolDeath, CastHurt, {LayHurtParticle, 90, LayHurtSpark, DrawHurtFrame}),
-    // Protection from death
-    OnParty(kSchoolDeath, CastSchoolProtection, "spell7a", {}, {.TargetRequest = -12}),
-    OnMonsters(kSchoolDeath, CastFireball, {LayFireballParticle, 0, nullptr, DrawFireballFrame},
-               {"", "spell8e", "spell8c"}),
-    // Strike of death; the lowest tier's mark is the Hurt icon, the cell nearest to where this mark
-    // was placed.
-    OnParty(kSchoolDeath, CastStrikeOfDeath, "spell9a",
+    OnParty({"Ressurection ", kSchoolLife, 5, {151, 303}}, CastResurrection, "spell5a", {},
+            {.TargetRequest = -6, .TargetsTheDead = true}),
+    OnMonsters({"Hurt ", kSchoolDeath, 0, {313, 242}}, CastHurt,
+               {LayHurtParticle, 90, LayHurtSpark, DrawHurtFrame}),
+    OnParty({"Protection from Death ", kSchoolDeath, 1, {399, 242}}, CastSchoolProtection, "spell7a", {},
+            {.TargetRequest = -12}),
+    OnMonsters({"Fireball ", kSchoolDeath, 2, {413, 380}}, CastFireball,
+               {LayFireballParticle, 0, nullptr, DrawFireballFrame}, {"", "spell8e", "spell8c"}),
+    // The lowest tier's mark is the Hurt icon, the cell nearest to where this mark was placed.
+    OnParty({"Strike of Death ", kSchoolDeath, 3, {518, 148}}, CastStrikeOfDeath, "spell9a",
             {.SecondIcon = {kSpellHurt, kNoSecondIcon, kSpellHealingTouch}}, {.TargetRequest = -8}),
-    OnMonsters(kSchoolDeath, CastIceBlast, {LayIceBlastParticle, 40, LayIceBlastSpark, DrawIceBlastFrame}),
-    OnMonsters(kSchoolDeath, CastDeathTouch, {LayDeathTouchParticle, 0, nullptr, DrawDeathTouchFrame}),
-    // Haste
-    OnParty(kSchoolChaos, CastHaste, "spell12a", {.Rows = kTargetThenLiving}, {.TargetRequest = -4}),
-    // Protection from chaos
-    OnParty(kSchoolChaos, CastSchoolProtection, "spell13a", {},
+    OnMonsters({"Ice blast ", kSchoolDeath, 4, {554, 200}}, CastIceBlast,
+               {LayIceBlastParticle, 40, LayIceBlastSpark, DrawIceBlastFrame}),
+    OnMonsters({"Death touch ", kSchoolDeath, 5, {523, 321}}, CastDeathTouch,
+               {LayDeathTouchParticle, 0, nullptr, DrawDeathTouchFrame}),
+    OnParty({"Haste ", kSchoolChaos, 0, {288, 187}}, CastHaste, "spell12a", {.Rows = kTargetThenLiving},
+            {.TargetRequest = -4}),
+    OnParty({"Protection from Chaos ", kSchoolChaos, 1, {193, 287}}, CastSchoolProtection, "spell13a", {},
             {.RefusingWeapon = kItemBarsChaosProtection, .TargetRequest = -13}),
-    // Invisibility: a third of the caster's greatest mana, a quarter while costs are halved
-    CostingShareOfMana(OnParty(kSchoolChaos, CastInvisibility, "spell14a",
+    // A third of the caster's greatest mana, a quarter while costs are halved
+    CostingShareOfMana(OnParty({"Invisibility ", kSchoolChaos, 2, {374, 179}}, CastInvisibility, "spell14a",
                                {.Rows = {PortraitRows::Living, PortraitRows::Living, PortraitRows::Living}}),
                        {3, 4}),
-    // Strike of chaos: its middle tier strikes weaker
-    OnParty(kSchoolChaos, CastStrikeOfChaos, "spell15a",
+    // Its middle tier strikes weaker
+    OnParty({"Strike of Chaos ", kSchoolChaos, 3, {333, 342}}, CastStrikeOfChaos, "spell15a",
             {.SecondIcon = {kNoSecondIcon, kSpellParalyse, kNoSecondIcon}},
             {.StrikeDamageTimes = {5, 3, 5}, .TargetRequest = -9}),
-    OnMonsters(kSchoolChaos, CastParalyse, {LayParalyseParticle, 0, nullptr, DrawParalyseFrame, 2}),
-    OnMonsters(kSchoolChaos, CastNegate, {LayNegateParticle, 120, LayNegateSpark, DrawNegateFrame}),
-    OnMonsters(kSchoolNature, CastMagicMissile, {LayMagicMissileParticle, 0, nullptr, DrawMagicMissileFrame},
+    OnMonsters({"Paralyse ", kSchoolChaos, 4, {151, 137}}, CastParalyse,
+               {LayParalyseParticle, 0, nullptr, DrawParalyseFrame, 2}),
+    OnMonsters({"Negate ", kSchoolChaos, 5, {267, 381}}, CastNegate,
+               {LayNegateParticle, 120, LayNegateSpark, DrawNegateFrame}),
+    OnMonsters({"Magic missile ", kSchoolNature, 0, {446, 213}}, CastMagicMissile,
+               {LayMagicMissileParticle, 0, nullptr, DrawMagicMissileFrame},
                {"spell18b", "spell18b", "spell18b"}),
-    // Protection from nature
-    OnParty(kSchoolNature, CastSchoolProtection, "spell19a", {}, {.TargetRequest = -14}),
-    OnMonsters(kSchoolNature, CastLightning, {LayLightningParticle, 0, nullptr, DrawLightningFrame},
-               {"", "spell20d", "spell20e"}),
-    // Strike of nature
-    OnParty(kSchoolNature, CastStrikeOfNature, "spell21a",
+    OnParty({"Protection from Nature ", kSchoolNature, 1, {505, 79}}, CastSchoolProtection, "spell19a", {},
+            {.TargetRequest = -14}),
+    OnMonsters({"Lightning ", kSchoolNature, 2, {375, 79}}, CastLightning,
+               {LayLightningParticle, 0, nullptr, DrawLightningFrame}, {"", "spell20d", "spell20e"}),
+    OnParty({"Strike of Nature ", kSchoolNature, 3, {563, 149}}, CastStrikeOfNature, "spell21a",
             {.SecondIcon = {kNoSecondIcon, kSpellCurePoison, kSpellHaste}}, {.TargetRequest = -10}),
-    // Protection from magic
-    OnParty(kSchoolNature, CastProtectionFromMagic, "spell22a", {.Rows = kTargetThenLiving},
-            {.TargetRequest = -15}),
-    OnMonsters(kSchoolNature, CastStorm, {LayStormParticle, 60, LayStormSpark, DrawStormFrame}),
-}};
+    OnParty({"Protection from Magic ", kSchoolNature, 4, {258, 147}}, CastProtectionFromMagic, "spell22a",
+            {.Rows = kTargetThenLiving}, {.TargetRequest = -15}),
+    OnMonsters({"Storm ", kSchoolNature, 5, {342, 277}}, CastStorm,
+               {LayStormParticle, 60, LayStormSpark, DrawStormFrame}),
+};
+// The spell database and the saved games hold one record for each row.
+static_assert(std::size(kSpellRows) == static_cast<size_t>(kSpellCount));
 
 }  // namespace
 
-bool IsSpellNumber(int16_t Spell) { return Spell >= 0 && Spell <= kLastSpell; }
+bool IsSpellNumber(int16_t Spell) { return Spell >= 0 && Spell < kSpellCount; }
 
 const SpellRow& SpellRowOf(int16_t Spell) {
   if (!IsSpellNumber(Spell)) throw std::out_of_range("no spell " + std::to_string(Spell));
@@ -120,7 +124,7 @@ const SpellRow& SpellRowOf(int16_t Spell) {
 
 int16_t SpellWaitingOn(int16_t Request) {
   if (Request == kNoTargetRequest) return -1;
-  for (int16_t spell = 0; spell <= kLastSpell; ++spell) {
+  for (int16_t spell = 0; spell < kSpellCount; ++spell) {
     if (SpellRowOf(spell).Party.TargetRequest == Request) return spell;
   }
   return -1;

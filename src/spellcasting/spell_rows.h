@@ -1,12 +1,13 @@
-// One row per spell: its school, whom it acts on, its effect, its animation and its sounds. Casting,
-// the animation's start and its frames read the row, so a new spell of an existing kind is one row
-// and its data.
+// One row per spell: its name, school and place in the school, where the magic book shows it, whom it
+// acts on, its effect, its animation and its sounds. Casting, the animation's start and its frames
+// and the magic book read the row, so a new spell of an existing kind is one row and its data.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "spellcasting/cast_context.h"
+#include "world/hotspot_rects.h"
 #include "world/particle.h"
 
 enum SpellSchool : int16_t {
@@ -85,8 +86,19 @@ struct PartyEffectRow {
   bool TargetsTheDead = false;
 };
 
-struct SpellRow {
+// What names a spell and where it stands.
+struct SpellIdentity {
+  // The name the magic book shows, as the game has always spelt it ("Ressurection" among them).
+  const char* Name;
   SpellSchool School;
+  // Its place among its school's spells, from 0: each place on makes it 10 harder to cast.
+  int16_t PlaceInSchool;
+  // The top left corner of its icon in the magic book.
+  FramePoint BookPlace;
+};
+
+struct SpellRow {
+  SpellIdentity Identity;
   SpellTarget Target;
   // The spell's effect in one call of CastSpell: a spell on monsters starts its animation on the
   // first call and applies itself on the call its animation's end makes.
@@ -102,7 +114,7 @@ struct SpellRow {
   std::array<int16_t, 2> ManaShareDivisors = {0, 0};
 };
 
-// The row of Spell, a number from 0 to kLastSpell.
+// The row of Spell, a number from 0 to kSpellCount - 1.
 const SpellRow& SpellRowOf(int16_t Spell);
 bool IsSpellNumber(int16_t Spell);
 // The spell whose cast waits on Request for a portrait click, or -1 when none does.

@@ -128,7 +128,7 @@ namespace {
 // Variant: the tier the strike's school gives the caster's power.
 EffectEnd WeaponStrike(const CastContext& cast, int16_t variant) {
   const SpellRow& row = SpellRowOf(cast.Spell);
-  const int16_t slot = row.School;
+  const int16_t slot = row.Identity.School;
   if (AskForTarget(cast)) return EffectEnd::TargetRequested;
   const int16_t target = ChosenTarget();
   if (row.Party.RefusedBySpellImmuneArmour && WearsSpellImmuneArmour(target)) {
@@ -206,7 +206,7 @@ EffectEnd CastStrikeOfNature(CastContext& cast) {
 }
 
 EffectEnd CastSchoolProtection(CastContext& cast) {
-  const int16_t slot = SpellRowOf(cast.Spell).School;
+  const int16_t slot = SpellRowOf(cast.Spell).Identity.School;
   const int16_t m = cast.Magic;
   const bool scroll = cast.FromItem(kItemScrollOfDeathProtection);
   int16_t target = cast.Caster;

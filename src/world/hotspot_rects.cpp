@@ -54,11 +54,6 @@ void InitInventoryRects(ShellState& s) {
     const InventorySlotPlace& p = kInventorySlotPlaces[static_cast<size_t>(slot)];
     SetRect(s.EquipmentRects[slot], p.x, p.y, p.x + p.size, p.y + p.size);
   }
-  for (int16_t skill = 0; skill < kSkills; ++skill) {
-    const int32_t top = kPlusButtonTop + kPlusButtonStep * skill;
-    SetRect(s.SmallButtonRects[skill], kPlusButtonX, top, kPlusButtonX + kPlusButtonSize,
-            top + kPlusButtonSize);
-  }
 }
 
 void InitShopRects(ShellState& s) {

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "world/screen_records.h"
+#include "world/spell_record.h"
 
 // The ids of the frame's buttons, the index of each in ButtonRects, ButtonHover and ButtonClickState.
 // Each button belongs to one screen; a press performs the menu command of the same number.
@@ -57,14 +58,19 @@ constexpr int16_t kButtonDiaryPageBack = 36;
 constexpr int16_t kButtonDiaryPageOn = 37;
 constexpr int16_t kButtonCount = 38;
 
+// The magic book's entries: its four school runes, then one icon for each spell.
+constexpr int16_t kSpellBookRunes = 4;
+constexpr int16_t kSpellBookEntries = kSpellBookRunes + kSpellCount;
+
 // A pointer position in whole frame pixels.
 struct FramePoint {
   int16_t x = 0;
   int16_t y = 0;
 };
 
-// Fills every rectangle table but ButtonRects, MoveArrowRects, SideTabRects and SpellScreenRects
-// once at start-up; the button tables of the screens, the frame and the magic book hold those.
+// Fills every rectangle table but ButtonRects, MoveArrowRects, SideTabRects, SpellScreenRects and
+// SmallButtonRects once at start-up; the button tables of the screens, the frame, the magic book and
+// the inventory's skill buttons hold those.
 void InitHotspotRects();
 
 void SetRect(RECT& Rect, int32_t Left, int32_t Top, int32_t Right, int32_t Bottom);

@@ -42,9 +42,3 @@ inline constexpr std::array<InventorySlotPlace, kInventorySlots> kInventorySlotP
     {290, 264, 25, 302, 276},
     {205, 355, 56, 231, 382},
 }};
-
-// The skills' plus buttons, one below the other in skill order, each a square of kPlusButtonSize.
-constexpr int16_t kPlusButtonX = 573;
-constexpr int16_t kPlusButtonTop = 231;
-constexpr int16_t kPlusButtonStep = 27;
-constexpr int16_t kPlusButtonSize = 25;

@@ -117,7 +117,7 @@ struct ShellResources {
   std::array<RECT, kSkills> SmallButtonRects{};  // the skills' plus buttons
   std::array<RECT, 5> ViewZoneRects{};
   std::array<RECT, 8> SlotColumnRects{};
-  std::array<RECT, 28> SpellScreenRects{};
+  std::array<RECT, kSpellBookEntries> SpellScreenRects{};
 
   // Screen images, loaded once at start-up.
   std::array<int16_t, kGuiImageCount> GuiImages{};

@@ -13,6 +13,7 @@
 #include "app/screen_modes.h"
 #include "screens/cursor_and_message_box.h"
 #include "screens/frame_buttons.h"
+#include "screens/inventory_screen.h"
 #include "screens/magic_screen.h"
 #include "world/game_modes.h"
 #include "world/requests.h"
@@ -105,6 +106,7 @@ TEST_F(ScreenButtonsTest, StartUpPutsEveryRowsRectangleUnderItsId) {
 TEST_F(ScreenButtonsTest, FaceAndCaptionSitOnTheHitRectangle) {
   std::vector<ButtonTable> tables = ButtonTables();
   tables.emplace_back(kSpellBookEntryButtons);
+  tables.emplace_back(kSkillPlusButtons);
   for (const ButtonTable t : tables) {
     for (const ScreenButton& b : t) {
       EXPECT_TRUE(Near(b.at, b.hit, 6)) << "face of button " << b.id;
@@ -119,7 +121,8 @@ TEST_F(ScreenButtonsTest, StartUpPutsTheFramesAndTheBooksRowsUnderTheirIds) {
   for (const auto& [table, rects] :
        {std::pair{ButtonTable(kMoveArrowButtons), std::span<const RECT>(g.shell.MoveArrowRects)},
         std::pair{ButtonTable(kSideTabButtons), std::span<const RECT>(g.shell.SideTabRects)},
-        std::pair{ButtonTable(kSpellBookEntryButtons), std::span<const RECT>(g.shell.SpellScreenRects)}}) {
+        std::pair{ButtonTable(kSpellBookEntryButtons), std::span<const RECT>(g.shell.SpellScreenRects)},
+        std::pair{ButtonTable(kSkillPlusButtons), std::span<const RECT>(g.shell.SmallButtonRects)}}) {
     for (const ScreenButton& b : table) {
       const RECT& r = rects[static_cast<size_t>(b.id)];
       EXPECT_EQ(r.left, b.hit.left) << b.id;
@@ -138,6 +141,9 @@ TEST_F(ScreenButtonsTest, StartUpPutsTheFramesAndTheBooksRowsUnderTheirIds) {
   }
   EXPECT_EQ(g.shell.SpellScreenRects[23 + 4].left, 342);
   EXPECT_EQ(g.shell.SpellScreenRects[23 + 4].bottom, 277 + 35);
+  // The skills' plus buttons, 25 pixels square, step 27 pixels down in skill order.
+  EXPECT_EQ(g.shell.SmallButtonRects[kSkillThievery].top, 231 + 2 * 27);
+  EXPECT_EQ(g.shell.SmallButtonRects[kSkillThievery].bottom, 310);
 }
 
 // The demo's words for what each button does. A row that names another row's text (two tooltips

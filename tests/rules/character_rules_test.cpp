@@ -332,6 +332,34 @@ TEST_F(CharacterRulesTest, SpendSkillPointGains) {
        &M::Thievery,
        256,
        {{&M::MaxHealth, 100}, {&M::MaxMana, 100}}},
+      // At the top of its 16 bits a skill stops there, where the field would wrap to -32768; the
+      // rest of the point's gain is given as ever.
+      {"combat at 32766",
+       [](M& m) { m.Strength = 15, m.Combat = 32766; },
+       0,
+       &M::Combat,
+       32767,
+       {{&M::MaxHealth, 102.6f}}},
+      {"combat at 32767",
+       [](M& m) { m.Strength = 15, m.Combat = 32767; },
+       0,
+       &M::Combat,
+       32767,
+       {{&M::MaxHealth, 102.6f}}},
+      {"magic at 32766", [](M& m) { m.Magic = 32766; }, 1, &M::Magic, 32767, {{&M::MaxMana, 104}}},
+      {"magic at 32767", [](M& m) { m.Magic = 32767; }, 1, &M::Magic, 32767, {{&M::MaxMana, 104}}},
+      {"thievery at 32766",
+       [](M& m) { m.Thievery = 32766; },
+       2,
+       &M::Thievery,
+       32767,
+       {{&M::MaxHealth, 100}, {&M::MaxMana, 100}}},
+      {"thievery at 32767",
+       [](M& m) { m.Thievery = 32767; },
+       2,
+       &M::Thievery,
+       32767,
+       {{&M::MaxHealth, 100}, {&M::MaxMana, 100}}},
   };
   for (const SkillCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -439,6 +467,12 @@ TEST_F(CharacterRulesTest, LearnAllSpellsKnowsEveryOneAndRaisesItsLevel) {
   LearnAllSpells();
   EXPECT_EQ(g.data.Spells[kSpellStorm].Level, 256);
   EXPECT_EQ(g.data.Spells[kSpellHealingTouch].Level, 4);
+  // At the top of its 16 bits a level stops there, where the field would wrap to -32768.
+  for (const auto& [before, after] : {std::pair<int16_t, int16_t>{32766, 32767}, {32767, 32767}}) {
+    g.data.Spells[kSpellStorm].Level = before;
+    LearnAllSpells();
+    EXPECT_EQ(g.data.Spells[kSpellStorm].Level, after) << "from " << before;
+  }
 }
 
 TEST_F(CharacterRulesTest, ThieveryRoll) {

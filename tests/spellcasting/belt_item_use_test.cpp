@@ -100,13 +100,19 @@ TEST_F(BeltTest, ASpellBookTeachesItsSpellOrRaisesItsLevelWithARisingIcon) {
 }
 
 // Nothing holds a spell's level to the byte a saved game keeps it in: a book of a known spell at
-// 255 raises it to 256 and is spent like any other.
-TEST_F(BeltTest, ABookOfASpellAt255RaisesItPastTheByte) {
-  g.data.Spells[kSpellStrikeOfLife] = SpellRecord{-1, 255, 0, 10, 0};
-  Use(5);
-  EXPECT_EQ(User().Backpack[1], -1);
-  EXPECT_EQ(g.data.Spells[kSpellStrikeOfLife].Level, 256);
-  EXPECT_EQ(Sounds(), (std::vector<std::string>{"gui_spell"}));
+// 255 raises it to 256 and is spent like any other. At the top of its 16 bits the level stops there,
+// where the field would wrap to -32768, and the book is spent all the same.
+TEST_F(BeltTest, ABookRaisesItsSpellPastTheByteAndStopsAtTheTopOf16Bits) {
+  for (const auto& [before, after] :
+       {std::pair<int16_t, int16_t>{255, 256}, {32766, 32767}, {32767, 32767}}) {
+    SCOPED_TRACE(before);
+    fake.audio.Clear();
+    g.data.Spells[kSpellStrikeOfLife] = SpellRecord{-1, before, 0, 10, 0};
+    Use(5);
+    EXPECT_EQ(User().Backpack[1], -1);
+    EXPECT_EQ(g.data.Spells[kSpellStrikeOfLife].Level, after);
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"gui_spell"}));
+  }
 }
 
 TEST_F(BeltTest, EveryItemByItsEffect) {

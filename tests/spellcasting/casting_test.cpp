@@ -3,11 +3,13 @@
 // monsters woken.
 #include <gtest/gtest.h>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "spell_fixture.h"
 #include "spellcasting/spell_numbers.h"
+#include "spellcasting/spell_rows.h"
 #include "world/game_modes.h"
 #include "world/item_numbers.h"
 
@@ -76,6 +78,17 @@ TEST_P(CastChanceTest, TheDrawPassesUpToTheChanceAndFailsAboveIt) {
 
 INSTANTIATE_TEST_SUITE_P(Modifiers, CastChanceTest, ::testing::ValuesIn(kChanceCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Each place further into a school takes 10 from the chance: every school's spells, in number
+// order, stand at places 0, 1, 2 and on, none shared and none skipped.
+TEST_F(SpellTest, EachSchoolsSpellsStandAtPlacesFromTheFirstInNumberOrder) {
+  std::map<int16_t, int16_t> next;
+  for (int16_t spell = 0; spell < kSpellCount; ++spell) {
+    const SpellIdentity& identity = SpellRowOf(spell).Identity;
+    EXPECT_EQ(identity.PlaceInSchool, next[identity.School]++) << "spell " << spell;
+  }
+  EXPECT_EQ(next.size(), 4u);
+}
 
 TEST_F(SpellTest, ADrawEqualToTheChancePasses) {
   Ready(kSpellResurrection, 1);  // chance 50

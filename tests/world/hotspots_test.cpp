@@ -63,7 +63,6 @@ TEST_F(HotspotsTest, RepeatedRowsFollowTheirSteps) {
   EXPECT_EQ(s.SaveLineRects[7].top, 139 + 7 * 23);
   EXPECT_EQ(s.EquipmentRects[3].left, 497);
   EXPECT_EQ(s.EquipmentRects[3].right, 553);
-  EXPECT_EQ(s.SmallButtonRects[2].bottom, 310);
   EXPECT_EQ(s.SlotColumnRects[7].top, 285);
   EXPECT_EQ(s.SlotColumnRects[7].left, 154);
   EXPECT_EQ(s.SlotColumnRects[3].left, 502);

@@ -5,12 +5,15 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 
 #include "core/whole_file_writer.h"
 #include "datafiles/databases.h"
+#include "datafiles/screen_images.h"
 #include "datafiles/script_archive.h"
 #include "datafiles/string_table.h"
 #include "datafiles_fixture.h"
+#include "datakit/font_writer.h"
 #include "datakit/item_database_writer.h"
 #include "datakit/level_writer.h"
 #include "datakit/monster_database_writer.h"
@@ -19,7 +22,9 @@
 #include "datakit/string_table_writer.h"
 #include "levels/level_change.h"
 #include "rules/hand_and_backpack.h"
+#include "screens/notice_line.h"
 #include "story/levels/level_tables.h"
+#include "story/wall_object_clicks.h"
 #include "world/item_numbers.h"
 #include "world/level_kinds.h"
 
@@ -201,6 +206,105 @@ TEST_F(DemoLevelsTest, EveryWayOutOfADemoLevelLeadsToACellOfADemoLevel) {
     });
   }
   EXPECT_GE(exits, 4) << "the twenty-first level's hole and the star chamber's portal at least";
+}
+
+// The demo's words on the notice line, measured in the demo's own font: the frame's notice box holds
+// three lines, and a timed notice stays long enough to read at 300 words a minute.
+class DemoNoticesTest : public DemoLevelsTest {
+ protected:
+  static constexpr int16_t kNoticeBoxLines = 3;
+  static constexpr int kMillisecondsPerWord = 200;
+
+  DemoNoticesTest() {
+    app.Write("data/font/fontm.bin", datakit::EncodeFontMetrics(datakit::DrawFontSheet().glyphs));
+    LoadFontMetrics();
+    const std::vector<uint8_t> plain = datakit::BuildStringTablePlain(DemoSource("strings.json"));
+    g.data.StringTable = ParseStringTable(std::string(plain.begin(), plain.end()));
+  }
+  static int Words(const std::string& text) {
+    std::istringstream in(text);
+    int words = 0;
+    for (std::string word; in >> word;) ++words;
+    return words;
+  }
+  static void ExpectFits(const std::string& text, const std::string& where) {
+    EXPECT_LE(NoticeLineCount(text), kNoticeBoxLines) << where << ": " << text;
+  }
+  void ExpectReadable(int16_t text, int16_t ms, const std::string& where) {
+    const std::string& words = g.data.StringTable.at(static_cast<size_t>(text));
+    EXPECT_LE(Words(words) * kMillisecondsPerWord, ms) << where << ", text " << text << ": " << words;
+  }
+};
+
+TEST_F(DemoNoticesTest, EveryTextTheDemoShowsFitsTheNoticeBox) {
+  for (size_t n = 0; n < g.data.StringTable.size(); ++n)
+    ExpectFits(g.data.StringTable[n], "text " + std::to_string(n));
+  for (const ItemType& type : g.data.Items) ExpectFits(type.Name + " ", "item name");
+  for (const json& entry : DemoSource("levels.json")) {
+    const json level = DemoSource(entry.at("source").get<std::string>());
+    for (const json& cell : level.at("cells")) {
+      if (cell.value("kind", 0) == kCellMarker)
+        ExpectFits(cell.at("label").get<std::string>() + " ", "marker");
+    }
+  }
+}
+
+TEST_F(DemoNoticesTest, TheStoryOfTheDemoLevelsShowsNoTextTooLongForItsTime) {
+  int timed = 0;
+  for (const json& entry : DemoSource("levels.json")) {
+    const json source = DemoSource(entry.at("source").get<std::string>());
+    const std::string name = source.at("name").get<std::string>();
+    // A wall object's kind answers a click with its text, whatever the level's rows say.
+    for (const json& cell : source.at("cells")) {
+      const json sides = cell.value("sides", json::object());
+      for (const auto& side : sides.items()) {
+        for (const json& object : side.value().value("objects", json::array())) {
+          if (const int16_t text = KindText(object.value("kind", int16_t{0})); text != 0) {
+            ++timed;
+            ExpectReadable(text, kKindTextMilliseconds, name + " " + cell.at("at").dump() + " " + side.key());
+          }
+        }
+      }
+    }
+  }
+  for (const auto& demoLevel : LoadDemoLevels()) {
+    const auto& level = demoLevel.second;
+    const LevelTables* tables = FindLevelTables(demoLevel.first);
+    if (tables == nullptr) continue;
+    ForEachStep(*tables, [&](const StoryRow& row, const Step& step) {
+      for (const Key& key : row.keys) {
+        if (!Reachable(level, key)) continue;
+        const std::string where = demoLevel.first + " cell " + std::to_string(key.cell);
+        if (const int16_t ms = NoticeMilliseconds(step); ms > 0) {
+          ++timed;
+          ExpectReadable(step.args.text, ms, where);
+        }
+        // What an object turned into answers from then on.
+        if (step.op == Do::TakeOnce && KindText(step.args.kind) != 0) {
+          ++timed;
+          ExpectReadable(KindText(step.args.kind), kKindTextMilliseconds, where);
+        }
+      }
+    });
+  }
+  EXPECT_GE(timed, 8) << "the kings' carvings and plaque, the torch holder, the waterworks' plaques";
+}
+
+// The string table reads everything from a ";" on as a comment, and the dialogue runner cleans a
+// script's lines the same way: a demo text with one would lose its end.
+TEST_F(DemoNoticesTest, NoDemoTextHoldsWhatTheReadersTakeForAComment) {
+  const json strings = DemoSource("strings.json");
+  for (const auto& text : strings.at("texts").items())
+    EXPECT_EQ(text.value().get<std::string>().find(';'), std::string::npos) << "text " << text.key();
+  const json scripts = DemoSource("scripts.json");
+  for (const json& file : scripts.at("files")) {
+    for (const json& line : file.at("lines")) {
+      const std::string text = line.get<std::string>();
+      const size_t start = text.find_first_not_of(" \t");
+      if (start == std::string::npos || text[start] == ';') continue;
+      EXPECT_EQ(text.find(';'), std::string::npos) << file.at("name") << ": " << text;
+    }
+  }
 }
 
 TEST_F(DemoDataTest, TheDemoHasEverySoundTheLevelsStoryPlays) {

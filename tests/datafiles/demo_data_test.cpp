@@ -151,6 +151,8 @@ void ForEachStep(const LevelTables& tables, F f) {
 struct DemoLevel {
   std::array<bool, 1600> exists{};
   std::array<std::array<int16_t, 4>, 1600> lastObject{};
+  std::array<bool, 1600> scenery{};
+  std::array<std::array<bool, 4>, 1600> open{};  // no wall on the side
 };
 
 // A row can fire only where its cell (and, for a click, its wall object) is in the level.
@@ -174,8 +176,11 @@ class DemoLevelsTest : public DemoDataTest {
       DemoLevel& level = levels[name];
       for (size_t c = 0; c < 1600; ++c) {
         level.exists[c] = Cell(static_cast<int>(c)).Exists == -1;
-        for (size_t s = 0; s < 4; ++s)
+        level.scenery[c] = Cell(static_cast<int>(c)).HasScenery == -1;
+        for (size_t s = 0; s < 4; ++s) {
           level.lastObject[c][s] = Cell(static_cast<int>(c)).Sides[s].WallObjectLast;
+          level.open[c][s] = Cell(static_cast<int>(c)).Sides[s].Wall == 0;
+        }
       }
     }
     // Draws the levels did not take are dropped: later draws are the test's own.
@@ -305,6 +310,62 @@ TEST_F(DemoNoticesTest, NoDemoTextHoldsWhatTheReadersTakeForAComment) {
       EXPECT_EQ(text.find(';'), std::string::npos) << file.at("name") << ": " << text;
     }
   }
+}
+
+// The cells whose entry takes the party away: the stairs and the other ways out of the level.
+std::set<int16_t> WayCells(const std::string& name, const DemoLevel& level) {
+  std::set<int16_t> cells;
+  const LevelTables* tables = FindLevelTables(name);
+  if (tables == nullptr) return cells;
+  for (const StoryRow& row : tables->entryRows) {
+    for (const Step& step : row.then) {
+      const bool away = step.op == Do::Exit || step.op == Do::ExitTeleporting || step.op == Do::Fall ||
+                        step.op == Do::EnterScene || step.op == Do::Teleport;
+      if (!away) continue;
+      for (const Key& key : row.keys) {
+        if (Reachable(level, key)) cells.insert(key.cell);
+      }
+    }
+  }
+  return cells;
+}
+
+// A stair is an exit by foot: the party sees it on its cell before it steps on. Wherever a way
+// arrives, the party can step on to a cell that is not a way out again.
+TEST_F(DemoLevelsTest, EveryStairIsDrawnAndNoWayEndsInAPocket) {
+  const std::map<std::string, DemoLevel> levels = LoadDemoLevels();
+  constexpr int kOffsets[4] = {-40, 40, 1, -1};
+  int stairs = 0;
+  for (const auto& entry : levels) {
+    const LevelTables* tables = FindLevelTables(entry.first);
+    if (tables == nullptr) continue;
+    for (const StoryRow& row : tables->entryRows) {
+      for (const Step& step : row.then) {
+        if (step.op != Do::Exit && step.op != Do::ExitTeleporting && step.op != Do::Fall) continue;
+        for (const Key& key : row.keys) {
+          if (!Reachable(entry.second, key)) continue;
+          if (step.op == Do::Exit) {
+            ++stairs;
+            EXPECT_TRUE(entry.second.scenery[static_cast<size_t>(key.cell)])
+                << entry.first << " cell " << key.cell << " is a stair that is not drawn";
+          }
+          const DemoLevel& target = levels.at(step.text);
+          const std::set<int16_t> ways = WayCells(step.text, target);
+          const auto cell = static_cast<size_t>(step.args.cell);
+          bool onward = false;
+          for (size_t side = 0; side < 4; ++side) {
+            const int next = step.args.cell + kOffsets[side];
+            onward = onward ||
+                     (target.open[cell][side] && next >= 0 && next < 1600 &&
+                      target.exists[static_cast<size_t>(next)] && !ways.count(static_cast<int16_t>(next)));
+          }
+          EXPECT_TRUE(onward) << entry.first << " cell " << key.cell << " leads into a pocket, " << step.text
+                              << " cell " << step.args.cell;
+        }
+      }
+    }
+  }
+  EXPECT_GE(stairs, 4) << "the stairs of the stairs down, the waterworks and the flooded halls";
 }
 
 TEST_F(DemoDataTest, TheDemoHasEverySoundTheLevelsStoryPlays) {

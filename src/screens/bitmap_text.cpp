@@ -39,7 +39,12 @@ void DrawText(const std::string& Text, int16_t& X, int16_t Y, uint8_t Alpha, uin
   }
 }
 
-void DrawWrappedText(const std::string& Text, int16_t Left, int16_t Top, int16_t RightLimit, int32_t Colour) {
+namespace {
+
+// Lays Text out word by word from (Left, Top), 18 pixels per line and 4 per blank, and hands each
+// word's codes to Place with the pen's place, which Place moves on past the word.
+template <typename PlaceWord>
+void WrapWords(const std::string& Text, int16_t Left, int16_t Top, int16_t RightLimit, PlaceWord Place) {
   int16_t x = Left;
   int16_t y = Top;
   // A word of any length is kept whole: cutting it would lose letters of a name.
@@ -57,11 +62,29 @@ void DrawWrappedText(const std::string& Text, int16_t Left, int16_t Top, int16_t
       y = static_cast<int16_t>(y + 18);
       x = Left;
     }
-    for (const unsigned char w : word) DrawCode(w, x, y, Colour);
+    Place(word, x, y);
     x = static_cast<int16_t>(x + 4);
     word.clear();
     width = 0;
   }
+}
+
+}  // namespace
+
+void DrawWrappedText(const std::string& Text, int16_t Left, int16_t Top, int16_t RightLimit, int32_t Colour) {
+  WrapWords(Text, Left, Top, RightLimit,
+            [Colour](const std::vector<unsigned char>& word, int16_t& x, int16_t y) {
+              for (const unsigned char w : word) DrawCode(w, x, y, Colour);
+            });
+}
+
+int16_t WrappedLineCount(const std::string& Text, int16_t Left, int16_t RightLimit) {
+  int16_t lastTop = -1;
+  WrapWords(Text, Left, 0, RightLimit, [&](const std::vector<unsigned char>& word, int16_t& x, int16_t y) {
+    if (!word.empty()) lastTop = y;
+    for (const unsigned char w : word) x = static_cast<int16_t>(x + GlyphOf(w).Width);
+  });
+  return lastTop < 0 ? int16_t{0} : static_cast<int16_t>(lastTop / 18 + 1);
 }
 
 void DrawNumber(int32_t Value, int16_t RightX, int16_t Y, uint8_t Red, uint8_t Green, uint8_t Blue) {

@@ -19,3 +19,6 @@ void DrawItemImage(int16_t X, int16_t Y, int16_t Item, int16_t FullSize, int16_t
 // Draws Text word-wrapped from (Left, Top), 18 pixels per line and 4 per blank: a word goes to the
 // next line when it would start a line at or beyond RightLimit less its width.
 void DrawWrappedText(const std::string& Text, int16_t Left, int16_t Top, int16_t RightLimit, int32_t Colour);
+// The number of lines on which DrawWrappedText draws glyphs of Text from Left; 0 for a text of
+// blanks alone.
+int16_t WrappedLineCount(const std::string& Text, int16_t Left, int16_t RightLimit);

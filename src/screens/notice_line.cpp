@@ -11,6 +11,18 @@
 #include "screens/bitmap_text.h"
 #include "world/world.h"
 
+namespace {
+
+// The notice's first line starts at (128, 533); a word may reach x 433.
+constexpr int16_t kNoticeLeft = 128;
+constexpr int16_t kNoticeTop = 533;
+constexpr int16_t kNoticeRight = 433;
+
+// The text as the line holds it: the caller's text and one blank, which ends its last word.
+std::string NoticeForm(const std::string& Text) { return Text + " "; }
+
+}  // namespace
+
 namespace screens {
 
 void ShowNotice(const std::string& Text, int32_t Colour, int16_t Duration) {
@@ -19,14 +31,20 @@ void ShowNotice(const std::string& Text, int32_t Colour, int16_t Duration) {
   if (Duration == 0 && s.NoticeDuration > 0) return;
   s.NoticeStart = platform().Time->GetTickCount();
   s.NoticeDuration = Duration;
-  s.NoticeText = Text + " ";
+  s.NoticeText = NoticeForm(Text);
   s.NoticeColour = Colour;
   s.NoticeShown = -1;
 }
 
 }  // namespace screens
 
-void DrawNotice() { DrawWrappedText(g.screens.NoticeText, 128, 533, 433, g.screens.NoticeColour); }
+void DrawNotice() {
+  DrawWrappedText(g.screens.NoticeText, kNoticeLeft, kNoticeTop, kNoticeRight, g.screens.NoticeColour);
+}
+
+int16_t NoticeLineCount(const std::string& Text) {
+  return WrappedLineCount(NoticeForm(Text), kNoticeLeft, kNoticeRight);
+}
 
 void ShowSkillPointHint(int16_t Kind) {
   struct Hint {

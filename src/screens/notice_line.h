@@ -8,6 +8,8 @@
 
 // The notice text word-wrapped below the view.
 void DrawNotice();
+// The number of lines the notice line takes to show Text, as ShowNotice hands it to DrawNotice.
+int16_t NoticeLineCount(const std::string& Text);
 // Takes a timed notice down once its time is up; once a frame, after the notice is drawn.
 void ExpireNotice();
 // The position line: level, cell, facing and the item in the hand.

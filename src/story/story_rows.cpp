@@ -244,16 +244,16 @@ void Perform(const Step& s, const RowContext& context, Answers& answers) {
       StartDialogue(s.text, 0);
       break;
     case Do::Text:
-      ShowText(a.text, a.ms);
+      ShowText(a.text, NoticeMilliseconds(s));
       break;
     case Do::OnceText:
       if (CellAt(e.PartyCell)->SceneryFrame == 0) {
-        ShowText(a.text, 2500);
+        ShowText(a.text, NoticeMilliseconds(s));
         CellAt(e.PartyCell)->SceneryFrame = 1;
       }
       break;
     case Do::Spinner:
-      ShowText(a.text, 600);
+      ShowText(a.text, NoticeMilliseconds(s));
       for (int16_t turn = 0; turn < a.turns; ++turn) MoveParty(kTurnRight);
       break;
     case Do::Shot: {
@@ -894,6 +894,19 @@ std::string Describe(const Step& s) {
 }
 
 }  // namespace
+
+int16_t NoticeMilliseconds(const Step& s) {
+  switch (s.op) {
+    case Do::Text:
+      return s.args.ms;
+    case Do::OnceText:
+      return 2500;
+    case Do::Spinner:
+      return 600;
+    default:
+      return 0;
+  }
+}
 
 std::string DescribeRow(const StoryRow& row) {
   std::string keys;

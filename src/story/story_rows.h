@@ -279,3 +279,5 @@ void RunFirstMatchingRow(const StoryRows& rows, const RowContext& context);
 
 // A row in the plain notation the levels' tables are written in, for checking the transcription.
 std::string DescribeRow(const StoryRow& row);
+// How long the text a step shows stays on the notice line; 0 for a step that shows none.
+int16_t NoticeMilliseconds(const Step& s);

@@ -21,12 +21,20 @@ constexpr std::array<int16_t, kObjectLastAnswered + 1> kKindTexts = {
     0,   90,  91,  92,  93,  94,  95, 96,  97, 64,  98,  99,  100, 101, 102, 0, 103, 104, 105, 106,
     107, 108, 109, 110, 111, 112, 0,  113, 0,  114, 115, 116, 117, 118, 0,   0, 119, 120, 121};
 
+}  // namespace
+
+int16_t KindText(int16_t Kind) {
+  return Kind < kObjectFirstAnswered || Kind > kObjectLastAnswered ? int16_t{0} : kKindTexts[Kind];
+}
+
+namespace {
+
 // True when the kind settled the click.
 bool AnswerByKind(int16_t cell, int16_t side, WallObject& object) {
   const int16_t kind = object.Kind;
   if (kind < kObjectFirstAnswered || kind > kObjectLastAnswered) return false;
-  if (kKindTexts[kind] != 0) {
-    ShowMemberNotice(kKindTexts[kind], g.rules.ActiveMember, 1000);
+  if (const int16_t text = KindText(kind); text != 0) {
+    ShowMemberNotice(text, g.rules.ActiveMember, kKindTextMilliseconds);
     return true;
   }
   const EngineState& e = g.engine;

@@ -5,12 +5,15 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 
 #include "core/whole_file_writer.h"
 #include "datafiles/databases.h"
+#include "datafiles/screen_images.h"
 #include "datafiles/script_archive.h"
 #include "datafiles/string_table.h"
 #include "datafiles_fixture.h"
+#include "datakit/font_writer.h"
 #include "datakit/item_database_writer.h"
 #include "datakit/level_writer.h"
 #include "datakit/monster_database_writer.h"
@@ -19,7 +22,9 @@
 #include "datakit/string_table_writer.h"
 #include "levels/level_change.h"
 #include "rules/hand_and_backpack.h"
+#include "screens/notice_line.h"
 #include "story/levels/level_tables.h"
+#include "story/wall_object_clicks.h"
 #include "world/item_numbers.h"
 #include "world/level_kinds.h"
 
@@ -146,6 +151,8 @@ void ForEachStep(const LevelTables& tables, F f) {
 struct DemoLevel {
   std::array<bool, 1600> exists{};
   std::array<std::array<int16_t, 4>, 1600> lastObject{};
+  std::array<bool, 1600> scenery{};
+  std::array<std::array<bool, 4>, 1600> open{};  // no wall on the side
 };
 
 // A row can fire only where its cell (and, for a click, its wall object) is in the level.
@@ -169,8 +176,11 @@ class DemoLevelsTest : public DemoDataTest {
       DemoLevel& level = levels[name];
       for (size_t c = 0; c < 1600; ++c) {
         level.exists[c] = Cell(static_cast<int>(c)).Exists == -1;
-        for (size_t s = 0; s < 4; ++s)
+        level.scenery[c] = Cell(static_cast<int>(c)).HasScenery == -1;
+        for (size_t s = 0; s < 4; ++s) {
           level.lastObject[c][s] = Cell(static_cast<int>(c)).Sides[s].WallObjectLast;
+          level.open[c][s] = Cell(static_cast<int>(c)).Sides[s].Wall == 0;
+        }
       }
     }
     // Draws the levels did not take are dropped: later draws are the test's own.
@@ -201,6 +211,161 @@ TEST_F(DemoLevelsTest, EveryWayOutOfADemoLevelLeadsToACellOfADemoLevel) {
     });
   }
   EXPECT_GE(exits, 4) << "the twenty-first level's hole and the star chamber's portal at least";
+}
+
+// The demo's words on the notice line, measured in the demo's own font: the frame's notice box holds
+// three lines, and a timed notice stays long enough to read at 300 words a minute.
+class DemoNoticesTest : public DemoLevelsTest {
+ protected:
+  static constexpr int16_t kNoticeBoxLines = 3;
+  static constexpr int kMillisecondsPerWord = 200;
+
+  DemoNoticesTest() {
+    app.Write("data/font/fontm.bin", datakit::EncodeFontMetrics(datakit::DrawFontSheet().glyphs));
+    LoadFontMetrics();
+    const std::vector<uint8_t> plain = datakit::BuildStringTablePlain(DemoSource("strings.json"));
+    g.data.StringTable = ParseStringTable(std::string(plain.begin(), plain.end()));
+  }
+  static int Words(const std::string& text) {
+    std::istringstream in(text);
+    int words = 0;
+    for (std::string word; in >> word;) ++words;
+    return words;
+  }
+  static void ExpectFits(const std::string& text, const std::string& where) {
+    EXPECT_LE(NoticeLineCount(text), kNoticeBoxLines) << where << ": " << text;
+  }
+  void ExpectReadable(int16_t text, int16_t ms, const std::string& where) {
+    const std::string& words = g.data.StringTable.at(static_cast<size_t>(text));
+    EXPECT_LE(Words(words) * kMillisecondsPerWord, ms) << where << ", text " << text << ": " << words;
+  }
+};
+
+TEST_F(DemoNoticesTest, EveryTextTheDemoShowsFitsTheNoticeBox) {
+  for (size_t n = 0; n < g.data.StringTable.size(); ++n)
+    ExpectFits(g.data.StringTable[n], "text " + std::to_string(n));
+  for (const ItemType& type : g.data.Items) ExpectFits(type.Name + " ", "item name");
+  for (const json& entry : DemoSource("levels.json")) {
+    const json level = DemoSource(entry.at("source").get<std::string>());
+    for (const json& cell : level.at("cells")) {
+      if (cell.value("kind", 0) == kCellMarker)
+        ExpectFits(cell.at("label").get<std::string>() + " ", "marker");
+    }
+  }
+}
+
+TEST_F(DemoNoticesTest, TheStoryOfTheDemoLevelsShowsNoTextTooLongForItsTime) {
+  int timed = 0;
+  for (const json& entry : DemoSource("levels.json")) {
+    const json source = DemoSource(entry.at("source").get<std::string>());
+    const std::string name = source.at("name").get<std::string>();
+    // A wall object's kind answers a click with its text, whatever the level's rows say.
+    for (const json& cell : source.at("cells")) {
+      const json sides = cell.value("sides", json::object());
+      for (const auto& side : sides.items()) {
+        for (const json& object : side.value().value("objects", json::array())) {
+          if (const int16_t text = KindText(object.value("kind", int16_t{0})); text != 0) {
+            ++timed;
+            ExpectReadable(text, kKindTextMilliseconds, name + " " + cell.at("at").dump() + " " + side.key());
+          }
+        }
+      }
+    }
+  }
+  for (const auto& demoLevel : LoadDemoLevels()) {
+    const auto& level = demoLevel.second;
+    const LevelTables* tables = FindLevelTables(demoLevel.first);
+    if (tables == nullptr) continue;
+    ForEachStep(*tables, [&](const StoryRow& row, const Step& step) {
+      for (const Key& key : row.keys) {
+        if (!Reachable(level, key)) continue;
+        const std::string where = demoLevel.first + " cell " + std::to_string(key.cell);
+        if (const int16_t ms = NoticeMilliseconds(step); ms > 0) {
+          ++timed;
+          ExpectReadable(step.args.text, ms, where);
+        }
+        // What an object turned into answers from then on.
+        if (step.op == Do::TakeOnce && KindText(step.args.kind) != 0) {
+          ++timed;
+          ExpectReadable(KindText(step.args.kind), kKindTextMilliseconds, where);
+        }
+      }
+    });
+  }
+  EXPECT_GE(timed, 8) << "the kings' carvings and plaque, the torch holder, the waterworks' plaques";
+}
+
+// The string table reads everything from a ";" on as a comment, and the dialogue runner cleans a
+// script's lines the same way: a demo text with one would lose its end.
+TEST_F(DemoNoticesTest, NoDemoTextHoldsWhatTheReadersTakeForAComment) {
+  const json strings = DemoSource("strings.json");
+  for (const auto& text : strings.at("texts").items())
+    EXPECT_EQ(text.value().get<std::string>().find(';'), std::string::npos) << "text " << text.key();
+  const json scripts = DemoSource("scripts.json");
+  for (const json& file : scripts.at("files")) {
+    for (const json& line : file.at("lines")) {
+      const std::string text = line.get<std::string>();
+      const size_t start = text.find_first_not_of(" \t");
+      if (start == std::string::npos || text[start] == ';') continue;
+      EXPECT_EQ(text.find(';'), std::string::npos) << file.at("name") << ": " << text;
+    }
+  }
+}
+
+// The cells whose entry takes the party away: the stairs and the other ways out of the level.
+std::set<int16_t> WayCells(const std::string& name, const DemoLevel& level) {
+  std::set<int16_t> cells;
+  const LevelTables* tables = FindLevelTables(name);
+  if (tables == nullptr) return cells;
+  for (const StoryRow& row : tables->entryRows) {
+    for (const Step& step : row.then) {
+      const bool away = step.op == Do::Exit || step.op == Do::ExitTeleporting || step.op == Do::Fall ||
+                        step.op == Do::EnterScene || step.op == Do::Teleport;
+      if (!away) continue;
+      for (const Key& key : row.keys) {
+        if (Reachable(level, key)) cells.insert(key.cell);
+      }
+    }
+  }
+  return cells;
+}
+
+// A stair is an exit by foot: the party sees it on its cell before it steps on. Wherever a way
+// arrives, the party can step on to a cell that is not a way out again.
+TEST_F(DemoLevelsTest, EveryStairIsDrawnAndNoWayEndsInAPocket) {
+  const std::map<std::string, DemoLevel> levels = LoadDemoLevels();
+  constexpr int kOffsets[4] = {-40, 40, 1, -1};
+  int stairs = 0;
+  for (const auto& entry : levels) {
+    const LevelTables* tables = FindLevelTables(entry.first);
+    if (tables == nullptr) continue;
+    for (const StoryRow& row : tables->entryRows) {
+      for (const Step& step : row.then) {
+        if (step.op != Do::Exit && step.op != Do::ExitTeleporting && step.op != Do::Fall) continue;
+        for (const Key& key : row.keys) {
+          if (!Reachable(entry.second, key)) continue;
+          if (step.op == Do::Exit) {
+            ++stairs;
+            EXPECT_TRUE(entry.second.scenery[static_cast<size_t>(key.cell)])
+                << entry.first << " cell " << key.cell << " is a stair that is not drawn";
+          }
+          const DemoLevel& target = levels.at(step.text);
+          const std::set<int16_t> ways = WayCells(step.text, target);
+          const auto cell = static_cast<size_t>(step.args.cell);
+          bool onward = false;
+          for (size_t side = 0; side < 4; ++side) {
+            const int next = step.args.cell + kOffsets[side];
+            onward = onward ||
+                     (target.open[cell][side] && next >= 0 && next < 1600 &&
+                      target.exists[static_cast<size_t>(next)] && !ways.count(static_cast<int16_t>(next)));
+          }
+          EXPECT_TRUE(onward) << entry.first << " cell " << key.cell << " leads into a pocket, " << step.text
+                              << " cell " << step.args.cell;
+        }
+      }
+    }
+  }
+  EXPECT_GE(stairs, 4) << "the stairs of the stairs down, the waterworks and the flooded halls";
 }
 
 TEST_F(DemoDataTest, TheDemoHasEverySoundTheLevelsStoryPlays) {

@@ -87,6 +87,35 @@ TEST_F(NoticeLineTest, WordWiderThanTheLineIsDrawnWholeFromTheMargin) {
   EXPECT_EQ(places[52], std::make_pair(int64_t{128}, int64_t{569}));
 }
 
+// The count of lines is the one the drawing reaches: the rows its glyphs land on.
+TEST_F(NoticeLineTest, LineCountIsTheNumberOfRowsTheNoticeIsDrawnOn) {
+  std::string sevenWords, eightWords;
+  for (int i = 0; i < 7; ++i) sevenWords += "ABCDE ";
+  eightWords = sevenWords + "ABCDE";
+  const std::string wide(50, 'W');
+  const struct {
+    std::string text;
+    int16_t lines;
+  } cases[] = {{"", 0},
+               {"   ", 0},
+               {"a B", 1},
+               {sevenWords, 1},
+               {eightWords, 2},
+               {"ab " + wide, 2},
+               {"ab " + wide + " c", 3},
+               {sevenWords + sevenWords + sevenWords + "Z", 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(NoticeLineCount(c.text), c.lines);
+    ShowNotice(c.text, 0, 0);
+    DrawNotice();
+    std::set<int64_t> rows;
+    for (const auto& place : GlyphPlaces()) rows.insert(place.second);
+    EXPECT_EQ(rows.size(), static_cast<size_t>(c.lines));
+    g.screens.NoticeDuration = 0;
+  }
+}
+
 TEST_F(NoticeLineTest, EmptyNoticeDrawsNothingButStaysShown) {
   ShowNotice("", 0, 300);
   DrawNotice();

@@ -13,6 +13,7 @@
 #include "datafiles/script_archive.h"
 #include "datafiles/string_table.h"
 #include "datafiles_fixture.h"
+#include "datakit/demo_builder.h"
 #include "datakit/font_writer.h"
 #include "datakit/item_database_writer.h"
 #include "datakit/level_writer.h"
@@ -509,6 +510,54 @@ TEST_F(DemoItemsTest, EveryKindOfItemThePlayerMeetsHasAFloorPictureOfItsOwn) {
     if (!added) {
       EXPECT_EQ(other->second, type.Name) << "drawn alike";
     }
+  }
+}
+
+// The hand, the belt, the inventory and the shop draw an item as the Width by Height cell of the
+// item sheet its type names (Sheet, SheetX, SheetY): a kind whose cell is empty shows nothing there,
+// and two kinds whose cells hold (nearly) the same pixels look alike wherever they are carried.
+TEST_F(DemoItemsTest, EveryKindOfItemThePlayerMeetsHasAHandPictureOfItsOwn) {
+  MeetEverything();
+  std::map<int, datakit::Picture> sheets;
+  const std::regex sheetPath(R"(data/obr/items/package(\d)\.plx)");
+  for (const json& picture : DemoSource("pictures.json")) {
+    std::smatch m;
+    const std::string path = picture.at("path").get<std::string>();
+    if (std::regex_match(path, m, sheetPath))
+      sheets.emplace(std::stoi(m[1].str()), datakit::DrawPictureEntry(picture));
+  }
+  ASSERT_EQ(sheets.size(), 8u);
+
+  struct Drawn {
+    std::string name;
+    std::vector<uint32_t> pixels;
+  };
+  std::vector<Drawn> drawn;
+  for (const int16_t item : met) {
+    const ItemType& type = g.data.Items.at(static_cast<size_t>(item));
+    SCOPED_TRACE(std::to_string(item) + " " + type.Name);
+    const datakit::Picture& sheet = sheets.at(type.Sheet);
+    ASSERT_LE(type.SheetX + type.Width, sheet.Width());
+    ASSERT_LE(type.SheetY + type.Height, sheet.Height());
+    Drawn picture{type.Name, {}};
+    int shown = 0;
+    for (int y = type.SheetY; y < type.SheetY + type.Height; ++y) {
+      for (int x = type.SheetX; x < type.SheetX + type.Width; ++x) {
+        // The sheets' colour key (magenta) is clear on the screen.
+        picture.pixels.push_back(sheet.At(x, y));
+        shown += sheet.At(x, y) != 0xFFFF00FFu;
+      }
+    }
+    EXPECT_GE(shown, 40) << "too little is drawn to be seen";
+    // A twentieth of the pixels apart, at the least: a copy with a dot changed is still a copy.
+    const size_t apart = picture.pixels.size() / 20;
+    for (const Drawn& other : drawn) {
+      if (other.name == picture.name || other.pixels.size() != picture.pixels.size()) continue;
+      size_t differ = 0;
+      for (size_t i = 0; i < picture.pixels.size(); ++i) differ += picture.pixels[i] != other.pixels[i];
+      EXPECT_GE(differ, apart) << "drawn alike with " << other.name;
+    }
+    drawn.push_back(std::move(picture));
   }
 }
 

@@ -108,8 +108,10 @@ static PlaceholderSpec PictureEntry(const json& e) {
   return spec;
 }
 
+Picture DrawPictureEntry(const json& entry) { return DrawPlaceholder(PictureEntry(entry)); }
+
 static void WritePicture(const json& e, const fs::path& output) {
-  SavePlx(DrawPlaceholder(PictureEntry(e)), OutputFile(output, e.at("path").get<std::string>()));
+  SavePlx(DrawPictureEntry(e), OutputFile(output, e.at("path").get<std::string>()));
 }
 
 static void WriteSound(const json& e, const fs::path& output) {

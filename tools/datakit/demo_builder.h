@@ -3,6 +3,9 @@
 #pragma once
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "datakit/picture.h"
 
 namespace datakit {
 
@@ -20,5 +23,8 @@ namespace datakit {
 // A saved game (saves.json) is written only where its file does not exist yet: the save folder is the
 // player's. Paths are relative to the output folder. Throws on the first error, naming the manifest.
 void BuildDemo(const std::filesystem::path& source, const std::filesystem::path& output);
+
+// The picture that an entry of a picture manifest describes, as the demo data holds it.
+Picture DrawPictureEntry(const nlohmann::json& entry);
 
 }  // namespace datakit

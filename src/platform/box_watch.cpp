@@ -1,7 +1,9 @@
 // Watching a shown message box for the end of the game.
 #include "platform/box_watch.h"
 
+#include <pthread.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -22,6 +24,34 @@ void EndProcessesOf(pid_t thread) {
   for (pid_t child = 0; children >> child;) ::kill(child, SIGKILL);
 }
 
+// The game's process while this thread shows a box, else 0. Read in the box's process right after
+// the fork, where this thread's copy is the only thread.
+thread_local pid_t boxParent = 0;
+
+// A box's process holds the game's X connection, so after a kill of the game (SIGKILL, which no
+// watch sees) the box and the dead game's window would stay on the screen until someone clicks OK:
+// the box's process ends with the thread that started it. A game killed before the signal was
+// asked for has already handed the box to another parent, so the parent is looked at once more.
+void EndWithParent() {
+  if (boxParent == 0) return;
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (::getppid() != boxParent) ::_exit(1);
+  // What the box's process starts in turn is its own affair.
+  boxParent = 0;
+}
+
+class ShowingBox {
+ public:
+  ShowingBox() {
+    static const int registered = ::pthread_atfork(nullptr, nullptr, EndWithParent);
+    (void)registered;
+    boxParent = ::getpid();
+  }
+  ~ShowingBox() { boxParent = 0; }
+  ShowingBox(const ShowingBox&) = delete;
+  ShowingBox& operator=(const ShowingBox&) = delete;
+};
+
 }  // namespace
 
 bool ShowUntilEnd(const std::function<void()>& show, const std::function<bool()>& endAsked) {
@@ -39,7 +69,10 @@ bool ShowUntilEnd(const std::function<void()>& show, const std::function<bool()>
       EndProcessesOf(shower);
     }
   });
-  show();
+  {
+    const ShowingBox showing;
+    show();
+  }
   {
     const std::lock_guard lock(watched);
     done = true;

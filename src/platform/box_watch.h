@@ -7,5 +7,6 @@
 
 // Runs show on this thread; meanwhile a watch asks endAsked every few milliseconds and, once it
 // answers yes, ends the processes this thread has started (the box's), which closes the box and
-// lets show return. True when the watch ended the box so.
+// lets show return. A process that show starts on this thread ends when this thread does (a kill
+// of the game ends its box). True when the watch ended the box so.
 bool ShowUntilEnd(const std::function<void()>& show, const std::function<bool()>& endAsked);

@@ -51,13 +51,22 @@ void DrawFrameControls() {
   DrawCompass();
 }
 
+// A fluent crossing's own frames draw the side tabs before the move arrows.
+void DrawCrossingFrameControls() {
+  DrawPartyPanel();
+  DrawActiveMemberFrame();
+  DrawSideButtons();
+  DrawMoveButtonsActive();
+  DrawCompass();
+}
+
 // The view, the frame picture, what the screen puts between them and the controls (nothing, or the
 // screen transition), then the controls.
-void DrawPlayComposition(void (*overFramePicture)()) {
+void DrawPlayComposition(void (*overFramePicture)(), void (*controls)() = DrawFrameControls) {
   DrawView();
   DrawFramePicture();
   if (overFramePicture != nullptr) overFramePicture();
-  DrawFrameControls();
+  controls();
 }
 
 }  // namespace
@@ -86,7 +95,7 @@ namespace screens {
 void RenderGameFrame(int16_t ShowCursor) {
   ShellState& s = g.shell;
   Gfx().BeginFrame();
-  DrawPlayComposition(nullptr);
+  DrawPlayComposition(nullptr, DrawCrossingFrameControls);
   if (g.screens.NoticeShown == -1) DrawNotice();
   if (s.Axis != 0) DrawDebugLine();
   if (ShowCursor == -1) DrawMouseCursor(s.MouseX, s.MouseY);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The game ended by a signal while a game is in progress, on the demo data through the replay tool
 # (real devices, headless): a hang-up (SIGHUP) and SIGTERM each end it as the display's end does,
-# with the emergency save written and the working folders cleared, status 0; SIGQUIT keeps its
-# default meaning and ends the program on the spot.
+# with the emergency save written, the working folders cleared and the saved-before-the-end message
+# told once, status 0; a save that cannot be written says why once; SIGQUIT keeps its default
+# meaning and ends the program on the spot.
 #   signal_end.sh DATAKIT REPLAY SOURCE WORK
 set -euo pipefail
 datakit=$1 replay=$2 source=$3 work=$4
@@ -40,6 +41,7 @@ start_playing() {
   return 1
 }
 
+saved=$(sed -n 's/^ *"5": "\(.*\)",$/\1/p' "$source/demo/strings.json")
 for signal in HUP TERM; do
   start_playing || continue
   kill -s "$signal" "$pid"
@@ -50,7 +52,22 @@ for signal in HUP TERM; do
   [ ! -e "$game/data/temp" ] || fail "data/temp is still there"
   unpacked=$(find "$game/data/fablemill" -type f ! -iname '*.jov' | wc -l)
   [ "$unpacked" -eq 0 ] || fail "$unpacked unpacked scripts are still there"
+  [ "$(grep -cF "$saved" "$game/stderr")" -eq 1 ] || fail "the saved-before-the-end message is not told once"
 done
+
+# A save that cannot be written at a signal (a file where data/temp belongs) says why, once, and
+# never that the game was saved.
+signal=TERM_unsaved
+if start_playing; then
+  rm -rf "$game/data/temp"
+  echo "in the way" >"$game/data/temp"
+  kill -s TERM "$pid"
+  status=0
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || fail "the replay ended with status $status"
+  [ "$(grep -c 'cannot be saved' "$game/stderr")" -eq 1 ] || fail "the failed save is not told once"
+  ! grep -qF "$saved" "$game/stderr" || fail "a failed save was told as saved"
+fi
 
 signal=QUIT
 if start_playing; then

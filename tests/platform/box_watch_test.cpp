@@ -3,6 +3,7 @@
 #include "platform/box_watch.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,6 +59,43 @@ TEST(BoxWatch, ABoxAnsweredWithoutASignalIsLeftAlone) {
   EXPECT_FALSE(ShowUntilEnd([&status] { status = UnclickedBox(1); }, EndSignalled));
   ReleaseEndSignals();
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) << status;
+}
+
+// A game killed outright (SIGKILL, which no handler sees) takes its box with it: the box's process
+// would otherwise keep the dead game's window on the screen until someone clicked it.
+TEST(BoxWatch, ABoxEndsWithTheKilledGame) {
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  const pid_t game = ::fork();
+  if (game == 0) {
+    ::close(fds[0]);
+    ShowUntilEnd(
+        [&] {
+          const pid_t box = ::fork();
+          if (box == 0) {
+            // The box tells who it is and waits for a click that never comes; the pipe's end it
+            // holds closes only when it ends.
+            const pid_t self = ::getpid();
+            if (::write(fds[1], &self, sizeof self) != sizeof self) ::_exit(2);
+            for (;;) ::pause();
+          }
+          ::close(fds[1]);
+          ::waitpid(box, nullptr, 0);
+        },
+        [] { return false; });
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+  pid_t box = 0;
+  ASSERT_EQ(::read(fds[0], &box, sizeof box), static_cast<ssize_t>(sizeof box));
+  ::kill(game, SIGKILL);
+  ::waitpid(game, nullptr, 0);
+  pollfd ended{fds[0], POLLIN, 0};
+  char byte = 0;
+  const bool boxEnded = ::poll(&ended, 1, 5000) == 1 && ::read(fds[0], &byte, 1) == 0;
+  if (!boxEnded) ::kill(box, SIGKILL);
+  ::close(fds[0]);
+  EXPECT_TRUE(boxEnded) << "the box outlived the game by five seconds";
 }
 
 // A signal that whoever started the game ignores (nohup ignores a hang-up) stays ignored.

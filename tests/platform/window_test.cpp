@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/byte_text.h"
@@ -252,6 +255,47 @@ TEST_F(WindowTest, CaptionIsConvertedToUtf8) {
   EXPECT_EQ(width, 800);
   EXPECT_EQ(height, 600);
   EXPECT_NE(SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_BORDERLESS, 0u);
+}
+
+// Names taken out of the environment for a test's length.
+class WithoutEnvironment {
+ public:
+  explicit WithoutEnvironment(std::vector<std::string> names) {
+    for (std::string& name : names) {
+      const char* value = std::getenv(name.c_str());
+      kept_.emplace_back(std::move(name),
+                         value != nullptr ? std::optional<std::string>(value) : std::nullopt);
+      ::unsetenv(kept_.back().first.c_str());
+    }
+  }
+  ~WithoutEnvironment() {
+    for (const auto& [name, value] : kept_) {
+      if (value) ::setenv(name.c_str(), value->c_str(), 1);
+    }
+  }
+  WithoutEnvironment(const WithoutEnvironment&) = delete;
+  WithoutEnvironment& operator=(const WithoutEnvironment&) = delete;
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> kept_;
+};
+
+// With no desktop to show it on and no screenless driver asked for, SDL would fall back on one
+// without a screen and the game would run where nobody sees it: no window is made, so the game
+// ends with its message that the display cannot be opened. A run that names the screenless driver
+// still gets its window.
+TEST(WindowWithoutScreen, IsMadeOnlyWhereTheScreenlessDriverIsAskedFor) {
+  SdlSession session;
+  SdlWindow window(session);
+  {
+    const WithoutEnvironment none({"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"});
+    EXPECT_FALSE(window.Create("Velmorath", 0, 0, 10, 10));
+    EXPECT_EQ(window.Handle(), 0);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+  }
+  ASSERT_STREQ(std::getenv("SDL_VIDEODRIVER"), "offscreen");
+  EXPECT_TRUE(window.Create("Velmorath", 0, 0, 10, 10));
+  window.Destroy();
 }
 
 // The letters of the longest line of a UTF-8 text (a continuation byte is no letter of its own).

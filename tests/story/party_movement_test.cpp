@@ -372,3 +372,23 @@ TEST_F(FluentCrossingTest, APlayFrameDrawsTheViewThenTheFramePictureAndEnds) {
 }
 
 }  // namespace
+
+// A crossing's own frame draws the side tabs before the move arrows, where a play frame draws the
+// arrows first: with a tab hovered and an arrow pressed, the tab's face comes before the arrow's.
+TEST_F(FluentCrossingTest, ACrossingFrameDrawsTheSideTabsBeforeTheMoveArrows) {
+  g.shell.GuiImages[kGuiFrame] = Picture("maingui.plx");
+  g.screens.SideButtonHover = 1;
+  g.engine.ActionTimes[0] = 1;
+  fake.graphics.Clear();
+  RenderGameFrame(0);
+  const std::vector<std::string> lines = fake.graphics.Lines();
+  const auto drawn = [&](const std::string& part) {
+    return std::find_if(lines.begin(), lines.end(),
+                        [&](const std::string& l) { return l.find(part) != l.npos; });
+  };
+  const auto tab = drawn("#B4FFFF96");
+  const auto arrow = drawn(", 651, 454,");
+  ASSERT_NE(tab, lines.end());
+  ASSERT_NE(arrow, lines.end());
+  EXPECT_LT(tab, arrow);
+}

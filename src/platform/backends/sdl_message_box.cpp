@@ -10,9 +10,9 @@
 
 namespace {
 
-// A box nobody can see, or nobody will click because the game is ending on a signal, is written to
-// standard error and answered at once, so the game never waits for it. A question gets the answer
-// that changes nothing: No.
+// A box nobody can see (no screen, or the X server gone), or nobody will click because the game is
+// ending on a signal, is written to standard error and answered at once, so the game never waits for it. A
+// question gets the answer that changes nothing: No.
 MessageAnswer AnswerUnseen(const std::string& text, const std::string& caption, MessageButtons buttons) {
   std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
   return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
@@ -24,7 +24,9 @@ MessageAnswer SdlMessageBox::Show(const std::string& text, const std::string& ca
                                   MessageButtons buttons) {
   const std::string utf8Caption = Win1250ToUtf8(caption);
   // Standard error keeps each message on one line, for the reader of a log to find.
-  if (SdlHeadless() || EndSignalled()) return AnswerUnseen(Win1250ToUtf8(text), utf8Caption, buttons);
+  if (SdlHeadless() || EndSignalled() || session_.DisplayLost) {
+    return AnswerUnseen(Win1250ToUtf8(text), utf8Caption, buttons);
+  }
   const std::string utf8Text = BoxText(text);
 
   constexpr int kOk = 0, kYes = 1, kNo = 2;

@@ -10,6 +10,9 @@ struct SdlSession {
   uint32_t WindowId = 0;
   // Set by the window when the user or the system asks the program to close.
   bool QuitRequested = false;
+  // Set once the connection to the X server has broken: nothing can be shown any more, so a message
+  // goes to standard error.
+  bool DisplayLost = false;
   // Installed by the graphics device while its display is open; the window runs it before it is
   // destroyed, so no renderer outlives its window.
   std::function<void()> CloseDisplay;

@@ -11,6 +11,11 @@
 namespace {
 constexpr int kDisplayWidth = 800;
 constexpr int kDisplayHeight = 600;
+
+// True when SDL fell back on a driver without a screen that nobody asked for (no DISPLAY, no
+// Wayland): the game would run where nobody can see it. The headless runs name theirs.
+bool UnseenByChance() { return SdlHeadless() && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr; }
+
 }  // namespace
 
 SdlWindow::SdlWindow(SdlSession& session) : session_(session) {}
@@ -26,6 +31,11 @@ bool SdlWindow::Create(const std::string& caption, int32_t x, int32_t y, int32_t
   // initialisation would restart it and take the window along.
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   videoHeld_ = true;
+  if (UnseenByChance()) {
+    Destroy();
+    return false;
+  }
+  session_.DisplayLost = false;
   SDL_Window* window = SDL_CreateWindow(Win1250ToUtf8(caption).c_str(), x, y, kDisplayWidth, kDisplayHeight,
                                         SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SHOWN);
   if (window == nullptr) {
@@ -34,6 +44,7 @@ bool SdlWindow::Create(const std::string& caption, int32_t x, int32_t y, int32_t
   }
   id_ = SDL_GetWindowID(window);
   session_.WindowId = id_;
+  x11Watch_ = std::make_unique<X11Watch>(window, session_);
   SDL_StartTextInput();
   // SIGTERM and SIGINT, which SDL would turn into its quit event, and a hang-up (the terminal or the
   // session closing), whose default would end the game on the spot without the emergency save or the
@@ -48,7 +59,8 @@ int32_t SdlWindow::Handle() { return Find() != nullptr ? static_cast<int32_t>(id
 SDL_Window* SdlWindow::Find() const { return id_ != 0 ? SDL_GetWindowFromID(id_) : nullptr; }
 
 void SdlWindow::PumpEvents(WindowEvents& handlers) {
-  if (EndSignalled()) session_.QuitRequested = true;
+  // A loss noted before the display was opened still ends the game at its first frame.
+  if (EndSignalled() || session_.DisplayLost) session_.QuitRequested = true;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) Deliver(event, handlers);
 }
@@ -120,5 +132,9 @@ void SdlWindow::Destroy() {
   if (SDL_Window* window = Find()) SDL_DestroyWindow(window);
   if (session_.WindowId == id_) session_.WindowId = 0;
   id_ = 0;
-  if (std::exchange(videoHeld_, false)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // Once the X server is gone, SDL's end of video would close its connections to it, among them one
+  // the watch cannot reach, whose break Xlib would answer by ending the process: the video stays
+  // open for the program's last moments.
+  if (std::exchange(videoHeld_, false) && !session_.DisplayLost) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  x11Watch_.reset();
 }

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/backends/sdl_session.h"
+#include "platform/backends/x11_connection.h"
 #include "platform/system.h"
 
 union SDL_Event;
@@ -33,4 +35,6 @@ class SdlWindow : public Window {
   SdlSession& session_;
   uint32_t id_ = 0;
   bool videoHeld_ = false;
+  // Under X, notes a broken connection in the session; ended after the video it watches.
+  std::unique_ptr<X11Watch> x11Watch_;
 };

@@ -84,7 +84,7 @@ void ThrowFromHand() {
   if (MonsterInFront(e.PartyFacing, e.PartyCell) != -1) return;
   const CellSide& ahead = g.shell.MapCells[e.PartyCell].Sides[e.PartyFacing];
   if (ahead.Wall == -1 || ahead.Kind == kSideClosedDoor || ahead.Kind == kSideForwardOnly) return;
-  if (!(g.rules.Party[g.rules.ActiveMember].Health > 0)) {
+  if (!IsAlive(g.rules.Party[g.rules.ActiveMember])) {
     ShowMemberNotice(kTextDeadThrowNothing, g.rules.ActiveMember, 950);
     return;
   }

@@ -36,7 +36,6 @@ constexpr int kTextWeaponSnatched = 83;
 // The texts of a worn piece destroyed: helm, armour, shield and boots in this order.
 constexpr int kTextFirstPieceDestroyed = 84;
 
-bool Lives(int16_t slot) { return MemberAt(slot).Health > 0; }
 bool Wears(const PartyMember& m, int16_t ring) { return m.Ring1 == ring || m.Ring2 == ring; }
 
 void PlayMonsterSound(const MonsterInstance& m, const char* suffix) {
@@ -63,7 +62,7 @@ int16_t PickByRule(int16_t first, int16_t rule) {
   const bool lowest = rule == 2 || rule == 4;
   int16_t t = first;
   for (int16_t s = first + 1; s < kPartySize; ++s) {
-    if (!Lives(s)) continue;
+    if (!IsAlive(MemberAt(s))) continue;
     const float value = TargetValue(MemberAt(s), rule);
     const float best = TargetValue(MemberAt(t), rule);
     if (lowest ? value < best : value > best) t = s;
@@ -76,7 +75,7 @@ int16_t PickTarget(int16_t first, int16_t rule) {
   if (Draw() > 0.5f || rule == 0) {
     do {
       t = Floor<int16_t>(Draw() * 4.0);
-    } while (!Lives(t));
+    } while (!IsAlive(MemberAt(t)));
   }
   return t;
 }
@@ -166,7 +165,7 @@ void Poison(int16_t index, int16_t t) {
   const MonsterInstance& monster = MonsterAt(index);
   const MonsterType& type = TypeOf(monster);
   const PartyMember& m = MemberAt(t);
-  if (!Lives(t) || type.Poisons != -1 || Wears(m, kItemRingAgainstPoison)) return;
+  if (!IsAlive(MemberAt(t)) || type.Poisons != -1 || Wears(m, kItemRingAgainstPoison)) return;
   const bool helm = m.Helm == kItemPoisonHelm;
   const bool helmBlocks = monster.Type >= 39 && monster.Type <= 41;
   const float r = Draw() * 100;
@@ -181,7 +180,7 @@ void Poison(int16_t index, int16_t t) {
 void Slow(int16_t index, int16_t t) {
   PartyMember& m = MemberAt(t);
   const bool roll = Draw() < 0.15f;
-  if (!roll || TypeOf(MonsterAt(index)).Slows != -1 || !Lives(t)) return;
+  if (!roll || TypeOf(MonsterAt(index)).Slows != -1 || !IsAlive(MemberAt(t))) return;
   if (Wears(m, kItemRingAgainstSlowing) || m.Boots == kItemBootsAgainstSlowing) return;
   if (m.SlowTime == -1) AddCondition(t, kConditionSlowed);
   m.HasteTime = -1;
@@ -233,7 +232,7 @@ bool Misses(const MonsterInstance& monster, int16_t t) {
 
 int16_t FirstLiving() {
   for (int16_t s = 0; s < kPartySize; ++s) {
-    if (Lives(s)) return s;
+    if (IsAlive(MemberAt(s))) return s;
   }
   return -1;
 }

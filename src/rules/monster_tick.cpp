@@ -66,7 +66,7 @@ bool RunHurtTimers(MonsterInstance& m) {
   if (m.HurtFlashTick > 0 && TicksSince(m.HurtFlashTick) > kHurtFlashMs) m.HurtFlashTick = 0;
   if (m.HurtTick > 0 && TicksSince(m.HurtTick) > kHurtMs) {
     m.HurtTick = 0;
-    return m.Health <= 0;
+    return !IsAlive(m);
   }
   return false;
 }
@@ -132,7 +132,7 @@ bool TickMonster(int16_t index) {
   m.HitThisTick = 0;
   if (!Paralysed(m) && m.Spellbound == 0) SwayAndSound(index);
   const bool dying = RunHurtTimers(m);
-  if (m.Health > 0 && m.Spellbound == 0) LiveAndAct(index);
+  if (IsAlive(m) && m.Spellbound == 0) LiveAndAct(index);
   EndFright(m);
   return dying;
 }

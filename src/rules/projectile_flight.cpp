@@ -65,11 +65,11 @@ bool StepProjectile(int i) {
 // The party's member hit by one projectile: a random living one, none when nobody lives.
 int16_t RandomLivingMember() {
   bool anyAlive = false;
-  for (const PartyMember& m : g.rules.Party) anyAlive = anyAlive || m.Health > 0;
+  for (const PartyMember& m : g.rules.Party) anyAlive = anyAlive || IsAlive(m);
   if (!anyAlive) return -1;
   for (;;) {
     const int16_t m = Floor<int16_t>(R() * 4.0);
-    if (g.rules.Party[m].Health > 0) return m;
+    if (IsAlive(g.rules.Party[m])) return m;
   }
 }
 

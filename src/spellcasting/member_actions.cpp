@@ -250,7 +250,7 @@ void PartyMemberAction(int16_t Code) {
   const int16_t member = static_cast<int16_t>(Code / 2);
   g.rules.ActiveMember = member;
   const PartyMember& m = MemberAt(member);
-  if (m.Health <= 0 || m.ActionStartTick > 0) return;
+  if (!IsAlive(m) || m.ActionStartTick > 0) return;
   const bool acted = Code % 2 == 1 ? Cast(member) : Attack(member);
   // The party panel frees the hands once the member's action delay has passed.
   if (acted) MemberAt(member).ActionStartTick = NowTick();

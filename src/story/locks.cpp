@@ -50,7 +50,7 @@ int32_t DeadMemberColour() {
   int16_t r = 0;
   do {
     r = Floor<int16_t>(double{platform().Rng->Rnd()} * 4);
-  } while (g.rules.Party[r].Health > 0);
+  } while (IsAlive(g.rules.Party[r]));
   return g.shell.MemberColours[r];
 }
 
@@ -72,7 +72,7 @@ int16_t TryPick(int16_t Difficulty) {
 }  // namespace
 
 int16_t TryUnlock(int16_t KeyItem, int16_t KeyOnly, int16_t Difficulty) {
-  if (g.rules.Party[g.rules.ActiveMember].Health <= 0) {
+  if (!IsAlive(g.rules.Party[g.rules.ActiveMember])) {
     ShowNotice(GameText(kTextActiveMemberDead), DeadMemberColour(), 750);
     return 0;
   }

@@ -121,7 +121,7 @@ void RemoveMonster(int16_t Monster) {
 }
 
 int16_t MonsterOnCell(int16_t Cell) {
-  if (Cell < 0 || Cell >= kMapCellCount) return -1;
+  if (!OnGrid(Cell)) return -1;
   const int16_t monster = CellAt(Cell).MonsterIndex;
   return monster <= g.rules.MonstersUpper ? monster : int16_t{-1};
 }

@@ -249,7 +249,7 @@ Outcome Hits(int i, bool ended) {
     HitParty(i, landed);
     return Outcome::Ends;
   }
-  const int16_t monster = cell >= 0 && cell < kMapCellCount ? g.shell.MapCells[cell].MonsterIndex : -1;
+  const int16_t monster = OnGrid(cell) ? g.shell.MapCells[cell].MonsterIndex : -1;
   if (monster >= 0) {
     if (IsMemberOwner(At(i).Owner)) ActivateMonster(monster);
     const MonsterInstance* m = FindMonster(monster);
@@ -270,7 +270,7 @@ bool ShotHits(const PartyMember& shooter) {
 }
 
 void ProjectOntoView(Projectile& p) {
-  if (p.Cell < 0 || p.Cell >= kMapCellCount) return;
+  if (!OnGrid(p.Cell)) return;
   const MapCell& cell = g.shell.MapCells[p.Cell];
   const int cx = cell.X, cy = cell.Y, ox = p.OffsetX, oy = p.OffsetY;
   const int px = g.engine.PartyPosX, py = g.engine.PartyPosY;

@@ -109,7 +109,7 @@ void DrawCell(int16_t cell, const LevelColours& colours) {
 
 void DrawPartyArrow() {
   const EngineState& e = g.engine;
-  if (e.PartyCell < 0 || e.PartyCell >= kMapCellCount) return;
+  if (!OnGrid(e.PartyCell)) return;
   const MapCell& c = g.shell.MapCells[e.PartyCell];
   const int32_t red = Gfx().MakeColourRgb(Pulse(Seconds(), 100), 0, 0);
   DrawAutomapSymbolOnSide(kArrowSymbol, static_cast<int16_t>(c.X + g.screens.AutomapOffsetX),

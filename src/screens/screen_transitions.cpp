@@ -46,10 +46,7 @@ void DrawCurtain() {
                   Gfx().MakeColourRgb(s.TransitionRed, s.TransitionGreen, s.TransitionBlue));
 }
 
-bool TargetOnGrid() {
-  const int16_t cell = g.screens.TransitionTargetCell;
-  return cell >= 0 && cell < kMapCellCount;
-}
+bool TargetOnGrid() { return OnGrid(g.screens.TransitionTargetCell); }
 
 void PlacePartyOnTarget(bool recordPrevious) {
   EngineState& e = g.engine;

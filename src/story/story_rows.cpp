@@ -35,7 +35,6 @@ namespace {
 
 // Transition kinds and after-actions the rows arm.
 
-bool OnGrid(int16_t cell) { return cell >= 0 && cell < kMapCellCount; }
 MapCell* CellAt(int16_t cell) { return OnGrid(cell) ? &g.shell.MapCells[cell] : nullptr; }
 CellSide* SideAt(int16_t cell, int16_t side) {
   return OnGrid(cell) && side >= 0 && side <= 3 ? &g.shell.MapCells[cell].Sides[side] : nullptr;

@@ -1,6 +1,7 @@
 // The percent rolls that decide hits.
 #include "rules/hit_rolls.h"
 
+#include "platform/platform.h"
 #include "rules/monster_records.h"
 #include "world/faces.h"
 #include "world/item_numbers.h"
@@ -23,7 +24,7 @@ float RaisedChance(float chance, int16_t member, int16_t monster) {
 
 }  // namespace
 
-int16_t RollPercent(float Percent) { return Draw() * 100 <= Percent ? -1 : 0; }
+int16_t RollPercent(float Percent) { return Rnd() * 100 <= Percent ? -1 : 0; }
 
 int16_t RollMemberHit(float Rating, int16_t Member, int16_t Monster, int16_t IsSpell) {
   const float chance = IsSpell == 0 ? RaisedChance(Rating, Member, Monster) : Rating;

@@ -4,6 +4,7 @@
 #include "core/numeric.h"
 #include "datafiles/string_table.h"
 #include "engine/sound_effects.h"
+#include "platform/platform.h"
 #include "rules/character_rules.h"
 #include "rules/member_damage.h"
 #include "rules/monster_records.h"
@@ -42,9 +43,9 @@ void ShowHurt(MonsterInstance& m, float amount) {
   const int32_t now = NowTick();
   m.HurtFlashTick = now;
   m.HurtTick = now;
-  m.SplashOffsetX = Floor<int16_t>(Draw() * 100.0) - 50;
-  m.SplashOffsetY = Floor<int16_t>(Draw() * 40.0) - 20;
-  m.SplashAngle = Draw() * 6.28f;
+  m.SplashOffsetX = Floor<int16_t>(Rnd() * 100.0) - 50;
+  m.SplashOffsetY = Floor<int16_t>(Rnd() * 40.0) - 20;
+  m.SplashAngle = Rnd() * 6.28f;
   m.SplashScale = SplashScale(amount, m.Health);
   const MonsterType& type = TypeOf(m);
   if (type.HasHurtSound == -1) PlaySoundAtCell(m.Cell, "mons\\mon_" + type.SoundName + "_hrt", -1, -1, 0, -1);

@@ -19,8 +19,6 @@ int32_t NowTick();
 // Milliseconds from Then to now, negative when Then lies ahead (a monster's first action may be
 // scheduled a little into the future).
 int32_t TicksSince(int32_t Then);
-// One uniform draw in [0, 1).
-float Draw();
 // One of two floor quarters that depend on the party's facing: Near[facing] on a draw below one
 // half, Far[facing] otherwise.
 int16_t QuarterByFacing(const std::array<int16_t, 4>& Near, const std::array<int16_t, 4>& Far);

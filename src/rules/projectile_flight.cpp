@@ -30,7 +30,6 @@ namespace {
 constexpr int32_t kStepMilliseconds = 10;
 constexpr int kTextMissed = 63;
 
-float R() { return platform().Rng->Rnd(); }
 Projectile& At(int i) { return g.engine.Projectiles[i]; }
 
 // What a shield or a dodge leaves of a projectile's power.
@@ -68,7 +67,7 @@ int16_t RandomLivingMember() {
   for (const PartyMember& m : g.rules.Party) anyAlive = anyAlive || IsAlive(m);
   if (!anyAlive) return -1;
   for (;;) {
-    const int16_t m = Floor<int16_t>(R() * 4.0);
+    const int16_t m = Floor<int16_t>(Rnd() * 4.0);
     if (IsAlive(g.rules.Party[m])) return m;
   }
 }
@@ -93,7 +92,7 @@ void Reflect(int i) {
 bool Reflects(const Projectile& p) {
   if (g.rules.ReflectMissiles != -1) return false;
   const bool spell = p.Kind == kMissile18 || p.Kind == kPartyMissile || p.Kind == kParalysingMissile;
-  return !spell || R() <= 0.5f;
+  return !spell || Rnd() <= 0.5f;
 }
 
 void HitWholeParty(const Projectile& p) {
@@ -174,7 +173,7 @@ void MonsterTakesItem(int16_t monster, int16_t item) {
 
 void ParalysingMissileOnMonster(const Projectile& p, int16_t monster, const MonsterType& type) {
   const PartyMember& caster = g.rules.Party[p.Owner];
-  const bool resisted = R() * 100.0f < type.ResistNature;
+  const bool resisted = Rnd() * 100.0f < type.ResistNature;
   if (!resisted && caster.Magic >= 12 - g.data.Spells[20].Level) ParalyseMonster(monster, caster.Magic * 5);
 }
 
@@ -266,7 +265,7 @@ Outcome Hits(int i, bool ended) {
 
 bool ShotHits(const PartyMember& shooter) {
   const float skill = shooter.Dexterity * (shooter.Weapon == kItemMarksmansBow ? 0.06f : 0.04f);
-  return skill > R();
+  return skill > Rnd();
 }
 
 void ProjectOntoView(Projectile& p) {

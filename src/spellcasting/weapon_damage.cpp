@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/platform.h"
 #include "rules/damage_kinds.h"
 #include "rules/member_damage.h"
 #include "rules/monster_records.h"
@@ -73,12 +74,12 @@ void BeforeRolls(int16_t item, int16_t member, int16_t monster) {
       MonsterAt(monster).LostAttacks = 1;
       break;
     case kItemParalysingBlade:
-      if (Draw() <= 0.2f && Draw() * 100 > static_cast<float>(TypeOf(MonsterAt(monster)).ResistChaos)) {
+      if (Rnd() <= 0.2f && Rnd() * 100 > static_cast<float>(TypeOf(MonsterAt(monster)).ResistChaos)) {
         ParalyseMonster(monster, 3);
       }
       break;
     case kItemHurtingWeapon:
-      if (Draw() <= 0.8f) CastSpell(-1, 0);
+      if (Rnd() <= 0.8f) CastSpell(-1, 0);
       break;
     default:
       break;

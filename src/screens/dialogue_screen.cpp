@@ -31,7 +31,8 @@ void DialogueFrame() {
   DrawActiveMemberFrame();
   DrawCompass();
   ShadeAroundView();
-  if (g.screens.SceneImage == -1) DrawShade(102, 32, 506, 387, Veil(100));
+  if (g.screens.SceneImage == -1)
+    DrawShade(kViewArea.X, kViewArea.Y, kViewArea.Width, kViewArea.Height, Veil(100));
 }
 
 namespace {

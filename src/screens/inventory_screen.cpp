@@ -10,6 +10,7 @@
 #include "core/upper_list.h"
 #include "engine/record_lookup.h"
 #include "engine/sound_effects.h"
+#include "engine/view.h"
 #include "platform/platform.h"
 #include "rules/character_rules.h"
 #include "rules/hand_and_backpack.h"
@@ -134,7 +135,7 @@ void ShadeSlot(int16_t slot, int32_t colour) {
 }  // namespace
 
 void DrawInventoryBackground() {
-  Gfx().DrawImage(g.shell.GuiImages[kGuiInventory], 102, 32, 1, 1, g.shell.NeutralTint);
+  Gfx().DrawImage(g.shell.GuiImages[kGuiInventory], kViewArea.X, kViewArea.Y, 1, 1, g.shell.NeutralTint);
 }
 
 void DrawInventoryButtons() {

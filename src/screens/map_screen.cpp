@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/numeric.h"
+#include "engine/view.h"
 #include "platform/platform.h"
 #include "screens/automap.h"
 #include "screens/bitmap_text.h"
@@ -139,7 +140,9 @@ void DrawMapOverlayDot() {
   }
 }
 
-void DrawMapBackground() { Gfx().DrawImage(g.shell.GuiImages[kGuiMap], 102, 32, 1, 1, g.shell.NeutralTint); }
+void DrawMapBackground() {
+  Gfx().DrawImage(g.shell.GuiImages[kGuiMap], kViewArea.X, kViewArea.Y, 1, 1, g.shell.NeutralTint);
+}
 
 namespace {
 

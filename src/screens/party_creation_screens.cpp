@@ -8,6 +8,7 @@
 #include "engine/directions.h"
 #include "engine/party_place.h"
 #include "engine/timed_event_queue.h"
+#include "engine/view.h"
 #include "engine/visible_cells.h"
 #include "levels/level_change.h"
 #include "platform/platform.h"
@@ -105,7 +106,7 @@ void DrawValues(const PartyMember& m) {
 }  // namespace
 
 void DrawNewCharacterBackground() {
-  Gfx().DrawImage(g.shell.GuiImages[kGuiNewCharacter], 102, 32, 1, 1, g.shell.NeutralTint);
+  Gfx().DrawImage(g.shell.GuiImages[kGuiNewCharacter], kViewArea.X, kViewArea.Y, 1, 1, g.shell.NeutralTint);
 }
 
 void DrawNewCharacterButtons() {

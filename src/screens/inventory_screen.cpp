@@ -8,6 +8,7 @@
 
 #include "core/numeric.h"
 #include "core/upper_list.h"
+#include "datafiles/screen_images.h"
 #include "engine/record_lookup.h"
 #include "engine/sound_effects.h"
 #include "engine/view.h"
@@ -95,8 +96,9 @@ constexpr std::array<ScreenButton, 4> kInventoryButtons = {{
 void DrawNameStrip(const PartyMember& m) {
   if (m.Face < kFirstFace) return;
   const Colour3& c = kNameStripColours[static_cast<size_t>(ActiveIndex())];
-  Gfx().DrawImageCell(g.shell.FaceImages[14], 314, 55, 0.9f, 0.9f, 0, static_cast<int16_t>(25 * m.Face), 326,
-                      25, Gfx().MakeColourArgb(195, c.red, c.green, c.blue));
+  Gfx().DrawImageCell(g.shell.FaceImages[kFaceNamesImage], 314, 55, 0.9f, 0.9f, 0,
+                      static_cast<int16_t>(25 * m.Face), 326, 25,
+                      Gfx().MakeColourArgb(195, c.red, c.green, c.blue));
 }
 
 // The share of the way from this level's least experience to the next level's, 0 to 1; a member

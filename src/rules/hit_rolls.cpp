@@ -16,8 +16,8 @@ float RaisedChance(float chance, int16_t member, int16_t monster) {
   if (m.Face == kFaceMono && (cls == 1 || cls == 2)) chance *= 1.4f;
   if ((m.Face == kFaceHunter || m.Face == kFaceThrower) && cls == 3) chance *= 1.4f;
   if (m.Face == kFaceDrinker && cls == 1) chance *= 1.4f;
-  if (m.Face == kFaceBlessed && cls == 4) chance *= 1.4f;
-  if (m.Weapon == kItemBlessedSword && cls == 4) chance += 15;
+  if (m.Face == kFaceBlessed && cls == kCreatureClassUnholy) chance *= 1.4f;
+  if (m.Weapon == kItemBlessedSword && cls == kCreatureClassUnholy) chance += 15;
   if (m.Weapon == kItemChaosStaff && cls == 3) chance += 15;
   return chance;
 }

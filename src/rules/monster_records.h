@@ -9,6 +9,10 @@
 #include "world/monster_instance.h"
 #include "world/monster_type.h"
 
+// The creature class that blessing harms: the blessed face and the blessed sword strike it more
+// surely, the sword and the thrown draught of blessing hurt it more.
+constexpr int16_t kCreatureClassUnholy = 4;
+
 // True when Monster names a live monster of the level (0 to MonstersUpper).
 bool IsMonster(int16_t Monster);
 MonsterInstance& MonsterAt(int16_t Monster);

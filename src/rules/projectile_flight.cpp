@@ -17,6 +17,7 @@
 #include "rules/floor_items.h"
 #include "rules/member_damage.h"
 #include "rules/monster_damage.h"
+#include "rules/monster_records.h"
 #include "rules/monster_tick.h"
 #include "rules/status_texts.h"
 #include "world/game_modes.h"
@@ -154,11 +155,11 @@ void HitParty(int i, bool landed) {
   if (g.shell.GameMode == kModeRest) WakeParty(-1);
 }
 
-// The monster's share of a thrown object: the draught of blessing burns creatures of class 4 and is used up,
+// The monster's share of a thrown object: the draught of blessing burns unholy creatures and is used up,
 // anything else falls to the floor.
 float ThrownObjectOnMonster(int i, int16_t monster, const MonsterType& type, bool landed) {
   const Projectile& p = At(i);
-  if (p.Item == kItemDraughtOfBlessing && type.CreatureClass == 4) {
+  if (p.Item == kItemDraughtOfBlessing && type.CreatureClass == kCreatureClassUnholy) {
     return DamageMonster(monster, RandomRange(50, 120), p.Owner, kDamageLife, -1, -1);
   }
   if (!landed) DropItemOnFloor(p.Cell, ChooseLandingSpot(static_cast<int16_t>(i), 0), p.Item, 0);

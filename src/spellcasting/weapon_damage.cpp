@@ -92,8 +92,8 @@ float AfterRolls(int16_t item, int16_t member, int16_t monster) {
   float extra = 0;
   switch (item) {
     case kItemBlessedSword:
-      // Against creatures of class 4 the blow adds damage that no resistance lessens.
-      if (TypeOf(MonsterAt(monster)).CreatureClass == 4) extra = RandomRange(20, 50);
+      // Against unholy creatures the blow adds damage that no resistance lessens.
+      if (TypeOf(MonsterAt(monster)).CreatureClass == kCreatureClassUnholy) extra = RandomRange(20, 50);
       if (m.Health < m.MaxHealth) m.Health += 1;
       m.Health = std::min(m.Health, m.MaxHealth);
       break;

@@ -33,7 +33,7 @@ void MoveDoor(int16_t cell, int16_t side, int16_t object, int16_t state, int16_t
   const int16_t twin = TwinCell(cell, side);
   if (twin == -1) return;
   const int16_t twinSide = OppositeDirection(side);
-  if (WallObject* twinState = WallObjectAt(twin, twinSide, 2)) twinState->Frame = state;
+  if (WallObject* twinState = WallObjectAt(twin, twinSide, kDoorStateObject)) twinState->Frame = state;
   StartAnimation(twin, kAnimateWallObject, twinSide, 0, mode, -1);
 }
 

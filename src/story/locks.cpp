@@ -27,7 +27,6 @@ constexpr int16_t kTextPicked = 69;
 constexpr int16_t kTextPickFailed = 70;
 constexpr int16_t kTextWrongKey = 71;
 constexpr int16_t kTextLocked = 72;
-constexpr int16_t kTextContainerEmpty = 73;
 
 void Tell(int16_t text) { ShowMemberNotice(text, g.rules.ActiveMember, 750); }
 
@@ -110,7 +109,7 @@ void UnlockDoor(int16_t Cell, int16_t Side, int16_t KeyItem, int16_t KeyOnly, in
     return;
   }
   if (TryUnlock(KeyItem, KeyOnly, Difficulty) != -1) return;
-  ToggleDoor(Cell, Side, 2);
+  ToggleDoor(Cell, Side, kDoorStateObject);
   UseUpKey();
 }
 

@@ -196,7 +196,7 @@ void OpenContainerClicked(const RowContext& c) {
     SetWallObjectState(c.cell, c.side, c.object, 1);
   } else if (o->Frame == 1 && g.rules.HandHoldsItem == 0 &&
              TakeFromUnlockedContainer(c.cell, c.side, c.object) == 0) {
-    ShowText(73, 1000);
+    ShowText(kTextContainerEmpty, 1000);
   }
 }
 
@@ -291,13 +291,13 @@ void Perform(const Step& s, const RowContext& context, Answers& answers) {
       g.story.StoryFlags[a.flag & 255] = a.value;
       break;
     case Do::Door:
-      ToggleDoor(a.cell, a.side, 2);
+      ToggleDoor(a.cell, a.side, kDoorStateObject);
       break;
     case Do::OpenDoorIfShut:
-      if (Holds(DoorShut(a.cell, a.side), context)) ToggleDoor(a.cell, a.side, 2);
+      if (Holds(DoorShut(a.cell, a.side), context)) ToggleDoor(a.cell, a.side, kDoorStateObject);
       break;
     case Do::CloseDoorIfOpen:
-      if (Holds(DoorNotShut(a.cell, a.side), context)) ToggleDoor(a.cell, a.side, 2);
+      if (Holds(DoorNotShut(a.cell, a.side), context)) ToggleDoor(a.cell, a.side, kDoorStateObject);
       break;
     case Do::DoorAnimation:
       StartAnimation(a.cell, kAnimateWallObject, a.side, 0, kAnimationOnceForward, -1);

@@ -36,7 +36,7 @@ bool AnswerByKind(int16_t cell, int16_t side, WallObject& object) {
       if (cell == e.PartyCell && side == e.PartyFacing) SwapItemWithAlcove(side);
       return false;
     case kObjectDoor:
-      ToggleDoor(e.PartyCell, e.PartyFacing, 2);
+      ToggleDoor(e.PartyCell, e.PartyFacing, kDoorStateObject);
       return true;
     case kObjectGivesFirstRelic:
     case kObjectGivesSecondRelic:

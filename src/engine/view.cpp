@@ -147,3 +147,8 @@ void DrawView() {
   DrawBesideBlock(9);
   DrawOwnCellBlock();
 }
+
+void FillView(int32_t Colour) {
+  Gfx().DrawImage(g.shell.GuiImages[kGuiDot], kViewArea.X, kViewArea.Y, kViewArea.Width, kViewArea.Height,
+                  Colour);
+}

@@ -18,3 +18,5 @@ inline constexpr ViewArea kViewArea{102, 32, 506, 387};
 
 // Draws the view into the frame being built; reads the shared state and changes none of it.
 void DrawView();
+// The one-pixel dot stretched over the whole view in Colour: the flashes, veils and fades over it.
+void FillView(int32_t Colour);

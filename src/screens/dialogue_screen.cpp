@@ -31,8 +31,7 @@ void DialogueFrame() {
   DrawActiveMemberFrame();
   DrawCompass();
   ShadeAroundView();
-  if (g.screens.SceneImage == -1)
-    DrawShade(kViewArea.X, kViewArea.Y, kViewArea.Width, kViewArea.Height, Veil(100));
+  if (g.screens.SceneImage == -1) FillView(Veil(100));
 }
 
 namespace {

@@ -51,7 +51,7 @@ void GameOverFrame() {
 }
 
 void DrawGameOverBackground() {
-  DrawShade(kViewArea.X, kViewArea.Y, kViewArea.Width, kViewArea.Height, g.shell.ColourBlack);
+  FillView(g.shell.ColourBlack);
   Gfx().DrawImage(g.shell.GuiImages[kGuiGameOver], 231, 153, 1, 1, g.shell.NeutralTint);
 }
 

@@ -15,7 +15,7 @@ void RestFrame() {
   AdvanceLevel();
   RunScreenTransition();
   DrawFramePicture();
-  DrawShade(kViewArea.X, kViewArea.Y, kViewArea.Width, kViewArea.Height, g.shell.ColourBlack);
+  FillView(g.shell.ColourBlack);
   DrawPartyPanel();
   DrawActiveMemberFrame();
   DrawCompass();

@@ -35,8 +35,7 @@ constexpr int16_t kCurtainStep = 18;
 // The one-pixel picture over the view in the transition's colour at Alpha.
 void DrawOverlay(uint8_t Alpha) {
   const ScreenState& s = g.screens;
-  Gfx().DrawImage(g.shell.GuiImages[kGuiDot], kViewArea.X, kViewArea.Y, kViewArea.Width, kViewArea.Height,
-                  Gfx().MakeColourArgb(Alpha, s.TransitionRed, s.TransitionGreen, s.TransitionBlue));
+  FillView(Gfx().MakeColourArgb(Alpha, s.TransitionRed, s.TransitionGreen, s.TransitionBlue));
 }
 
 // Opaque, rising from the view's foot by as many pixels as the view is lifted.

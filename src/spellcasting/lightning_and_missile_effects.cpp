@@ -66,7 +66,7 @@ void DrawFountains() {
     p.SpeedY = static_cast<float>(-static_cast<double>(Rnd()) * 5);
     p.Angle = 0;
   }
-  if (RoundHalfEven<int32_t>(spin.Scale) % 10 == 0) FlashView(Gfx().MakeColourArgb(128, 0, 20, 255));
+  if (RoundHalfEven<int32_t>(spin.Scale) % 10 == 0) FillView(Gfx().MakeColourArgb(128, 0, 20, 255));
   if (ElapsedSinceStart() > 2000) EndSpellAnimation(-1);
 }
 

@@ -190,11 +190,6 @@ int64_t ElapsedSinceStart() { return TickDiff(TickNow(), EffectParticle(0).Tick)
 float TimeOfDay() { return platform().Time->SecondsSinceMidnight(); }
 uint8_t Byte(int value) { return static_cast<uint8_t>(std::clamp(value, 0, 255)); }
 
-void FlashView(int32_t colour) {
-  Gfx().DrawImage(g.shell.GuiImages[kGuiDot], kViewArea.X, kViewArea.Y, kViewArea.Width, kViewArea.Height,
-                  colour);
-}
-
 void TintView(float red, float green, float blue) {
   BuildColourTable();
   ComputeShadeColours(red, green, blue);
@@ -217,7 +212,7 @@ int16_t StepFourBursts(int64_t elapsed, const char* sound, uint8_t red, uint8_t 
   }
   PlayStageSound(last, sound);
   const int16_t age = EffectParticle(last).Alpha;
-  if (age < 155) FlashView(Gfx().MakeColourArgb(Byte(155 - age), red, green, blue));
+  if (age < 155) FillView(Gfx().MakeColourArgb(Byte(155 - age), red, green, blue));
   return last;
 }
 

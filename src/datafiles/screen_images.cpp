@@ -138,7 +138,7 @@ void LoadFaces() {
   ShellState& s = g.shell;
   for (int i = 0; i <= 13; ++i)
     s.FaceImages[i] = Load("\\data\\obr\\faces\\face" + std::to_string(i + 1) + ".plx", Key::Magenta);
-  s.FaceImages[14] = Load("\\data\\obr\\gui\\gui-newchnames.plx", Key::Black);
+  s.FaceImages[kFaceNamesImage] = Load("\\data\\obr\\gui\\gui-newchnames.plx", Key::Black);
   s.FaceImages[15] = Load("\\data\\obr\\faces\\face14.plx", Key::Magenta);
 }
 

@@ -2,6 +2,11 @@
 // metrics; and the release of the pictures a level loaded.
 #pragma once
 
+#include <cstdint>
+
+// FaceImages' entry after the fourteen portraits: the name strips, one 326 by 25 pixel row per face.
+constexpr int16_t kFaceNamesImage = 14;
+
 // Rebuilds the colour table; the nine light colours follow the light tint, halved while the light
 // effect runs.
 void BuildColourTable();

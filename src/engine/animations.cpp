@@ -17,7 +17,7 @@ constexpr int kMostAnimations = 255;
 bool Forward(int16_t mode) { return mode == kAnimationLoop || mode == kAnimationOnceForward; }
 
 bool ObjectExists(const Animation& a) {
-  if (a.Cell < 0 || a.Cell >= kMapCellCount || a.Side < 0 || a.Side > 3) return false;
+  if (!OnGrid(a.Cell) || a.Side < 0 || a.Side > 3) return false;
   const CellSide& side = g.shell.MapCells[a.Cell].Sides[a.Side];
   return a.ObjectIndex >= 0 && a.ObjectIndex < static_cast<int>(side.WallObjects.size());
 }
@@ -58,7 +58,7 @@ bool StepWallObject(const Animation& a) {
 }
 
 bool StepScenery(const Animation& a) {
-  if (a.Cell < 0 || a.Cell >= kMapCellCount) return true;
+  if (!OnGrid(a.Cell)) return true;
   MapCell& cell = g.shell.MapCells[a.Cell];
   int s = cell.SceneryFrame + (Forward(a.Mode) ? 1 : -1);
   const int frames = cell.SceneryFrameCount;

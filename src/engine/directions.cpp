@@ -28,7 +28,7 @@ int16_t RightOfDirection(int16_t Direction) { return OppositeDirection(LeftOfDir
 int16_t MapDirectionByFacing(int16_t Direction) { return kByFacing[g.engine.PartyFacing & 3][Direction & 3]; }
 
 int16_t NeighbourCell(int16_t Cell, int16_t Direction) {
-  if (Cell < 0 || Cell >= kMapCellCount) return -1;
+  if (!OnGrid(Cell)) return -1;
   const int column = Cell % kMapColumns;
   const int row = Cell / kMapColumns;
   switch (Direction) {

@@ -33,7 +33,7 @@ void MoveDoor(int16_t cell, int16_t side, int16_t object, int16_t state, int16_t
   const int16_t twin = TwinCell(cell, side);
   if (twin == -1) return;
   const int16_t twinSide = OppositeDirection(side);
-  if (WallObject* twinState = WallObjectAt(twin, twinSide, 2)) twinState->Frame = state;
+  if (WallObject* twinState = WallObjectAt(twin, twinSide, kDoorStateObject)) twinState->Frame = state;
   StartAnimation(twin, kAnimateWallObject, twinSide, 0, mode, -1);
 }
 
@@ -83,7 +83,7 @@ void RetryPendingDoorCloses() {
   // An entry moved into a freed place is looked at in the next frame.
   for (int i = 0; i <= g.story.PendingDoorClosesUpper; ++i) {
     const PendingDoorClose entry = g.story.PendingDoorCloses[i];
-    if (entry.Doorway < 0 || entry.Doorway >= kMapCellCount || IsOccupied(entry.Doorway)) continue;
+    if (!OnGrid(entry.Doorway) || IsOccupied(entry.Doorway)) continue;
     ToggleDoor(entry.DoorCell, entry.DoorSide, entry.DoorObject);
   }
 }
@@ -109,7 +109,7 @@ int16_t IsClickedWallObject(int16_t Cell, int16_t Side, int16_t Object) {
 }
 
 void SetWallSideState(int16_t Cell, int16_t Side, int16_t State) {
-  if (Cell < 0 || Cell >= kMapCellCount || Side < 0 || Side > 3) return;
+  if (!OnGrid(Cell) || Side < 0 || Side > 3) return;
   CellSide& s = g.shell.MapCells[Cell].Sides[Side];
   const int16_t shown = State != 0 ? -1 : 0;
   s.Wall = shown;
@@ -131,7 +131,7 @@ void FinishWallAnimation(int16_t Cell, int16_t Side, int16_t, int16_t Mode, int1
 }
 
 void SetDoorPassability(int16_t Cell, int16_t Side, int16_t Mode) {
-  if (Cell < 0 || Cell >= kMapCellCount || Side < 0 || Side > 3) return;
+  if (!OnGrid(Cell) || Side < 0 || Side > 3) return;
   int16_t kind = 0;
   if (Mode == kAnimationOnceForward) {
     kind = kSideOpenDoor;

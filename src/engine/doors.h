@@ -7,6 +7,9 @@
 void RetryPendingDoorCloses();
 // Takes entry Index off the waiting doors; the last entry moves into its place.
 void RemovePendingDoorClose(int16_t Index);
+// The wall object of a door side that holds the door's state (0 shut, 1 open); object 0 is its leaf.
+constexpr int16_t kDoorStateObject = 2;
+
 // Opens the door whose state object is Object, or closes it (queued while its doorway is
 // occupied; toggling a queued door again cancels the wait and leaves it open).
 void ToggleDoor(int16_t Cell, int16_t Side, int16_t Object);

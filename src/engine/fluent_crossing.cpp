@@ -31,9 +31,10 @@ void PaceZoomFrame(int frame) {
 
 void PresentZoomFrame(float f, float e) {
   g.engine.CrossingFrameTick = Time().GetTickCount();
-  Gfx().PresentRegion(RoundHalfEven<int16_t>(102.0 + f), RoundHalfEven<int16_t>(32.0 + 0.9 * e),
-                      RoundHalfEven<int16_t>(506.0 - 2.0 * f), RoundHalfEven<int16_t>(387.0 - 2.2 * e), 102,
-                      32, 506, 387);
+  const ViewArea& v = kViewArea;
+  Gfx().PresentRegion(RoundHalfEven<int16_t>(v.X + double{f}), RoundHalfEven<int16_t>(v.Y + 0.9 * e),
+                      RoundHalfEven<int16_t>(v.Width - 2.0 * f), RoundHalfEven<int16_t>(v.Height - 2.2 * e),
+                      v.X, v.Y, v.Width, v.Height);
 }
 
 // The accumulators are single precision step by step: the rectangles depend on it.

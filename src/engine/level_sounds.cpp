@@ -13,19 +13,18 @@ namespace {
 constexpr double kSilentFrom = 10.0;  // cells
 
 AudioDevice& Audio() { return *platform().Audio; }
-float R() { return platform().Rng->Rnd(); }
 
 // Both draws are made whatever the mode, in this order.
 bool PlaysNow(const LevelSound& sound) {
-  const float r1 = R();
-  const float r2 = R();
+  const float r1 = Rnd();
+  const float r2 = Rnd();
   return (sound.Mode == 1 && r1 < 0.005f) || (sound.Mode == 2 && r2 < 0.01f);
 }
 
 void PlayAmbient(const LevelSound& sound) {
-  const float volume = (R() * 0.5f + 0.5f) * g.shell.Volume;
-  const float pan = R() * 2.0f - 1.0f;
-  const float pitch = R() * 0.2f + 0.9f;
+  const float volume = (Rnd() * 0.5f + 0.5f) * g.shell.Volume;
+  const float pan = Rnd() * 2.0f - 1.0f;
+  const float pitch = Rnd() * 0.2f + 0.9f;
   Audio().SetSoundParam(sound.Handle, kSoundParamVolume, volume);
   Audio().SetSoundParam(sound.Handle, kSoundParamPan, pan);
   Audio().SetSoundParam(sound.Handle, kSoundParamPitch, pitch);

@@ -62,20 +62,17 @@ namespace {
 
 using view::Side;
 
-constexpr int kViewWidth = 506;
-constexpr int kViewTop = 32;
-
 void DrawBackdrop() {
   const EngineState& e = g.engine;
   const int16_t x = view::Pixel(e.BackdropAnchorX + view::OffsetX());
-  const int16_t y = view::Pixel(kViewTop + view::OffsetY());
+  const int16_t y = view::Pixel(kViewArea.Y + view::OffsetY());
   view::Paint().DrawImage(e.BackdropImage, x, y, e.BackdropScaleX, 1.0f, view::Shade(0));
   // A sliding view shows the backdrop continued, never a gap.
   if (view::OffsetX() > 0) {
-    view::Paint().DrawImage(e.BackdropImage, view::Pixel(x - kViewWidth), y, e.BackdropScaleX, 1.0f,
+    view::Paint().DrawImage(e.BackdropImage, view::Pixel(x - kViewArea.Width), y, e.BackdropScaleX, 1.0f,
                             view::Shade(0));
   } else if (view::OffsetX() < 0) {
-    view::Paint().DrawImage(e.BackdropImage, view::Pixel(x + kViewWidth), y, e.BackdropScaleX, 1.0f,
+    view::Paint().DrawImage(e.BackdropImage, view::Pixel(x + kViewArea.Width), y, e.BackdropScaleX, 1.0f,
                             view::Shade(0));
   }
 }
@@ -149,4 +146,9 @@ void DrawView() {
   DrawBesideBlock(8);
   DrawBesideBlock(9);
   DrawOwnCellBlock();
+}
+
+void FillView(int32_t Colour) {
+  Gfx().DrawImage(g.shell.GuiImages[kGuiDot], kViewArea.X, kViewArea.Y, kViewArea.Width, kViewArea.Height,
+                  Colour);
 }

@@ -29,7 +29,7 @@ void Clear(ViewList& slots, std::initializer_list<int> which) {
 
 void ClearOutside(ViewList& slots) {
   for (int16_t& cell : slots) {
-    if (cell < 0 || cell >= kMapCellCount) cell = -1;
+    if (!OnGrid(cell)) cell = -1;
   }
 }
 

@@ -39,7 +39,7 @@ void LullMonsters(int count, int flag) {
 void OpenMapa21Door() {
   const CellSide& side = SideOf(495, 1);
   if (g.story.StoryFlags[41] != 1 || side.WallObjectLast < 0 || side.WallObjects[0].Frame != 0) return;
-  ToggleDoor(495, 1, 2);
+  ToggleDoor(495, 1, kDoorStateObject);
 }
 
 }  // namespace

@@ -86,8 +86,6 @@ int32_t ActionDelayOf(const PartyMember& m) {
   return d < 0 ? 0 : RoundHalfEven<int32_t>(static_cast<double>(d));
 }
 
-bool IsAlive(int16_t member) { return g.rules.Party[member].Health > 0; }
-
 bool SlowLearner(int16_t face) { return face == kFaceLinx || face == kFaceShaDoBuota; }
 
 // What the earning member itself gains of the share.
@@ -210,9 +208,9 @@ void InitMemberExperience() {
 void GiveExperience(int16_t Member, int32_t Amount, int16_t NoShare) {
   const int32_t share = NoShare != 0 ? 0 : RoundHalfEven<int32_t>(Amount / 6.0);
   PartyMember& earner = g.rules.Party[Member];
-  if (IsAlive(Member)) earner.Experience += OwnGain(earner, share);
+  if (IsAlive(earner)) earner.Experience += OwnGain(earner, share);
   for (int16_t slot = 0; slot < kPartySize; ++slot) {
-    if (!IsAlive(slot)) continue;
+    if (!IsAlive(g.rules.Party[slot])) continue;
     if (slot != Member) g.rules.Party[slot].Experience += OtherGain(g.rules.Party[slot], earner, share);
     RaiseLevels(slot);
   }

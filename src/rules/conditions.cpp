@@ -146,7 +146,7 @@ void MaybeSnore() {
 
 bool SomebodyRegenerates() {
   for (const PartyMember& m : g.rules.Party) {
-    if (m.Health > 0 && (m.HealthRegenTick > 0 || m.ManaRegenTick > 0)) return true;
+    if (IsAlive(m) && (m.HealthRegenTick > 0 || m.ManaRegenTick > 0)) return true;
   }
   return false;
 }
@@ -259,7 +259,7 @@ void TickMemberEffectTimers(int16_t Member, int16_t ForceEnd) {
     if (Ends(p.Time, p.Start, ForceEnd)) EndProtection(Member, i, ForceEnd);
     if (Ends(m.ItemEffectTime[i], m.ItemEffectStart[i], ForceEnd)) EndItemEffect(Member, i, ForceEnd);
   }
-  if (ForceEnd == -1 && m.Health > 0) PlaySound("gui_spellf", 0);
+  if (ForceEnd == -1 && IsAlive(m)) PlaySound("gui_spellf", 0);
 }
 
 void TickPartySpellTimers(int16_t ForceEnd) {
@@ -294,7 +294,7 @@ void RestTick() {
     g.rules.RestShiftTick = now;
     ShortenPartyEffects();
     for (PartyMember& m : g.rules.Party) {
-      if (m.Health > 0) ShortenMemberEffects(m);
+      if (IsAlive(m)) ShortenMemberEffects(m);
     }
   }
   if (!SomebodyRegenerates()) WakeParty(0);

@@ -34,8 +34,6 @@ constexpr int kTextDeadThrowNothing = 49;
 
 int32_t ActiveColour() { return g.shell.MemberColours[g.rules.ActiveMember]; }
 
-bool OnGrid(int16_t cell) { return cell >= 0 && cell < kMapCellCount; }
-
 // The number a label starts with, as an Integer; 0 when it starts with none or it does not fit.
 int16_t LabelNumber(const std::string& label) {
   int16_t number = 0;
@@ -84,7 +82,7 @@ void ThrowFromHand() {
   if (MonsterInFront(e.PartyFacing, e.PartyCell) != -1) return;
   const CellSide& ahead = g.shell.MapCells[e.PartyCell].Sides[e.PartyFacing];
   if (ahead.Wall == -1 || ahead.Kind == kSideClosedDoor || ahead.Kind == kSideForwardOnly) return;
-  if (!(g.rules.Party[g.rules.ActiveMember].Health > 0)) {
+  if (!IsAlive(g.rules.Party[g.rules.ActiveMember])) {
     ShowMemberNotice(kTextDeadThrowNothing, g.rules.ActiveMember, 950);
     return;
   }

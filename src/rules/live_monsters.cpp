@@ -7,6 +7,7 @@
 #include "core/numeric.h"
 #include "core/upper_list.h"
 #include "engine/directions.h"
+#include "platform/platform.h"
 #include "rules/floor_items.h"
 #include "rules/hand_and_backpack.h"
 #include "rules/monster_records.h"
@@ -35,7 +36,7 @@ int16_t ItemClass(int16_t item) {
 void RollHealth(MonsterInstance& m) {
   const MonsterType& type = TypeOf(m);
   const int16_t span = WrapTo<int16_t>(int32_t{type.HealthMax} - type.HealthMin);
-  const float health = Draw() * static_cast<float>(span) + static_cast<float>(type.HealthMin);
+  const float health = Rnd() * static_cast<float>(span) + static_cast<float>(type.HealthMin);
   m.MaxHealth = health;
   m.Health = health;
 }
@@ -92,10 +93,10 @@ void SpawnMonster(int16_t Cell, int16_t Type, int16_t Facing) {
   m.Type = Type;
   m.Cell = Cell;
   CellAt(Cell).MonsterIndex = index;
-  if (Draw() >= 0.5f) m.Mirrored = -1;
+  if (Rnd() >= 0.5f) m.Mirrored = -1;
   m.PictureHandle = TypeOf(m).PictureHandle;
   // Up to two seconds ahead: the tick pulls it back to now on the monster's first frame.
-  m.ActionTick = WrapTo<int32_t>(int64_t{NowTick()} + Floor<int32_t>(Draw() * 2000.0));
+  m.ActionTick = WrapTo<int32_t>(int64_t{NowTick()} + Floor<int32_t>(Rnd() * 2000.0));
   m.Active = -1;
   m.Ammo = TypeOf(m).Ammunition;
   RollHealth(m);
@@ -121,7 +122,7 @@ void RemoveMonster(int16_t Monster) {
 }
 
 int16_t MonsterOnCell(int16_t Cell) {
-  if (Cell < 0 || Cell >= kMapCellCount) return -1;
+  if (!OnGrid(Cell)) return -1;
   const int16_t monster = CellAt(Cell).MonsterIndex;
   return monster <= g.rules.MonstersUpper ? monster : int16_t{-1};
 }

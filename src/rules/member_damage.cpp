@@ -51,7 +51,7 @@ float Resisted(float amount, int16_t resistance) {
 
 bool SomebodyLives() {
   for (const PartyMember& m : g.rules.Party) {
-    if (m.Health > 0) return true;
+    if (IsAlive(m)) return true;
   }
   return false;
 }
@@ -111,7 +111,7 @@ void DamagePartyMember(int16_t Member, float Amount, int16_t Flash, int16_t Dama
   if (Flash == -1 && g.screens.TransitionActive == 0)
     StartScreenTransition({.Kind = kTransitionQuickFadeIn, .Red = 180, .AfterAction = kAfterNone});
   PartyMember& m = g.rules.Party[Member];
-  if (!(m.Health > 0)) return;
+  if (!IsAlive(m)) return;
   if (WithResistance == -1) Amount = ApplyResistance(-1, Member, DamageKind, Amount);
   if (IsPhysical(DamageKind)) {
     // The step is a whole number: armour up to 150 stops nothing, above it everything.
@@ -124,7 +124,7 @@ void DamagePartyMember(int16_t Member, float Amount, int16_t Flash, int16_t Dama
   if (m.HealthRegenTick == 0) m.HealthRegenTick = now;
   m.LastDamage = Amount;
   m.LastDamageTick = now;
-  if (m.Health > 0) {
+  if (IsAlive(m)) {
     if (!PartyRests()) PlayPainSound(Member, Amount);
     return;
   }

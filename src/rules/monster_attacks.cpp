@@ -11,6 +11,7 @@
 #include "engine/projectiles.h"
 #include "engine/record_lookup.h"
 #include "engine/sound_effects.h"
+#include "platform/platform.h"
 #include "rules/character_rules.h"
 #include "rules/conditions.h"
 #include "rules/damage_kinds.h"
@@ -36,7 +37,6 @@ constexpr int kTextWeaponSnatched = 83;
 // The texts of a worn piece destroyed: helm, armour, shield and boots in this order.
 constexpr int kTextFirstPieceDestroyed = 84;
 
-bool Lives(int16_t slot) { return MemberAt(slot).Health > 0; }
 bool Wears(const PartyMember& m, int16_t ring) { return m.Ring1 == ring || m.Ring2 == ring; }
 
 void PlayMonsterSound(const MonsterInstance& m, const char* suffix) {
@@ -63,7 +63,7 @@ int16_t PickByRule(int16_t first, int16_t rule) {
   const bool lowest = rule == 2 || rule == 4;
   int16_t t = first;
   for (int16_t s = first + 1; s < kPartySize; ++s) {
-    if (!Lives(s)) continue;
+    if (!IsAlive(MemberAt(s))) continue;
     const float value = TargetValue(MemberAt(s), rule);
     const float best = TargetValue(MemberAt(t), rule);
     if (lowest ? value < best : value > best) t = s;
@@ -73,10 +73,10 @@ int16_t PickByRule(int16_t first, int16_t rule) {
 
 int16_t PickTarget(int16_t first, int16_t rule) {
   int16_t t = PickByRule(first, rule);
-  if (Draw() > 0.5f || rule == 0) {
+  if (Rnd() > 0.5f || rule == 0) {
     do {
-      t = Floor<int16_t>(Draw() * 4.0);
-    } while (!Lives(t));
+      t = Floor<int16_t>(Rnd() * 4.0);
+    } while (!IsAlive(MemberAt(t)));
   }
   return t;
 }
@@ -152,7 +152,7 @@ void DestroyArmour(MonsterInstance& monster, int16_t t) {
   PartyMember& m = MemberAt(t);
   const std::array<int16_t*, 4> slots = {&m.Armour, &m.Boots, &m.Shield, &m.Helm};
   for (int tries = 0; tries < 4; ++tries) {
-    const int16_t k = Floor<int16_t>(Draw() * 4.0);
+    const int16_t k = Floor<int16_t>(Rnd() * 4.0);
     if (*slots[static_cast<size_t>(k)] == -1) continue;
     TakeFromSlot(t, *slots[static_cast<size_t>(k)]);
     monster.HasStolen = -1;
@@ -166,10 +166,10 @@ void Poison(int16_t index, int16_t t) {
   const MonsterInstance& monster = MonsterAt(index);
   const MonsterType& type = TypeOf(monster);
   const PartyMember& m = MemberAt(t);
-  if (!Lives(t) || type.Poisons != -1 || Wears(m, kItemRingAgainstPoison)) return;
+  if (!IsAlive(MemberAt(t)) || type.Poisons != -1 || Wears(m, kItemRingAgainstPoison)) return;
   const bool helm = m.Helm == kItemPoisonHelm;
   const bool helmBlocks = monster.Type >= 39 && monster.Type <= 41;
-  const float r = Draw() * 100;
+  const float r = Rnd() * 100;
   if (r > type.PoisonChance) return;
   if (helm && !helmBlocks) {
     PoisonMember(t, type.PoisonStrength * 2);
@@ -180,14 +180,14 @@ void Poison(int16_t index, int16_t t) {
 
 void Slow(int16_t index, int16_t t) {
   PartyMember& m = MemberAt(t);
-  const bool roll = Draw() < 0.15f;
-  if (!roll || TypeOf(MonsterAt(index)).Slows != -1 || !Lives(t)) return;
+  const bool roll = Rnd() < 0.15f;
+  if (!roll || TypeOf(MonsterAt(index)).Slows != -1 || !IsAlive(MemberAt(t))) return;
   if (Wears(m, kItemRingAgainstSlowing) || m.Boots == kItemBootsAgainstSlowing) return;
   if (m.SlowTime == -1) AddCondition(t, kConditionSlowed);
   m.HasteTime = -1;
   m.HasteStart = 0;
   RemoveCondition(t, kConditionHasted);
-  m.SlowTime = RoundHalfEven<int32_t>(static_cast<double>(Draw() + 1.0f) * 60000);
+  m.SlowTime = RoundHalfEven<int32_t>(static_cast<double>(Rnd() + 1.0f) * 60000);
   m.SlowStart = NowTick();
   RecalcMemberDerivedStats(t);
   PlaySound("spell_zpol", 0);
@@ -208,12 +208,12 @@ bool Hit(int16_t index, int16_t t) {
   MonsterInstance& monster = MonsterAt(index);
   const MonsterType& type = TypeOf(monster);
   // Each chance is drawn on every hit, whatever the type can do.
-  const bool special = Draw() <= 0.1f;
+  const bool special = Rnd() <= 0.1f;
   if (special && type.Disarms == -1 && CellAt(g.engine.PartyCell).Kind != kCellDoorMark &&
       (MemberAt(t).Weapon > -1 || type.DisarmMode == 1)) {
     return SpecialAttack(index, t);
   }
-  const bool destroys = Draw() <= 0.05f;
+  const bool destroys = Rnd() <= 0.05f;
   if (destroys && type.DestroysArmour == -1 && WearsArmour(MemberAt(t)) && monster.HasStolen == 0) {
     DestroyArmour(monster, t);
   } else {
@@ -233,7 +233,7 @@ bool Misses(const MonsterInstance& monster, int16_t t) {
 
 int16_t FirstLiving() {
   for (int16_t s = 0; s < kPartySize; ++s) {
-    if (Lives(s)) return s;
+    if (IsAlive(MemberAt(s))) return s;
   }
   return -1;
 }

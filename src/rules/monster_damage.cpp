@@ -4,6 +4,7 @@
 #include "core/numeric.h"
 #include "datafiles/string_table.h"
 #include "engine/sound_effects.h"
+#include "platform/platform.h"
 #include "rules/character_rules.h"
 #include "rules/member_damage.h"
 #include "rules/monster_records.h"
@@ -42,9 +43,9 @@ void ShowHurt(MonsterInstance& m, float amount) {
   const int32_t now = NowTick();
   m.HurtFlashTick = now;
   m.HurtTick = now;
-  m.SplashOffsetX = Floor<int16_t>(Draw() * 100.0) - 50;
-  m.SplashOffsetY = Floor<int16_t>(Draw() * 40.0) - 20;
-  m.SplashAngle = Draw() * 6.28f;
+  m.SplashOffsetX = Floor<int16_t>(Rnd() * 100.0) - 50;
+  m.SplashOffsetY = Floor<int16_t>(Rnd() * 40.0) - 20;
+  m.SplashAngle = Rnd() * 6.28f;
   m.SplashScale = SplashScale(amount, m.Health);
   const MonsterType& type = TypeOf(m);
   if (type.HasHurtSound == -1) PlaySoundAtCell(m.Cell, "mons\\mon_" + type.SoundName + "_hrt", -1, -1, 0, -1);
@@ -63,7 +64,7 @@ void Killed(int16_t monster, int16_t member) {
 
 void Wounded(int16_t monster, float amount, int16_t member, int16_t quiet) {
   const MonsterInstance& m = MonsterAt(monster);
-  if (m.Health > 0 && m.Health < m.MaxHealth / 4 && TypeOf(m).Frightenable == -1) {
+  if (IsAlive(m) && m.Health < m.MaxHealth / 4 && TypeOf(m).Frightenable == -1) {
     if (m.FrightenedTime == -1) ShowMemberNotice(kTextCreatureFlees, g.rules.ActiveMember, 1500);
     FrightenMonster(monster, kFrightSeconds);
   }
@@ -78,14 +79,14 @@ float DamageMonster(int16_t Monster, float Amount, int16_t Member, int16_t Damag
   if (!IsMonster(Monster)) return 0;
   MonsterInstance& m = MonsterAt(Monster);
   // A dying monster stays on its cell until its hurt time runs out, but takes nothing more.
-  if (m.Health <= 0) return 0;
+  if (!IsAlive(m)) return 0;
   float a = Amount;
   if (WithResistance == -1) a = ApplyResistance(0, Monster, DamageKind, a);
   if (DamageKind >= 0 && DamageKind <= 2) a = AfterDefence(a, TypeOf(m).ArmourClass);
   if (a > 0) ShowHurt(m, a);
   // Also a negative amount, which heals, even past the maximum.
   m.Health -= a;
-  if (m.Health <= 0 && IsMember(Member)) {
+  if (!IsAlive(m) && IsMember(Member)) {
     Killed(Monster, Member);
   } else {
     Wounded(Monster, a, Member, Quiet);

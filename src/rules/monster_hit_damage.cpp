@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/platform.h"
 #include "rules/conditions.h"
 #include "rules/damage_kinds.h"
 #include "rules/member_damage.h"
@@ -110,13 +111,13 @@ void Apply(const Effect& e, MonsterInstance& monster, int16_t member) {
       if (monster.Health < monster.MaxHealth) monster.Health += 1;
       break;
     case EffectKind::Paralysis:
-      if (e.Chance > 0 && !(Draw() > e.Chance)) break;
+      if (e.Chance > 0 && !(Rnd() > e.Chance)) break;
       // The hands stay busy for the member's action delay plus this much from now.
       m.ParalysisDelay = static_cast<int16_t>(e.Amount);
       m.ActionStartTick = NowTick();
       break;
     case EffectKind::Dispel:
-      if (Draw() > e.Chance) break;
+      if (Rnd() > e.Chance) break;
       TickMemberEffectTimers(member, -1);
       TickPartySpellTimers(-1);
       break;

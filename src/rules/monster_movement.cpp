@@ -7,6 +7,7 @@
 
 #include "core/numeric.h"
 #include "engine/directions.h"
+#include "platform/platform.h"
 #include "rules/live_monsters.h"
 #include "rules/monster_records.h"
 #include "world/level_kinds.h"
@@ -71,7 +72,7 @@ bool OtherFree(const Blocked& b, int16_t dir) {
 int16_t RandomDirection(Blocked b, int16_t cameFrom) {
   int16_t dir = kNoDirection;
   while (b[dir]) {
-    dir = Floor<int16_t>(Draw() * 4.0);
+    dir = Floor<int16_t>(Rnd() * 4.0);
     if (dir == cameFrom && OtherFree(b, dir)) b[dir] = true;
   }
   return dir;

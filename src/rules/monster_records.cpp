@@ -20,11 +20,9 @@ int32_t NowTick() { return platform().Time->GetTickCount(); }
 
 int32_t TicksSince(int32_t Then) { return static_cast<int32_t>(TickDiff(NowTick(), Then)); }
 
-float Draw() { return platform().Rng->Rnd(); }
-
 int16_t QuarterByFacing(const std::array<int16_t, 4>& Near, const std::array<int16_t, 4>& Far) {
   const size_t facing = static_cast<size_t>(g.engine.PartyFacing & 3);
-  return Draw() < 0.5f ? Near[facing] : Far[facing];
+  return Rnd() < 0.5f ? Near[facing] : Far[facing];
 }
 
 bool OnLevel(std::string_view Name) { return AsciiLower(g.data.CurrentMapName) == Name; }

@@ -2,6 +2,7 @@
 #include "rules/monster_spawner.h"
 
 #include "core/numeric.h"
+#include "platform/platform.h"
 #include "rules/conditions.h"
 #include "rules/live_monsters.h"
 #include "rules/monster_records.h"
@@ -24,11 +25,11 @@ bool TooCloseToParty(int16_t cell) {
 void RunMonsterSpawner() {
   DataState& d = g.data;
   if (d.SpawnPointsUpper == -1 || TicksSince(d.LevelEntryTick) < d.MapMonsterInterval) return;
-  const int16_t k = Floor<int16_t>(Draw() * (d.SpawnPointsUpper + 1));
+  const int16_t k = Floor<int16_t>(Rnd() * (d.SpawnPointsUpper + 1));
   const SpawnPoint point = d.SpawnPoints[static_cast<size_t>(k)];
   if (g.rules.MonstersUpper + 1 >= d.MapMonsterParam) return;
   if (CellAt(point.Cell).MonsterIndex != -1) return;
   if (TooCloseToParty(point.Cell)) return;
-  SpawnMonster(point.Cell, point.MonsterType, Floor<int16_t>(Draw() * 4));
+  SpawnMonster(point.Cell, point.MonsterType, Floor<int16_t>(Rnd() * 4));
   d.LevelEntryTick = NowTick();
 }

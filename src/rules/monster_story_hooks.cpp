@@ -55,7 +55,7 @@ void RunMonsterRemovalHooks(int16_t Monster) {
     Flag(47) = 2;
     ScheduleTimedEvent(9, 450, 1);
   }
-  if (OnLevel("mapa35") && type == 55 && Mapa35DoorClosed()) ToggleDoor(298, 1, 2);
+  if (OnLevel("mapa35") && type == 55 && Mapa35DoorClosed()) ToggleDoor(298, 1, kDoorStateObject);
   if (OnLevel("mapa36")) {
     ScheduleTimedEvent(11, 1000, 1);
     for (int16_t member = 0; member < kPartySize; ++member) TickMemberEffectTimers(member, -1);
@@ -79,7 +79,7 @@ bool RunMonsterActivationHook(int16_t Monster) {
     Flag(54) = 1;
   } else if (OnLevel("mapa35") && Monster == 0 && Flag(55) == 0) {
     Side(298, 0).Kind = kSidePlain;
-    ToggleDoor(298, 1, 2);
+    ToggleDoor(298, 1, kDoorStateObject);
     StartScene("dialog47", 298, 0);
     Flag(55) = 1;
   }

@@ -7,6 +7,7 @@
 
 #include "core/numeric.h"
 #include "engine/sound_effects.h"
+#include "platform/platform.h"
 #include "rules/conditions.h"
 #include "rules/floor_items.h"
 #include "rules/live_monsters.h"
@@ -42,7 +43,7 @@ bool IsQuickType(int16_t type) {
 // Drawn afresh every frame, so a monster that has just attacked draws its pause every frame.
 int32_t ActionWait(const MonsterInstance& m) {
   const bool resting = PartyRests();
-  if (m.JustAttacked == -1) return Floor<int32_t>(Draw() * 2000.0) + 2000;
+  if (m.JustAttacked == -1) return Floor<int32_t>(Rnd() * 2000.0) + 2000;
   if (m.Aware == 0) return resting ? 700 : 2000;
   if (IsQuickType(m.Type)) return 500;
   return resting ? 250 : 1000;
@@ -54,9 +55,9 @@ void SwayAndSound(int16_t index) {
     if (TicksSince(m.AttackTick) > kAttackPoseMs) m.AttackTick = 0;
   } else if (TicksSince(m.IdleTick) > m.IdleInterval) {
     m.IdleTick = NowTick();
-    m.IdleInterval = Floor<int16_t>(Draw() * 1200.0) + 800;
-    m.IdleOffsetX = Floor<int16_t>(Draw() * 6.0) - 3;
-    m.IdleOffsetY = Floor<int16_t>(Draw() * 6.0) - 3;
+    m.IdleInterval = Floor<int16_t>(Rnd() * 1200.0) + 800;
+    m.IdleOffsetX = Floor<int16_t>(Rnd() * 6.0) - 3;
+    m.IdleOffsetY = Floor<int16_t>(Rnd() * 6.0) - 3;
   }
   if (g.shell.SoundOn == -1) PlayMonsterAmbientSound(index);
 }
@@ -66,7 +67,7 @@ bool RunHurtTimers(MonsterInstance& m) {
   if (m.HurtFlashTick > 0 && TicksSince(m.HurtFlashTick) > kHurtFlashMs) m.HurtFlashTick = 0;
   if (m.HurtTick > 0 && TicksSince(m.HurtTick) > kHurtMs) {
     m.HurtTick = 0;
-    return m.Health <= 0;
+    return !IsAlive(m);
   }
   return false;
 }
@@ -132,7 +133,7 @@ bool TickMonster(int16_t index) {
   m.HitThisTick = 0;
   if (!Paralysed(m) && m.Spellbound == 0) SwayAndSound(index);
   const bool dying = RunHurtTimers(m);
-  if (m.Health > 0 && m.Spellbound == 0) LiveAndAct(index);
+  if (IsAlive(m) && m.Spellbound == 0) LiveAndAct(index);
   EndFright(m);
   return dying;
 }
@@ -289,7 +290,7 @@ void PlayMonsterAmbientSound(int16_t Monster) {
   const MonsterInstance& m = MonsterAt(Monster);
   const MonsterType& type = TypeOf(m);
   if (m.JustAttacked == -1 || type.RandomSoundCount == 0) return;
-  if (static_cast<double>(Draw()) > 0.005) return;
-  const int k = Floor<int>(Draw() * static_cast<double>(type.RandomSoundCount)) + 1;
+  if (static_cast<double>(Rnd()) > 0.005) return;
+  const int k = Floor<int>(Rnd() * static_cast<double>(type.RandomSoundCount)) + 1;
   PlaySoundAtCell(m.Cell, "mons\\mon_" + type.SoundName + "_rnd" + std::to_string(k), -1, -1, 0, -1);
 }

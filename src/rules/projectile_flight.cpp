@@ -17,6 +17,7 @@
 #include "rules/floor_items.h"
 #include "rules/member_damage.h"
 #include "rules/monster_damage.h"
+#include "rules/monster_records.h"
 #include "rules/monster_tick.h"
 #include "rules/status_texts.h"
 #include "world/game_modes.h"
@@ -30,7 +31,6 @@ namespace {
 constexpr int32_t kStepMilliseconds = 10;
 constexpr int kTextMissed = 63;
 
-float R() { return platform().Rng->Rnd(); }
 Projectile& At(int i) { return g.engine.Projectiles[i]; }
 
 // What a shield or a dodge leaves of a projectile's power.
@@ -65,11 +65,11 @@ bool StepProjectile(int i) {
 // The party's member hit by one projectile: a random living one, none when nobody lives.
 int16_t RandomLivingMember() {
   bool anyAlive = false;
-  for (const PartyMember& m : g.rules.Party) anyAlive = anyAlive || m.Health > 0;
+  for (const PartyMember& m : g.rules.Party) anyAlive = anyAlive || IsAlive(m);
   if (!anyAlive) return -1;
   for (;;) {
-    const int16_t m = Floor<int16_t>(R() * 4.0);
-    if (g.rules.Party[m].Health > 0) return m;
+    const int16_t m = Floor<int16_t>(Rnd() * 4.0);
+    if (IsAlive(g.rules.Party[m])) return m;
   }
 }
 
@@ -93,7 +93,7 @@ void Reflect(int i) {
 bool Reflects(const Projectile& p) {
   if (g.rules.ReflectMissiles != -1) return false;
   const bool spell = p.Kind == kMissile18 || p.Kind == kPartyMissile || p.Kind == kParalysingMissile;
-  return !spell || R() <= 0.5f;
+  return !spell || Rnd() <= 0.5f;
 }
 
 void HitWholeParty(const Projectile& p) {
@@ -155,11 +155,11 @@ void HitParty(int i, bool landed) {
   if (g.shell.GameMode == kModeRest) WakeParty(-1);
 }
 
-// The monster's share of a thrown object: the draught of blessing burns creatures of class 4 and is used up,
+// The monster's share of a thrown object: the draught of blessing burns unholy creatures and is used up,
 // anything else falls to the floor.
 float ThrownObjectOnMonster(int i, int16_t monster, const MonsterType& type, bool landed) {
   const Projectile& p = At(i);
-  if (p.Item == kItemDraughtOfBlessing && type.CreatureClass == 4) {
+  if (p.Item == kItemDraughtOfBlessing && type.CreatureClass == kCreatureClassUnholy) {
     return DamageMonster(monster, RandomRange(50, 120), p.Owner, kDamageLife, -1, -1);
   }
   if (!landed) DropItemOnFloor(p.Cell, ChooseLandingSpot(static_cast<int16_t>(i), 0), p.Item, 0);
@@ -174,7 +174,7 @@ void MonsterTakesItem(int16_t monster, int16_t item) {
 
 void ParalysingMissileOnMonster(const Projectile& p, int16_t monster, const MonsterType& type) {
   const PartyMember& caster = g.rules.Party[p.Owner];
-  const bool resisted = R() * 100.0f < type.ResistNature;
+  const bool resisted = Rnd() * 100.0f < type.ResistNature;
   if (!resisted && caster.Magic >= 12 - g.data.Spells[20].Level) ParalyseMonster(monster, caster.Magic * 5);
 }
 
@@ -249,7 +249,7 @@ Outcome Hits(int i, bool ended) {
     HitParty(i, landed);
     return Outcome::Ends;
   }
-  const int16_t monster = cell >= 0 && cell < kMapCellCount ? g.shell.MapCells[cell].MonsterIndex : -1;
+  const int16_t monster = OnGrid(cell) ? g.shell.MapCells[cell].MonsterIndex : -1;
   if (monster >= 0) {
     if (IsMemberOwner(At(i).Owner)) ActivateMonster(monster);
     const MonsterInstance* m = FindMonster(monster);
@@ -266,11 +266,11 @@ Outcome Hits(int i, bool ended) {
 
 bool ShotHits(const PartyMember& shooter) {
   const float skill = shooter.Dexterity * (shooter.Weapon == kItemMarksmansBow ? 0.06f : 0.04f);
-  return skill > R();
+  return skill > Rnd();
 }
 
 void ProjectOntoView(Projectile& p) {
-  if (p.Cell < 0 || p.Cell >= kMapCellCount) return;
+  if (!OnGrid(p.Cell)) return;
   const MapCell& cell = g.shell.MapCells[p.Cell];
   const int cx = cell.X, cy = cell.Y, ox = p.OffsetX, oy = p.OffsetY;
   const int px = g.engine.PartyPosX, py = g.engine.PartyPosY;

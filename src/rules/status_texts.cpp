@@ -125,7 +125,7 @@ std::string MemberHealthManaText(int16_t Member) {
 std::string MemberStatusText(int16_t Member) {
   const PartyMember& m = g.rules.Party[Member];
   const std::string head = m.Name + "   ";
-  if (!(m.Health > 0)) return head + "Dead ";
+  if (!IsAlive(m)) return head + "Dead ";
   return head + SkillPointWords(m.SkillPoints) + ConditionWords(m);
 }
 

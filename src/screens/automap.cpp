@@ -63,8 +63,6 @@ int16_t SideSymbol(int16_t kind) {
   }
 }
 
-bool ValidCell(int16_t cell) { return cell >= 0 && cell < kMapCellCount; }
-
 }  // namespace
 
 void DrawAutomapSymbolOnSide(int16_t SrcX, int16_t X, int16_t Y, int16_t Side, int32_t Colour) {
@@ -92,7 +90,7 @@ void DrawAutomapSymbolOnSide(int16_t SrcX, int16_t X, int16_t Y, int16_t Side, i
 }
 
 void DrawAutomapCellMarks(int16_t Cell) {
-  if (!ValidCell(Cell)) return;
+  if (!OnGrid(Cell)) return;
   const MapCell& c = g.shell.MapCells[Cell];
   const int16_t x = ScreenX(c);
   const int16_t y = ScreenY(c);
@@ -120,7 +118,7 @@ void DrawAutomapCellMarks(int16_t Cell) {
 }
 
 void DrawAutomapCellWalls(int16_t Cell, int16_t Side) {
-  if (!ValidCell(Cell) || Side < kNorth || Side > kWest) return;
+  if (!OnGrid(Cell) || Side < kNorth || Side > kWest) return;
   const MapCell& c = g.shell.MapCells[Cell];
   const int16_t symbol = SideSymbol(c.Sides[Side].Kind);
   if (symbol >= 0) DrawAutomapSymbolOnSide(symbol, ScreenX(c), ScreenY(c), Side, g.shell.NeutralTint);
@@ -132,7 +130,7 @@ void BuildAutomapMarkers() {
   rects.assign(1, RECT{});
   // The last entry of the cell list is the spare one kept for the next marker.
   for (size_t i = 0; i + 1 < cells.size(); ++i) {
-    if (!ValidCell(cells[i])) continue;
+    if (!OnGrid(cells[i])) continue;
     const MapCell& c = g.shell.MapCells[cells[i]];
     rects.back() = RECT{c.X, c.Y, c.X + kUnitsPerCell, c.Y + kUnitsPerCell};
     rects.emplace_back();
@@ -155,7 +153,7 @@ void ShowAutomapLabel(int16_t Marker) {
   const RECT& r = rects[static_cast<size_t>(Marker)];
   const int32_t cell =
       RoundHalfEven<int32_t>(r.left / 15.0) + kMapColumns * RoundHalfEven<int32_t>(r.top / 15.0);
-  if (cell < 0 || cell >= kMapCellCount) return;
+  if (!OnGrid(cell)) return;
   const MapCell& c = g.shell.MapCells[static_cast<size_t>(cell)];
   if (c.Explored != 0) ShowNotice(c.Label + " ", g.shell.TooltipColour, 0);
 }

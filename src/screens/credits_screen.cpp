@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "engine/view.h"
 #include "platform/platform.h"
 #include "screens/button_faces.h"
 #include "screens/button_widgets.h"
@@ -32,7 +33,7 @@ constexpr std::array<ScreenButton, 1> kCreditsButtons = {{
 }  // namespace
 
 void DrawCreditsBackground() {
-  Gfx().DrawImage(g.shell.GuiImages[kGuiCredits], 102, 32, 1, 1, g.shell.NeutralTint);
+  Gfx().DrawImage(g.shell.GuiImages[kGuiCredits], kViewArea.X, kViewArea.Y, 1, 1, g.shell.NeutralTint);
 }
 
 void DrawCreditsButtons() {

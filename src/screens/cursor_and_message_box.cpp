@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/numeric.h"
+#include "engine/view.h"
 #include "platform/platform.h"
 #include "screens/bitmap_text.h"
 #include "screens/button_faces.h"
@@ -113,7 +114,7 @@ void DrawMouseCursor(int16_t& X, int16_t& Y) {
 
 void DrawMessageBox() {
   const ScreenState& s = g.screens;
-  if (s.SceneImage >= 0) Gfx().DrawImage(s.SceneImage, 102, 32, 1, 1, g.shell.NeutralTint);
+  if (s.SceneImage >= 0) Gfx().DrawImage(s.SceneImage, kViewArea.X, kViewArea.Y, 1, 1, g.shell.NeutralTint);
   Gfx().DrawImage(g.shell.GuiImages[kGuiDialogBox], 89, 431, 1, 1, g.shell.NeutralTint);
   AnimateScreenButtons(kAnswerButtons);
   DrawAnswerButtons();

@@ -31,7 +31,7 @@ void DialogueFrame() {
   DrawActiveMemberFrame();
   DrawCompass();
   ShadeAroundView();
-  if (g.screens.SceneImage == -1) DrawShade(102, 32, 506, 387, Veil(100));
+  if (g.screens.SceneImage == -1) FillView(Veil(100));
 }
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "core/upper_list.h"
 #include "engine/sound_effects.h"
+#include "engine/view.h"
 #include "platform/platform.h"
 #include "screens/bitmap_text.h"
 #include "screens/button_widgets.h"
@@ -74,7 +75,7 @@ void AddDiaryEntry(const std::string& Text) {
 }  // namespace screens
 
 void DrawDiaryBackground() {
-  Gfx().DrawImage(g.shell.GuiImages[kGuiDiary], 102, 32, 1, 1, g.shell.NeutralTint);
+  Gfx().DrawImage(g.shell.GuiImages[kGuiDiary], kViewArea.X, kViewArea.Y, 1, 1, g.shell.NeutralTint);
 }
 
 void DrawDiaryButtons() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/numeric.h"
+#include "engine/view.h"
 #include "platform/platform.h"
 #include "saves/save_list.h"
 #include "screens/button_faces.h"
@@ -50,7 +51,7 @@ void GameOverFrame() {
 }
 
 void DrawGameOverBackground() {
-  DrawShade(102, 32, 506, 387, g.shell.ColourBlack);
+  FillView(g.shell.ColourBlack);
   Gfx().DrawImage(g.shell.GuiImages[kGuiGameOver], 231, 153, 1, 1, g.shell.NeutralTint);
 }
 

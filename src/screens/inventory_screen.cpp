@@ -8,8 +8,10 @@
 
 #include "core/numeric.h"
 #include "core/upper_list.h"
+#include "datafiles/screen_images.h"
 #include "engine/record_lookup.h"
 #include "engine/sound_effects.h"
+#include "engine/view.h"
 #include "platform/platform.h"
 #include "rules/character_rules.h"
 #include "rules/hand_and_backpack.h"
@@ -119,8 +121,9 @@ constexpr std::array<ScreenButton, 4> kInventoryButtons = {{
 void DrawNameStrip(const PartyMember& m) {
   if (m.Face < kFirstFace) return;
   const Colour3& c = kNameStripColours[static_cast<size_t>(ActiveIndex())];
-  Gfx().DrawImageCell(g.shell.FaceImages[14], 314, 55, 0.9f, 0.9f, 0, static_cast<int16_t>(25 * m.Face), 326,
-                      25, Gfx().MakeColourArgb(195, c.red, c.green, c.blue));
+  Gfx().DrawImageCell(g.shell.FaceImages[kFaceNamesImage], 314, 55, 0.9f, 0.9f, 0,
+                      static_cast<int16_t>(25 * m.Face), 326, 25,
+                      Gfx().MakeColourArgb(195, c.red, c.green, c.blue));
 }
 
 // The share of the way from this level's least experience to the next level's, 0 to 1; a member
@@ -159,7 +162,7 @@ void ShadeSlot(int16_t slot, int32_t colour) {
 }  // namespace
 
 void DrawInventoryBackground() {
-  Gfx().DrawImage(g.shell.GuiImages[kGuiInventory], 102, 32, 1, 1, g.shell.NeutralTint);
+  Gfx().DrawImage(g.shell.GuiImages[kGuiInventory], kViewArea.X, kViewArea.Y, 1, 1, g.shell.NeutralTint);
 }
 
 void DrawInventoryButtons() {

@@ -6,6 +6,7 @@
 
 #include "core/numeric.h"
 #include "engine/sound_effects.h"
+#include "engine/view.h"
 #include "platform/platform.h"
 #include "saves/save_game.h"
 #include "screens/button_widgets.h"
@@ -96,7 +97,7 @@ void LoadSaveFrame() {
 }
 
 void DrawLoadSaveBackground() {
-  Gfx().DrawImage(g.shell.GuiImages[kGuiLoadSave], 102, 32, 1, 1, g.shell.NeutralTint);
+  Gfx().DrawImage(g.shell.GuiImages[kGuiLoadSave], kViewArea.X, kViewArea.Y, 1, 1, g.shell.NeutralTint);
 }
 
 // The other list's button blank first, then this list's own while it is not usable yet; the list

@@ -9,6 +9,7 @@
 #include "core/numeric.h"
 #include "core/upper_list.h"
 #include "engine/sound_effects.h"
+#include "engine/view.h"
 #include "platform/platform.h"
 #include "rules/character_rules.h"
 #include "rules/hand_and_backpack.h"
@@ -186,7 +187,7 @@ void SetSpellBookRects() {
 }
 
 void DrawSpellBookBackground() {
-  Gfx().DrawImage(g.shell.GuiImages[kGuiMagic], 102, 32, 1, 1, g.shell.NeutralTint);
+  Gfx().DrawImage(g.shell.GuiImages[kGuiMagic], kViewArea.X, kViewArea.Y, 1, 1, g.shell.NeutralTint);
 }
 
 namespace {

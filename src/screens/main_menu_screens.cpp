@@ -6,6 +6,7 @@
 
 #include "core/numeric.h"
 #include "engine/sound_effects.h"
+#include "engine/view.h"
 #include "platform/platform.h"
 #include "saves/new_game_reset.h"
 #include "saves/save_list.h"
@@ -144,7 +145,7 @@ const ScreenButton& Row(int16_t id) { return ButtonRow(kMainMenuButtons, id); }
 }  // namespace
 
 void DrawMainMenuBackground() {
-  Gfx().DrawImage(g.shell.GuiImages[kGuiMainMenu], 102, 32, 1, 1, g.shell.NeutralTint);
+  Gfx().DrawImage(g.shell.GuiImages[kGuiMainMenu], kViewArea.X, kViewArea.Y, 1, 1, g.shell.NeutralTint);
   Gfx().DrawImage(g.shell.GuiImages[kGuiMainMenuButtons], 194, 61, 1, 1, g.shell.NeutralTint);
 }
 

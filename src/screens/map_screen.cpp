@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/numeric.h"
+#include "engine/view.h"
 #include "platform/platform.h"
 #include "screens/automap.h"
 #include "screens/bitmap_text.h"
@@ -109,7 +110,7 @@ void DrawCell(int16_t cell, const LevelColours& colours) {
 
 void DrawPartyArrow() {
   const EngineState& e = g.engine;
-  if (e.PartyCell < 0 || e.PartyCell >= kMapCellCount) return;
+  if (!OnGrid(e.PartyCell)) return;
   const MapCell& c = g.shell.MapCells[e.PartyCell];
   const int32_t red = Gfx().MakeColourRgb(Pulse(Seconds(), 100), 0, 0);
   DrawAutomapSymbolOnSide(kArrowSymbol, static_cast<int16_t>(c.X + g.screens.AutomapOffsetX),
@@ -139,7 +140,9 @@ void DrawMapOverlayDot() {
   }
 }
 
-void DrawMapBackground() { Gfx().DrawImage(g.shell.GuiImages[kGuiMap], 102, 32, 1, 1, g.shell.NeutralTint); }
+void DrawMapBackground() {
+  Gfx().DrawImage(g.shell.GuiImages[kGuiMap], kViewArea.X, kViewArea.Y, 1, 1, g.shell.NeutralTint);
+}
 
 namespace {
 

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "core/numeric.h"
+#include "datafiles/screen_images.h"
 #include "engine/directions.h"
 #include "engine/party_place.h"
 #include "engine/timed_event_queue.h"
+#include "engine/view.h"
 #include "engine/visible_cells.h"
 #include "levels/level_change.h"
 #include "platform/platform.h"
@@ -82,8 +84,8 @@ void DrawName(int16_t face, double t) {
   const auto blue = RoundHalfEven<uint8_t>(std::fabs(std::cos(t)) * 255);
   const auto x = static_cast<float>(138 + std::sin(t));
   const auto y = static_cast<float>(58 + std::cos(t));
-  Gfx().DrawImageCellF(g.shell.FaceImages[14], x, y, 1, 1, 0, static_cast<int16_t>(face * 25), 326, 25,
-                       Gfx().MakeColourArgb(alpha, 255, 255, blue));
+  Gfx().DrawImageCellF(g.shell.FaceImages[kFaceNamesImage], x, y, 1, 1, 0, static_cast<int16_t>(face * 25),
+                       326, 25, Gfx().MakeColourArgb(alpha, 255, 255, blue));
 }
 
 void DrawValueLine(const char* label, int16_t labelX, int16_t value, int16_t valueX, int16_t y) {
@@ -105,7 +107,7 @@ void DrawValues(const PartyMember& m) {
 }  // namespace
 
 void DrawNewCharacterBackground() {
-  Gfx().DrawImage(g.shell.GuiImages[kGuiNewCharacter], 102, 32, 1, 1, g.shell.NeutralTint);
+  Gfx().DrawImage(g.shell.GuiImages[kGuiNewCharacter], kViewArea.X, kViewArea.Y, 1, 1, g.shell.NeutralTint);
 }
 
 void DrawNewCharacterButtons() {

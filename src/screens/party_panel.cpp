@@ -112,7 +112,7 @@ void LivingMember(int16_t index, int16_t y0) {
   Bar(g.shell.GuiImages[kGuiManaBottle], 677, y0, 1.02f, MemberBarLength(index, 0));
   ConditionIcons(m, y0);
   // A member that its own poison step just killed keeps this frame's portrait but has no hands.
-  if (m.Health <= 0) return;
+  if (!IsAlive(m)) return;
   WeaponHand(m, y0);
   SpellHand(m, y0);
 }
@@ -123,7 +123,7 @@ void BusyHands(PartyMember& m, int16_t y0) {
     HandMask(617, static_cast<int16_t>(y0 + 66), 150);
     return;
   }
-  if (m.Health <= 0 || m.ActionStartTick <= 0) return;
+  if (!IsAlive(m) || m.ActionStartTick <= 0) return;
   HandMask(617, static_cast<int16_t>(y0 + 23), 150);
   if (m.Mana > 0) HandMask(617, static_cast<int16_t>(y0 + 66), 150);
   // The hands are freed only on the running clock, so a frozen screen keeps them busy.
@@ -156,7 +156,7 @@ void DrawPartyPanel() {
     PartyMember& m = g.rules.Party[index];
     if (m.Face == kFaceNone) continue;
     const auto y0 = static_cast<int16_t>(103 * index);
-    if (m.Health <= 0) {
+    if (!IsAlive(m)) {
       DeadMember(m, y0);
     } else {
       LivingMember(index, y0);

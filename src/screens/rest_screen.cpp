@@ -1,6 +1,7 @@
 // The rest screen's frame. Resting runs the level whether or not the clock is frozen.
 #include "screens/rest_screen.h"
 
+#include "engine/view.h"
 #include "levels/advance_level.h"
 #include "rules/conditions.h"
 #include "screens/frame_buttons.h"
@@ -14,7 +15,7 @@ void RestFrame() {
   AdvanceLevel();
   RunScreenTransition();
   DrawFramePicture();
-  DrawShade(102, 32, 506, 387, g.shell.ColourBlack);
+  FillView(g.shell.ColourBlack);
   DrawPartyPanel();
   DrawActiveMemberFrame();
   DrawCompass();

@@ -112,7 +112,7 @@ void OpenAutomap() {
 
 bool SomeoneNeedsRest() {
   for (const PartyMember& m : g.rules.Party) {
-    if (m.Health > 0 && (m.Health < m.MaxHealth || m.Mana < m.MaxMana)) return true;
+    if (IsAlive(m) && (m.Health < m.MaxHealth || m.Mana < m.MaxMana)) return true;
   }
   return false;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/party_place.h"
 #include "engine/sound_effects.h"
+#include "engine/view.h"
 #include "engine/visible_cells.h"
 #include "engine/wall_hotspots.h"
 #include "levels/level_change.h"
@@ -29,27 +30,23 @@
 
 namespace {
 
-constexpr int16_t kViewHeight = 387;
 constexpr int16_t kCurtainStep = 18;
 
 // The one-pixel picture over the view in the transition's colour at Alpha.
 void DrawOverlay(uint8_t Alpha) {
   const ScreenState& s = g.screens;
-  Gfx().DrawImage(g.shell.GuiImages[kGuiDot], 102, 32, 506, kViewHeight,
-                  Gfx().MakeColourArgb(Alpha, s.TransitionRed, s.TransitionGreen, s.TransitionBlue));
+  FillView(Gfx().MakeColourArgb(Alpha, s.TransitionRed, s.TransitionGreen, s.TransitionBlue));
 }
 
 // Opaque, rising from the view's foot by as many pixels as the view is lifted.
 void DrawCurtain() {
   const ScreenState& s = g.screens;
-  Gfx().DrawImage(g.shell.GuiImages[kGuiDot], 102, 419, 506, g.engine.ViewOffsetY,
+  Gfx().DrawImage(g.shell.GuiImages[kGuiDot], kViewArea.X, kViewArea.Bottom(), kViewArea.Width,
+                  g.engine.ViewOffsetY,
                   Gfx().MakeColourRgb(s.TransitionRed, s.TransitionGreen, s.TransitionBlue));
 }
 
-bool TargetOnGrid() {
-  const int16_t cell = g.screens.TransitionTargetCell;
-  return cell >= 0 && cell < kMapCellCount;
-}
+bool TargetOnGrid() { return OnGrid(g.screens.TransitionTargetCell); }
 
 void PlacePartyOnTarget(bool recordPrevious) {
   EngineState& e = g.engine;
@@ -199,7 +196,7 @@ void FadeIn(int step) {
 bool CurtainRisen() {
   ScreenState& s = g.screens;
   g.engine.ViewOffsetY = static_cast<int16_t>(g.engine.ViewOffsetY - kCurtainStep);
-  if (g.engine.ViewOffsetY >= -kViewHeight) return false;
+  if (g.engine.ViewOffsetY >= -kViewArea.Height) return false;
   g.engine.ViewOffsetY = 0;
   s.TransitionActive = 0;
   return true;

@@ -9,6 +9,7 @@
 #include "datafiles/shops.h"
 #include "engine/record_lookup.h"
 #include "engine/sound_effects.h"
+#include "engine/view.h"
 #include "platform/platform.h"
 #include "rules/hand_and_backpack.h"
 #include "rules/shop_trade.h"
@@ -181,7 +182,7 @@ void CloseShop() {
 }  // namespace screens
 
 void DrawShopBackground() {
-  Gfx().DrawImage(g.shell.GuiImages[kGuiShop], 102, 32, 1, 1, g.shell.NeutralTint);
+  Gfx().DrawImage(g.shell.GuiImages[kGuiShop], kViewArea.X, kViewArea.Y, 1, 1, g.shell.NeutralTint);
   if (g.data.ShopImage >= 0) Gfx().DrawImage(g.data.ShopImage, 225, 51, 1, 1, g.shell.NeutralTint);
 }
 

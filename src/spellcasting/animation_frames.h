@@ -44,8 +44,6 @@ int64_t ElapsedSinceStart();
 float TimeOfDay();
 // A colour component of 0 to 255.
 uint8_t Byte(int value);
-// The one-pixel dot stretched over the whole view.
-void FlashView(int32_t colour);
 // The view's light colours with each channel divided by its own divisor.
 void TintView(float red, float green, float blue);
 // Field + Step in double precision, stored back as a Single: the animations count their light

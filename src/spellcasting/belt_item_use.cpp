@@ -104,7 +104,6 @@ const BeltUse* BeltUseOf(int16_t item) {
 
 int16_t User() { return g.rules.ActiveMember; }
 PartyMember& UserMember() { return g.rules.Party[User()]; }
-bool UserAlive() { return UserMember().Health > 0; }
 void Tell(int16_t text) { ShowMemberNotice(text, User(), 1000); }
 
 bool SideAheadIsOpen() {
@@ -116,7 +115,7 @@ bool SideAheadIsOpen() {
 // The tests an item passes before it is spent, and again before a spell item acts; a failure is
 // told and the item stays.
 bool MayUse(const BeltUse& use) {
-  if (use.Test == AliveTest::First && !UserAlive()) {
+  if (use.Test == AliveTest::First && !IsAlive(UserMember())) {
     Tell(kTextNotWhileDead);
     return false;
   }
@@ -295,11 +294,11 @@ void Apply(int16_t item, float potency) {
 void FinishUse(int16_t item, const ItemType& type, float potency) {
   const BeltUse* use = BeltUseOf(item);
   if (type.Class == kClassDrink) {
-    if (UserAlive()) {
+    if (IsAlive(UserMember())) {
       MakeMemberDrunk(User(), type.Param[0]);
       if (use != nullptr) Apply(item, potency);
     }
-  } else if (use != nullptr && MayUse(*use) && (use->Test != AliveTest::AtApply || UserAlive())) {
+  } else if (use != nullptr && MayUse(*use) && (use->Test != AliveTest::AtApply || IsAlive(UserMember()))) {
     Apply(item, potency);
   }
   EndUse();
@@ -348,7 +347,7 @@ void UseQuickSlotItem(int16_t Slot) {
 
   if (type.Class == kClassDrink) return StartUse(Slot, backpackSlot, item, "gui_drink");
   if (IsReadable(type)) {
-    if (!UserAlive()) return Tell(kTextNotWhileDead);
+    if (!IsAlive(UserMember())) return Tell(kTextNotWhileDead);
     CloseInventory();
     StartDialogue("dialog" + std::to_string(type.Param[0]), 0);
     return;

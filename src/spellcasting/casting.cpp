@@ -200,7 +200,7 @@ void CastSpell(int16_t Source, int16_t SpellOrItem) {
 }
 
 int16_t RejectSpellTarget(int16_t Member) {
-  const bool alive = g.rules.Party[Member].Health > 0;
+  const bool alive = IsAlive(g.rules.Party[Member]);
   const int16_t waiting = SpellWaitingOn(g.spells.SpellTargetMember);
   const bool wantsDead = waiting >= 0 && SpellRowOf(waiting).Party.TargetsTheDead;
   return alive == wantsDead ? -1 : 0;

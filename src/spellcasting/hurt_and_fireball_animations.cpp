@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/numeric.h"
+#include "engine/view.h"
 #include "platform/devices.h"
 #include "spellcasting/animation_frames.h"
 #include "spellcasting/spell_animation.h"
@@ -126,7 +127,7 @@ void DrawHurtFrame() {
     Add(drop.SpeedY, 0.1);
     Add(drop.X, drop.SpeedX);
     Add(drop.Y, drop.SpeedY);
-    if (drop.Y < 419 && drop.X > 102 && drop.X < 608)
+    if (drop.Y < kViewArea.Bottom() && drop.X > kViewArea.X && drop.X < kViewArea.Right())
       Gfx().DrawImageF(g.shell.GuiImages[kGuiDot], drop.X, drop.Y, 2, 2, colour);
   }
 }

@@ -8,6 +8,7 @@
 #include "core/numeric.h"
 #include "core/upper_list.h"
 #include "engine/sound_effects.h"
+#include "engine/view.h"
 #include "platform/devices.h"
 #include "spellcasting/animation_frames.h"
 #include "spellcasting/spell_animation.h"
@@ -60,7 +61,7 @@ void FlashAtRandomIntervals() {
   if (!(P(38).Alpha > 0) || static_cast<double>(TickDiff(TickNow(), timer.Tick)) < timer.Scale) return;
   timer.Tick = TickNow();
   timer.Scale = static_cast<float>(static_cast<double>(Rnd()) * 70 + 30);
-  FlashView(Gfx().MakeColourArgb(88, 0, 200, 255));
+  FillView(Gfx().MakeColourArgb(88, 0, 200, 255));
 }
 
 // ---- Death touch ----
@@ -137,7 +138,7 @@ void DrawParalyseEffect() {
       Gfx().DrawImageRotatedF(Magic(8), p.X, p.Y, 1, 1, 64, 64, p.Angle, Alpha(255 - fade.Alpha));
     }
   }
-  if (flash.Alpha < 255) FlashView(Gfx().MakeColourArgb(Byte(255 - flash.Alpha), 255, 255, 0));
+  if (flash.Alpha < 255) FillView(Gfx().MakeColourArgb(Byte(255 - flash.Alpha), 255, 255, 0));
 }
 
 // ---- Negate ----

@@ -5,6 +5,7 @@
 
 #include "core/numeric.h"
 #include "datafiles/screen_images.h"
+#include "engine/view.h"
 #include "platform/devices.h"
 #include "spellcasting/animation_frames.h"
 #include "spellcasting/spell_animation.h"
@@ -39,7 +40,9 @@ void DrawFourBursts() {
   for (int i = 0; i <= last; ++i) MoveAndDrawSpark(P(i));
 }
 
-bool InsideView(const Particle& p) { return p.X >= 102 && p.X <= 608 && p.Y >= 32 && p.Y <= 419; }
+bool InsideView(const Particle& p) {
+  return p.X >= kViewArea.X && p.X <= kViewArea.Right() && p.Y >= kViewArea.Y && p.Y <= kViewArea.Bottom();
+}
 
 void DrawFountains() {
   Particle& spin = P(0);
@@ -63,7 +66,7 @@ void DrawFountains() {
     p.SpeedY = static_cast<float>(-static_cast<double>(Rnd()) * 5);
     p.Angle = 0;
   }
-  if (RoundHalfEven<int32_t>(spin.Scale) % 10 == 0) FlashView(Gfx().MakeColourArgb(128, 0, 20, 255));
+  if (RoundHalfEven<int32_t>(spin.Scale) % 10 == 0) FillView(Gfx().MakeColourArgb(128, 0, 20, 255));
   if (ElapsedSinceStart() > 2000) EndSpellAnimation(-1);
 }
 

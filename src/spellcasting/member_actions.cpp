@@ -8,6 +8,7 @@
 #include "datafiles/string_table.h"
 #include "engine/projectiles.h"
 #include "engine/sound_effects.h"
+#include "platform/platform.h"
 #include "rules/character_rules.h"
 #include "rules/conditions.h"
 #include "rules/damage_kinds.h"
@@ -98,7 +99,7 @@ bool AddEnchantments(int16_t member, int16_t monster, float& d) {
   for (int16_t i = 0; i < kWeaponEnchantments; ++i) {
     const WeaponEnchantment en = MemberAt(member).WeaponEnchantments[i];
     if (en.Time < 0) continue;
-    float e = Draw() * static_cast<float>(en.MaxDamage - en.MinDamage) + static_cast<float>(en.MinDamage);
+    float e = Rnd() * static_cast<float>(en.MaxDamage - en.MinDamage) + static_cast<float>(en.MinDamage);
     e = ApplyResistance(0, monster, static_cast<int16_t>(kDamageLife + i), e);
     d += e;
     if (!EnchantmentEffect(i, en.Kind, e, member, monster)) return false;
@@ -156,7 +157,7 @@ bool StrikeBareHanded(int16_t member) {
     PlaySound("gui_un_mis", -1);
     return true;
   }
-  float d = Draw() * (static_cast<float>(m.Strength) / 5);
+  float d = Rnd() * (static_cast<float>(m.Strength) / 5);
   if (m.Race == kRaceHardy) d *= 1.3f;
   d = ApplyResistance(0, monster, kDamageBlunt, d);
   if (m.BlessTime >= 0) d *= 1.3f;
@@ -250,7 +251,7 @@ void PartyMemberAction(int16_t Code) {
   const int16_t member = static_cast<int16_t>(Code / 2);
   g.rules.ActiveMember = member;
   const PartyMember& m = MemberAt(member);
-  if (m.Health <= 0 || m.ActionStartTick > 0) return;
+  if (!IsAlive(m) || m.ActionStartTick > 0) return;
   const bool acted = Code % 2 == 1 ? Cast(member) : Attack(member);
   // The party panel frees the hands once the member's action delay has passed.
   if (acted) MemberAt(member).ActionStartTick = NowTick();

@@ -17,7 +17,7 @@ constexpr int16_t kRowHeight = 103;
 
 void HealMember(int16_t member) {
   PartyMember& m = g.rules.Party[member];
-  if (!(m.Health > 0) || m.Armour == kItemSpellImmuneArmour) return;
+  if (!IsAlive(m) || m.Armour == kItemSpellImmuneArmour) return;
   m.Health += g.spells.SpellEffectValue;
   if (m.Health > m.MaxHealth) m.Health = m.MaxHealth;
 }
@@ -66,7 +66,7 @@ void DrawPortraitSpellFrame() {
     return;
   }
   for (int16_t member = 0; member < kPartySize; ++member) {
-    if (rows == PortraitRows::Living && !(g.rules.Party[member].Health > 0)) continue;
+    if (rows == PortraitRows::Living && !IsAlive(g.rules.Party[member])) continue;
     DrawRow(marks, kind, variant, member, t, fade);
   }
 }

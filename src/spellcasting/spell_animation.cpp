@@ -9,6 +9,7 @@
 #include "core/upper_list.h"
 #include "datafiles/screen_images.h"
 #include "engine/sound_effects.h"
+#include "engine/view.h"
 #include "platform/platform.h"
 #include "spellcasting/animation_frames.h"
 #include "spellcasting/casting.h"
@@ -110,8 +111,8 @@ void LayMagicMissileParticle(Particle& p, int Index, int16_t /*Variant*/, int32_
 }
 
 void LayIceBlastParticle(Particle& p, int Index, int16_t /*Variant*/, int32_t Now) {
-  p.X = Spread(506, 102);
-  p.Y = Spread(387, -50);
+  p.X = Spread(kViewArea.Width, kViewArea.X);
+  p.Y = Spread(kViewArea.Height, -50);
   p.SpeedY = Spread(1, -0.5);
   p.Tick = Index == 39 ? Now : 4;  // particle 39 keeps the time of the last flash
   p.Alpha = 0;
@@ -132,7 +133,7 @@ void LayStormParticle(Particle& p, int Index, int16_t /*Variant*/, int32_t Now) 
 
 void LayParalyseParticle(Particle& p, int /*Index*/, int16_t /*Variant*/, int32_t /*Now*/) {
   p.X = Spread(568, 20);
-  p.Y = Spread(387, 32);
+  p.Y = Spread(kViewArea.Height, kViewArea.Y);
   p.Scale = 1;
   p.Angle = Spread(6.28, 0);
   p.SpeedX = Spread(0.016, -0.008);
@@ -161,16 +162,16 @@ void LayHurtSpark(Particle& spark, int Index, int16_t /*Variant*/) {
 }
 
 void LayIceBlastSpark(Particle& spark, int /*Index*/, int16_t /*Variant*/) {
-  spark.X = Spread(506, 102);
-  spark.Y = Spread(387, -50);
+  spark.X = Spread(kViewArea.Width, kViewArea.X);
+  spark.Y = Spread(kViewArea.Height, -50);
   spark.SpeedY = 1;
   spark.Tick = 4;
   spark.Angle = Spread(3.14, 0);
 }
 
 void LayStormSpark(Particle& spark, int /*Index*/, int16_t /*Variant*/) {
-  spark.X = Spread(506, 102);
-  spark.Y = Spread(387, -50);
+  spark.X = Spread(kViewArea.Width, kViewArea.X);
+  spark.Y = Spread(kViewArea.Height, -50);
   spark.SpeedX = WholeDraw(5) + 5;
 }
 
@@ -188,8 +189,6 @@ int32_t TickNow() { return platform().Time->GetTickCount(); }
 int64_t ElapsedSinceStart() { return TickDiff(TickNow(), EffectParticle(0).Tick); }
 float TimeOfDay() { return platform().Time->SecondsSinceMidnight(); }
 uint8_t Byte(int value) { return static_cast<uint8_t>(std::clamp(value, 0, 255)); }
-
-void FlashView(int32_t colour) { Gfx().DrawImage(g.shell.GuiImages[kGuiDot], 102, 32, 506, 387, colour); }
 
 void TintView(float red, float green, float blue) {
   BuildColourTable();
@@ -213,7 +212,7 @@ int16_t StepFourBursts(int64_t elapsed, const char* sound, uint8_t red, uint8_t 
   }
   PlayStageSound(last, sound);
   const int16_t age = EffectParticle(last).Alpha;
-  if (age < 155) FlashView(Gfx().MakeColourArgb(Byte(155 - age), red, green, blue));
+  if (age < 155) FillView(Gfx().MakeColourArgb(Byte(155 - age), red, green, blue));
   return last;
 }
 

@@ -28,9 +28,8 @@ constexpr int kCellTwoAhead = 4;
 MonsterInstance& Monster(int16_t k) { return g.rules.Monsters[k]; }
 const MonsterType& TypeOf(int16_t k) { return g.data.MonsterTypes[Monster(k).Type]; }
 int16_t Times(int16_t magic, int factor) { return static_cast<int16_t>(magic * factor); }
-float Draw() { return platform().Rng->Rnd(); }
 // R x 100, kept as a Single.
-float DrawPercent() { return static_cast<float>(static_cast<double>(Draw()) * 100); }
+float DrawPercent() { return static_cast<float>(static_cast<double>(Rnd()) * 100); }
 
 // The monster on view entry Entry of the cells ahead; -1 for a hidden cell or none there.
 int16_t MonsterOnViewEntry(int entry) { return MonsterOnCell(g.engine.ViewCells[entry]); }
@@ -247,7 +246,7 @@ void ApplyMagicMissile(CastContext& cast) {
       high = g.data.Items[wand].Param[2];
     }
   }
-  const float power = Draw() * static_cast<float>(high - low) + static_cast<float>(low);
+  const float power = Rnd() * static_cast<float>(high - low) + static_cast<float>(low);
   Launch(cast, kMissile18, kDamageNature, power);
 }
 
@@ -335,6 +334,6 @@ EffectEnd CastStorm(CastContext& cast) { return OnMonsters(cast, StormVariant, A
 int16_t RollEffectOnMonster(int16_t Monster) {
   const MonsterType& type = TypeOf(Monster);
   if (type.EffectImmune == -1 || type.Ghost == -1) return 0;
-  const int32_t roll = Floor<int32_t>(static_cast<double>(Draw()) * 100);
+  const int32_t roll = Floor<int32_t>(static_cast<double>(Rnd()) * 100);
   return roll <= 2 * g.rules.Party[g.spells.CastCaster].Magic ? int16_t{-1} : int16_t{0};
 }

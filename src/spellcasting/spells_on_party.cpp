@@ -25,7 +25,6 @@ constexpr int16_t kTextSlowResists = 78;
 constexpr int16_t kTextSlowEnds = 79;
 constexpr int16_t kProtectionOfMagic = 4;
 
-bool Alive(int16_t m) { return MemberAt(m).Health > 0; }
 int16_t Tier(bool reached) { return reached ? 1 : 0; }
 
 void ShowSpell(const CastContext& cast, int16_t variant) {
@@ -47,7 +46,7 @@ EffectEnd CastHealing(CastContext& cast) {
     if (WearsSpellImmuneArmour(ChosenTarget())) ReportSpellImmunity(cast);
   } else if (touch || !cast.Reaches(12)) {
     for (int16_t i = 0; i < kPartySize; ++i) {
-      if (Alive(i) && WearsSpellImmuneArmour(i)) {
+      if (IsAlive(MemberAt(i)) && WearsSpellImmuneArmour(i)) {
         ReportSpellImmunity(cast);
         break;
       }
@@ -56,7 +55,7 @@ EffectEnd CastHealing(CastContext& cast) {
     variant = 1;
   } else {
     for (int16_t i = 0; i < kPartySize; ++i) {
-      if (!Alive(i)) continue;
+      if (!IsAlive(MemberAt(i))) continue;
       PartyMember& target = MemberAt(i);
       if (WearsSpellImmuneArmour(i)) {
         ReportSpellImmunity(cast);
@@ -76,7 +75,7 @@ EffectEnd CastCurePoison(CastContext& cast) {
   int16_t variant = 0;
   if (cast.Reaches(12)) {
     for (int16_t i = 0; i < kPartySize; ++i) {
-      if (!Alive(i)) continue;
+      if (!IsAlive(MemberAt(i))) continue;
       if (WearsSpellImmuneArmour(i)) {
         ReportSpellImmunity(cast);
       } else if (MemberAt(i).PoisonTime >= 0) {
@@ -112,7 +111,7 @@ EffectEnd CastResurrection(CastContext& cast) {
     return EffectEnd::Applied;
   }
   PartyMember& m = MemberAt(target);
-  if (m.Health <= 0) {
+  if (!IsAlive(m)) {
     const bool scroll = cast.FromItem(kItemScrollOfResurrection);
     const bool full = !scroll && cast.Reaches(12);
     m.Health = full ? m.MaxHealth : 1;
@@ -255,7 +254,7 @@ EffectEnd CastProtectionFromMagic(CastContext& cast) {
   } else {
     const int16_t amount = cast.Reaches(16) ? int16_t{100} : static_cast<int16_t>(m * 5);
     for (int16_t i = 0; i < kPartySize; ++i) {
-      if (!Alive(i)) continue;
+      if (!IsAlive(MemberAt(i))) continue;
       // One protection of magic at a time: the old one gives back what it added first.
       RemoveMagicProtections(i);
       Protect(i, kProtectionOfMagic, amount, time);
@@ -287,7 +286,7 @@ EffectEnd CastHaste(CastContext& cast) {
   if (cast.Reaches(8)) {
     for (int16_t i = 0; i < kPartySize; ++i) {
       const PartyMember& member = MemberAt(i);
-      if (!Alive(i) || member.SlowTime != -1 || member.ItemEffectTime[kEffectSteadied] != -1) continue;
+      if (!IsAlive(member) || member.SlowTime != -1 || member.ItemEffectTime[kEffectSteadied] != -1) continue;
       Hasten(i, m * 2500);
       StartSpellAnimation(kSpellHaste, 1);
     }
@@ -319,7 +318,7 @@ EffectEnd CastInvisibility(CastContext& cast) {
   RulesState& r = g.rules;
   if (r.PartyInvisibleTime == -1) {
     for (int16_t i = 0; i < kPartySize; ++i) {
-      if (Alive(i)) AddCondition(i, kConditionInvisible);
+      if (IsAlive(MemberAt(i))) AddCondition(i, kConditionInvisible);
     }
     for (int16_t k = 0; k <= r.MonstersUpper; ++k) {
       UpdateMonsterAwareness(k);

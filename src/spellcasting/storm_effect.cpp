@@ -5,6 +5,7 @@
 
 #include "core/numeric.h"
 #include "engine/sound_effects.h"
+#include "engine/view.h"
 #include "platform/devices.h"
 #include "spellcasting/animation_frames.h"
 #include "spellcasting/spell_animation.h"
@@ -39,7 +40,7 @@ void Lightning() {
   if (!(Rnd() < chance)) return;
   FlashStart() = TickNow();
   TintView(1.3f, 1.3f, 1.0f);
-  BoltX() = static_cast<int16_t>(Floor<int16_t>(static_cast<double>(Rnd()) * 506) + 102);
+  BoltX() = static_cast<int16_t>(Floor<int16_t>(static_cast<double>(Rnd()) * kViewArea.Width) + kViewArea.X);
   BoltPicture() = Floor<int16_t>(static_cast<double>(Rnd()) * 2);
 }
 
@@ -76,8 +77,8 @@ void DrawRain() {
     Particle& drop = EffectSpark(j);
     Add(drop.X, drop.SpeedX);
     Add(drop.Y, 3);
-    if (drop.X > 608) drop.X = 102;
-    if (drop.Y > 419) drop.Y = 32;
+    if (drop.X > kViewArea.Right()) drop.X = kViewArea.X;
+    if (drop.Y > kViewArea.Bottom()) drop.Y = kViewArea.Y;
     Gfx().DrawImageF(g.shell.GuiImages[kGuiDot], drop.X, drop.Y, 1, 1, colour);
   }
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/platform.h"
 #include "rules/damage_kinds.h"
 #include "rules/member_damage.h"
 #include "rules/monster_records.h"
@@ -73,12 +74,12 @@ void BeforeRolls(int16_t item, int16_t member, int16_t monster) {
       MonsterAt(monster).LostAttacks = 1;
       break;
     case kItemParalysingBlade:
-      if (Draw() <= 0.2f && Draw() * 100 > static_cast<float>(TypeOf(MonsterAt(monster)).ResistChaos)) {
+      if (Rnd() <= 0.2f && Rnd() * 100 > static_cast<float>(TypeOf(MonsterAt(monster)).ResistChaos)) {
         ParalyseMonster(monster, 3);
       }
       break;
     case kItemHurtingWeapon:
-      if (Draw() <= 0.8f) CastSpell(-1, 0);
+      if (Rnd() <= 0.8f) CastSpell(-1, 0);
       break;
     default:
       break;
@@ -91,8 +92,8 @@ float AfterRolls(int16_t item, int16_t member, int16_t monster) {
   float extra = 0;
   switch (item) {
     case kItemBlessedSword:
-      // Against creatures of class 4 the blow adds damage that no resistance lessens.
-      if (TypeOf(MonsterAt(monster)).CreatureClass == 4) extra = RandomRange(20, 50);
+      // Against unholy creatures the blow adds damage that no resistance lessens.
+      if (TypeOf(MonsterAt(monster)).CreatureClass == kCreatureClassUnholy) extra = RandomRange(20, 50);
       if (m.Health < m.MaxHealth) m.Health += 1;
       m.Health = std::min(m.Health, m.MaxHealth);
       break;

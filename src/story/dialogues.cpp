@@ -113,10 +113,10 @@ void ApplyStoryConsequence() {
     flags[2] = 3;
   } else if (name == "dialog41" && flags[26] == 1) {
     flags[26] = 2;
-    ToggleDoor(1378, 1, 2);
+    ToggleDoor(1378, 1, kDoorStateObject);
     StepMonster0Aside();
   } else if (name == "dialog46" && flags[47] == 2) {
-    ToggleDoor(404, 0, 2);
+    ToggleDoor(404, 0, kDoorStateObject);
     MapCell& hole = g.shell.MapCells[526];
     hole.SceneryVisible = -1;  // the cell's floor opens
     hole.Kind = kCellChasm;

@@ -27,7 +27,6 @@ constexpr int16_t kTextPicked = 69;
 constexpr int16_t kTextPickFailed = 70;
 constexpr int16_t kTextWrongKey = 71;
 constexpr int16_t kTextLocked = 72;
-constexpr int16_t kTextContainerEmpty = 73;
 
 void Tell(int16_t text) { ShowMemberNotice(text, g.rules.ActiveMember, 750); }
 
@@ -50,7 +49,7 @@ int32_t DeadMemberColour() {
   int16_t r = 0;
   do {
     r = Floor<int16_t>(double{platform().Rng->Rnd()} * 4);
-  } while (g.rules.Party[r].Health > 0);
+  } while (IsAlive(g.rules.Party[r]));
   return g.shell.MemberColours[r];
 }
 
@@ -72,7 +71,7 @@ int16_t TryPick(int16_t Difficulty) {
 }  // namespace
 
 int16_t TryUnlock(int16_t KeyItem, int16_t KeyOnly, int16_t Difficulty) {
-  if (g.rules.Party[g.rules.ActiveMember].Health <= 0) {
+  if (!IsAlive(g.rules.Party[g.rules.ActiveMember])) {
     ShowNotice(GameText(kTextActiveMemberDead), DeadMemberColour(), 750);
     return 0;
   }
@@ -110,7 +109,7 @@ void UnlockDoor(int16_t Cell, int16_t Side, int16_t KeyItem, int16_t KeyOnly, in
     return;
   }
   if (TryUnlock(KeyItem, KeyOnly, Difficulty) != -1) return;
-  ToggleDoor(Cell, Side, 2);
+  ToggleDoor(Cell, Side, kDoorStateObject);
   UseUpKey();
 }
 

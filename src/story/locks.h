@@ -3,6 +3,9 @@
 
 #include <cstdint>
 
+// The text shown when an unlocked container has nothing left to hand out.
+constexpr int16_t kTextContainerEmpty = 73;
+
 // Tries the hand's item on a lock that KeyItem opens (-1: no item does). KeyOnly -1 lets the
 // pick and a thievery roll against Difficulty try it too. Shows the outcome; -1 when it opens.
 int16_t TryUnlock(int16_t KeyItem, int16_t KeyOnly, int16_t Difficulty);

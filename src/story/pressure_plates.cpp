@@ -15,7 +15,7 @@ int16_t PlateThreshold(const std::string& Label) {
 
 void CheckPlateOnLeave(int16_t Cell) {
   const LevelTables* level = CurrentLevelTables();
-  if (level == nullptr || Cell < 0 || Cell >= kMapCellCount) return;
+  if (level == nullptr || !OnGrid(Cell)) return;
   const std::vector<int16_t>& plates = level->plateCells;
   if (std::find(plates.begin(), plates.end(), Cell) == plates.end()) return;
   const std::string& label = g.shell.MapCells[Cell].Label;
@@ -23,12 +23,12 @@ void CheckPlateOnLeave(int16_t Cell) {
 }
 
 void story::UpdatePlateFromItems(int16_t Cell, int16_t Threshold) {
-  if (Cell < 0 || Cell >= kMapCellCount) return;
+  if (!OnGrid(Cell)) return;
   SetPlateState(Cell, g.shell.MapCells[Cell].FloorItemLast >= Threshold - 1 ? 0 : 1);
 }
 
 void SetPlateState(int16_t Cell, int16_t Released) {
-  if (Cell < 0 || Cell >= kMapCellCount) return;
+  if (!OnGrid(Cell)) return;
   int16_t& frame = g.shell.MapCells[Cell].SceneryFrame;
   const int16_t wanted = Released == 0 ? 1 : 0;
   if (frame == wanted) return;

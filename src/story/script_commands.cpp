@@ -145,7 +145,7 @@ void Heal() {
 // Empty slots (face -1) stay empty.
 void Resurrect() {
   for (PartyMember& m : g.rules.Party) {
-    if (m.Face != kFaceNone && m.Health <= 0) m.Health = 1;
+    if (m.Face != kFaceNone && !IsAlive(m)) m.Health = 1;
   }
   PlaySound("spell5a", 0);
 }

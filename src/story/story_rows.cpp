@@ -35,7 +35,6 @@ namespace {
 
 // Transition kinds and after-actions the rows arm.
 
-bool OnGrid(int16_t cell) { return cell >= 0 && cell < kMapCellCount; }
 MapCell* CellAt(int16_t cell) { return OnGrid(cell) ? &g.shell.MapCells[cell] : nullptr; }
 CellSide* SideAt(int16_t cell, int16_t side) {
   return OnGrid(cell) && side >= 0 && side <= 3 ? &g.shell.MapCells[cell].Sides[side] : nullptr;
@@ -197,7 +196,7 @@ void OpenContainerClicked(const RowContext& c) {
     SetWallObjectState(c.cell, c.side, c.object, 1);
   } else if (o->Frame == 1 && g.rules.HandHoldsItem == 0 &&
              TakeFromUnlockedContainer(c.cell, c.side, c.object) == 0) {
-    ShowText(73, 1000);
+    ShowText(kTextContainerEmpty, 1000);
   }
 }
 
@@ -292,13 +291,13 @@ void Perform(const Step& s, const RowContext& context, Answers& answers) {
       g.story.StoryFlags[a.flag & 255] = a.value;
       break;
     case Do::Door:
-      ToggleDoor(a.cell, a.side, 2);
+      ToggleDoor(a.cell, a.side, kDoorStateObject);
       break;
     case Do::OpenDoorIfShut:
-      if (Holds(DoorShut(a.cell, a.side), context)) ToggleDoor(a.cell, a.side, 2);
+      if (Holds(DoorShut(a.cell, a.side), context)) ToggleDoor(a.cell, a.side, kDoorStateObject);
       break;
     case Do::CloseDoorIfOpen:
-      if (Holds(DoorNotShut(a.cell, a.side), context)) ToggleDoor(a.cell, a.side, 2);
+      if (Holds(DoorNotShut(a.cell, a.side), context)) ToggleDoor(a.cell, a.side, kDoorStateObject);
       break;
     case Do::DoorAnimation:
       StartAnimation(a.cell, kAnimateWallObject, a.side, 0, kAnimationOnceForward, -1);

@@ -44,7 +44,7 @@ bool AnswerByKind(int16_t cell, int16_t side, WallObject& object) {
       if (cell == e.PartyCell && side == e.PartyFacing) SwapItemWithAlcove(side);
       return false;
     case kObjectDoor:
-      ToggleDoor(e.PartyCell, e.PartyFacing, 2);
+      ToggleDoor(e.PartyCell, e.PartyFacing, kDoorStateObject);
       return true;
     case kObjectGivesFirstRelic:
     case kObjectGivesSecondRelic:
@@ -59,7 +59,7 @@ bool AnswerByKind(int16_t cell, int16_t side, WallObject& object) {
 }  // namespace
 
 void story::HandleWallObjectClick(int16_t Cell, int16_t Side, int16_t Object) {
-  if (Cell < 0 || Cell >= kMapCellCount || Side < 0 || Side > 3) return;
+  if (!OnGrid(Cell) || Side < 0 || Side > 3) return;
   CellSide& side = g.shell.MapCells[Cell].Sides[Side];
   if (Object < 0 || Object > side.WallObjectLast || Object >= static_cast<int>(side.WallObjects.size()))
     return;

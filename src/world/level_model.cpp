@@ -5,7 +5,7 @@
 #include "world/world.h"
 
 WallObject* WallObjectAt(int16_t Cell, int16_t Side, int16_t Object) {
-  if (Cell < 0 || Cell >= kMapCellCount || Side < 0 || Side > 3) return nullptr;
+  if (!OnGrid(Cell) || Side < 0 || Side > 3) return nullptr;
   CellSide& s = g.shell.MapCells[Cell].Sides[Side];
   if (Object < 0 || Object > s.WallObjectLast || Object >= static_cast<int>(s.WallObjects.size()))
     return nullptr;

@@ -8,6 +8,8 @@
 
 constexpr int kMapColumns = 40;
 constexpr int kMapCellCount = 1600;
+// Whether Cell names one of the level's cells.
+constexpr bool OnGrid(int32_t Cell) { return Cell >= 0 && Cell < kMapCellCount; }
 // Position units per cell, for cell positions and the party's position alike.
 constexpr int kUnitsPerCell = 15;
 

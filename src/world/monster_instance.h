@@ -44,3 +44,6 @@ struct MonsterInstance {
   int16_t KeepsTrack = 0;
   int16_t Spellbound = 0;
 };
+
+// Alive while Health is above 0; one at no health is dying and stays until its hurt time runs out.
+inline bool IsAlive(const MonsterInstance& m) { return m.Health > 0; }

@@ -115,3 +115,5 @@ struct PartyMember {
 void ResetPartyMember(int16_t Index);
 // The member in party slot Member (0 to 3) of the game in play.
 PartyMember& MemberAt(int16_t Member);
+// Alive while Health is above 0; an empty slot keeps whatever health it had.
+inline bool IsAlive(const PartyMember& m) { return m.Health > 0; }

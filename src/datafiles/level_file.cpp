@@ -174,6 +174,8 @@ LevelFile ParseLevelFile(BinaryReader& in, const std::string& name, const LevelT
 std::vector<MapCell> WallObjectCells(const LevelFile& level) {
   std::vector<MapCell> cells(level.Cells.size());
   for (size_t c = 0; c < cells.size(); ++c) {
+    cells[c].Exists = level.Cells[c].Exists;
+    cells[c].MonsterIndex = static_cast<int16_t>(level.Cells[c].MonsterNumber - 1);
     for (size_t s = 0; s < 4; ++s) {
       CellSide& side = cells[c].Sides[s];
       side.WallObjects = level.Cells[c].Sides[s].Objects;

@@ -99,7 +99,8 @@ struct LevelTableSizes {
 LevelFile ParseLevelFile(BinaryReader& in, const std::string& name, const LevelTableSizes& sizes);
 
 // The level's cells as far as a level state file is read against them: each side's wall objects,
-// whose number and frames the state file does not store.
+// whose number and frames the state file does not store, and which cells exist with the monster
+// number each gives, which a cell the state leaves out keeps.
 std::vector<MapCell> WallObjectCells(const LevelFile& level);
 
 // "\data\maps\" + name + ".qxe", where the level called name is stored.

@@ -198,6 +198,14 @@ LevelStateMonster ReadMonsterEntry(BinaryReader& in, const LevelStateTables& tab
   return m;
 }
 
+// The monster number (index + 1, 0 none) a cell gives once the state is laid over the level. A cell
+// the state leaves out keeps the level's own number, though the state's monsters take the place of
+// the level's: it too must name one the state has.
+int MonsterNumberAfterLaying(const LevelStateCell& cell, const MapCell& levelCell) {
+  if (cell.Present == -1) return cell.MonsterNumber;
+  return levelCell.Exists == -1 ? levelCell.MonsterIndex + 1 : 0;
+}
+
 template <class T, class ReadOne>
 std::vector<T> ReadCountedBlock(BinaryReader& in, ReadOne readOne) {
   std::vector<T> list(in.U8());
@@ -282,10 +290,9 @@ LevelStateFile ParseLevelStateFile(BinaryReader& in, const std::string& name,
     for (int16_t& cell : state.MarkerCells) cell = CheckedCell(in.I16());
   }
   state.Monsters = ReadCountedBlock<LevelStateMonster>(in, [&] { return ReadMonsterEntry(in, tables); });
-  for (const LevelStateCell& cell : state.Cells) {
-    if (cell.Present == -1 && cell.MonsterNumber > 0) {
-      CheckedIndex(static_cast<int>(state.Monsters.size()), static_cast<int16_t>(cell.MonsterNumber - 1));
-    }
+  for (size_t c = 0; c < kMapCellCount; ++c) {
+    const int number = MonsterNumberAfterLaying(state.Cells[c], cells[c]);
+    if (number > 0) CheckedIndex(static_cast<int>(state.Monsters.size()), static_cast<int16_t>(number - 1));
   }
   return state;
 }

@@ -70,8 +70,10 @@ struct LevelStateTables {
 };
 
 // Parses the state file of the level called name against the level in memory (its cells give the
-// number of wall objects of each side, which the file does not store). Throws ReadError on a wrong
-// stored name or header, a short file, or a cell, index or item number out of range.
+// number of wall objects of each side, which the file does not store, and the monster number of each
+// cell that exists, which a cell the file leaves out keeps). Throws ReadError on a wrong stored name
+// or header, a short file, or a cell, index or item number out of range, a monster number of a cell
+// the file leaves out included.
 LevelStateFile ParseLevelStateFile(BinaryReader& in, const std::string& name,
                                    const std::vector<MapCell>& cells, const LevelStateTables& tables);
 

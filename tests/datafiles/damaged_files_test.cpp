@@ -391,6 +391,16 @@ const DamagedCase kCases[] = {
                        {{{"objects", {{0, 2, 0}}}}, json::object(), json::object(), json::object()}}}}}}));
      },
      ReadLevelAndState},
+    // The state's monsters take the place of the level's, so a cell it leaves out may not keep the
+    // level's number of a monster the state does not have.
+    {"level state leaving out a cell that names one of the level's monsters",
+     [](const TempAppPath& a) {
+       a.Write("data/maps/mapa1.qxe",
+               datakit::BuildLevelFile(Level(
+                   {{"cells", {{{"cell", 1}, {"monster_number", 1}}}}, {"monsters", {{{"cell", 1}}}}})));
+       a.Write("data/temp/_mapa1.qxm", datakit::BuildLevelStateFile(LevelState({})));
+     },
+     ReadLevelAndState},
     {"level state with an alcove item not in the table",
      [](const TempAppPath& a) {
        LevelStateFile(a, LevelState({{"cells",
@@ -502,6 +512,8 @@ class DamagedFilesTest : public DataFilesTest, public ::testing::WithParamInterf
     g.data.Items = ItemsOfClasses({0, 0, 0, 0, 0, 0});
     ResizeUpperList(g.data.MonsterTypes, g.data.MonsterTypesUpper, 2);
     fake.graphics.FailLoading("broken.plx");
+    // The draws a sound level with one monster takes when it is laid into memory.
+    fake.random.Push({0.5f, 0.5f, 0.5f, 0.5f});
   }
 };
 

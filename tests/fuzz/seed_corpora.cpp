@@ -2,7 +2,8 @@
 // reader starts from whole, valid files of its kind, so its mutations reach every block of them.
 //   seed_corpora DEMO_FOLDER CORPUS_FOLDER   (one folder per target, fuzz_NAME, under CORPUS_FOLDER)
 // The packed files are unpacked by the game's own decoder; the level state, shop state and saved
-// game, which only the game writes, come from the game's writers.
+// game, which only the game writes, come from the game's writers, and the demo vault's level state
+// from the demo game itself, as it writes it when the party leaves the vault.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -18,11 +19,13 @@
 #include "core/upper_list.h"
 #include "datafiles/level_state_file.h"
 #include "datafiles/shops.h"
+#include "demo_game.h"
 #include "engine/projectiles.h"
 #include "platform/backends/zlib_decoder.h"
 #include "saves/save_file.h"
 #include "state_level.h"
 #include "support/fake_platform.h"
+#include "vault_visit.h"
 #include "world/world.h"
 
 namespace {
@@ -143,7 +146,15 @@ SaveSnapshot Seed(const std::vector<uint8_t>& levelState, const std::vector<uint
   return s;
 }
 
-void WriteCorpora(const fs::path& demo, const fs::path& corpus) {
+// The vault's state from a demo game of its own on the doubles, which takes them away again when it
+// goes, before the writers here get theirs.
+std::vector<uint8_t> VaultStateSeed() {
+  DemoGame demo;
+  const VaultVisit visit(demo);
+  return visit.OwnState(demo);
+}
+
+void WriteCorpora(const fs::path& demo, const fs::path& corpus, const std::vector<uint8_t>& vaultState) {
   const fs::path data = demo / "data";
   const fs::path work = corpus / "unpacked";
   fs::create_directories(work);
@@ -159,6 +170,7 @@ void WriteCorpora(const fs::path& demo, const fs::path& corpus) {
   SeedKeyedTexts(corpus, Demo(data / "maps" / "mapa1.qxe"));
   const std::vector<uint8_t> levelState = LevelStateSeed();
   WriteSeed(corpus, "fuzz_level_state_file", "mapa1", levelState);
+  WriteSeed(corpus, "fuzz_level_state_file", "vault", vaultState);
   const std::vector<uint8_t> shopState = ShopStateSeed(demo);
   WriteSeed(corpus, "fuzz_shop_state_file", "pedlar", shopState);
   WriteSeed(corpus, "fuzz_save_file", "seed", WriteSaveFile(Seed(levelState, shopState), {5'000'000, 0}));
@@ -173,11 +185,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: seed_corpora DEMO_FOLDER CORPUS_FOLDER\n");
     return 2;
   }
-  FakePlatform fake;
-  // The save's masking draws; the writers draw nothing else.
-  for (int i = 0; i < 4000; ++i) fake.random.Push(0.37f);
   try {
-    WriteCorpora(argv[1], argv[2]);
+    const std::vector<uint8_t> vaultState = VaultStateSeed();
+    FakePlatform fake;
+    // The save's masking draws; the writers draw nothing else.
+    for (int i = 0; i < 4000; ++i) fake.random.Push(0.37f);
+    WriteCorpora(argv[1], argv[2], vaultState);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "seed_corpora: %s\n", e.what());
     return 1;

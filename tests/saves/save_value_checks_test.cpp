@@ -191,6 +191,23 @@ TEST_F(SaveValueChecksTest, AValueTheGameCannotRunWithIsRefusedAndTheGameGoesOn)
   }
 }
 
+// An embedded level state is read against its own level's cells: one that leaves out a cell of the
+// level naming one of the level's monsters, while it lists none, is refused before anything changes.
+TEST_F(SaveValueChecksTest, AnEmbeddedStateLeavingAMonsterOfItsLevelUnlistedIsRefused) {
+  app.Write("data/maps/mapa2.qxe", datakit::BuildLevelFile({{"name", "mapa2"},
+                                                            {"backdrop", "b.plx"},
+                                                            {"layout", {"..."}},
+                                                            {"cells", {{{"cell", 1}, {"monster_number", 1}}}},
+                                                            {"monsters", {{{"cell", 1}}}}}));
+  json game = GoodGame();
+  game["level_states"] = {{{"name", "_mapa2.qxm"}, {"level_state", {{"name", "mapa2"}}}}};
+  WriteSave(game);
+  LoadGame("good");
+  ASSERT_FALSE(fake.messages.Shown().empty());
+  EXPECT_EQ(fake.messages.Shown().back().text, kRefusedSaveText);
+  EXPECT_EQ(g.rules.PartyGold, 321);
+}
+
 // States the game itself reaches, and moments no calendar holds: each is listed and loads, and after
 // a while of play the game saves it again.
 TEST_F(SaveValueChecksTest, AStateTheGameReachesLoadsAndSavesAgain) {

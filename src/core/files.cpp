@@ -200,9 +200,23 @@ bool RemoveEntirely(const fs::path& path) {
   return removed;
 }
 
-std::optional<FileStamp> StampOf(const fs::path& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-  return FileStamp{static_cast<uintmax_t>(info.st_size), static_cast<int64_t>(info.st_ctim.tv_sec),
-                   static_cast<int64_t>(info.st_ctim.tv_nsec), static_cast<uintmax_t>(info.st_ino)};
+std::vector<StampedFile> ListFileStamps(const fs::path& folder, bool (*wanted)(const std::string&)) {
+  std::vector<StampedFile> files;
+  if (FileFault(FileOp::List, folder)) return files;
+  DIR* listing = ::opendir(folder.c_str());
+  if (listing == nullptr) return files;
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::string name = entry->d_name;
+    struct stat info {};
+    // Relative to the open folder, so each stat looks up one name, not the whole path again.
+    if (!wanted(name) || ::fstatat(::dirfd(listing), entry->d_name, &info, 0) != 0 || !S_ISREG(info.st_mode))
+      continue;
+    files.push_back(
+        {name, FileStamp{static_cast<uintmax_t>(info.st_size), static_cast<int64_t>(info.st_ctim.tv_sec),
+                         static_cast<int64_t>(info.st_ctim.tv_nsec), static_cast<uintmax_t>(info.st_ino)}});
+  }
+  ::closedir(listing);
+  std::sort(files.begin(), files.end(),
+            [](const StampedFile& a, const StampedFile& b) { return a.Name < b.Name; });
+  return files;
 }

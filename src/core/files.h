@@ -68,6 +68,12 @@ struct FileStamp {
   uintmax_t FileNumber = 0;
   bool operator==(const FileStamp&) const = default;
 };
-// The stamp of the regular file at path (a link is followed, as reading it would); none for
-// anything else or nothing.
-std::optional<FileStamp> StampOf(const std::filesystem::path& path);
+struct StampedFile {
+  std::string Name;
+  FileStamp Stamp;
+};
+// The regular files of a folder (a link is followed, as reading it would) whose names pass wanted,
+// each with its stamp, sorted by name: one reading of the folder and a stat of each file, opening
+// none. Empty when the folder is missing.
+std::vector<StampedFile> ListFileStamps(const std::filesystem::path& folder,
+                                        bool (*wanted)(const std::string&));

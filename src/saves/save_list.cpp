@@ -59,19 +59,16 @@ std::optional<SaveListEntry> ReadHead(const std::filesystem::path& file, const s
 // The saves of the folder in the listing's order: one listing and a stat of each save's file, whose
 // head is read again only when its stamp differs from the one it had when kept was read. The stat
 // comes before the reading, so a file changed in between reads as changed at the next check.
-std::vector<FolderSave> CheckSaveFolder(const std::vector<FolderSave>& kept) {
+std::vector<FolderSave> CheckSaveFolder(std::vector<FolderSave> kept) {
   std::vector<FolderSave> saves;
   const std::filesystem::path folder = SaveFolder();
   auto old = kept.begin();
-  for (const std::string& name : ListFiles(folder)) {
-    if (!IsSlotFileName(name)) continue;
-    const std::optional<FileStamp> stamp = StampOf(folder / name);
-    if (!stamp) continue;  // gone, or no longer a file, since the listing
-    while (old != kept.end() && old->FileName < name) ++old;
-    if (old != kept.end() && old->FileName == name && old->Stamp == *stamp) {
-      saves.push_back(*old);
+  for (const StampedFile& file : ListFileStamps(folder, IsSlotFileName)) {
+    while (old != kept.end() && old->FileName < file.Name) ++old;
+    if (old != kept.end() && old->FileName == file.Name && old->Stamp == file.Stamp) {
+      saves.push_back(std::move(*old));
     } else {
-      saves.push_back({name, *stamp, ReadHead(folder / name, name)});
+      saves.push_back({file.Name, file.Stamp, ReadHead(folder / file.Name, file.Name)});
     }
   }
   return saves;
@@ -88,7 +85,7 @@ void ListKnownSaves() {
   std::vector<SaveListEntry>& list = g.saves.SaveList;
   ClearUpperList(list, g.saves.SaveListUpper);
   g.saves.ChosenSave = -1;
-  g.saves.FolderSaves = CheckSaveFolder(g.saves.FolderSaves.value_or(std::vector<FolderSave>{}));
+  g.saves.FolderSaves = CheckSaveFolder(std::move(g.saves.FolderSaves).value_or(std::vector<FolderSave>{}));
   for (const FolderSave& save : *g.saves.FolderSaves) {
     if (save.Entry) AppendToUpperList(list, g.saves.SaveListUpper, *save.Entry);
   }

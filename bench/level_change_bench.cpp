@@ -5,7 +5,8 @@
 // (as when a frame is shown between the freeing and the loading) and against a frame of the level in
 // play drawn whole. A quick load (the saves listed as the key does it, the quick save read and loaded,
 // its first frame drawn) is set against itself with thirteen saves in the folder (the demo's twelve
-// and the quick save) and against the same load with the folder read again before it. Wall time is
+// and the quick save) and against the same load with the folder read again before it; a quick save
+// (the saves listed, the game saved) among a thousand saves against the same among thirteen. Wall time is
 // the hitch the player sees; CPU time leaves out what other programs take. Run with
 // --benchmark_repetitions=N to have the ratios taken from the medians.
 #include <benchmark/benchmark.h>
@@ -133,9 +134,9 @@ void FillSaveFolder(int count) {
   ListSaveGames();
 }
 
-// A quick load as the key and the fade's end run it (the saves listed from what the game knows,
-// or with the folder read again first as the key once did), and the loaded game's first frame.
-void MeasureQuickLoads(benchmark::State& state, int saves, bool readFolder) {
+// The game in the vault beside `saves` saves, and step as a key runs it.
+template <class Step>
+void MeasureAmongSaves(benchmark::State& state, int saves, Step step) {
   RealPlatform real;
   if (!ToTheVault(real)) {
     state.SkipWithError("no display or no decoder");
@@ -143,7 +144,14 @@ void MeasureQuickLoads(benchmark::State& state, int saves, bool readFolder) {
   }
   FillSaveFolder(saves);
   state.counters["saves"] = g.saves.SaveListUpper + 1;
-  for (auto _ : state) {
+  for (auto _ : state) step();
+  InstallPlatform(Platform{});
+}
+
+// A quick load as the key and the fade's end run it (the saves listed from what the game knows,
+// or with the folder read again first as the key once did), and the loaded game's first frame.
+void MeasureQuickLoads(benchmark::State& state, int saves, bool readFolder) {
+  MeasureAmongSaves(state, saves, [readFolder] {
     if (readFolder) {
       ListSaveGames();
     } else {
@@ -152,9 +160,19 @@ void MeasureQuickLoads(benchmark::State& state, int saves, bool readFolder) {
     LoadGame(kQuickSave);
     ResetSaveListState();
     RunFrame();
-  }
-  InstallPlatform(Platform{});
+  });
 }
+
+// A quick save as the key runs it: the saves listed, the game saved under the quick save's title.
+void MeasureQuickSaves(benchmark::State& state, int saves) {
+  MeasureAmongSaves(state, saves, [] {
+    ListKnownSaves();
+    SaveGame(kQuickSave);
+  });
+}
+
+void QuickSaveAmongThirteenSaves(benchmark::State& state) { MeasureQuickSaves(state, 13); }
+void QuickSaveAmongAThousandSaves(benchmark::State& state) { MeasureQuickSaves(state, 1000); }
 
 void QuickLoadAmongThirteenSaves(benchmark::State& state) { MeasureQuickLoads(state, 13, false); }
 void QuickLoadAmongAThousandSaves(benchmark::State& state) { MeasureQuickLoads(state, 1000, false); }
@@ -169,6 +187,8 @@ BENCHMARK(LevelChange)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(LevelChangeDecodingEveryPicture)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(LevelChangeOnOneDecodeThread)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(LevelChangeDecodingEveryPictureOnOneThread)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(QuickSaveAmongThirteenSaves)->Unit(benchmark::kMillisecond);
+BENCHMARK(QuickSaveAmongAThousandSaves)->Unit(benchmark::kMillisecond);
 BENCHMARK(QuickLoadAmongThirteenSaves)->Unit(benchmark::kMillisecond);
 BENCHMARK(QuickLoadAmongAThousandSaves)->Unit(benchmark::kMillisecond);
 BENCHMARK(QuickLoadAmongAThousandSavesReadingTheFolder)->Unit(benchmark::kMillisecond);
@@ -186,6 +206,7 @@ int main(int argc, char** argv) {
         "LevelChangeOnOneDecodeThread"},
        {"level change decoding every picture, together / one after another",
         "LevelChangeDecodingEveryPicture", "LevelChangeDecodingEveryPictureOnOneThread"},
+       {"quick save, 1,000 saves / 13 saves", "QuickSaveAmongAThousandSaves", "QuickSaveAmongThirteenSaves"},
        {"quick load with its first frame, 1,000 saves / 13 saves", "QuickLoadAmongAThousandSaves",
         "QuickLoadAmongThirteenSaves"},
        {"quick load among 1,000 saves / the same reading the save folder first",

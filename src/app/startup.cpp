@@ -33,6 +33,7 @@ void LoadStartupResources() {
   LoadStringTable();
   LoadItemDatabase();
   LoadMonsterDatabase();
+  SweepLeftoverWrites();
   PrepareSaveFolder();
   UnpackScripts();
   InitRandomTable();

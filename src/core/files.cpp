@@ -1,10 +1,12 @@
 // Path mapping and file operations on the standard library.
 #include "core/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
 
 #include "core/byte_text.h"
@@ -95,10 +97,19 @@ bool FolderExists(const fs::path& path) {
 }
 
 bool MakeFolder(const fs::path& path) {
-  if (FileFault(FileOp::MakeFolder, path)) return false;
+  if (FileFault(FileOp::MakeFolder, path)) {
+    errno = EIO;
+    return false;
+  }
   std::error_code ec;
   fs::create_directory(path, ec);
-  return !ec && FolderExists(path);
+  if (ec) {
+    errno = ec.value();
+    return false;
+  }
+  if (FolderExists(path)) return true;
+  errno = EEXIST;  // something that is no folder holds the name
+  return false;
 }
 
 bool RemoveFolder(const fs::path& path) {
@@ -131,4 +142,81 @@ std::vector<std::string> ListFiles(const fs::path& folder) {
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+std::vector<std::string> ListEntries(const fs::path& folder) {
+  std::vector<std::string> names;
+  if (FileFault(FileOp::List, folder)) return names;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    names.push_back(it->path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+namespace {
+
+bool RemoveAt(int parent, const std::string& name);
+
+// Empties the folder open as folderFd (which it closes). The names are read first, so removing them
+// does not disturb the reading.
+bool EmptyFolder(int folderFd) {
+  DIR* folder = ::fdopendir(folderFd);
+  if (folder == nullptr) {
+    ::close(folderFd);
+    return false;
+  }
+  std::vector<std::string> names;
+  while (const dirent* entry = ::readdir(folder)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  bool emptied = true;
+  for (const std::string& name : names) emptied = RemoveAt(::dirfd(folder), name) && emptied;
+  ::closedir(folder);
+  return emptied;
+}
+
+// Each folder is opened from the one that holds it without following a link, so a link put in a
+// folder's place is removed as a link and never entered.
+bool RemoveAt(int parent, const std::string& name) {
+  if (::unlinkat(parent, name.c_str(), 0) == 0 || errno == ENOENT) return true;
+  if (errno != EISDIR && errno != EPERM) return false;
+  const int folder = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (folder < 0) return false;
+  const bool emptied = EmptyFolder(folder);
+  return ::unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0 && emptied;
+}
+
+}  // namespace
+
+bool RemoveEntirely(const fs::path& path) {
+  if (FileFault(FileOp::Delete, path)) return false;
+  const fs::path holder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  const int parent = ::open(holder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (parent < 0) return !NameTaken(path);
+  const bool removed = RemoveAt(parent, path.filename().string());
+  ::close(parent);
+  return removed;
+}
+
+std::vector<StampedFile> ListFileStamps(const fs::path& folder, bool (*wanted)(const std::string&)) {
+  std::vector<StampedFile> files;
+  if (FileFault(FileOp::List, folder)) return files;
+  DIR* listing = ::opendir(folder.c_str());
+  if (listing == nullptr) return files;
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::string name = entry->d_name;
+    struct stat info {};
+    // Relative to the open folder, so each stat looks up one name, not the whole path again.
+    if (!wanted(name) || ::fstatat(::dirfd(listing), entry->d_name, &info, 0) != 0 || !S_ISREG(info.st_mode))
+      continue;
+    files.push_back(
+        {name, FileStamp{static_cast<uintmax_t>(info.st_size), static_cast<int64_t>(info.st_ctim.tv_sec),
+                         static_cast<int64_t>(info.st_ctim.tv_nsec), static_cast<uintmax_t>(info.st_ino)}});
+  }
+  ::closedir(listing);
+  std::sort(files.begin(), files.end(),
+            [](const StampedFile& a, const StampedFile& b) { return a.Name < b.Name; });
+  return files;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,7 @@ bool FileReadable(const std::filesystem::path& path);
 // The game's question with a game path: -1 when the file can be opened for reading, else 0.
 int16_t FileExists(const std::string& Path);
 bool FolderExists(const std::filesystem::path& path);
+// False with errno telling why (EIO when the fault hook failed it).
 bool MakeFolder(const std::filesystem::path& path);
 // Removes an empty folder.
 bool RemoveFolder(const std::filesystem::path& path);
@@ -48,3 +50,30 @@ bool RenameFile(const std::filesystem::path& from, const std::filesystem::path& 
 // Names (not paths) of the regular files in a folder, sorted by name; empty when the folder is
 // missing.
 std::vector<std::string> ListFiles(const std::filesystem::path& folder);
+// Names of everything in a folder (files, folders, links, pipes, devices), sorted by name; empty when
+// the folder is missing.
+std::vector<std::string> ListEntries(const std::filesystem::path& folder);
+// Removes whatever has the name: a file, a pipe or a device; a link as a link; a folder with
+// everything in it. No link is ever followed, not even one put in a folder's place while the folder
+// is being emptied, so nothing outside the folder is touched. False when something stays.
+bool RemoveEntirely(const std::filesystem::path& path);
+
+// What a listing can tell of a file without opening it: a file whose stamp is unchanged since it
+// was read holds what it held then (a rewrite changes the change time, a file put in its place the
+// file number too).
+struct FileStamp {
+  uintmax_t Size = 0;
+  int64_t ChangeSeconds = 0;
+  int64_t ChangeNanoseconds = 0;
+  uintmax_t FileNumber = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+struct StampedFile {
+  std::string Name;
+  FileStamp Stamp;
+};
+// The regular files of a folder (a link is followed, as reading it would) whose names pass wanted,
+// each with its stamp, sorted by name: one reading of the folder and a stat of each file, opening
+// none. Empty when the folder is missing.
+std::vector<StampedFile> ListFileStamps(const std::filesystem::path& folder,
+                                        bool (*wanted)(const std::string&));

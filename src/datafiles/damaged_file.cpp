@@ -27,9 +27,9 @@ void EndWithDamagedFile(std::string_view gamePath, std::string_view fault) {
   EndWithMessage(GameText(kTextDamagedFile));
 }
 
-void EndWithUnwritableFile(const std::filesystem::path& file) {
-  EndWithMessage("The file " + file.filename().string() +
-                 " cannot be written: the disk is full or the data folder is read-only.");
+void EndWithUnwritableFile(const WriteError& error) {
+  EndWithMessage("The file " + error.File.filename().string() +
+                 " cannot be written: " + WriteCauseText(error.Cause) + ".");
 }
 
 BinaryReader OpenDataFile(std::string_view gamePath, size_t maxBytes) {

@@ -21,8 +21,9 @@ void TellDamagedFile(std::string_view gamePath, std::string_view fault);
 // Never returns: the unload ends the program by throwing ProgramEnd. gamePath names the file,
 // fault what was wrong with it ("missing", "cut short", "a value out of range").
 [[noreturn]] void EndWithDamagedFile(std::string_view gamePath, std::string_view fault);
-// The same end for a file that cannot be written: the message names the file and the likely cause.
-[[noreturn]] void EndWithUnwritableFile(const std::filesystem::path& file);
+// The same end for a file that cannot be written: the message names the file and the cause the
+// system gave ("No space left on device", "Is a directory").
+[[noreturn]] void EndWithUnwritableFile(const WriteError& error);
 
 // The whole file at AppPath + gamePath; throws ReadError when it is missing, unreadable or larger
 // than maxBytes (the cap of its kind in core/file_size_caps.h).
@@ -42,6 +43,6 @@ void UnderDamagedFileRule(std::string_view gamePath, Body&& body) {
   } catch (const std::bad_alloc&) {
     EndWithDamagedFile(gamePath, "a size larger than the memory can hold");
   } catch (const WriteError& e) {
-    EndWithUnwritableFile(e.File);
+    EndWithUnwritableFile(e);
   }
 }

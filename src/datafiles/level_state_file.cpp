@@ -2,6 +2,7 @@
 #include "datafiles/level_state_file.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "core/file_size_caps.h"
 #include "core/files.h"
@@ -345,7 +346,7 @@ void WriteMapState() {
   const std::string name = g.data.CurrentMapName;
   if (!IsPlainName(name)) throw ReadError("a level name with a folder in it");
   const std::filesystem::path file = TempFile(StateFileName(name));
-  if (!WriteWholeFile(file, BuildLevelStateFile(), Durability::Working)) throw WriteError(file);
+  if (!WriteWholeFile(file, BuildLevelStateFile(), Durability::Working)) throw WriteError(file, errno);
 }
 
 void SaveMapState() { UnderDamagedFileRule(StateGamePath(g.data.CurrentMapName), WriteMapState); }

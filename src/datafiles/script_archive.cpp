@@ -1,6 +1,7 @@
 // Unpacking of the script archive into the script folder.
 #include "datafiles/script_archive.h"
 
+#include <cerrno>
 #include <set>
 
 #include "core/file_size_caps.h"
@@ -48,7 +49,7 @@ void UnpackScripts() {
       const auto target = GamePath(g.shell.AppPath + "\\data\\fablemill\\" + entry.Name);
       if (!written.contains(target) && std::filesystem::exists(std::filesystem::symlink_status(target)))
         continue;
-      if (!WriteWholeFile(target, entry.Content)) throw WriteError(target);
+      if (!WriteWholeFile(target, entry.Content, Durability::Working)) throw WriteError(target, errno);
       written.insert(target);
     }
   });

@@ -2,6 +2,7 @@
 #include "datafiles/shops.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "core/byte_text.h"
 #include "core/file_size_caps.h"
@@ -110,5 +111,5 @@ void WriteShopState(const std::string& Name) {
     out.I16(entry.Item);
     out.I16(entry.Count);
   }
-  if (!WriteWholeFile(file, out.Data(), Durability::Working)) throw WriteError(file);
+  if (!WriteWholeFile(file, out.Data(), Durability::Working)) throw WriteError(file, errno);
 }

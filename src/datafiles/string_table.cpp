@@ -57,7 +57,7 @@ void LoadStringTable() {
   try {
     decoded = platform().Decoder->DecodeFile(g.shell.AppPath + kPackedPath, plainPath);
   } catch (const WriteError& e) {
-    EndWithUnwritableFile(e.File);
+    EndWithUnwritableFile(e);
   }
   const auto plain = decoded ? ReadWholeFile(GamePath(plainPath), kPackedFileCap) : std::nullopt;
   DeleteFile(GamePath(plainPath));

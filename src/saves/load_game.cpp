@@ -1,6 +1,8 @@
 // Loading a saved game.
 #include "saves/load_game.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <optional>
 
 #include "core/byte_text.h"
@@ -41,15 +43,28 @@ std::string VersionMessage(uint8_t found) {
          " -9-. " + GameText(kTextCannotLoad);
 }
 
+// Another program (or a second copy of the game, whose start renumbers the folder) may have
+// replaced or moved the file since the list was read.
+struct ReplacedSave {};
+
+std::string TitleAtHead(const std::vector<uint8_t>& bytes) {
+  BinaryReader head(std::vector<uint8_t>(
+      bytes.begin(),
+      bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), kSaveFileHeadBytes))));
+  return ReadSaveFileHead(head).Title;
+}
+
 // The listed save read whole and checked, or nothing after its message: nothing of the game in
 // play has changed yet.
-std::optional<SaveSnapshot> ReadListedSave(int listed) {
+std::optional<SaveSnapshot> ReadListedSave(const std::string& title) {
+  const int listed = FindSaveTitle(title, false);
   try {
     if (listed < 0) throw ReadError("no such save");
     const int16_t slot = g.saves.SaveList[static_cast<size_t>(listed)].Slot;
     std::optional<std::vector<uint8_t>> bytes =
         ReadWholeFile(SaveFolder() / SaveFileName(slot, ".qxs"), kSaveFileCap);
     if (!bytes) throw ReadError("save missing");
+    if (TitleAtHead(*bytes) != title) throw ReplacedSave{};
     BinaryReader in(std::move(*bytes));
     const LevelTableSizes sizes{g.data.Items.size(), g.data.MonsterTypes.size()};
     const SaveTables tables{sizes.Items, sizes.MonsterTypes,
@@ -57,6 +72,10 @@ std::optional<SaveSnapshot> ReadListedSave(int listed) {
     SaveSnapshot game = ReadSaveFile(in, platform().Time->GetTickCount(), tables);
     CheckSavedValues(game, tables);
     return game;
+  } catch (const ReplacedSave&) {
+    ShowMessage("The saved game " + title +
+                " has been moved or replaced since the saves were listed: "
+                "nothing was loaded.");
   } catch (const SaveVersionError& e) {
     ShowMessage(VersionMessage(e.Found));
   } catch (const ReadError&) {
@@ -70,10 +89,10 @@ void PutInTemp(const std::vector<EmbeddedFile>& files) {
   try {
     for (const EmbeddedFile& file : files) {
       const fs::path path = TempFile(file.Name);
-      if (!WriteWholeFile(path, file.Bytes, Durability::Working)) throw WriteError(path);
+      if (!WriteWholeFile(path, file.Bytes, Durability::Working)) throw WriteError(path, errno);
     }
   } catch (const WriteError& e) {
-    EndWithUnwritableFile(e.File);
+    EndWithUnwritableFile(e);
   }
 }
 
@@ -92,7 +111,7 @@ void ResumePlay() {
 }  // namespace
 
 void LoadGame(const std::string& Title) {
-  const std::optional<SaveSnapshot> game = ReadListedSave(FindSaveTitle(Title, false));
+  const std::optional<SaveSnapshot> game = ReadListedSave(Title);
   if (!game) return;
   ClearTempFolder();
   ResetGameState();

@@ -1,6 +1,8 @@
 // Saving the game in progress under a title.
 #include "saves/save_game.h"
 
+#include <cerrno>
+
 #include "core/files.h"
 #include "core/numeric.h"
 #include "core/upper_list.h"
@@ -53,6 +55,11 @@ bool Refuse(const std::string& why) {
   return false;
 }
 
+std::string CannotBeWritten(const WriteError& error) {
+  return "The game cannot be saved: " + error.File.string() +
+         " cannot be written: " + WriteCauseText(error.Cause) + ".";
+}
+
 SaveClock ClockNow() {
   const ShellState& s = g.shell;
   return {platform().Time->GetTickCount(), s.TimeFrozenFor == -1 ? 0 : s.TimeFrozenFor};
@@ -80,7 +87,7 @@ std::optional<std::vector<uint8_t>> BuildSave(const SaveListEntry& entry) {
   } catch (const ReadError&) {
     ShowMessage("The game cannot be saved: a file of the game in progress cannot be read.");
   } catch (const WriteError& e) {
-    ShowMessage("The game cannot be saved: " + e.File.string() + " cannot be written.");
+    ShowMessage(CannotBeWritten(e));
   }
   return std::nullopt;
 }
@@ -104,9 +111,8 @@ bool SaveGame(const std::string& Title) {
   if (!bytes) return false;
   const std::string fileName = SaveFileName(entry.Slot, ".qxs");
   const fs::path file = folder / fileName;
-  if (!WriteWholeFile(file, *bytes))
-    return Refuse("The game cannot be saved: " + file.string() + " cannot be written.");
-  NoteSaveWritten(fileName, entry);
+  if (!WriteWholeFile(file, *bytes)) return Refuse(CannotBeWritten(WriteError(file, errno)));
+  ForgetKeptSave(fileName);
   // The list changes only once the save is on the disk.
   if (listed >= 0) {
     g.saves.SaveList[static_cast<size_t>(listed)] = entry;

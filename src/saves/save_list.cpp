@@ -36,27 +36,40 @@ void SortNewestFirst(std::vector<SaveListEntry>& list) { std::stable_sort(list.b
 
 namespace {
 
-// Every save of the folder that shows a title, time and date, in the listing's order.
-std::vector<FolderSave> ReadSaveFolder() {
+// The title, time and date at the head of a save file; none when the file is shorter than them or
+// cannot be read.
+std::optional<SaveListEntry> ReadHead(const std::filesystem::path& file, const std::string& name) {
+  // The list shows the title, time and date alone, so only the file's head is read.
+  std::optional<std::vector<uint8_t>> bytes = ReadFileHead(file, kSaveFileHeadBytes);
+  if (!bytes) return std::nullopt;
+  SaveListEntry entry;
+  try {
+    BinaryReader in(std::move(*bytes));
+    const SaveFileHead head = ReadSaveFileHead(in);
+    entry.Title = head.Title;
+    entry.SaveTime = head.SaveTime;
+    entry.SaveDate = head.SaveDate;
+  } catch (const ReadError&) {
+    return std::nullopt;  // shorter than its title, time and date: nothing to show of it
+  }
+  entry.Slot = static_cast<int16_t>(std::stoi(name.substr(4, 3)));
+  return entry;
+}
+
+// The saves of the folder in the listing's order: one listing and a stat of each save's file, whose
+// head is read again only when its stamp differs from the one it had when kept was read. The stat
+// comes before the reading, so a file changed in between reads as changed at the next check.
+std::vector<FolderSave> CheckSaveFolder(std::vector<FolderSave> kept) {
   std::vector<FolderSave> saves;
   const std::filesystem::path folder = SaveFolder();
-  for (const std::string& name : ListFiles(folder)) {
-    if (!IsSlotFileName(name)) continue;
-    // The list shows the title, time and date alone, so only the file's head is read.
-    std::optional<std::vector<uint8_t>> bytes = ReadFileHead(folder / name, kSaveFileHeadBytes);
-    if (!bytes) continue;
-    SaveListEntry entry;
-    try {
-      BinaryReader in(std::move(*bytes));
-      const SaveFileHead head = ReadSaveFileHead(in);
-      entry.Title = head.Title;
-      entry.SaveTime = head.SaveTime;
-      entry.SaveDate = head.SaveDate;
-    } catch (const ReadError&) {
-      continue;  // shorter than its title, time and date: nothing to show of it
+  auto old = kept.begin();
+  for (const StampedFile& file : ListFileStamps(folder, IsSlotFileName)) {
+    while (old != kept.end() && old->FileName < file.Name) ++old;
+    if (old != kept.end() && old->FileName == file.Name && old->Stamp == file.Stamp) {
+      saves.push_back(std::move(*old));
+    } else {
+      saves.push_back({file.Name, file.Stamp, ReadHead(folder / file.Name, file.Name)});
     }
-    entry.Slot = static_cast<int16_t>(std::stoi(name.substr(4, 3)));
-    saves.push_back({name, std::move(entry)});
   }
   return saves;
 }
@@ -72,23 +85,16 @@ void ListKnownSaves() {
   std::vector<SaveListEntry>& list = g.saves.SaveList;
   ClearUpperList(list, g.saves.SaveListUpper);
   g.saves.ChosenSave = -1;
-  if (!g.saves.FolderSaves) g.saves.FolderSaves = ReadSaveFolder();
-  for (const FolderSave& save : *g.saves.FolderSaves)
-    AppendToUpperList(list, g.saves.SaveListUpper, save.Entry);
+  g.saves.FolderSaves = CheckSaveFolder(std::move(g.saves.FolderSaves).value_or(std::vector<FolderSave>{}));
+  for (const FolderSave& save : *g.saves.FolderSaves) {
+    if (save.Entry) AppendToUpperList(list, g.saves.SaveListUpper, *save.Entry);
+  }
   SortNewestFirst(list);
 }
 
-// Kept in the order a listing of the folder gives, so the list comes out as a fresh read of the
-// folder would order it.
-void NoteSaveWritten(const std::string& fileName, const SaveListEntry& entry) {
+// The file is read again at the next check: what the folder holds, not what the game meant to write,
+// is what the list shows.
+void ForgetKeptSave(const std::string& fileName) {
   if (!g.saves.FolderSaves) return;
-  std::vector<FolderSave>& saves = *g.saves.FolderSaves;
-  const auto at =
-      std::lower_bound(saves.begin(), saves.end(), fileName,
-                       [](const FolderSave& save, const std::string& name) { return save.FileName < name; });
-  if (at != saves.end() && at->FileName == fileName) {
-    at->Entry = entry;
-  } else {
-    saves.insert(at, {fileName, entry});
-  }
+  std::erase_if(*g.saves.FolderSaves, [&](const FolderSave& save) { return save.FileName == fileName; });
 }

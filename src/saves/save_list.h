@@ -6,13 +6,14 @@
 
 #include "world/save_list_entry.h"
 
-// Reads the save folder and fills the save list from it, newest first.
+// Reads the save folder and fills the save list from it, newest first: every save's head is read.
 void ListSaveGames();
-// Fills the save list, newest first, from the saves the folder was last read with and those the
-// game wrote since; reads the folder only the first time.
+// Fills the save list, newest first, as ListSaveGames would: the saves kept from the last reading
+// are checked against a listing of the folder (a stat of each save, no file opened) and only the
+// heads of saves that are new or changed are read.
 void ListKnownSaves();
-// A save written under a file name of the save folder, replacing a save of that name.
-void NoteSaveWritten(const std::string& fileName, const SaveListEntry& entry);
+// A save the game wrote under a file name of the save folder: its head is read at the next check.
+void ForgetKeptSave(const std::string& fileName);
 
 // Orders entries newest first: by SaveDate, then by SaveTime, each the later first; entries of the
 // same moment keep their order. A date or time that is not a number counts as older than any.

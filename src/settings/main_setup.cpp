@@ -1,6 +1,7 @@
 // The settings program's start, registration and exit.
 #include "settings/main_setup.h"
 
+#include "core/whole_file_writer.h"
 #include "platform/platform.h"
 #include "settings/settings_file.h"
 #include "settings/setup_message.h"
@@ -36,6 +37,8 @@ void UnregisterPlanekit() {
 
 void StartSetup(SettingsModel& model, const std::string& appPath) {
   model.AppPath = appPath;
+  // What a killed save of the settings left beside the file; the writes themselves never look.
+  RemoveLeftoverWrites(SettingsFile(model).parent_path());
   RegisterPlanekit();
   FillSoundDeviceList(model);
   LoadSettings(model);

@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "core/files.h"
 #include "world/save_list_entry.h"
 
-// A save of the save folder under its file name.
+// A file of the save folder under a save's name, as it stood when its head was read: the entry it
+// gave, none when it was too short to give one.
 struct FolderSave {
   std::string FileName;
-  SaveListEntry Entry;
+  FileStamp Stamp;
+  std::optional<SaveListEntry> Entry;
 };
 
 struct SaveState {
@@ -22,8 +25,8 @@ struct SaveState {
   // forgets it. Two saves may carry one title (a file manager's copy of a save), so the chosen row,
   // not the first of its title, is the one loaded, saved over or deleted.
   int16_t ChosenSave = -1;
-  // The save folder's saves in the order of its listing, as it was last read and since kept up to
-  // date with every save the game wrote; none until the folder is first read. A quick save or load
-  // lists the saves from here instead of reading the folder again.
+  // The save folder's saves in the order of its listing, as their heads were last read; none until
+  // the folder is first read. A quick save or load, and the emergency save, check these against a
+  // listing of the folder and read again only the heads of the files that changed.
   std::optional<std::vector<FolderSave>> FolderSaves;
 };

@@ -2,6 +2,7 @@
 #include "world/working_folders.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -40,13 +41,30 @@ bool IsDigitText(std::string_view text) {
   return !text.empty();
 }
 
-// A working folder is the game's own, so it is cleared only as a real folder: one that is a link
-// (to the save folder, or to a folder of other programs) goes as a link, with nothing behind it
-// touched, and a real, empty folder takes its place. False when there is no folder to clear, or
-// the link could not be replaced.
+bool RealFolder(const fs::path& path) { return FolderExists(path) && !IsLink(path); }
+
+// A working folder is the game's own, so it is cleared only as a real folder: whatever else stands at
+// its name (a link to the save folder or to a folder of other programs, a pipe, a file) is removed, a
+// link as a link with nothing behind it touched, and a real, empty folder takes its place. False
+// when there is no folder to clear, or what stood there could not be replaced.
 bool ClearableFolder(const fs::path& folder) {
-  if (IsLink(folder) && DeleteFile(folder)) MakeFolder(folder);
-  return FolderExists(folder) && !IsLink(folder);
+  if (NameTaken(folder) && !RealFolder(folder) && RemoveEntirely(folder)) MakeFolder(folder);
+  return RealFolder(folder);
+}
+
+// The names the game writes in the temp folder: level states, shops' stock and their temporary
+// files while they are written.
+bool IsTempWorkingName(const std::string& name) {
+  return EndsWithNoCase(name, "qxm") || EndsWithNoCase(name, "tmp") || IsPartialWriteName(name);
+}
+
+// Removes each entry of a working folder but hidden ones for which remove(name, entry is a real
+// folder) holds, whatever the entry is (a pipe or a device too), never following a link.
+template <class Remove>
+void RemoveEntries(const fs::path& folder, Remove remove) {
+  for (const std::string& name : ListEntries(folder)) {
+    if (!name.starts_with('.') && remove(name, RealFolder(folder / name))) RemoveEntirely(folder / name);
+  }
 }
 
 // The saves in the order of the folder listing, and which file holds each name, so that a move
@@ -142,10 +160,13 @@ std::string SaveFileName(int slot, std::string_view ending) {
   return std::string("save") + digits + std::string(ending);
 }
 
+// A folder under a name the game writes would stop that write for good: it goes with what it holds.
+// A folder of another name stays, and so does the temp folder then.
 void ClearTempFolder() {
   const fs::path folder = TempFolder();
   if (!ClearableFolder(folder)) return;
-  for (const std::string& name : PlainFiles(folder)) DeleteFile(folder / name);
+  RemoveEntries(folder,
+                [](const std::string& name, bool isFolder) { return !isFolder || IsTempWorkingName(name); });
   RemoveFolder(folder);
 }
 
@@ -153,24 +174,27 @@ fs::path TempFolder() { return DataFolder("temp"); }
 
 fs::path TempFile(const std::string& name) {
   const fs::path folder = TempFolder();
-  if (!FolderExists(folder) && !MakeFolder(folder)) throw WriteError(folder / name);
+  if (!FolderExists(folder) && !MakeFolder(folder)) throw WriteError(folder / name, errno);
   return folder / name;
 }
 
 void ClearScriptFolder() {
   const fs::path folder = DataFolder("fablemill");
   if (!ClearableFolder(folder)) return;
-  for (const std::string& name : PlainFiles(folder)) {
-    if (!EndsWithNoCase(name, "jov")) DeleteFile(folder / name);
-  }
+  RemoveEntries(folder, [](const std::string& name, bool isFolder) {
+    return !isFolder && !EndsWithNoCase(name, "jov");
+  });
 }
 
 void PrepareSaveFolder() {
   const fs::path folder = DataFolder("save");
   if (!FolderExists(folder)) MakeFolder(folder);
   DeleteFile(folder / std::string(kSaveTempName));
-  for (const std::string& name : ListFiles(folder)) {
-    if (IsPartialWriteName(name)) DeleteFile(folder / name);
-  }
+  RemoveLeftoverWrites(folder);
   SaveRenumbering(folder).Run();
+}
+
+void SweepLeftoverWrites() {
+  RemoveLeftoverWrites(DataFolder(""));
+  RemoveLeftoverWrites(DataFolder("xdat"));
 }

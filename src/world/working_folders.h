@@ -10,8 +10,9 @@
 // matches no saved-game name, so the renumbering never takes it for a save.
 inline constexpr std::string_view kSaveTempName = "writing.tmp";
 
-// Deletes the temp folder's files and the folder; nothing when it does not exist. A temp folder
-// that is a link goes as a link, and nothing behind it is touched.
+// Deletes the temp folder's files and the folder; nothing when it does not exist. Whatever stands
+// at the folder's name or at a name the game writes in it (a folder, a pipe) goes too; a link goes as
+// a link, and nothing behind it is touched.
 void ClearTempFolder();
 // data\temp, whether or not it exists.
 std::filesystem::path TempFolder();
@@ -19,12 +20,16 @@ std::filesystem::path TempFolder();
 // shops' stock are read and written. A folder that cannot be made throws WriteError naming the
 // file, so the player is told which file could not be written whichever step failed.
 std::filesystem::path TempFile(const std::string& name);
-// Deletes the unpacked scripts; the packed archive (a name ending in "jov") and the folder stay.
-// A script folder that is a link goes as a link and is made again as a real, empty folder.
+// Deletes the unpacked scripts (whatever stands at a name there but a folder: a pipe too); the packed
+// archive (a name ending in "jov") and the folder stay. Whatever stands at the script folder's name
+// that is not a real folder (a link, a pipe) goes, a link as a link, and a real, empty folder is made.
 void ClearScriptFolder();
 // Creates the save folder when missing, deletes a save left half-written, and renumbers the saved
 // games from save000.qxs on without gaps, in the order of the folder listing.
 void PrepareSaveFolder();
+// Deletes what killed writers left of the files the game keeps outside its working folders and the
+// save folder: the settings file's and the plain texts' temporary files.
+void SweepLeftoverWrites();
 
 // The slots a saved game's name can hold: three digits, 000 to 999.
 inline constexpr int kSaveSlots = 1000;

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -36,8 +39,8 @@ class WholeFileWriterTest : public ::testing::Test {
   const std::vector<uint8_t> newBytes = std::vector<uint8_t>(10000, 'n');
 };
 
-// A kept file is flushed to the disk before it replaces the old one; a working folder's file is
-// not, but is still renamed into place whole.
+// A kept file is flushed to the disk before it replaces the old one; a working folder's file is not,
+// but is still renamed into place whole.
 TEST_F(WholeFileWriterTest, EveryFailedStepLeavesTheOldFileAndNoTemporaryFile) {
   struct Case {
     Durability Kind;
@@ -53,6 +56,7 @@ TEST_F(WholeFileWriterTest, EveryFailedStepLeavesTheOldFileAndNoTemporaryFile) {
                                               [&](const std::string& step) {
                                                 SCOPED_TRACE(step);
                                                 EXPECT_FALSE(written);
+                                                EXPECT_EQ(errno, EIO);
                                                 EXPECT_EQ(ReadWholeFile(file, kMebibyte), oldBytes);
                                                 EXPECT_EQ(Names(), std::vector<std::string>{"velmorath.ini"});
                                               });
@@ -65,6 +69,63 @@ TEST_F(WholeFileWriterTest, EveryFailedStepLeavesTheOldFileAndNoTemporaryFile) {
                             [&](const std::string& step) { EXPECT_TRUE(Names().empty()) << step; });
     fs::remove(file);
   }
+}
+
+// The folder is flushed after the rename and before the writer says the file is written, for a
+// kept file only.
+TEST_F(WholeFileWriterTest, AKeptFilesFolderIsFlushedAfterTheRename) {
+  for (const Durability kind : {Durability::Kept, Durability::Working}) {
+    std::vector<std::pair<FileOp, fs::path>> steps;
+    SetFileFaultHook([&](FileOp op, const fs::path& path) {
+      steps.emplace_back(op, path);
+      return false;
+    });
+    ASSERT_TRUE(WriteWholeFile(file, newBytes, kind));
+    SetFileFaultHook({});
+    const fs::path partial = dir / ("velmorath.ini." + std::to_string(::getpid()) + ".partial");
+    const std::vector<std::pair<FileOp, fs::path>> expected =
+        kind == Durability::Kept
+            ? std::vector<std::pair<FileOp, fs::path>>{{FileOp::Write, partial},
+                                                       {FileOp::Flush, partial},
+                                                       {FileOp::Rename, partial},
+                                                       {FileOp::Flush, dir}}
+            : std::vector<std::pair<FileOp, fs::path>>{{FileOp::Write, partial}, {FileOp::Rename, partial}};
+    EXPECT_EQ(steps, expected);
+  }
+  // A failed flush of the folder cannot bring the old file back, but the write is not called done.
+  ASSERT_TRUE(WriteWholeFile(file, oldBytes));
+  SetFileFaultHook([&](FileOp op, const fs::path& path) { return op == FileOp::Flush && path == dir; });
+  EXPECT_FALSE(WriteWholeFile(file, newBytes));
+  EXPECT_EQ(errno, EIO);
+  SetFileFaultHook({});
+  EXPECT_EQ(ReadWholeFile(file, kMebibyte), newBytes);
+  EXPECT_EQ(Names(), std::vector<std::string>{"velmorath.ini"});
+}
+
+// A write reads nothing of its folder; the sweep at start-up deletes what killed writers left (their
+// process no longer runs) and leaves a running writer's file and everything else.
+TEST_F(WholeFileWriterTest, LeftoversOfKilledWritersGoAtTheSweepOnly) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  ::waitpid(child, nullptr, 0);
+  const std::string dead = "velmorath.ini." + std::to_string(child) + ".partial";
+  const std::string running = "velmorath.ini." + std::to_string(::getppid()) + ".partial";
+  for (const std::string& name : {dead, running, std::string("notes.partial"), std::string("save000.qxs")})
+    std::ofstream(dir / name) << "x";
+  bool listed = false;
+  SetFileFaultHook([&](FileOp op, const fs::path&) {
+    listed = listed || op == FileOp::List;
+    return false;
+  });
+  ASSERT_TRUE(WriteWholeFile(file, newBytes));
+  SetFileFaultHook({});
+  EXPECT_FALSE(listed);
+  EXPECT_TRUE(fs::exists(dir / dead)) << "a write sweeps nothing";
+  RemoveLeftoverWrites(dir);
+  std::vector<std::string> expected = {"notes.partial", "save000.qxs", "velmorath.ini", running};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Names(), expected);
 }
 
 TEST_F(WholeFileWriterTest, AFullDiskLeavesTheOldFile) {

@@ -565,8 +565,7 @@ TEST_F(DamagedFilesTest, ATempFolderThatCannotBeMadeIsToldAsTheFileThatCannotBeW
     }
     ASSERT_FALSE(fake.messages.Shown().empty());
     EXPECT_EQ(fake.messages.Shown().back().text,
-              std::string("The file ") + c.file +
-                  " cannot be written: the disk is full or the data folder is read-only.");
+              std::string("The file ") + c.file + " cannot be written: Input/output error.");
     EXPECT_FALSE(app.Exists("data/temp"));
   }
 }

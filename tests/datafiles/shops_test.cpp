@@ -123,7 +123,7 @@ TEST_F(ShopsTest, AStateThatCannotBeWrittenKeepsTheLastOneAndSaysSo) {
       [&](const std::string& step) {
         SCOPED_TRACE(step);
         EXPECT_EQ(fake.messages.Shown().back().text,
-                  "The file smithy.tmp cannot be written: the disk is full or the data folder is read-only.");
+                  "The file smithy.tmp cannot be written: Input/output error.");
         EXPECT_EQ(app.Read("data/temp/smithy.tmp"), last);
         EXPECT_EQ(ListNames(app.Native("data\\temp")), std::vector<std::string>{"smithy.tmp"});
       },

@@ -1,5 +1,8 @@
 // The string table: the corner cases of its plain form, and its life as a temporary file.
 #include "datafiles/string_table.h"
+
+#include <cerrno>
+
 #include "core/files.h"
 #include "core/whole_file_writer.h"
 #include "datafiles/script_archive.h"
@@ -120,7 +123,7 @@ TEST_F(StringTableTest, ATableThatCannotBeDecodedEndsStartUpNamingTheFile) {
 // could not be written, and the status tells a fault. The script archive's unpacking says the same.
 TEST_F(StringTableTest, APlainFormThatCannotBeWrittenIsToldAsSuch) {
   fake.decoder.SetDecode([](const std::string&, const std::string& plainPath) -> bool {
-    throw WriteError(GamePath(plainPath));
+    throw WriteError(GamePath(plainPath), ENOSPC);
   });
   for (const auto& load : {LoadStringTable, UnpackScripts}) {
     const size_t shown = fake.messages.Shown().size();
@@ -132,7 +135,7 @@ TEST_F(StringTableTest, APlainFormThatCannotBeWrittenIsToldAsSuch) {
     }
     ASSERT_EQ(fake.messages.Shown().size(), shown + 1);
     const std::string& text = fake.messages.Shown().back().text;
-    EXPECT_NE(text.find("cannot be written"), std::string::npos) << text;
+    EXPECT_NE(text.find("cannot be written: No space left on device."), std::string::npos) << text;
     EXPECT_EQ(text.find("damaged"), std::string::npos) << text;
   }
 }

@@ -1,5 +1,10 @@
 // The level state file: what the game writes reads back field by field over the same level, the
 // monsters' times are re-based, and a file the datakit writes is read the same way.
+#include <sys/stat.h>
+
+#include <functional>
+
+#include "core/program_end.h"
 #include "core/upper_list.h"
 #include "datafiles/datafiles_fixture.h"
 #include "datafiles/level_file.h"
@@ -10,6 +15,7 @@
 #include "support/write_faults.h"
 #include "world/animation.h"
 #include "world/level_kinds.h"
+#include "world/working_folders.h"
 
 namespace {
 
@@ -171,11 +177,49 @@ TEST_F(LevelStateTest, AStateThatCannotBeWrittenKeepsTheLastOneAndSaysSo) {
       [&](const std::string& step) {
         SCOPED_TRACE(step);
         EXPECT_EQ(fake.messages.Shown().back().text,
-                  "The file _hall.qxm cannot be written: the disk is full or the data folder is read-only.");
+                  "The file _hall.qxm cannot be written: Input/output error.");
         EXPECT_EQ(app.Read("data/temp/_hall.qxm"), last);
         EXPECT_EQ(ListNames(app.Native("data\\temp")), std::vector<std::string>{"_hall.qxm"});
       },
       true);
+}
+
+// A folder or a pipe at the state's name (a file manager's doing) stops the write with the cause the
+// system gives, not a guess at a full disk; the temp folder's clean-up removes whatever stands at the
+// name, so the next run writes the state again. A pipe at the temp folder's own name goes the same
+// way.
+TEST_F(LevelStateTest, WhatStandsAtTheStatesNameIsToldByItsCauseAndTheCleanUpRemovesIt) {
+  const struct {
+    const char* name;
+    std::function<void()> plant;
+    std::string cause;
+  } cases[] = {
+      {"a folder at the state's name",
+       [&] {
+         app.MakeFolder("data/temp/_hall.qxm/inner");
+         app.Write("data/temp/_hall.qxm/inner/kept.txt", {1});
+       },
+       "Is a directory"},
+      {"a pipe at the temp folder's name",
+       [&] {
+         app.MakeFolder("data");
+         ASSERT_EQ(::mkfifo(app.Native("data/temp").c_str(), 0600), 0);
+       },
+       "File exists"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearTempFolder();
+    c.plant();
+    PushKeys();
+    EXPECT_THROW(SaveMapState(), ProgramEnd);
+    EXPECT_EQ(fake.messages.Shown().back().text, "The file _hall.qxm cannot be written: " + c.cause + ".");
+    ClearTempFolder();
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(app.Native("data/temp"))));
+    PushKeys();
+    SaveMapState();
+    EXPECT_EQ(ListNames(app.Native("data\\temp")), std::vector<std::string>{"_hall.qxm"});
+  }
 }
 
 TEST_F(LevelStateTest, ARegeneratingMonsterIsFoundHealed) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -123,21 +124,32 @@ TEST_F(DecoderTest, AStatedSizePastTheCapIsRefused) {
 }
 
 // A sound packed file whose plain form cannot be written (a full disk, a read-only or missing
-// folder) is told apart from a damaged one: the failure names the file that could not be written.
+// folder) is told apart from a damaged one: the failure names the file that could not be written and
+// the cause the system gave. The plain form is read once and deleted, so it is never flushed.
 TEST_F(DecoderTest, AFailedWriteLeavesNoFileBehindAndIsToldAsOne) {
   ASSERT_TRUE(WriteBytes(folder / "strings.jov", Packed("1 Hello\r\n")));
-  for (FileOp failing : {FileOp::Write, FileOp::Flush, FileOp::Rename}) {
+  for (FileOp failing : {FileOp::Write, FileOp::Rename}) {
     ASSERT_TRUE(WriteBytes(folder / "_str.dat", "left from an earlier run"));
     SetFileFaultHook([failing](FileOp op, const std::filesystem::path&) { return op == failing; });
     EXPECT_THROW(decoder.DecodeFile(Path("strings.jov"), Path("_str.dat")), WriteError);
     SetFileFaultHook(nullptr);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"strings.jov"});
   }
+  bool flushed = false;
+  SetFileFaultHook([&](FileOp op, const std::filesystem::path&) {
+    flushed = flushed || op == FileOp::Flush;
+    return false;
+  });
+  EXPECT_TRUE(decoder.DecodeFile(Path("strings.jov"), Path("_str.dat")));
+  SetFileFaultHook(nullptr);
+  EXPECT_FALSE(flushed);
+  std::filesystem::remove(folder / "_str.dat");
   try {
     decoder.DecodeFile(Path("strings.jov"), Path("no_such_folder/_str.dat"));
     ADD_FAILURE() << "no folder to write into";
   } catch (const WriteError& e) {
     EXPECT_EQ(e.File.filename(), "_str.dat");
+    EXPECT_EQ(e.Cause, ENOENT);
   }
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"strings.jov"});
 }

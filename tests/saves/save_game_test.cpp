@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <tuple>
 
@@ -23,6 +24,8 @@
 #include "saves/save_file.h"
 #include "saves/save_game.h"
 #include "saves/save_list.h"
+#include "screens/key_codes.h"
+#include "screens/play_screen.h"
 #include "screens/save_name_input.h"
 #include "screens/screen_switching.h"
 #include "screens/screen_transitions.h"
@@ -84,7 +87,7 @@ class SaveGameTest : public DataFilesTest {
   void WriteHead(const std::string& name, const std::string& title, double time, double date) {
     BinaryWriter out;
     out.U8(static_cast<uint8_t>(title.size()));
-    for (char c : title) out.I16(c);
+    for (char c : title) out.I16(static_cast<uint8_t>(c));
     out.F64(time);
     out.F64(date);
     app.Write("data/save/" + name, out.Data());
@@ -132,11 +135,11 @@ TEST_F(SaveGameTest, ANewTitleTakesTheNextSlotAndTheSameTitleInOtherLettersRepla
   EXPECT_TRUE(found);
 }
 
-// A quick save or load lists the saves without reading the folder again: the saves the game writes
-// are kept in the list as they are written, which then reads as a fresh read of the folder would,
-// order, slots, titles and moments alike (a save that lists under a file name of other letters
-// included: a save over it is a file of its own).
-TEST_F(SaveGameTest, SavesWrittenAreListedAsTheFolderWouldListThemWithoutReadingItAgain) {
+// A quick save or load lists the saves as a fresh read of the folder would, order, slots, titles and
+// moments alike (a save that lists under a file name of other letters included: a save over it is a
+// file of its own), from one listing of the folder: a save reads the folder no further, and only
+// the head of the file written since is read again.
+TEST_F(SaveGameTest, SavesWrittenAreListedAsTheFolderWouldListThemFromOneListing) {
   WriteHead("save000.qxs", "a", 0.1, 46373);
   WriteHead("SAVE001.QXS", "upper", 0.7, 46373);
   WriteHead("save004.qxs", "same moment", 0.5, 46373);
@@ -147,10 +150,14 @@ TEST_F(SaveGameTest, SavesWrittenAreListedAsTheFolderWouldListThemWithoutReading
     return rows;
   };
   int folderReads = 0;
+  int headReads = 0;
   const auto countReads = [&] {
+    folderReads = 0;
+    headReads = 0;
     SetFileFaultHook([&](FileOp op, const std::filesystem::path& path) {
       // A save lists the temp folder for the level states it carries; only the save folder counts.
       folderReads += op == FileOp::List && path.filename() == "save";
+      headReads += op == FileOp::Read && path.parent_path().filename() == "save";
       return false;
     });
   };
@@ -168,18 +175,180 @@ TEST_F(SaveGameTest, SavesWrittenAreListedAsTheFolderWouldListThemWithoutReading
     fake.clock.SetNow({2026, 12, 17, step.Hour, 0, 0});
     Draws(600);
     countReads();
-    folderReads = 0;
     ListKnownSaves();
     SaveGame(step.Title);
+    EXPECT_EQ(folderReads, 1);
+    EXPECT_EQ(headReads, 0);
+    countReads();
     ListKnownSaves();
     SetFileFaultHook({});
-    EXPECT_EQ(folderReads, 0);
+    EXPECT_EQ(folderReads, 1);
+    EXPECT_EQ(headReads, 1);
     const auto known = listed();
     ListSaveGames();
     EXPECT_EQ(known, listed());
   }
   EXPECT_EQ(SaveFiles(), (std::vector<std::string>{"SAVE001.QXS", "save000.qxs", "save001.qxs", "save003.qxs",
                                                    "save004.qxs", "save005.qxs"}));
+}
+
+// Another program changes the save folder while the game runs: each quick save, quick load and
+// emergency save first checks the saves it knows against the folder, so it acts on what a fresh
+// listing shows. The folder holds an earlier game (save000) and the quick save (save001), both
+// listed, when the other program changes it.
+TEST_F(SaveGameTest, TheQuickAndEmergencySavesAndTheQuickLoadSeeWhatAnotherProgramChanged) {
+  const std::string quick = "* Quicksave *";
+  const std::string emergency = "* Nouzov\xFD save *";
+  const std::filesystem::path aside = app.Native("aside.qxs");
+  const auto titleOf = [&](const std::string& name) {
+    const std::vector<uint8_t> bytes = app.Read("data/save/" + name);
+    BinaryReader in(
+        std::vector<uint8_t>(bytes.begin(), bytes.begin() + std::min<std::ptrdiff_t>(64, std::ssize(bytes))));
+    return ReadSaveFileHead(in).Title;
+  };
+  const auto renumberedBySecondCopy = [&] {
+    std::filesystem::remove(app.Native("data/save/save000.qxs"));
+    PrepareSaveFolder();
+  };
+  enum class Key { QuickLoad, QuickSave, EmergencySave };
+  enum class Load { None, TheQuickSave };
+  app.MakeFolder("data/save");
+  const struct {
+    const char* name;
+    std::function<void()> before;  // the folder as the game last listed it
+    std::function<void()> change;  // what the other program does
+    Key key;
+    Load load;  // for the quick load: what the fade's end loads
+    std::vector<std::string> files;
+    std::vector<std::string> titles;  // of the files, in their order
+  } cases[] = {
+      {"a quick save deleted: the quick load does nothing",
+       [] {},
+       [&] { std::filesystem::remove(app.Native("data/save/save001.qxs")); },
+       Key::QuickLoad,
+       Load::None,
+       {"save000.qxs"},
+       {"earlier game"}},
+      {"a quick save copied in: the quick load loads it",
+       [&] {
+         std::filesystem::rename(app.Native("data/save/save001.qxs"), aside);
+         ListSaveGames();  // as the load screen reads the folder
+       },
+       [&] { std::filesystem::rename(aside, app.Native("data/save/save001.qxs")); },
+       Key::QuickLoad,
+       Load::TheQuickSave,
+       {"save000.qxs", "save001.qxs"},
+       {"earlier game", quick}},
+      {"the quick save replaced by another: the quick load does nothing",
+       [] {},
+       [&] { WriteHead("save001.qxs", "another game", 0.3, 46373); },
+       Key::QuickLoad,
+       Load::None,
+       {"save000.qxs", "save001.qxs"},
+       {"earlier game", "another game"}},
+      {"the quick save replaced by another: the quick save writes a file of its own",
+       [] {},
+       [&] { WriteHead("save001.qxs", "another game", 0.3, 46373); },
+       Key::QuickSave,
+       Load::None,
+       {"save000.qxs", "save001.qxs", "save002.qxs"},
+       {"earlier game", "another game", quick}},
+      {"renumbered by a second copy: the quick load loads the quick save",
+       [] {},
+       renumberedBySecondCopy,
+       Key::QuickLoad,
+       Load::TheQuickSave,
+       {"save000.qxs"},
+       {quick}},
+      {"renumbered by a second copy: the quick save replaces the quick save",
+       [] {},
+       renumberedBySecondCopy,
+       Key::QuickSave,
+       Load::None,
+       {"save000.qxs"},
+       {quick}},
+      {"a file of the quick save's title copied in: the quick save replaces the newer of the two",
+       [] {},
+       [&] { WriteHead("save002.qxs", quick, 0.99, 46373); },
+       Key::QuickSave,
+       Load::None,
+       {"save000.qxs", "save001.qxs", "save002.qxs"},
+       {"earlier game", quick, quick}},
+      {"a file of the emergency save's title copied in: the emergency save replaces it",
+       [] {},
+       [&] { WriteHead("save002.qxs", emergency, 0.2, 46373); },
+       Key::EmergencySave,
+       Load::None,
+       {"save000.qxs", "save001.qxs", "save002.qxs"},
+       {"earlier game", quick, emergency}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const std::string& name : SaveFiles()) std::filesystem::remove(app.Native("data/save/" + name));
+    WriteHead("save000.qxs", "earlier game", 0.1, 46373);
+    fake.clock.SetNow({2026, 12, 17, 12, 0, 0});
+    g.rules.PartyGold = 500;
+    Save(quick);
+    c.before();
+    g.shell.GameMode = kModePlay;
+    g.screens.SaveNameText.clear();
+    ListKnownSaves();
+    c.change();
+    g.rules.PartyGold = 1;
+    fake.messages.Clear();
+    g.screens.NoticeText.clear();
+    fake.clock.SetNow({2026, 12, 17, 13, 0, 0});
+    Draws(600);
+    switch (c.key) {
+      case Key::QuickLoad:
+        kPlayScreen.key(kL, 0);
+        if (!g.screens.SaveNameText.empty()) LoadGame(g.screens.SaveNameText);  // the fade's end
+        EXPECT_EQ(g.screens.SaveNameText, c.load == Load::None ? "" : quick);
+        EXPECT_EQ(g.rules.PartyGold, c.load == Load::None ? 1 : 500);
+        break;
+      case Key::QuickSave:
+        kPlayScreen.key(kQ, 0);
+        EXPECT_TRUE(g.screens.NoticeText.starts_with("Game saved.")) << g.screens.NoticeText;
+        break;
+      case Key::EmergencySave:
+        ListKnownSaves();
+        EXPECT_TRUE(SaveGame(emergency));
+        break;
+    }
+    EXPECT_TRUE(fake.messages.Shown().empty()) << fake.messages.Shown().front().text;
+    const bool sameFiles = SaveFiles() == c.files;
+    EXPECT_TRUE(sameFiles) << ::testing::PrintToString(SaveFiles());
+    for (size_t i = 0; sameFiles && i < c.files.size(); ++i)
+      EXPECT_EQ(titleOf(c.files[i]), c.titles[i]) << c.files[i];
+    // The save the key wrote is the whole game, where the other program's heads are not.
+    if (c.key != Key::QuickLoad) {
+      ListSaveGames();
+      EXPECT_DOUBLE_EQ(g.saves.SaveList[0].SaveTime, 13.0 / 24) << "the newest save is the key's";
+      const std::string file = SaveFileName(g.saves.SaveList[0].Slot, ".qxs");
+      EXPECT_GT(app.Read("data/save/" + file).size(), 1000u) << file;
+    }
+  }
+}
+
+// A save that another program replaces between the quick load's key and the fade's end is not
+// loaded in the listed one's place: the title the file holds is the one asked for, or the game
+// goes on and says why.
+TEST_F(SaveGameTest, AQuickSaveReplacedBeforeTheFadesEndIsNotLoaded) {
+  g.rules.PartyGold = 500;
+  Save("* Quicksave *");
+  g.shell.GameMode = kModePlay;
+  kPlayScreen.key(kL, 0);
+  ASSERT_EQ(g.screens.SaveNameText, "* Quicksave *");
+  g.rules.PartyGold = 1;
+  Save("another game");
+  std::filesystem::rename(app.Native("data/save/save001.qxs"), app.Native("data/save/save000.qxs"));
+  LoadGame(g.screens.SaveNameText);
+  EXPECT_EQ(g.rules.PartyGold, 1);
+  ASSERT_EQ(fake.messages.Shown().size(), 1u);
+  EXPECT_EQ(
+      fake.messages.Shown()[0].text,
+      "The saved game * Quicksave * has been moved or replaced since the saves were listed: nothing was "
+      "loaded.");
 }
 
 TEST_F(SaveGameTest, ANewSaveNeverTakesASlotAFileAlreadyUses) {
@@ -317,6 +486,18 @@ TEST_F(SaveGameTest, AThousandSavesTakeEverySlotAndANewTitleIsRefusedWithNothing
   ListSaveGames();
   EXPECT_EQ(g.saves.SaveList[0].Title, "one more");
   EXPECT_EQ(g.saves.SaveList[0].Slot, 500);
+
+  // A slot another program frees is found by the quick save too: the saves it knows are checked
+  // against the folder first.
+  std::filesystem::remove(app.Native("data/save/save300.qxs"));
+  g.shell.GameMode = kModePlay;
+  fake.clock.SetNow({2026, 12, 17, 23, 0, 0});
+  Draws(600);
+  kPlayScreen.key(kQ, 0);
+  EXPECT_EQ(fake.messages.Shown().size(), 1u);
+  ListSaveGames();
+  EXPECT_EQ(g.saves.SaveList[0].Title, "* Quicksave *");
+  EXPECT_EQ(g.saves.SaveList[0].Slot, 300);
 }
 
 // The first steps write the level in play into data/temp (a full temp folder), the last ones the
@@ -338,7 +519,8 @@ TEST_F(SaveGameTest, AFailedWriteAtAnyStepKeepsThePreviousSaveAndListsNothingNew
           SCOPED_TRACE(step);
           failedFiles.insert(step.substr(step.find(" on ") + 4));
           ASSERT_EQ(fake.messages.Shown().size(), shown + 1);
-          EXPECT_THAT(fake.messages.Shown().back().text, ::testing::HasSubstr("cannot be written"));
+          EXPECT_THAT(fake.messages.Shown().back().text,
+                      ::testing::HasSubstr("cannot be written: Input/output error."));
           EXPECT_TRUE(g.screens.NoticeText.empty());
           EXPECT_EQ(app.Read("data/save/save000.qxs"), before);
           EXPECT_EQ(SaveFiles(), (std::vector<std::string>{"save000.qxs"}));
@@ -352,6 +534,20 @@ TEST_F(SaveGameTest, AFailedWriteAtAnyStepKeepsThePreviousSaveAndListsNothingNew
     EXPECT_TRUE(
         std::ranges::any_of(failedFiles, [](const std::string& f) { return f.starts_with("_mapa1.qxm"); }));
   }
+  // The save folder is flushed after the rename: until that is done the file is in place but not
+  // known to be on the disk, and the game does not call it saved.
+  const size_t shown = fake.messages.Shown().size();
+  g.screens.NoticeText.clear();
+  SetFileFaultHook([&](FileOp op, const std::filesystem::path& path) {
+    return op == FileOp::Flush && path.filename() == "save";
+  });
+  Save("newest");
+  SetFileFaultHook({});
+  ASSERT_EQ(fake.messages.Shown().size(), shown + 1);
+  EXPECT_THAT(fake.messages.Shown().back().text,
+              ::testing::HasSubstr("cannot be written: Input/output error."));
+  EXPECT_TRUE(g.screens.NoticeText.empty());
+  EXPECT_EQ(g.saves.SaveListUpper, 1) << "the list takes the save only once it is on the disk";
 }
 
 // Saves kept on another disk: data/save is a link the player made, and saving and loading go

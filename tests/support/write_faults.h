@@ -8,9 +8,10 @@
 #include "core/files.h"
 
 // Calls write() once for every Write, Flush and Rename step it takes, with that step failing, and
-// check(step) after each run; stops after a run that met no failure. The number of failed steps.
-// With deletesFail, every Delete fails as well, so that an orderly end that clears folders leaves
-// the files for check() to see.
+// check(step) after each run (the flush of a kept file's folder, which comes after the rename and so
+// leaves the new file, is not one of these steps: its tests fail it themselves); stops after a run that met
+// no failure. The number of failed steps. With deletesFail, every Delete fails as well, so that an orderly
+// end that clears folders leaves the files for check() to see.
 inline int FailEachWriteStepInTurn(const std::function<void()>& write,
                                    const std::function<void(const std::string& step)>& check,
                                    bool deletesFail = false) {
@@ -21,6 +22,7 @@ inline int FailEachWriteStepInTurn(const std::function<void()>& write,
     SetFileFaultHook([&](FileOp op, const std::filesystem::path& path) {
       if (op == FileOp::Delete) return deletesFail;
       if (op != FileOp::Write && op != FileOp::Flush && op != FileOp::Rename) return false;
+      if (op == FileOp::Flush && std::filesystem::is_directory(path)) return false;
       if (++seen != n) return false;
       step = "step " + std::to_string(n) + " on " + path.filename().string();
       return true;

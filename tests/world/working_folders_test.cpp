@@ -1,4 +1,8 @@
 // The temp and script folders' clean-up and the save folder's renumbering.
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <fstream>
 #include <functional>
@@ -196,11 +200,36 @@ TEST_F(WorkingFoldersTest, ARenumberingCutAtAnyRenameHidesNoSaveAndTheNextStartF
   }
 }
 
+// The process id of a process that has ended.
+pid_t EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+// At start-up: the save folder's, the settings file's and the plain texts' folders. A temporary file
+// of a writer that still runs (the settings program saving while the game starts) stays.
 TEST_F(WorkingFoldersTest, WritesLeftUnfinishedByAKillAreDeleted) {
-  app.WriteText("data\\save\\save000.qxs.4242.partial", "half");
-  app.WriteText("data\\save\\save000.qxs", "whole");
-  PrepareSaveFolder();
-  EXPECT_EQ(Files("save"), std::vector<std::string>{"save000.qxs"});
+  const std::string ended = std::to_string(EndedProcess());
+  const std::string running = std::to_string(::getppid());
+  const struct {
+    const char* folder;
+    const char* file;
+    std::function<void()> sweep;
+  } cases[] = {{"save", "save000.qxs", PrepareSaveFolder},
+               {"", "velmorath.ini", SweepLeftoverWrites},
+               {"xdat", "_str.dat", SweepLeftoverWrites}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string folder = std::string("data\\") + c.folder + (c.folder[0] ? "\\" : "");
+    app.WriteText(folder + c.file + "." + ended + ".partial", "half");
+    app.WriteText(folder + c.file + "." + running + ".partial", "being written");
+    app.WriteText(folder + c.file, "whole");
+    c.sweep();
+    EXPECT_EQ(Files(c.folder),
+              (std::vector<std::string>{c.file, std::string(c.file) + "." + running + ".partial"}));
+  }
 }
 
 // A folder outside the program folder that a planted link points to.
@@ -267,6 +296,39 @@ TEST_F(PlantedLinkTest, ALinkThatCannotBeRemovedIsNotClearedThrough) {
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   EXPECT_TRUE(std::filesystem::exists(outside / "smith.tmp"));
   EXPECT_TRUE(OutsideIntact());
+}
+
+// A folder or a pipe at a name the game writes in a working folder would stop that write in every
+// later run: the clean-up removes it, a folder with all it holds, never following a link in it. A
+// folder of another name in the temp folder stays (and the temp folder with it); so does a folder
+// in the script folder. Whatever is not a real folder at a working folder's own name gives way to one.
+TEST_F(PlantedLinkTest, WhateverStandsAtAWorkingNameGoesAndNoLinkInItIsFollowed) {
+  app.WriteText("data\\temp\\_mapa3.qxm\\deep\\state", "x");
+  Link(outside, "data\\temp\\_mapa3.qxm\\out");
+  Link(outside / "precious.txt", "data\\temp\\_mapa3.qxm\\deep\\precious");
+  app.MakeFolder("data\\temp\\PEDLAR.TMP");
+  app.WriteText("data\\temp\\inner\\notes.txt", "the player's");
+  app.WriteText("data\\fablemill\\fablemill.jov", "packed");
+  app.MakeFolder("data\\fablemill\\notes");
+  PlantedPipe stateName(app.Native("data\\temp\\_mapa4.qxm"));
+  PlantedPipe scriptName(app.Native("data\\fablemill\\intro.dlg"));
+  ClearTempFolder();
+  ClearScriptFolder();
+  EXPECT_EQ(ListEntries(app.Native("data\\temp")), std::vector<std::string>{"inner"});
+  EXPECT_EQ(app.ReadText("data\\temp\\inner\\notes.txt"), "the player's");
+  EXPECT_EQ(ListEntries(app.Native("data\\fablemill")), (std::vector<std::string>{"fablemill.jov", "notes"}));
+  EXPECT_FALSE(stateName.Opened());
+  EXPECT_FALSE(scriptName.Opened());
+  EXPECT_TRUE(OutsideIntact());
+
+  std::filesystem::remove_all(app.Native("data"));
+  app.MakeFolder("data");
+  for (const char* folder : {"data\\temp", "data\\fablemill"})
+    ASSERT_EQ(::mkfifo(app.Native(folder).c_str(), 0600), 0) << folder;
+  ClearTempFolder();
+  ClearScriptFolder();
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(app.Native("data\\temp"))));
+  EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::symlink_status(app.Native("data\\fablemill"))));
 }
 
 TEST_F(PlantedLinkTest, LinksInsideAWorkingFolderGoAsLinks) {

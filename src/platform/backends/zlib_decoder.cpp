@@ -7,6 +7,7 @@
 #include <zlib.h>
 
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -81,9 +82,11 @@ bool ZlibFileDecoder::CloseDecoder() {
 bool ZlibFileDecoder::DecodeFile(const std::string& packedPath, const std::string& plainPath) {
   const std::filesystem::path destination = GamePath(plainPath);
   const std::optional<std::vector<uint8_t>> plain = open_ ? Decode(GamePath(packedPath)) : std::nullopt;
-  if (plain && WriteWholeFile(destination, *plain)) return true;
+  // The plain form is read once and deleted, so it is not flushed to the disk.
+  if (plain && WriteWholeFile(destination, *plain, Durability::Working)) return true;
+  const int cause = errno;
   // A plain file left by an earlier run must not pass for this one's.
   DeleteFile(destination);
-  if (plain) throw WriteError(destination);
+  if (plain) throw WriteError(destination, cause);
   return false;
 }

@@ -76,6 +76,14 @@ int16_t ReplayGraphics::IsDisplayAlive() {
   return real_.IsDisplayAlive();
 }
 
+void ReplayWindow::WaitForEvent(int32_t microseconds) {
+  if (clock_ != nullptr) {
+    clock_->Sleep(microseconds / 1000);
+  } else {
+    real_.WaitForEvent(microseconds);
+  }
+}
+
 void ReplayWindow::PumpEvents(WindowEvents& handlers) {
   if (clock_ != nullptr) clock_->Step();
   // A frame that took longer than the frame period starts without a pump: the events due by then

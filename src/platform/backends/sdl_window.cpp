@@ -2,10 +2,14 @@
 #include "platform/backends/sdl_window.h"
 
 #include <SDL.h>
+
+#include <cerrno>
+#include <ctime>
 #include <utility>
 
 #include "core/byte_text.h"
 #include "platform/backends/sdl_keys.h"
+#include "platform/backends/x11_wait.h"
 #include "platform/end_signals.h"
 
 namespace {
@@ -34,6 +38,7 @@ bool SdlWindow::Create(const std::string& caption, int32_t x, int32_t y, int32_t
   }
   id_ = SDL_GetWindowID(window);
   session_.WindowId = id_;
+  xDisplay_ = XDisplayOf(window);
   SDL_StartTextInput();
   // SIGTERM and SIGINT, which SDL would turn into its quit event, and a hang-up (the terminal or the
   // session closing), whose default would end the game on the spot without the emergency save or the
@@ -51,6 +56,20 @@ void SdlWindow::PumpEvents(WindowEvents& handlers) {
   if (EndSignalled()) session_.QuitRequested = true;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) Deliver(event, handlers);
+}
+
+// Under X the wait is one poll of the server's socket. Under any other driver (offscreen, in the
+// tests and benchmarks) no event comes between pumps, and the wait is a sleep.
+void SdlWindow::WaitForEvent(int32_t microseconds) {
+  if (microseconds <= 0 || SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+    return;
+  if (xDisplay_ != nullptr) {
+    WaitOnXDisplay(xDisplay_, microseconds);
+    return;
+  }
+  timespec left{microseconds / 1'000'000, static_cast<long>(microseconds % 1'000'000) * 1000};
+  while (nanosleep(&left, &left) != 0 && errno == EINTR && !EndSignalled()) {
+  }
 }
 
 // Pointer positions arrive in frame pixels: while the display is open, its renderer's logical
@@ -118,6 +137,7 @@ void SdlWindow::Destroy() {
   auto closeDisplay = std::exchange(session_.CloseDisplay, nullptr);
   if (closeDisplay) closeDisplay();
   if (SDL_Window* window = Find()) SDL_DestroyWindow(window);
+  xDisplay_ = nullptr;
   if (session_.WindowId == id_) session_.WindowId = 0;
   id_ = 0;
   if (std::exchange(videoHeld_, false)) SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -3,6 +3,7 @@
 // to the graphics device first, to be decoded together.
 #include "levels/level_placing.h"
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -252,9 +253,15 @@ class PictureRequests {
   // A picture, and its side view too when asked; a name too short for one fails when it is loaded,
   // in its turn.
   void Add(const char* folder, std::string_view name, int32_t key, bool withTwin = false) {
-    const auto [at, added] = seen_.emplace(Named{folder, name, key}, withTwin);
-    if (added) order_.push_back(at->first);
-    at->second = at->second || withTwin;
+    const Named named{folder, name, key};
+    Entry* entry = Recent(named);
+    if (entry == nullptr) {
+      const auto [at, added] = seen_.try_emplace(named, withTwin);
+      if (added) order_.push_back(named);
+      entry = &*at;
+      recent_[nextRecent_++ % recent_.size()] = entry;
+    }
+    entry->second = entry->second || withTwin;
   }
 
   std::vector<ImageRequest> Paths() {
@@ -287,7 +294,19 @@ class PictureRequests {
     }
   };
   // Whether its side view is wanted too.
-  std::unordered_map<Named, bool, NamedHash> seen_;
+  using Seen = std::unordered_map<Named, bool, NamedHash>;
+  using Entry = Seen::value_type;
+  // Most namings repeat one of the last few pictures named (the walls of a cell and of the cells
+  // beside it): those are found without hashing their names.
+  Entry* Recent(const Named& named) const {
+    for (Entry* entry : recent_) {
+      if (entry != nullptr && entry->first == named) return entry;
+    }
+    return nullptr;
+  }
+  Seen seen_;
+  std::array<Entry*, 4> recent_{};
+  size_t nextRecent_ = 0;
   std::vector<Named> order_;
   std::deque<std::string> twins_;
 };

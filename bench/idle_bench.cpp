@@ -185,6 +185,8 @@ void ShimmerAnchor(benchmark::State& state) {
     return;
   }
   SDL_Window* window = SDL_CreateWindow("anchor", 0, 0, 800, 600, SDL_WINDOW_SHOWN);
+  // As the game has it: the surface goes to the window with one copy, not through a GPU renderer.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
   PlainMusic track;
   if (surface == nullptr || !track.Start((demo_game::Data() / "data/music/mainmenu.mp3").string())) {

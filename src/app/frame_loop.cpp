@@ -67,17 +67,18 @@ double CounterMillisecondsSince(int64_t then) {
 constexpr int32_t kShortRestMicroseconds = 100;
 
 // Pumps first, so that every frame handles its events whatever Tick is (0, negative, or shorter
-// than the frame's own work), then waits, pumping after each wait, until more than Tick
-// milliseconds have passed: one wait for the first of the next event and the time that remains
-// and a short rest more. The frame starts within a fraction of a millisecond of when it is due; an
-// idle program wakes once a frame, and an event is handled when it comes, never spinning.
+// than the frame's own work), then waits until more than Tick milliseconds have passed: one wait
+// for the first of the next event and the time that remains and a short rest more, pumping when an
+// event ended it. The frame starts within a fraction of a millisecond of when it is due; an idle
+// program wakes and pumps once a frame, and an event is handled when it comes, never spinning.
 template <class Elapsed>
 void PumpAndWaitUntilDue(Elapsed elapsedMilliseconds) {
+  PumpEvents();
   for (;;) {
-    PumpEvents();
     const double remaining = g.shell.Tick - elapsedMilliseconds();
     if (remaining < 0) return;
-    platform().MainWindow->WaitForEvent(RoundHalfEven<int32_t>(remaining * 1000) + kShortRestMicroseconds);
+    const int32_t wait = RoundHalfEven<int32_t>(remaining * 1000) + kShortRestMicroseconds;
+    if (platform().MainWindow->WaitForEvent(wait)) PumpEvents();
   }
 }
 

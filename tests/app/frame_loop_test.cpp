@@ -400,13 +400,13 @@ TEST_F(DisplayEndTest, DeadPartyOrGameOverGetsNoEmergencySave) {
   EXPECT_TRUE(fake.messages.Shown().empty());
 }
 
-// As on a machine: a pump of the window takes a millisecond, a wait with no event the whole
-// milliseconds it asked for.
+// As on a machine: a pump of the window takes a millisecond, a wait with no event the time it asked
+// for (in the clock's whole milliseconds, rounded up, as time goes on however short the wait).
 class FrameWaitTest : public WorldTest {
  protected:
   FrameWaitTest() {
     fake.window.OnPump([this](int) { fake.clock.Advance(1); });
-    fake.window.OnWait([this](int32_t microseconds) { fake.clock.Advance(microseconds / 1000); });
+    fake.window.OnWait([this](int32_t microseconds) { fake.clock.Advance((microseconds + 999) / 1000); });
     g.shell.CounterFrequency = SettableClock::kCountsPerSecond;
   }
   struct Wait {
@@ -434,7 +434,7 @@ TEST_F(FrameWaitTest, AFrameStartsMoreThanTickMillisecondsAfterTheLastWaitingOnc
       SCOPED_TRACE("old timer " + std::to_string(oldTimer) + ", Tick " + std::to_string(tick));
       const Wait wait = WaitFor(tick);
       EXPECT_EQ(wait.elapsed, tick + 1);
-      EXPECT_EQ(wait.pumps, 2) << "a pump before the wait and one after it";
+      EXPECT_EQ(wait.pumps, 1) << "a pump before the wait, and none after a wait that no event ended";
       EXPECT_EQ(wait.waits, std::vector<int32_t>{(tick - 1) * 1000 + 100})
           << "one wait for all that remains after the first pump, and a short rest more";
       EXPECT_TRUE(fake.clock.Sleeps().empty() && fake.clock.ShortSleeps().empty())
@@ -455,11 +455,11 @@ TEST_F(FrameWaitTest, AnEventEndsTheWaitAndTheWaitGoesOnToTheFramesTime) {
       fake.window.QueueMouseMove(0, 10, 10);
       return;
     }
-    fake.clock.Advance(microseconds / 1000);
+    fake.clock.Advance((microseconds + 999) / 1000);
   });
   const Wait wait = WaitFor(15);
   EXPECT_EQ(wait.elapsed, 16);
-  EXPECT_EQ(wait.pumps, 3);
+  EXPECT_EQ(wait.pumps, 2) << "the pump before the wait and the one the event asked for";
   EXPECT_EQ(wait.waits, (std::vector<int32_t>{14'100, 9'100}));
   EXPECT_EQ(g.shell.MouseX, 10) << "the move was handled during the wait";
 }

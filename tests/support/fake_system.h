@@ -114,8 +114,8 @@ class FakeWindow : public Window {
   bool Create(const std::string& caption, int32_t x, int32_t y, int32_t width, int32_t height) override;
   int32_t Handle() override { return kHandle; }
   void PumpEvents(WindowEvents& handlers) override;
-  // Recorded; returns at once when events are queued, else hands the wait to the hook.
-  void WaitForEvent(int32_t microseconds) override;
+  // Recorded; returns at once, true, when events are queued, else hands the wait to the hook.
+  bool WaitForEvent(int32_t microseconds) override;
   void ShowCursor(bool show) override { cursorShows_.push_back(show); }
   void SetCursorPos(int32_t x, int32_t y) override { cursorMoves_.emplace_back(x, y); }
   void Destroy() override { destroyed_ = true; }

@@ -76,12 +76,10 @@ int16_t ReplayGraphics::IsDisplayAlive() {
   return real_.IsDisplayAlive();
 }
 
-void ReplayWindow::WaitForEvent(int32_t microseconds) {
-  if (clock_ != nullptr) {
-    clock_->Sleep(microseconds / 1000);
-  } else {
-    real_.WaitForEvent(microseconds);
-  }
+bool ReplayWindow::WaitForEvent(int32_t microseconds) {
+  if (clock_ == nullptr) return real_.WaitForEvent(microseconds);
+  clock_->Sleep(microseconds / 1000);
+  return true;
 }
 
 void ReplayWindow::PumpEvents(WindowEvents& handlers) {

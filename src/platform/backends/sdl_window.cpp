@@ -60,16 +60,15 @@ void SdlWindow::PumpEvents(WindowEvents& handlers) {
 
 // Under X the wait is one poll of the server's socket. Under any other driver (offscreen, in the
 // tests and benchmarks) no event comes between pumps, and the wait is a sleep.
-void SdlWindow::WaitForEvent(int32_t microseconds) {
-  if (microseconds <= 0 || SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
-    return;
-  if (xDisplay_ != nullptr) {
-    WaitOnXDisplay(xDisplay_, microseconds);
-    return;
-  }
+bool SdlWindow::WaitForEvent(int32_t microseconds) {
+  if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return true;
+  if (microseconds <= 0) return false;
+  if (xDisplay_ != nullptr) return WaitOnXDisplay(xDisplay_, microseconds);
   timespec left{microseconds / 1'000'000, static_cast<long>(microseconds % 1'000'000) * 1000};
-  while (nanosleep(&left, &left) != 0 && errno == EINTR && !EndSignalled()) {
+  while (nanosleep(&left, &left) != 0) {
+    if (errno != EINTR || EndSignalled()) return true;
   }
+  return false;
 }
 
 // Pointer positions arrive in frame pixels: while the display is open, its renderer's logical

@@ -21,7 +21,7 @@ class SdlWindow : public Window {
   // The SDL window id, which the graphics device's OpenDisplay takes; 0 when there is no window.
   int32_t Handle() override;
   void PumpEvents(WindowEvents& handlers) override;
-  void WaitForEvent(int32_t microseconds) override;
+  bool WaitForEvent(int32_t microseconds) override;
   void ShowCursor(bool show) override;
   void SetCursorPos(int32_t x, int32_t y) override;
   void Destroy() override;

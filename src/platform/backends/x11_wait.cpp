@@ -13,10 +13,10 @@ void* XDisplayOf(SDL_Window* window) {
   return system.info.x11.display;
 }
 
-void WaitOnXDisplay(void* xDisplay, int32_t microseconds) {
+bool WaitOnXDisplay(void* xDisplay, int32_t microseconds) {
   auto* display = static_cast<Display*>(xDisplay);
-  if (QLength(display) > 0) return;
+  if (QLength(display) > 0) return true;
   pollfd server{ConnectionNumber(display), POLLIN, 0};
   const timespec span{microseconds / 1'000'000, static_cast<long>(microseconds % 1'000'000) * 1000};
-  ppoll(&server, 1, &span, nullptr);
+  return ppoll(&server, 1, &span, nullptr) != 0;
 }

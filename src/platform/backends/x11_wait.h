@@ -12,5 +12,5 @@ void* XDisplayOf(SDL_Window* window);
 
 // Returns as soon as the server has sent something or once the time has passed, whichever comes
 // first: one poll of its socket. Events Xlib already holds end the wait at once, and so does a
-// signal.
-void WaitOnXDisplay(void* display, int32_t microseconds);
+// signal. False when the time passed and nothing came.
+bool WaitOnXDisplay(void* display, int32_t microseconds);

@@ -7,7 +7,9 @@
 // medians; a loaded machine shows in "ms per frame". The offscreen driver is the default; under
 // an X server (SDL_VIDEODRIVER=x11) each frame is also sent to a real window. As a player has it,
 // the menu plays its track: the game with its sound and music devices open and the menu's music
-// playing, against the empty program streaming the same track through libsndfile and OpenAL.
+// playing, against the empty program streaming the same track through libsndfile and OpenAL, and
+// against the least such a menu needs: the track streamed and a rectangle of its shimmering
+// captions' size shown each frame.
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
@@ -174,6 +176,43 @@ void EmptyProgram(benchmark::State& state, bool music) {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+// The least the menu as a player has it needs: its track streamed, and each frame a rectangle of
+// the size of the menu's shimmering captions (about 2,100 pixels) drawn into the window's surface
+// and only that rectangle handed to the window.
+void ShimmerAnchor(benchmark::State& state) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    state.SkipWithError(SDL_GetError());
+    return;
+  }
+  SDL_Window* window = SDL_CreateWindow("anchor", 0, 0, 800, 600, SDL_WINDOW_SHOWN);
+  // As the game has it: the surface goes to the window with one copy, not through a GPU renderer.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+  PlainMusic track;
+  if (surface == nullptr || !track.Start((demo_game::Data() / "data/music/mainmenu.mp3").string())) {
+    state.SkipWithError("no window surface or the track cannot be played");
+  }
+  const SDL_Rect caption{300, 280, 70, 30};
+  const Wall::time_point start = Wall::now();
+  Uint64 due = SDL_GetTicks64();
+  Uint32 shade = 0;
+  for (auto _ : state) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+    }
+    track.Update();
+    shade = (shade + 1) % 256;
+    SDL_FillRect(surface, &caption, SDL_MapRGB(surface->format, 255, static_cast<Uint8>(shade), 0));
+    SDL_UpdateWindowSurfaceRects(window, &caption, 1);
+    due += kPeriodMs;
+    const Uint64 now = SDL_GetTicks64();
+    if (now < due) SDL_Delay(static_cast<Uint32>(due - now));
+  }
+  ReportRate(state, start);
+  if (window != nullptr) SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 void EmptySdlProgram(benchmark::State& state) { EmptyProgram(state, false); }
 void EmptyProgramWithMusic(benchmark::State& state) { EmptyProgram(state, true); }
 
@@ -190,6 +229,7 @@ BENCHMARK(GameOnTheMainMenuWithMusic)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(EmptyProgramWithMusic)->Iterations(kFrames)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ShimmerAnchor)->Iterations(kFrames)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -206,7 +246,9 @@ int main(int argc, char** argv) {
         "EmptySdlProgram"},
        {"idle game / the same drawn whole every frame", "GameOnTheMainMenu", "GameOnTheMainMenuDrawnWhole"},
        {"idle game with its music / empty program playing the same track, CPU per frame",
-        "GameOnTheMainMenuWithMusic", "EmptyProgramWithMusic"}});
+        "GameOnTheMainMenuWithMusic", "EmptyProgramWithMusic"},
+       {"idle game with its music / its track streamed and a caption's rectangle shown each frame",
+        "GameOnTheMainMenuWithMusic", "ShimmerAnchor"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   if (videoHeld) SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -67,32 +67,29 @@ double CounterMillisecondsSince(int64_t then) {
 constexpr int32_t kShortRestMicroseconds = 100;
 
 // Pumps first, so that every frame handles its events whatever Tick is (0, negative, or shorter
-// than the frame's own work), then rests, pumping after each rest, until more than Tick
-// milliseconds have passed: one sleep of all the whole milliseconds that remain, then the part of
-// a millisecond left and a short rest more. The frame starts within a fraction of a millisecond
-// of when it is due, and the wait wakes the program two or three times a frame, never spinning.
+// than the frame's own work), then waits until more than Tick milliseconds have passed: one wait
+// for the first of the next event and the time that remains and a short rest more, pumping when an
+// event ended it. The frame starts within a fraction of a millisecond of when it is due; an idle
+// program wakes and pumps once a frame, and an event is handled when it comes, never spinning.
 template <class Elapsed>
-void PumpAndRestUntilDue(Elapsed elapsedMilliseconds) {
+void PumpAndWaitUntilDue(Elapsed elapsedMilliseconds) {
+  PumpEvents();
   for (;;) {
-    PumpEvents();
     const double remaining = g.shell.Tick - elapsedMilliseconds();
     if (remaining < 0) return;
-    if (remaining >= 1) {
-      platform().Time->Sleep(Floor<int32_t>(remaining));
-    } else {
-      platform().Time->SleepMicroseconds(RoundHalfEven<int32_t>(remaining * 1000) + kShortRestMicroseconds);
-    }
+    const int32_t wait = RoundHalfEven<int32_t>(remaining * 1000) + kShortRestMicroseconds;
+    if (platform().MainWindow->WaitForEvent(wait)) PumpEvents();
   }
 }
 
 void WaitOnTickCount() {
   // The unsigned difference against the signed setting, in 64 bits: a negative Tick never waits.
-  PumpAndRestUntilDue([] { return static_cast<double>(TickDiff(Now(), g.shell.LastFrameTick)); });
+  PumpAndWaitUntilDue([] { return static_cast<double>(TickDiff(Now(), g.shell.LastFrameTick)); });
   g.shell.LastFrameTick = Now();
 }
 
 void WaitOnCounter() {
-  PumpAndRestUntilDue([] { return CounterMillisecondsSince(g.shell.LastFrameCounter); });
+  PumpAndWaitUntilDue([] { return CounterMillisecondsSince(g.shell.LastFrameCounter); });
   g.shell.LastFrameCounter = Counter();
 }
 

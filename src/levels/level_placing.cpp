@@ -3,8 +3,15 @@
 // to the graphics device first, to be decoded together.
 #include "levels/level_placing.h"
 
+#include <array>
+#include <deque>
+#include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "core/numeric.h"
 #include "core/upper_list.h"
@@ -238,47 +245,98 @@ void LoadSpawnPictures() {
 
 using ImageRequest = GraphicsDevice::ImageRequest;
 
-void Request(std::vector<ImageRequest>& out, const char* folder, const std::string& name, int32_t key) {
-  out.push_back({LevelPicturePath(folder, name), key});
-}
+// The pictures a level names, each once. A full level names the same few walls and sceneries on
+// thousands of sides, so each naming is only looked up by its folder, name and key, and a path is
+// built for each picture once, at the end.
+class PictureRequests {
+ public:
+  // A picture, and its side view too when asked; a name too short for one fails when it is loaded,
+  // in its turn.
+  void Add(const char* folder, std::string_view name, int32_t key, bool withTwin = false) {
+    const Named named{folder, name, key};
+    Entry* entry = Recent(named);
+    if (entry == nullptr) {
+      const auto [at, added] = seen_.try_emplace(named, withTwin);
+      if (added) order_.push_back(named);
+      entry = &*at;
+      recent_[nextRecent_++ % recent_.size()] = entry;
+    }
+    entry->second = entry->second || withTwin;
+  }
 
-// A picture and its side view; a name too short for one fails when it is loaded, in its turn.
-void RequestWithTwin(std::vector<ImageRequest>& out, const char* folder, const std::string& name,
-                     int32_t key) {
-  Request(out, folder, name, key);
-  if (const std::optional<std::string> twin = TwinPictureNameIfAny(name)) Request(out, folder, *twin, key);
-}
+  std::vector<ImageRequest> Paths() {
+    std::vector<ImageRequest> out;
+    const size_t named = order_.size();
+    for (size_t i = 0; i < named; ++i) {
+      const Named picture = order_[i];
+      out.push_back({LevelPicturePath(picture.Folder, std::string(picture.Name)), picture.Key});
+      if (!seen_.at(picture)) continue;
+      const std::optional<std::string> twin = TwinPictureNameIfAny(std::string(picture.Name));
+      if (!twin) continue;
+      const std::string& kept = twins_.emplace_back(*twin);
+      if (seen_.emplace(Named{picture.Folder, kept, picture.Key}, false).second)
+        out.push_back({LevelPicturePath(picture.Folder, kept), picture.Key});
+    }
+    return out;
+  }
 
-// The pictures applying the level loads, for the graphics device to decode together ahead of the
-// loads. The pictures of the monster types that spawn points name are left to their loads.
+ private:
+  struct Named {
+    const char* Folder;
+    std::string_view Name;
+    int32_t Key;
+    bool operator==(const Named&) const = default;
+  };
+  struct NamedHash {
+    size_t operator()(const Named& n) const {
+      return std::hash<std::string_view>()(n.Name) ^ (std::hash<const void*>()(n.Folder) << 1) ^
+             (std::hash<int32_t>()(n.Key) << 2);
+    }
+  };
+  // Whether its side view is wanted too.
+  using Seen = std::unordered_map<Named, bool, NamedHash>;
+  using Entry = Seen::value_type;
+  // Most namings repeat one of the last few pictures named (the walls of a cell and of the cells
+  // beside it): those are found without hashing their names.
+  Entry* Recent(const Named& named) const {
+    for (Entry* entry : recent_) {
+      if (entry != nullptr && entry->first == named) return entry;
+    }
+    return nullptr;
+  }
+  Seen seen_;
+  std::array<Entry*, 4> recent_{};
+  size_t nextRecent_ = 0;
+  std::vector<Named> order_;
+  std::deque<std::string> twins_;
+};
+
+// The pictures applying the level loads, each once, for the graphics device to decode together
+// ahead of the loads. The pictures of the monster types that spawn points name are left to their
+// loads.
 std::vector<ImageRequest> LevelPictureRequests(const LevelFile& level) {
   const int32_t magenta = g.shell.ColourMagenta;
-  std::vector<ImageRequest> out;
-  Request(out, kWallPictureFolder, level.Backdrop, 0);
+  PictureRequests out;
+  out.Add(kWallPictureFolder, level.Backdrop, 0);
   for (const LevelOverlay* overlay : {&level.Overlay1, &level.Overlay2}) {
-    if (overlay->Present == -1) Request(out, kSceneryPictureFolder, overlay->Picture, magenta);
+    if (overlay->Present == -1) out.Add(kSceneryPictureFolder, overlay->Picture, magenta);
   }
   for (const LevelCell& cell : level.Cells) {
     if (cell.Exists != -1) continue;
-    if (cell.HasScenery == -1)
-      Request(out, kSceneryPictureFolder, cell.Scenery.Picture, SceneryKey(cell.Scenery));
+    if (cell.HasScenery == -1) out.Add(kSceneryPictureFolder, cell.Scenery.Picture, SceneryKey(cell.Scenery));
     for (const LevelSide& side : cell.Sides) {
       if (!side.WallPicture.empty() && !IsNoPictureName(side.WallPicture))
-        RequestWithTwin(out, kWallPictureFolder, side.WallPicture, magenta);
+        out.Add(kWallPictureFolder, side.WallPicture, magenta, true);
     }
   }
   for (const LevelObjectPictures& p : level.ObjectPictures) {
-    if (p.HasSidePicture == -1 && p.SameSidePicture == 0) {
-      RequestWithTwin(out, kSceneryPictureFolder, p.Picture, magenta);
-    } else {
-      Request(out, kSceneryPictureFolder, p.Picture, magenta);
-    }
+    out.Add(kSceneryPictureFolder, p.Picture, magenta, p.HasSidePicture == -1 && p.SameSidePicture == 0);
   }
   for (const LevelMonster& monster : level.Monsters) {
     const std::string& name = g.data.MonsterTypes[monster.Type].PictureName;
-    if (!IsNoPictureName(name)) Request(out, kMonsterPictureFolder, name, magenta);
+    if (!IsNoPictureName(name)) out.Add(kMonsterPictureFolder, name, magenta);
   }
-  return out;
+  return out.Paths();
 }
 
 }  // namespace

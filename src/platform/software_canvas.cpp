@@ -1191,59 +1191,85 @@ void AppendSpans(const uint32_t* row, int width, std::vector<Picture::Span>& spa
   closeBlend(end);
 }
 
-// Marks each column where a row differs from the one below.
-void FindChanges(Picture& picture) {
-  const int words = (picture.Width + 63) / 64;
-  picture.ChangeWords = words;
-  picture.Changes.assign(static_cast<size_t>(words) * static_cast<size_t>(std::max(picture.Height - 1, 0)),
-                         0);
-  for (int y = 0; y + 1 < picture.Height; ++y) {
-    const uint32_t* row = picture.Pixels.data() + static_cast<size_t>(y) * picture.Width;
-    uint64_t* changes = picture.Changes.data() + static_cast<size_t>(y) * words;
-    for (int x = 0; x < picture.Width; ++x) {
-      if (row[x] != row[x + picture.Width]) changes[x / 64] |= uint64_t{1} << (x % 64);
+// Marks each column where the row differs from the one below.
+void MarkChanges(const uint32_t* row, const uint32_t* below, int width, uint64_t* changes) {
+  for (int x = 0; x < width; ++x) {
+    if (row[x] != below[x]) changes[x / 64] |= uint64_t{1} << (x % 64);
+  }
+}
+
+// Makes a straight row transparent where keyed and premultiplied in place; whether every pixel of
+// it is `first` afterwards.
+bool PremultiplyRow(uint32_t* row, int width, bool keyed, uint32_t key, uint32_t first) {
+  uint32_t differs = 0;
+  for (int x = 0; x < width; ++x) {
+    const uint32_t p = (keyed && row[x] == key) ? 0 : Premultiply(row[x]);
+    row[x] = p;
+    differs |= p ^ first;
+  }
+  return differs == 0;
+}
+
+// The spans of row y, shared with the row above when they are the same.
+void AddRowSpans(Picture& picture, int y, const uint32_t* row) {
+  const auto begin = static_cast<int>(picture.Spans.size());
+  AppendSpans(row, picture.Width, picture.Spans);
+  MarkUniformSpans(row, picture.Spans.data() + begin, picture.Spans.data() + picture.Spans.size());
+  Picture::RowSpans range{begin, static_cast<int>(picture.Spans.size())};
+  if (y > 0) {
+    const Picture::RowSpans& above = picture.Rows[static_cast<size_t>(y - 1)];
+    const auto spans = picture.Spans.begin();
+    if (std::equal(spans + above.Begin, spans + above.End, spans + range.Begin, spans + range.End,
+                   SameSpan)) {
+      picture.Spans.resize(static_cast<size_t>(begin));
+      range = above;
     }
   }
+  picture.Rows[static_cast<size_t>(y)] = range;
 }
 
 }  // namespace
 
-Picture MakePicture(int width, int height, const uint32_t* argb, int pitch, bool keyed, uint32_t key) {
-  return MakePicture(
-      width, height,
-      [&](int y, uint32_t* row) { std::copy_n(argb + static_cast<ptrdiff_t>(y) * pitch, width, row); }, keyed,
-      key);
-}
-
-Picture MakePicture(int width, int height, const ArgbRowReader& readRow, bool keyed, uint32_t key) {
+Picture BlankPicture(int width, int height) {
   Picture picture;
   picture.Width = width;
   picture.Height = height;
   picture.Pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
   picture.Rows.resize(static_cast<size_t>(height));
-  for (int y = 0; y < height; ++y) {
-    uint32_t* out = picture.Pixels.data() + static_cast<size_t>(y) * width;
-    readRow(y, out);
-    for (int x = 0; x < width; ++x) out[x] = (keyed && out[x] == key) ? 0 : Premultiply(out[x]);
-    const auto begin = static_cast<int>(picture.Spans.size());
-    AppendSpans(out, width, picture.Spans);
-    MarkUniformSpans(out, picture.Spans.data() + begin, picture.Spans.data() + picture.Spans.size());
-    Picture::RowSpans range{begin, static_cast<int>(picture.Spans.size())};
+  picture.ChangeWords = (width + 63) / 64;
+  picture.Changes.resize(static_cast<size_t>(picture.ChangeWords) *
+                         static_cast<size_t>(std::max(height - 1, 0)));
+  return picture;
+}
+
+// Each row is finished while it is still in the cache: premultiplied, its spans found, and set
+// against the row above for the changes.
+void FinishPicture(Picture& picture, bool keyed, uint32_t key) {
+  const int width = picture.Width;
+  std::fill(picture.Changes.begin(), picture.Changes.end(), 0);
+  picture.Spans.clear();
+  bool oneColour = !picture.Pixels.empty();
+  uint32_t first = 0;
+  for (int y = 0; y < picture.Height; ++y) {
+    uint32_t* row = picture.Pixels.data() + static_cast<size_t>(y) * width;
+    if (y == 0 && width > 0) first = (keyed && row[0] == key) ? 0 : Premultiply(row[0]);
+    oneColour = PremultiplyRow(row, width, keyed, key, first) && oneColour;
+    AddRowSpans(picture, y, row);
     if (y > 0) {
-      const Picture::RowSpans& above = picture.Rows[static_cast<size_t>(y - 1)];
-      const auto spans = picture.Spans.begin();
-      if (std::equal(spans + above.Begin, spans + above.End, spans + range.Begin, spans + range.End,
-                     SameSpan)) {
-        picture.Spans.resize(static_cast<size_t>(begin));
-        range = above;
-      }
+      MarkChanges(row - width, row, width,
+                  picture.Changes.data() + static_cast<size_t>(y - 1) * picture.ChangeWords);
     }
-    picture.Rows[static_cast<size_t>(y)] = range;
   }
-  FindChanges(picture);
-  picture.OneColour =
-      !picture.Pixels.empty() && std::all_of(picture.Pixels.begin(), picture.Pixels.end(),
-                                             [&](uint32_t p) { return p == picture.Pixels.front(); });
+  picture.OneColour = oneColour;
+}
+
+Picture MakePicture(int width, int height, const uint32_t* argb, int pitch, bool keyed, uint32_t key) {
+  Picture picture = BlankPicture(width, height);
+  for (int y = 0; y < height; ++y) {
+    std::copy_n(argb + static_cast<ptrdiff_t>(y) * pitch, width,
+                picture.Pixels.data() + static_cast<size_t>(y) * width);
+  }
+  FinishPicture(picture, keyed, key);
   return picture;
 }
 

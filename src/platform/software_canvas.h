@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 // Pixels are kept premultiplied (each colour byte already times alpha / 255): drawing one over the
@@ -74,12 +73,13 @@ struct Picture {
 // When keyed, pixels exactly equal to the key, alpha included, become transparent.
 Picture MakePicture(int width, int height, const uint32_t* argb, int pitch, bool keyed, uint32_t key);
 
-// Writes row y of a picture as straight ARGB pixels into `argb`, the picture's own row.
-using ArgbRowReader = std::function<void(int y, uint32_t* argb)>;
+// A picture of that size whose Pixels are to be written as straight ARGB rows (by a decoder,
+// straight into their storage) before FinishPicture makes it drawable.
+Picture BlankPicture(int width, int height);
 
-// The same from pixels in any form: each row is read straight into the picture's own storage and
-// made transparent and premultiplied where it lies, so a decoded picture is copied only once.
-Picture MakePicture(int width, int height, const ArgbRowReader& readRow, bool keyed, uint32_t key);
+// Makes the straight pixels of a blank picture transparent where keyed and premultiplied, and
+// notes its spans, its changes and whether it is one colour, in one pass over its rows.
+void FinishPicture(Picture& picture, bool keyed, uint32_t key);
 
 // A rectangle of a picture in its own pixels; it may reach past the picture, whose missing pixels
 // then draw nothing.

@@ -32,6 +32,9 @@ class Window {
   virtual int32_t Handle() = 0;
   // Delivers the pending events to the handlers and returns.
   virtual void PumpEvents(WindowEvents& handlers) = 0;
+  // Returns as soon as an event is pending or once the time has passed, whichever comes first;
+  // delivers nothing. False when the time passed and nothing came, so no pump is needed for it.
+  virtual bool WaitForEvent(int32_t microseconds) = 0;
   virtual void ShowCursor(bool show) = 0;
   // Moves the system pointer to a point of the frame.
   virtual void SetCursorPos(int32_t x, int32_t y) = 0;

@@ -400,36 +400,33 @@ TEST_F(DisplayEndTest, DeadPartyOrGameOverGetsNoEmergencySave) {
   EXPECT_TRUE(fake.messages.Shown().empty());
 }
 
-// As on a machine: a pump of the window takes a millisecond, a sleep the span asked for.
+// As on a machine: a pump of the window takes a millisecond, a wait with no event the time it asked
+// for (in the clock's whole milliseconds, rounded up, as time goes on however short the wait).
 class FrameWaitTest : public WorldTest {
  protected:
   FrameWaitTest() {
     fake.window.OnPump([this](int) { fake.clock.Advance(1); });
+    fake.window.OnWait([this](int32_t microseconds) { fake.clock.Advance((microseconds + 999) / 1000); });
     g.shell.CounterFrequency = SettableClock::kCountsPerSecond;
   }
   struct Wait {
     int pumps = 0;
     int32_t elapsed = 0;
-    int32_t slept = 0;
-    int rests = 0;  // sleeps of whole milliseconds and shorter ones
+    std::vector<int32_t> waits;  // microseconds
   };
   Wait WaitFor(int16_t tick) {
     g.shell.Tick = tick;
     const int pumps = fake.window.Pumps();
     const int32_t start = fake.clock.GetTickCount();
-    const size_t sleeps = fake.clock.Sleeps().size();
-    const size_t shortSleeps = fake.clock.ShortSleeps().size();
+    const size_t waits = fake.window.Waits().size();
     WaitForFrame();
-    Wait wait{fake.window.Pumps() - pumps, static_cast<int32_t>(TickDiff(fake.clock.GetTickCount(), start)),
-              0,
-              static_cast<int>(fake.clock.Sleeps().size() - sleeps + fake.clock.ShortSleeps().size() -
-                               shortSleeps)};
-    for (size_t i = sleeps; i < fake.clock.Sleeps().size(); ++i) wait.slept += fake.clock.Sleeps()[i];
-    return wait;
+    return Wait{fake.window.Pumps() - pumps, static_cast<int32_t>(TickDiff(fake.clock.GetTickCount(), start)),
+                std::vector<int32_t>(fake.window.Waits().begin() + static_cast<ptrdiff_t>(waits),
+                                     fake.window.Waits().end())};
   }
 };
 
-TEST_F(FrameWaitTest, AFrameStartsMoreThanTickMillisecondsAfterTheLastAsleepInOneStep) {
+TEST_F(FrameWaitTest, AFrameStartsMoreThanTickMillisecondsAfterTheLastWaitingOnce) {
   for (int16_t oldTimer : {-1, 0}) {
     g.shell.UseOldTick = oldTimer;
     EXPECT_EQ(WaitFor(15).pumps, 1) << "the first frame starts at once";
@@ -437,13 +434,34 @@ TEST_F(FrameWaitTest, AFrameStartsMoreThanTickMillisecondsAfterTheLastAsleepInOn
       SCOPED_TRACE("old timer " + std::to_string(oldTimer) + ", Tick " + std::to_string(tick));
       const Wait wait = WaitFor(tick);
       EXPECT_EQ(wait.elapsed, tick + 1);
-      EXPECT_EQ(wait.slept + wait.pumps, wait.elapsed);
-      EXPECT_EQ(wait.slept, tick - 1) << "all but the first pump's millisecond is slept";
-      EXPECT_LE(wait.pumps, 3) << "the whole milliseconds are slept in one step, waking the program once";
-      EXPECT_EQ(wait.rests, wait.pumps - 1)
-          << "every pump but the last is followed by a rest, the last millisecond's too";
+      EXPECT_EQ(wait.pumps, 1) << "a pump before the wait, and none after a wait that no event ended";
+      EXPECT_EQ(wait.waits, std::vector<int32_t>{(tick - 1) * 1000 + 100})
+          << "one wait for all that remains after the first pump, and a short rest more";
+      EXPECT_TRUE(fake.clock.Sleeps().empty() && fake.clock.ShortSleeps().empty())
+          << "the wait is the window's, which an event ends";
     }
   }
+}
+
+// An event that comes during the wait is handled when it comes, and the wait goes on for what
+// remains: the frame still starts when it is due.
+TEST_F(FrameWaitTest, AnEventEndsTheWaitAndTheWaitGoesOnToTheFramesTime) {
+  WaitFor(15);
+  bool first = true;
+  fake.window.OnWait([&](int32_t microseconds) {
+    if (first) {
+      first = false;
+      fake.clock.Advance(4);
+      fake.window.QueueMouseMove(0, 10, 10);
+      return;
+    }
+    fake.clock.Advance((microseconds + 999) / 1000);
+  });
+  const Wait wait = WaitFor(15);
+  EXPECT_EQ(wait.elapsed, 16);
+  EXPECT_EQ(wait.pumps, 2) << "the pump before the wait and the one the event asked for";
+  EXPECT_EQ(wait.waits, (std::vector<int32_t>{14'100, 9'100}));
+  EXPECT_EQ(g.shell.MouseX, 10) << "the move was handled during the wait";
 }
 
 TEST_F(FrameWaitTest, EveryFrameHandlesItsEventsWhateverTick) {
@@ -467,7 +485,7 @@ TEST_F(FrameWaitTest, ANegativeTickWaitsNoLongerThanOnePump) {
     WaitFor(-1);
     const Wait wait = WaitFor(-1);
     EXPECT_EQ(wait.pumps, 1);
-    EXPECT_EQ(wait.slept, 0);
+    EXPECT_TRUE(wait.waits.empty());
   }
 }
 

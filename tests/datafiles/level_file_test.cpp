@@ -121,7 +121,8 @@ TEST_F(LevelFileTest, EveryFieldOfTheFileReachesTheModel) {
                                 Load("walls", "brick.plx", kMagenta), Load("walls", "bricks.plx", kMagenta),
                                 Load("surrs", "lever.plx", kMagenta), Load("surrs", "levers.plx", kMagenta),
                                 Load("mons", "orc.plx", kMagenta)}));
-  // The same pictures were handed to the device together, for it to decode ahead of the loads.
+  // The same pictures were handed to the device together, each once, for it to decode ahead of the
+  // loads: the brick wall named on several sides and its side view too.
   std::vector<std::string> prepared;
   for (const GraphicsDevice::ImageRequest& r : fake.graphics.PreparedImages()) {
     char key[16];
@@ -129,9 +130,7 @@ TEST_F(LevelFileTest, EveryFieldOfTheFileReachesTheModel) {
     prepared.push_back("LoadImage(\"" + r.Path + "\", " + key + ")");
   }
   std::vector<std::string> loaded = fake.graphics.Lines("LoadImage");
-  // A wall named on several sides is named each time; the device decodes it once.
   std::sort(prepared.begin(), prepared.end());
-  prepared.erase(std::unique(prepared.begin(), prepared.end()), prepared.end());
   std::sort(loaded.begin(), loaded.end());
   EXPECT_EQ(prepared, loaded);
   EXPECT_EQ(g.engine.BackdropImage, 0);

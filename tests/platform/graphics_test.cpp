@@ -1,8 +1,12 @@
 // The SDL graphics device on the headless software renderer: placement, scaling, mirroring,
 // turning, cells, tints, colour keys and the presenting of regions, checked on read-back pixels.
 #include <gtest/gtest.h>
+#include <png.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <numbers>
@@ -465,6 +469,140 @@ TEST_F(GraphicsTest, EveryKindOfPngLoadsItsOwnPixels) {
     }
     SDL_FreeSurface(expected);
     graphics.FreeImage(image);
+  }
+}
+
+// A PNG file of any colour type, depth and interlacing, written by libpng from 16-bit samples
+// (the top byte is all an 8-bit file keeps). A palette file's sample is its entry.
+struct PngKind {
+  const char* Name;
+  int ColourType;
+  int Depth;
+  bool Interlaced;
+  bool Transparency;  // a tRNS chunk
+};
+
+void WritePngKind(const std::filesystem::path& path, const PngKind& kind, int side,
+                  const std::function<std::vector<uint16_t>(int x, int y)>& samples) {
+  std::FILE* out = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(out, nullptr);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_init_io(png, out);
+  png_set_IHDR(png, info, side, side, kind.Depth, kind.ColourType,
+               kind.Interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  std::vector<png_color> palette;
+  std::vector<png_byte> alphas;
+  const int entries = std::min(16, 1 << kind.Depth);
+  for (int i = 0; i < entries; ++i) {
+    palette.push_back(
+        {static_cast<png_byte>(i * 16), static_cast<png_byte>(255 - i * 9), static_cast<png_byte>(i * 5)});
+    alphas.push_back(static_cast<png_byte>(i * 17));
+  }
+  if (kind.ColourType == PNG_COLOR_TYPE_PALETTE) png_set_PLTE(png, info, palette.data(), entries);
+  png_color_16 key{};
+  key.index = 0;
+  key.gray = key.red = kind.Depth == 16 ? 0x1234 : (kind.Depth == 8 ? 0x12 : 1);
+  if (kind.Transparency)
+    png_set_tRNS(png, info, alphas.data(), kind.ColourType == PNG_COLOR_TYPE_PALETTE ? entries : 0, &key);
+  png_write_info(png, info);
+  const int channels = png_get_channels(png, info);
+  const size_t rowBytes = png_get_rowbytes(png, info);
+  std::vector<std::vector<png_byte>> rows(static_cast<size_t>(side), std::vector<png_byte>(rowBytes));
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const std::vector<uint16_t> pixel = samples(x, y);
+      for (int c = 0; c < channels; ++c) {
+        const uint16_t v = pixel[static_cast<size_t>(c)];
+        png_byte* row = rows[static_cast<size_t>(y)].data();
+        if (kind.Depth == 16) {
+          row[(x * channels + c) * 2] = static_cast<png_byte>(v >> 8);
+          row[(x * channels + c) * 2 + 1] = static_cast<png_byte>(v);
+        } else if (kind.Depth == 8) {
+          row[x * channels + c] =
+              static_cast<png_byte>(kind.ColourType == PNG_COLOR_TYPE_PALETTE ? v % entries : v >> 8);
+        } else {
+          // Samples of fewer bits, packed from the top of each byte.
+          const int bit = x * kind.Depth;
+          const int value = kind.ColourType == PNG_COLOR_TYPE_PALETTE ? v % entries : v >> (16 - kind.Depth);
+          row[bit / 8] = static_cast<png_byte>(row[bit / 8] | value << (8 - kind.Depth - bit % 8));
+        }
+      }
+    }
+  }
+  std::vector<png_bytep> pointers;
+  for (auto& row : rows) pointers.push_back(row.data());
+  png_write_image(png, pointers.data());
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  std::fclose(out);
+}
+
+// The game reads PNG files with libpng itself, off the game's thread too: every colour type, depth,
+// transparency chunk and interlacing gives the pixels SDL_image reads from the same file, loaded
+// at once or decoded ahead.
+TEST_F(GraphicsTest, EveryPngFileLibpngReadsGivesSdlImagesPixels) {
+  constexpr int kSide = 12;
+  const auto samples = [](int x, int y) {
+    const auto s = [](int v) { return static_cast<uint16_t>((v * 0x1111 + 0x1234) & 0xFFFF); };
+    return std::vector<uint16_t>{s(x * 3 + y), s(x + y * 5), s(x * 7 + 2 * y), s(y * 11 - x)};
+  };
+  const PngKind kinds[] = {
+      {"gray1", PNG_COLOR_TYPE_GRAY, 1, false, false},
+      {"gray2", PNG_COLOR_TYPE_GRAY, 2, false, false},
+      {"gray4", PNG_COLOR_TYPE_GRAY, 4, false, true},
+      {"gray8", PNG_COLOR_TYPE_GRAY, 8, false, true},
+      {"gray16", PNG_COLOR_TYPE_GRAY, 16, false, true},
+      {"grayalpha8", PNG_COLOR_TYPE_GRAY_ALPHA, 8, false, false},
+      {"grayalpha16", PNG_COLOR_TYPE_GRAY_ALPHA, 16, true, false},
+      {"rgb8", PNG_COLOR_TYPE_RGB, 8, false, true},
+      {"rgb16", PNG_COLOR_TYPE_RGB, 16, false, false},
+      {"rgba8", PNG_COLOR_TYPE_RGB_ALPHA, 8, true, false},
+      {"rgba16", PNG_COLOR_TYPE_RGB_ALPHA, 16, false, false},
+      {"palette2", PNG_COLOR_TYPE_PALETTE, 2, false, false},
+      {"palette4", PNG_COLOR_TYPE_PALETTE, 4, true, true},
+      {"palette8", PNG_COLOR_TYPE_PALETTE, 8, false, true},
+  };
+  for (const PngKind& kind : kinds) {
+    SCOPED_TRACE(kind.Name);
+    const std::filesystem::path file = folder / (std::string(kind.Name) + ".png");
+    WritePngKind(file, kind, kSide, samples);
+    // What SDL_image reads, as an 8-bit RGBA file, which both readers read byte for byte.
+    SDL_Surface* read = IMG_Load(file.c_str());
+    ASSERT_NE(read, nullptr) << IMG_GetError();
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(read);
+    ASSERT_NE(argb, nullptr);
+    const std::filesystem::path expected = folder / "expected.png";
+    ASSERT_EQ(IMG_SavePNG(argb, expected.c_str()), 0);
+    SDL_FreeSurface(argb);
+
+    ASSERT_TRUE(graphics.FreeAllImages());
+    graphics.PrepareImages({{file.string(), 0}});
+    const int16_t ahead = graphics.LoadImage(file.string(), 0);
+    // A frame shown lets go of what was decoded ahead: the next load reads the file.
+    Frame([] {});
+    const int16_t atLoad = graphics.LoadImage(file.string(), 0);
+    const int16_t sdl = graphics.LoadImage(expected.string(), 0);
+    ASSERT_GE(ahead, 0);
+    ASSERT_GE(atLoad, 0);
+    ASSERT_GE(sdl, 0);
+    Frame([&] {
+      graphics.DrawImage(ahead, 0, 0, 1, 1, Plain());
+      graphics.DrawImage(atLoad, 20, 0, 1, 1, Plain());
+      graphics.DrawImage(sdl, 40, 0, 1, 1, Plain());
+    });
+    std::vector<uint32_t> ownAhead, ownAtLoad, sdlRead;
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) {
+        ownAhead.push_back(FramePixel(x, y));
+        ownAtLoad.push_back(FramePixel(20 + x, y));
+        sdlRead.push_back(FramePixel(40 + x, y));
+      }
+    }
+    EXPECT_EQ(ownAhead, sdlRead) << "decoded ahead";
+    EXPECT_EQ(ownAtLoad, sdlRead) << "at its load";
   }
 }
 

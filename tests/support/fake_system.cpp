@@ -73,6 +73,12 @@ bool FakeWindow::Create(const std::string& caption, int32_t x, int32_t y, int32_
   return createResult_;
 }
 
+bool FakeWindow::WaitForEvent(int32_t microseconds) {
+  waits_.push_back(microseconds);
+  if (events_.empty() && onWait_) onWait_(microseconds);
+  return !events_.empty();
+}
+
 void FakeWindow::PumpEvents(WindowEvents& handlers) {
   ++pumps_;
   if (onPump_) onPump_(pumps_);

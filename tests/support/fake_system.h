@@ -114,6 +114,8 @@ class FakeWindow : public Window {
   bool Create(const std::string& caption, int32_t x, int32_t y, int32_t width, int32_t height) override;
   int32_t Handle() override { return kHandle; }
   void PumpEvents(WindowEvents& handlers) override;
+  // Recorded; returns at once, true, when events are queued, else hands the wait to the hook.
+  bool WaitForEvent(int32_t microseconds) override;
   void ShowCursor(bool show) override { cursorShows_.push_back(show); }
   void SetCursorPos(int32_t x, int32_t y) override { cursorMoves_.emplace_back(x, y); }
   void Destroy() override { destroyed_ = true; }
@@ -125,6 +127,10 @@ class FakeWindow : public Window {
   void QueueMouseUp(int16_t button, float x, float y, int16_t shift = 0);
   // Called with the pump's number, counted from 1.
   void OnPump(std::function<void(int pump)> hook) { onPump_ = std::move(hook); }
+  // Called with the microseconds of each wait that no queued event ends at once.
+  void OnWait(std::function<void(int32_t microseconds)> hook) { onWait_ = std::move(hook); }
+  // Every wait asked for, in microseconds, in order.
+  const std::vector<int32_t>& Waits() const { return waits_; }
   void FailCreate() { createResult_ = false; }
 
   const std::optional<CreatedWindow>& Created() const { return created_; }
@@ -138,6 +144,8 @@ class FakeWindow : public Window {
 
   std::deque<WindowEvent> events_;
   std::function<void(int)> onPump_;
+  std::function<void(int32_t)> onWait_;
+  std::vector<int32_t> waits_;
   bool createResult_ = true;
   std::optional<CreatedWindow> created_;
   bool destroyed_ = false;

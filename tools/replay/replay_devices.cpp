@@ -76,6 +76,12 @@ int16_t ReplayGraphics::IsDisplayAlive() {
   return real_.IsDisplayAlive();
 }
 
+bool ReplayWindow::WaitForEvent(int32_t microseconds) {
+  if (clock_ == nullptr) return real_.WaitForEvent(microseconds);
+  clock_->Sleep(microseconds / 1000);
+  return true;
+}
+
 void ReplayWindow::PumpEvents(WindowEvents& handlers) {
   if (clock_ != nullptr) clock_->Step();
   // A frame that took longer than the frame period starts without a pump: the events due by then

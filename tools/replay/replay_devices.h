@@ -157,6 +157,9 @@ class ReplayWindow : public Window {
   int32_t Handle() override { return real_.Handle(); }
   // The script's events for the coming frame go first, once; then whatever the real window has.
   void PumpEvents(WindowEvents& handlers) override;
+  // On the stepped clock a wait is a sleep of its whole milliseconds, each followed by a pump (a
+  // step of the clock); on the real one, the real window's wait.
+  bool WaitForEvent(int32_t microseconds) override;
   void ShowCursor(bool show) override { real_.ShowCursor(show); }
   void SetCursorPos(int32_t x, int32_t y) override { real_.SetCursorPos(x, y); }
   void Destroy() override { real_.Destroy(); }

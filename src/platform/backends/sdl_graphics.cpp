@@ -4,20 +4,24 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <limits>
 #include <memory>
 #include <thread>
+#include <unordered_set>
 #include <utility>
 
 #include "core/files.h"
 #include "core/numeric.h"
+#include "platform/backends/png_pixels.h"
 
 namespace {
 
@@ -65,45 +69,30 @@ SDL_Texture* MakeScreen(SDL_Renderer* renderer, Uint32 format, int width, int he
   return screen;
 }
 
-// Whether every channel of the decoded pixels is one whole byte, with nothing (a palette, a colour
-// key, run-length coding) that only SDL's own conversion handles.
-bool PlainChannels(SDL_Surface& surface) {
-  const SDL_PixelFormat& f = *surface.format;
-  const auto byte = [](Uint32 mask, Uint8 shift) { return (mask >> shift) == 0xFF; };
-  return f.palette == nullptr && (f.BytesPerPixel == 3 || f.BytesPerPixel == 4) && byte(f.Rmask, f.Rshift) &&
-         byte(f.Gmask, f.Gshift) && byte(f.Bmask, f.Bshift) && (f.Amask == 0 || byte(f.Amask, f.Ashift)) &&
-         SDL_HasColorKey(&surface) == SDL_FALSE && !SDL_MUSTLOCK(&surface);
-}
-
-// Reads rows of plain channels as ARGB, fully opaque where the pixels have no alpha.
-ArgbRowReader PlainRows(const SDL_Surface& surface) {
-  return [&surface](int y, uint32_t* argb) {
-    const SDL_PixelFormat& f = *surface.format;
-    const auto* in = static_cast<const uint8_t*>(surface.pixels) + static_cast<ptrdiff_t>(y) * surface.pitch;
-    const int bytes = f.BytesPerPixel;
-    for (int x = 0; x < surface.w; ++x, in += bytes) {
-      Uint32 pixel = 0;
-      // A pixel is a little-endian number, a three-byte one too.
-      std::memcpy(&pixel, in, static_cast<size_t>(bytes));
-      const Uint32 alpha = f.Amask == 0 ? 0xFF : (pixel & f.Amask) >> f.Ashift;
-      argb[x] = (alpha << 24) | (((pixel & f.Rmask) >> f.Rshift) << 16) |
-                (((pixel & f.Gmask) >> f.Gshift) << 8) | ((pixel & f.Bmask) >> f.Bshift);
-    }
-  };
-}
-
-// The picture in a file, colour-keyed when the key is not 0; none when it cannot be read.
-std::optional<Picture> DecodePicture(const std::string& file, int32_t colourKey) {
+// Any picture SDL_image reads, converted to ARGB by SDL: for what is not a PNG, or a PNG libpng
+// alone refuses. Surfaces are SDL objects, so this runs on the game's thread only.
+std::optional<Picture> ReadWithSdl(const std::filesystem::path& file) {
   SurfacePtr loaded(IMG_Load(file.c_str()), &SDL_FreeSurface);
   if (!loaded) return std::nullopt;
-  const bool keyed = colourKey != 0;
-  const auto key = static_cast<uint32_t>(colourKey);
-  if (PlainChannels(*loaded)) return MakePicture(loaded->w, loaded->h, PlainRows(*loaded), keyed, key);
   SurfacePtr argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), &SDL_FreeSurface);
   if (!argb || SDL_LockSurface(argb.get()) != 0) return std::nullopt;
-  Picture picture = MakePicture(argb->w, argb->h, static_cast<const uint32_t*>(argb->pixels),
-                                argb->pitch / static_cast<int>(sizeof(uint32_t)), keyed, key);
+  Picture picture = BlankPicture(argb->w, argb->h);
+  for (int y = 0; y < argb->h; ++y) {
+    const auto* row = static_cast<const uint8_t*>(argb->pixels) + static_cast<ptrdiff_t>(y) * argb->pitch;
+    std::memcpy(picture.Pixels.data() + static_cast<size_t>(y) * argb->w, row,
+                static_cast<size_t>(argb->w) * sizeof(uint32_t));
+  }
   SDL_UnlockSurface(argb.get());
+  return picture;
+}
+
+// The picture in a file, colour-keyed when the key is not 0; none when it cannot be read. Only
+// libpng is asked when SDL may not be: off the game's thread.
+std::optional<Picture> DecodePicture(const std::string& path, int32_t colourKey, bool sdlToo) {
+  const std::filesystem::path file = GamePath(path);
+  std::optional<Picture> picture = ReadPngPixels(file);
+  if (!picture && sdlToo) picture = ReadWithSdl(file);
+  if (picture) FinishPicture(*picture, colourKey != 0, static_cast<uint32_t>(colourKey));
   return picture;
 }
 
@@ -119,11 +108,11 @@ void ForEachOnThreads(size_t count, int threads, const std::function<void(size_t
   worker();
 }
 
-// A picture decoded ahead of its load; none when it cannot be read or decoding it runs out of memory,
-// and its load then decodes it again and fails as a load does.
-std::optional<Picture> DecodeAhead(const GraphicsDevice::ImageRequest& request) {
+// A picture decoded ahead of its load by libpng alone; none when libpng cannot read it or decoding
+// it runs out of memory, and its load then decodes it again, SDL_image's reading included.
+std::optional<Picture> DecodeAhead(const std::string& path, int32_t colourKey) {
   try {
-    return DecodePicture(GamePath(request.Path), request.ColourKey);
+    return DecodePicture(path, colourKey, false);
   } catch (const std::exception&) {
     return std::nullopt;
   }
@@ -330,10 +319,11 @@ bool SdlGraphicsDevice::ShowOnWindow(const SDL_Rect* src, const SDL_FRect* dst,
 
 int16_t SdlGraphicsDevice::LoadImage(const std::string& path, int32_t colourKey) {
   if (renderer_ == nullptr) return -1;
-  SharedPicture picture = TakePicture(freedThisFrame_, path, colourKey);
-  if (!picture) picture = TakePicture(prepared_, path, colourKey);
+  PictureName name{path, colourKey};
+  SharedPicture picture = TakePicture(freedThisFrame_, name);
+  if (!picture) picture = TakePicture(prepared_, name);
   if (!picture) {
-    std::optional<Picture> decoded = DecodePicture(GamePath(path), colourKey);
+    std::optional<Picture> decoded = DecodePicture(path, colourKey, true);
     if (!decoded) return -1;
     picture = std::make_shared<const Picture>(std::move(*decoded));
   }
@@ -342,21 +332,14 @@ int16_t SdlGraphicsDevice::LoadImage(const std::string& path, int32_t colourKey)
   while (slot < images_.size() && images_[slot].has_value()) ++slot;
   if (slot > static_cast<size_t>(std::numeric_limits<int16_t>::max())) return -1;
   if (slot == images_.size()) images_.emplace_back();
-  images_[slot] = LoadedPicture{std::move(picture), path, colourKey};
+  images_[slot] = LoadedPicture{std::move(picture), std::move(name)};
   return static_cast<int16_t>(slot);
 }
 
-std::vector<SdlGraphicsDevice::LoadedPicture>::iterator SdlGraphicsDevice::Find(
-    std::vector<LoadedPicture>& from, const std::string& path, int32_t colourKey) {
-  return std::find_if(from.begin(), from.end(),
-                      [&](const LoadedPicture& p) { return p.Path == path && p.ColourKey == colourKey; });
-}
-
-SharedPicture SdlGraphicsDevice::TakePicture(std::vector<LoadedPicture>& from, const std::string& path,
-                                             int32_t colourKey) {
-  const auto same = Find(from, path, colourKey);
+SharedPicture SdlGraphicsDevice::TakePicture(PictureStore& from, const PictureName& name) {
+  const auto same = from.find(name);
   if (same == from.end()) return nullptr;
-  SharedPicture picture = std::move(same->Pixels);
+  SharedPicture picture = std::move(same->second);
   from.erase(same);
   return picture;
 }
@@ -364,26 +347,32 @@ SharedPicture SdlGraphicsDevice::TakePicture(std::vector<LoadedPicture>& from, c
 // Only pixels are decoded off this thread: the handles are given out by the loads, in their order.
 void SdlGraphicsDevice::PrepareImages(const std::vector<ImageRequest>& requests) {
   if (renderer_ == nullptr) return;
-  std::vector<ImageRequest> wanted;
+  std::vector<PictureName> wanted;
+  std::unordered_set<PictureName, PictureNameHash> asked;
   for (const ImageRequest& r : requests) {
-    const bool held = Find(freedThisFrame_, r.Path, r.ColourKey) != freedThisFrame_.end() ||
-                      Find(prepared_, r.Path, r.ColourKey) != prepared_.end();
-    if (!held && std::find(wanted.begin(), wanted.end(), r) == wanted.end()) wanted.push_back(r);
+    PictureName name{r.Path, r.ColourKey};
+    if (freedThisFrame_.contains(name) || prepared_.contains(name) || !asked.insert(name).second) continue;
+    wanted.push_back(std::move(name));
   }
   std::vector<std::optional<Picture>> decoded(wanted.size());
-  ForEachOnThreads(wanted.size(), decodeThreads_, [&](size_t i) { decoded[i] = DecodeAhead(wanted[i]); });
+  ForEachOnThreads(wanted.size(), decodeThreads_,
+                   [&](size_t i) { decoded[i] = DecodeAhead(wanted[i].Path, wanted[i].ColourKey); });
   for (size_t i = 0; i < wanted.size(); ++i) {
-    if (!decoded[i]) continue;
-    prepared_.push_back(LoadedPicture{std::make_shared<const Picture>(std::move(*decoded[i])), wanted[i].Path,
-                                      wanted[i].ColourKey});
+    if (decoded[i])
+      prepared_.emplace(std::move(wanted[i]), std::make_shared<const Picture>(std::move(*decoded[i])));
   }
 }
 
 // A level change usually decodes ten or so new pictures: past four threads, starting and waiting for
-// more cost more than they save, on a busy eight-thread host.
+// more cost more than they save, on a busy eight-thread host. The cores counted are those the
+// process may run on (a container or `taskset` may allow fewer than the machine has); on one, the
+// game's own thread decodes and none is started.
 int SdlGraphicsDevice::DefaultDecodeThreads() {
-  constexpr unsigned kMostThreads = 4;
-  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, kMostThreads));
+  constexpr int kMostThreads = 4;
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  const int usable = sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 1;
+  return std::clamp(usable, 1, kMostThreads);
 }
 
 const SharedPicture& SdlGraphicsDevice::Image(int16_t image) const {
@@ -396,7 +385,7 @@ const SharedPicture& SdlGraphicsDevice::Image(int16_t image) const {
 bool SdlGraphicsDevice::FreeImage(int16_t image) {
   if (Image(image) == nullptr) return false;
   std::optional<LoadedPicture>& slot = images_[static_cast<size_t>(image)];
-  freedThisFrame_.push_back(std::move(*slot));
+  freedThisFrame_.emplace(std::move(slot->Name), std::move(slot->Pixels));
   slot.reset();
   return true;
 }

@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/backends/sdl_session.h"
@@ -85,22 +87,32 @@ class SdlGraphicsDevice : public GraphicsDevice {
   // How many times the window was handed pixels to show (a present or an update of its surface).
   int64_t WindowUpdates() const { return windowUpdates_; }
   // How many threads decode the pictures prepared at once (1: one after another on the caller's);
-  // at first as many as the machine runs at once, at most 4.
+  // at first as many as the cores the process may run on, at most 4.
   void SetDecodeThreads(int threads) { decodeThreads_ = std::max(threads, 1); }
+  int DecodeThreads() const { return decodeThreads_; }
 
  private:
+  // What a picture is loaded from: its file and colour key.
+  struct PictureName {
+    std::string Path;
+    int32_t ColourKey = 0;
+    bool operator==(const PictureName&) const = default;
+  };
+  struct PictureNameHash {
+    size_t operator()(const PictureName& n) const {
+      return std::hash<std::string>()(n.Path) ^ std::hash<int32_t>()(n.ColourKey);
+    }
+  };
+  // Pictures held by what they were loaded from.
+  using PictureStore = std::unordered_multimap<PictureName, SharedPicture, PictureNameHash>;
   // A loaded picture and what it was loaded from.
   struct LoadedPicture {
     SharedPicture Pixels;
-    std::string Path;
-    int32_t ColourKey = 0;
+    PictureName Name;
   };
   const SharedPicture& Image(int16_t image) const;
-  static std::vector<LoadedPicture>::iterator Find(std::vector<LoadedPicture>& from, const std::string& path,
-                                                   int32_t colourKey);
-  // The picture of that file and key taken out of from; none when from holds none.
-  static SharedPicture TakePicture(std::vector<LoadedPicture>& from, const std::string& path,
-                                   int32_t colourKey);
+  // The picture of that name taken out of from; none when from holds none.
+  static SharedPicture TakePicture(PictureStore& from, const PictureName& name);
   static int DefaultDecodeThreads();
   bool DrawCell(const SharedPicture& picture, float x, float y, float width, float height,
                 const PictureCell* cell, const PictureTurn* turn, int32_t colour);
@@ -138,8 +150,8 @@ class SdlGraphicsDevice : public GraphicsDevice {
   // The pictures freed since the last frame was shown. A level change or a quick load frees the
   // level's pictures and loads the next level's at once, many of them the same files: those are
   // taken from here instead of being decoded again. Showing a frame lets the rest go.
-  std::vector<LoadedPicture> freedThisFrame_;
+  PictureStore freedThisFrame_;
   // Pictures decoded ahead of their loads, until a load takes each or the next frame is shown.
-  std::vector<LoadedPicture> prepared_;
+  PictureStore prepared_;
   int decodeThreads_ = DefaultDecodeThreads();
 };

@@ -2,10 +2,14 @@
 #include "platform/backends/sdl_window.h"
 
 #include <SDL.h>
+
+#include <cerrno>
+#include <ctime>
 #include <utility>
 
 #include "core/byte_text.h"
 #include "platform/backends/sdl_keys.h"
+#include "platform/backends/x11_wait.h"
 #include "platform/end_signals.h"
 
 namespace {
@@ -45,6 +49,7 @@ bool SdlWindow::Create(const std::string& caption, int32_t x, int32_t y, int32_t
   id_ = SDL_GetWindowID(window);
   session_.WindowId = id_;
   x11Watch_ = std::make_unique<X11Watch>(window, session_);
+  xDisplay_ = XDisplayOf(window);
   SDL_StartTextInput();
   // SIGTERM and SIGINT, which SDL would turn into its quit event, and a hang-up (the terminal or the
   // session closing), whose default would end the game on the spot without the emergency save or the
@@ -63,6 +68,19 @@ void SdlWindow::PumpEvents(WindowEvents& handlers) {
   if (EndSignalled() || session_.DisplayLost) session_.QuitRequested = true;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) Deliver(event, handlers);
+}
+
+// Under X the wait is one poll of the server's socket. Under any other driver (offscreen, in the
+// tests and benchmarks) no event comes between pumps, and the wait is a sleep.
+bool SdlWindow::WaitForEvent(int32_t microseconds) {
+  if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return true;
+  if (microseconds <= 0) return false;
+  if (xDisplay_ != nullptr) return WaitOnXDisplay(xDisplay_, microseconds);
+  timespec left{microseconds / 1'000'000, static_cast<long>(microseconds % 1'000'000) * 1000};
+  while (nanosleep(&left, &left) != 0) {
+    if (errno != EINTR || EndSignalled()) return true;
+  }
+  return false;
 }
 
 // Pointer positions arrive in frame pixels: while the display is open, its renderer's logical
@@ -130,6 +148,7 @@ void SdlWindow::Destroy() {
   auto closeDisplay = std::exchange(session_.CloseDisplay, nullptr);
   if (closeDisplay) closeDisplay();
   if (SDL_Window* window = Find()) SDL_DestroyWindow(window);
+  xDisplay_ = nullptr;
   if (session_.WindowId == id_) session_.WindowId = 0;
   id_ = 0;
   // Once the X server is gone, SDL's end of video would close its connections to it, among them one

@@ -23,6 +23,7 @@ class SdlWindow : public Window {
   // The SDL window id, which the graphics device's OpenDisplay takes; 0 when there is no window.
   int32_t Handle() override;
   void PumpEvents(WindowEvents& handlers) override;
+  bool WaitForEvent(int32_t microseconds) override;
   void ShowCursor(bool show) override;
   void SetCursorPos(int32_t x, int32_t y) override;
   void Destroy() override;
@@ -34,6 +35,8 @@ class SdlWindow : public Window {
 
   SdlSession& session_;
   uint32_t id_ = 0;
+  // The X server's connection, whose socket a wait watches; null under any other video driver.
+  void* xDisplay_ = nullptr;
   bool videoHeld_ = false;
   // Under X, notes a broken connection in the session; ended after the video it watches.
   std::unique_ptr<X11Watch> x11Watch_;

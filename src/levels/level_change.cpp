@@ -20,22 +20,13 @@
 
 namespace {
 
-void EmptyLevelLists() {
-  g.rules.ClearLevel();
-  g.data.ClearLevel();
-  g.engine.ClearLevel();
-  g.story.ClearLevel();
-  g.screens.ClearLevel();
-  g.shell.ClearLevel();
-}
-
 // The nature resistance the nature ring gives its wearer while the level's special flag is set.
 constexpr int16_t kNatureRingResistance = 25;
 
 void ApplySpecialFlagChange(int16_t leftFlag) {
   const int16_t newFlag = g.data.MapSpecialFlag;
   for (int16_t m = 0; m < kPartySize; ++m) {
-    PartyMember& member = g.rules.Party[static_cast<size_t>(m)];
+    PartyMember& member = g.party.Party[static_cast<size_t>(m)];
     const bool wearsRing = member.Ring1 == kItemNatureRing || member.Ring2 == kItemNatureRing;
     if (wearsRing && newFlag == -1 && leftFlag == 0)
       AddWithin16Bits(member.ResistNature, kNatureRingResistance);
@@ -58,7 +49,7 @@ void LoadMap(const std::string& Name, int16_t NoStateSave) {
   }
   ClearAmbientSounds(0);
   g.data.CurrentMapName = Name;
-  EmptyLevelLists();
+  g.ClearLevel();
   ReadLevelFile(Name);
   RollMonsterHealth();
   LoadMapState();
@@ -70,6 +61,6 @@ void LoadMap(const std::string& Name, int16_t NoStateSave) {
   ApplyLevelFixups();
   g.shell.GameRunning = -1;
   // A party falling into the level is still shown falling; the fall ends without a fade-in.
-  if (g.screens.TransitionKind != kTransitionFall)
+  if (g.covers.TransitionKind != kTransitionFall)
     StartScreenTransition({.Kind = kTransitionFadeIn, .AfterAction = kAfterNone});
 }

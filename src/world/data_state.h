@@ -30,7 +30,6 @@ struct DataState : DataResources {
   // The level in play and the values of its file header.
   std::string CurrentMapName;
   std::string MapTitle;
-  std::string LevelMusic;
   uint8_t MapColourRed = 0;
   uint8_t MapColourGreen = 0;
   uint8_t MapColourBlue = 0;
@@ -45,6 +44,9 @@ struct DataState : DataResources {
   // Game-wide: items waiting for their level to be loaded.
   std::vector<FallenItem> FallenItems;
   int16_t FallenItemsUpper = -1;
+
+  // The picture of the scene on show: a dialogue's, a script's or the maker's logo (-1 none).
+  int16_t SceneImage = -1;
 
   // The open shop (one at a time).
   std::string ShopName;

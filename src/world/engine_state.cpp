@@ -4,11 +4,12 @@
 #include "core/numeric.h"
 #include "core/upper_list.h"
 
-void EngineState::ResetForNewGame() { ViewOffsetY = 0; }
-
-void EngineState::ClearLevel() { ClearUpperList(Animations, AnimationsUpper); }
+void EngineState::ResetForNewGame() {
+  ViewOffsetY = 0;
+  ClearUpperList(TimedEvents, TimedEventsUpper);
+}
 
 void EngineState::ShiftTicks(int32_t span) {
   for (int i = 0; i <= ProjectilesUpper; ++i) ShiftTick(Projectiles[i].LastStep, span);
-  for (int i = 0; i <= AnimationsUpper; ++i) ShiftTick(Animations[i].LastStepTick, span);
+  for (int i = 0; i <= TimedEventsUpper; ++i) ShiftTick(TimedEvents[i].StartTick, span);
 }

@@ -1,15 +1,14 @@
 // The dungeon engine's shared state: the party's place and facing, the visible-cell lists and wall
-// hot-spots, the move animation, the backdrop and overlays, and the level's animations and
-// projectiles.
+// hot-spots, the move animation, the projectiles in flight and the timed events' queue.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
-#include "world/animation.h"
 #include "world/projectile.h"
 #include "world/screen_records.h"
+#include "world/story_records.h"
 
 // The ten cells seen in one direction, -1 where nothing is seen: 0 to 4 two cells away (far
 // left, far right, left, right, centre), 5 to 7 one cell away (left, right, centre), 8 and 9
@@ -44,30 +43,23 @@ struct EngineState {
   int16_t CompassOldFacing = -1;
   int16_t CompassFade = 255;
 
-  int16_t BackdropImage = -1;
-  int16_t BackdropAnchorX = 102;
-  float BackdropScaleX = 1.0f;
-  int16_t SceneryOverlay1Image = -1;
-  int16_t SceneryOverlay1X = 0;
-  int16_t SceneryOverlay1Y = 0;
-  int16_t SceneryOverlay2Image = -1;
-  int16_t SceneryOverlay2X = 0;
-  int16_t SceneryOverlay2Y = 0;
+  // The wall object of the last click that reached the level's reactions; never saved.
+  int16_t ClickedCell = 0;
+  int16_t ClickedSide = 0;
+  int16_t ClickedObject = 0;
 
-  // The view's colour at each of nine brightness levels, the graphics device's values, and the
-  // view's shift while the party slides or zooms.
-  std::array<int32_t, 9> ShadeColours{};
+  // The view's shift while the party slides or zooms.
   int16_t ViewOffsetX = 0;
   int16_t ViewOffsetY = 0;
 
-  std::vector<Animation> Animations;
-  int16_t AnimationsUpper = -1;
   std::vector<Projectile> Projectiles;
   int16_t ProjectilesUpper = -1;
+  // Game-wide: the events waiting for their time, on this level or another.
+  std::vector<TimedEvent> TimedEvents;
+  int16_t TimedEventsUpper = -1;
 
-  // Back to the values a new game starts from; the level change empties the level's lists; the
-  // world clock, resumed, moves the running ticks on by the frozen span.
+  // Back to the values a new game starts from; the world clock, resumed, moves the running ticks
+  // on by the frozen span.
   void ResetForNewGame();
-  void ClearLevel();
   void ShiftTicks(int32_t span);
 };

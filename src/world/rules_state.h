@@ -1,18 +1,11 @@
-// The party and monster rules' shared state: the party, the hand, the party-wide timed effects and
-// the live monsters.
+// The party and monster rules' shared state: the active member, the party's gold, the hand and the
+// story flags that rules and everything above them test.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
-#include "world/monster_instance.h"
-#include "world/party_effects.h"
-#include "world/party_member.h"
-
-// The party-wide effects are its base, named as the rest of the game names them.
-struct RulesState : PartyEffects {
-  std::array<PartyMember, kPartySize> Party{};
+struct RulesState {
   int16_t ActiveMember = 0;
   int32_t PartyGold = 0;
   int16_t PartyDead = 0;
@@ -26,13 +19,9 @@ struct RulesState : PartyEffects {
 
   int32_t TradePrice = -1;
 
-  std::vector<MonsterInstance> Monsters;
-  int16_t MonstersUpper = -1;
+  // Set by the story's scripts and events; the rules read them too (a monster's scene, a shop).
+  std::array<int16_t, 256> StoryFlags{};
 
-  // Back to the values a new game starts from; the level change empties the level's lists; the
-  // world clock, resumed, moves the running ticks on by the frozen span. A new game's hand holds
-  // the cursor picture.
+  // Back to the values a new game starts from. A new game's hand holds the cursor picture.
   void ResetForNewGame(int16_t cursorPicture);
-  void ClearLevel();
-  void ShiftTicks(int32_t span);
 };

@@ -1,9 +1,4 @@
-// The screens' state: its resets.
+// The screens' state: its clearing at a level change.
 #include "world/screen_state.h"
-
-void ScreenState::ResetForNewGame() {
-  NoticeShown = 0;
-  NoticeText.clear();
-}
 
 void ScreenState::ClearLevel() { MarkerRects.assign(1, RECT{}); }

@@ -1,4 +1,5 @@
-// The screens' shared state: notice line, transitions, dialogue box, hovers, lists and shake.
+// The screens' own state: hovers and presses, the screens' lists, the automap, the load and save
+// lists, the logos, the credits and the shake.
 #pragma once
 
 #include <array>
@@ -32,39 +33,13 @@ constexpr uint8_t kScrollThumbDragged = 2;
 constexpr uint8_t kScrollThumbReleased = 3;
 
 struct ScreenState {
-  std::string NoticeText;
-  int16_t NoticeShown = 0;
-  int16_t NoticeDuration = 0;  // 0: a hover hint shown until replaced
-  int32_t NoticeStart = 0;
-  int32_t NoticeColour = 0;
-
-  // The transition over the view: -1 while it runs. Kind 0 fades out and then performs
-  // TransitionAction, 1 and 2 fade in, 3 a falling party's curtain, 4 the fatal curtain.
-  int16_t TransitionActive = 0;
-  uint8_t TransitionKind = 0;
-  uint8_t TransitionRed = 0;
-  uint8_t TransitionGreen = 0;
-  uint8_t TransitionBlue = 0;
-  uint8_t TransitionAlpha = 0;
-  uint8_t TransitionAction = 0;
-  std::string TransitionText;  // a level's or a dialogue's name
-  int16_t TransitionTargetCell = 0;
-  int16_t TransitionFacing = 0;  // -1 keeps the facing
-  float TransitionValue = 0;     // fall damage per member
-
   uint8_t PauseSparkleFade = 0;  // the pause ring's brightness
-  int16_t DialogueBoxShown = 0;
   int16_t TypingSaveName = 0;
-  int16_t SceneImage = -1;
   int16_t HoveredSlot = -1;
   float SpellZoom = -1.0f;
 
   int32_t ShakeStartTick = -1;
 
-  std::vector<std::string> DiaryLines;
-  int16_t DiaryLinesUpper = -1;
-  int16_t DiaryShown = -1;
-  int16_t DiaryNewEntry = 0;  // -1 from an addition until the diary is next opened
   std::vector<Particle> MagicScreenSparks;
   int16_t MagicScreenSparksUpper = -1;
   std::vector<GlowDot> GlowDots;
@@ -100,7 +75,6 @@ struct ScreenState {
   int16_t IntroSkip = 0;             // -1 after Esc on a logo: its fade starts at once
   int16_t IntroReplayRequested = 0;  // -1 once the menu asked for the intro again; never cleared
 
-  // Back to the values a new game starts from; the level change empties the level's lists.
-  void ResetForNewGame();
+  // The level change empties the level's lists.
   void ClearLevel();
 };

@@ -170,6 +170,8 @@ struct ShellState : ShellResources {
   std::string NextMusic;
   uint8_t MusicFadeState = 0;  // 0 none, 1 fading in, 2 fading out
   float MusicFadeLevel = 0;
+  // The level's own music, played again when a scene's music ends.
+  std::string LevelMusic;
 
   // The level in play. A fixed table of 1600 cells, kept on the heap.
   std::vector<MapCell> MapCells = std::vector<MapCell>(kMapCellCount);
@@ -186,6 +188,8 @@ struct ShellState : ShellResources {
   float LightTintRed = 1.0f;
   float LightTintGreen = 1.0f;
   float LightTintBlue = 1.0f;
+  // The view's colour at each of nine brightness levels, the graphics device's values.
+  std::array<int32_t, 9> ShadeColours{};
 
   // Back to the values a new game starts from; the level change empties the level's lists.
   void ResetForNewGame();

@@ -1,5 +1,5 @@
-// The story's shared state: flags, timed events, doors waiting to close, the running dialogue with
-// its script runner, and the open character file.
+// The story's shared state: the diary, the running dialogue with its script runner, and the open
+// character file.
 #pragma once
 
 #include <array>
@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "world/script_file_record.h"
-#include "world/story_records.h"
 
 struct ColourBytes {
   uint8_t Red = 0;
@@ -26,24 +25,20 @@ constexpr int kDialogueAnswers = 6;
 constexpr int kDialogueCallDepth = 10;
 
 struct StoryState {
-  std::array<int16_t, 256> StoryFlags{};
+  // The diary's entries, the page shown (-1 none) and, -1 from an addition until the diary is next
+  // opened, its new-entry mark.
+  std::vector<std::string> DiaryLines;
+  int16_t DiaryLinesUpper = -1;
+  int16_t DiaryShown = -1;
+  int16_t DiaryNewEntry = 0;
 
-  std::vector<TimedEvent> TimedEvents;
-  int16_t TimedEventsUpper = -1;
-  std::vector<PendingDoorClose> PendingDoorCloses;
-  int16_t PendingDoorClosesUpper = -1;
-
-  // The running dialogue. The box itself (DialogueBoxShown, SceneImage) is the screens'.
+  // The running dialogue. The box itself (DialogueBoxShown) is the view covers', its picture
+  // (SceneImage) the data files'.
   std::string CurrentDialogue;
   std::string DialogueText;
   // Per answer 0 to 5: its place among the section's buttons (0 hidden) and the section it leads to.
   std::array<int16_t, kDialogueAnswers> DialogueButtonOrder{};
   std::array<int16_t, kDialogueAnswers> DialogueButtonTarget{};
-
-  // The wall object of the last click that reached the level's reactions; never saved.
-  int16_t ClickedCell = 0;
-  int16_t ClickedSide = 0;
-  int16_t ClickedObject = 0;
 
   ColourBytes DialogueTextColour{255, 255, 255};
   // Tint of the frame image while a dialogue or shop is up.
@@ -65,10 +60,4 @@ struct StoryState {
   // Party creation's offered characters.
   ScriptFile CharacterFile;
   std::string CharacterDescription;
-
-  // Back to the values a new game starts from; the level change empties the level's lists; the
-  // world clock, resumed, moves the running ticks on by the frozen span.
-  void ResetForNewGame();
-  void ClearLevel();
-  void ShiftTicks(int32_t span);
 };

@@ -1,35 +1,49 @@
-// The whole shared state of the game, one struct per subsystem, reached through the one instance
-// `g` (g.engine.Projectiles, g.rules.Party[m].Health). `g = World{}` is exactly the state at
+// The whole shared state of the game, in parts named by what they hold, reached through the one
+// instance `g` (g.party.Party[m].Health, g.shell.MapCells). `g = World{}` is exactly the state at
 // start-up before the loaders run, which is also how every test begins.
 //
-// Placement: each global sits with the subsystem that owns it. The level model, the screen
-// tables, the settings, the world clock and the screen mode are the shell's; the party table, the
-// hand and the party-wide timed effects are the rules'; the party's position and the level's
-// animations and projectiles are the engine's.
+// Each part has an owner: the lowest layer that reads or writes it. A folder touches only the
+// parts whose owner is its own layer or one below it (scripts/layer-state checks it against the
+// "owner:" notes below, and the layers' order of the build); a field that a lower layer comes to
+// need moves down to a part that layer may touch.
 #pragma once
 
 #include "world/data_state.h"
 #include "world/engine_state.h"
+#include "world/level_lists.h"
+#include "world/party_state.h"
 #include "world/rules_state.h"
 #include "world/save_state.h"
 #include "world/screen_state.h"
 #include "world/shell_state.h"
 #include "world/spell_state.h"
 #include "world/story_state.h"
+#include "world/view_covers.h"
 
 struct World {
   // Not an aggregate: GCC 12's optimiser takes the destroyed temporary of an aggregate `World{}`
   // for an uninitialised string, which -Werror turns into a failed Release build. `World{}` still
   // zeroes every field first and then gives each its initialiser, as before.
   World() = default;
-  ShellState shell;
-  DataState data;
-  EngineState engine;
-  RulesState rules;
-  SpellState spells;
-  ScreenState screens;
-  StoryState story;
-  SaveState saves;
+  ShellState shell;     // owner: world
+  PartyState party;     // owner: world
+  DataState data;       // owner: datafiles
+  LevelLists level;     // owner: datafiles
+  EngineState engine;   // owner: engine
+  RulesState rules;     // owner: rules
+  ViewCovers covers;    // owner: rules
+  SpellState spells;    // owner: spellcasting
+  StoryState story;     // owner: story
+  SaveState saves;      // owner: saves
+  ScreenState screens;  // owner: screens
+
+  // What spans every part, so that no part is left out: a new game's reset (the hand then holds
+  // the cursor picture; the notice line stays up until the caller's last step, after the spell
+  // database that may end the game), the level change's emptying of the level's lists, and the
+  // world clock's shift of every running tick by a frozen span.
+  void ResetForNewGame(int16_t cursorPicture);
+  void ClearLevel();
+  void ShiftTicks(int32_t span);
 };
 
 extern World g;

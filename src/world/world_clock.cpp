@@ -26,10 +26,7 @@ void FreezeGameClock() {
 
 void ResumeGameClock() {
   const int32_t span = FrozenSpan();
-  g.rules.ShiftTicks(span);
-  g.engine.ShiftTicks(span);
-  g.story.ShiftTicks(span);
-  g.data.ShiftTicks(span);
+  g.ShiftTicks(span);
   g.shell.TimeFrozenSince = -1;
   g.shell.TimeFrozenFor = -1;
 }

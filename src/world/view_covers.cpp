@@ -1,0 +1,7 @@
+// The view covers' reset.
+#include "world/view_covers.h"
+
+void ViewCovers::ResetForNewGame() {
+  NoticeShown = 0;
+  NoticeText.clear();
+}

@@ -19,7 +19,8 @@ struct RulesState {
 
   int32_t TradePrice = -1;
 
-  // Set by the story's scripts and events; the rules read them too (a monster's scene, a shop).
+  // Set by the story's scripts and events and by the monsters' story hooks; the rules test them too
+  // (a lasting blessing, the halberd on the floor).
   std::array<int16_t, 256> StoryFlags{};
 
   // Back to the values a new game starts from. A new game's hand holds the cursor picture.

@@ -74,7 +74,7 @@ void BuildLevel() {
   g.data.MonsterTypes[3].RangedAttack = -1;
   g.data.MonsterTypes[3].RangedItem = -4;
   g.data.MonsterTypes[3].Ammunition = 30000;
-  for (PartyMember& m : g.rules.Party) {
+  for (PartyMember& m : g.party.Party) {
     m.Face = 0;
     m.Health = m.MaxHealth = 1e9f;
     m.ArmourClass = 10;
@@ -97,7 +97,7 @@ void PlaceMonsters() {
     m.Active = -1;
     m.Aware = i % 2 == 0 ? -1 : 0;
     m.Ammo = 30000;
-    AppendToUpperList(g.rules.Monsters, g.rules.MonstersUpper, m);
+    AppendToUpperList(g.level.Monsters, g.level.MonstersUpper, m);
     g.shell.MapCells[cell].MonsterIndex = static_cast<int16_t>(i);
     cell = static_cast<int16_t>(cell + 6);
   }
@@ -120,9 +120,9 @@ void MonsterTickOfAFullLevel(benchmark::State& state) {
     state.PauseTiming();
     ClearUpperList(g.engine.Projectiles, g.engine.ProjectilesUpper);
     state.ResumeTiming();
-    benchmark::DoNotOptimize(g.rules.Monsters.data());
+    benchmark::DoNotOptimize(g.level.Monsters.data());
   }
-  state.counters["monsters"] = static_cast<double>(g.rules.MonstersUpper + 1);
+  state.counters["monsters"] = static_cast<double>(g.level.MonstersUpper + 1);
   InstallPlatform(Platform{});
 }
 BENCHMARK(MonsterTickOfAFullLevel)->Unit(benchmark::kMicrosecond);

@@ -76,7 +76,7 @@ std::vector<uint8_t> FullLevelState(const std::string& name) {
   g.shell.MarkerCells.assign(1, 0);
   ResizeUpperList(g.data.MonsterTypes, g.data.MonsterTypesUpper, 10);
   for (int i = 0; i < kListSize; ++i)
-    AppendToUpperList(g.rules.Monsters, g.rules.MonstersUpper, FullMonster(i));
+    AppendToUpperList(g.level.Monsters, g.level.MonstersUpper, FullMonster(i));
   return BuildLevelStateFile();
 }
 

@@ -64,7 +64,7 @@ void StormFrameOverTheView(benchmark::State& state) {
   g = World{};
   InitMapCells();
   BuildColourTable();
-  g.engine.BackdropImage = Load(graphics, "back", 506, 387, 0xFF202028);
+  g.level.BackdropImage = Load(graphics, "back", 506, 387, 0xFF202028);
   g.shell.GuiImages[kGuiDot] = Load(graphics, "dot", 1, 1, 0xFFFFFFFF);
   g.shell.MagicImages[5] = Load(graphics, "cloud", 128, 128, 0x80C8C8C8);
   g.shell.MagicImages[6] = Load(graphics, "bolt1", 80, 387, 0x80FFFFFF);

@@ -114,9 +114,9 @@ void BuildBusyPlace(const Pictures& p) {
   g.shell.ItemSpriteImage = p.items;
   g.shell.ProjectileImage = p.hurl;
   g.shell.GuiImages[kGuiSplat] = p.splat;
-  g.engine.BackdropImage = p.backdrop;
-  g.engine.SceneryOverlay1Image = p.overlay;
-  g.engine.SceneryOverlay2Image = p.overlay;
+  g.level.BackdropImage = p.backdrop;
+  g.level.SceneryOverlay1Image = p.overlay;
+  g.level.SceneryOverlay2Image = p.overlay;
   g.data.Items.resize(10);
   for (int i = 0; i < 10; ++i) {
     g.data.Items[i].ViewSpriteX = static_cast<int16_t>(140 * (i % 2));
@@ -139,7 +139,7 @@ void BuildBusyPlace(const Pictures& p) {
     m.HurtFlashTick = slot % 2;
     m.HurtTick = slot % 2;
     m.SplashScale = 0.5f;
-    AppendToUpperList(g.rules.Monsters, g.rules.MonstersUpper, m);
+    AppendToUpperList(g.level.Monsters, g.level.MonstersUpper, m);
     g.shell.MapCells[m.Cell].MonsterIndex = static_cast<int16_t>(slot);
   }
   for (int i = 0; i < 4; ++i) {

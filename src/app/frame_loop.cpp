@@ -100,12 +100,12 @@ void ComposeScreen() {
 }
 
 void DrawNoticeLine() {
-  if (g.screens.NoticeShown != 0) DrawNotice();
+  if (g.covers.NoticeShown != 0) DrawNotice();
   ExpireNotice();
 }
 
 void DrawPauseShade() {
-  if (g.shell.Paused != 0 && g.shell.GameMode == kModePlay && g.screens.TransitionActive == 0) {
+  if (g.shell.Paused != 0 && g.shell.GameMode == kModePlay && g.covers.TransitionActive == 0) {
     DrawShade(0, 0, 800, 600, Veil(100));
   }
 }
@@ -189,7 +189,7 @@ void RunFrame() {
   Gfx().BeginFrame();
   ComposeScreen();
   DrawNoticeLine();
-  if (g.screens.DialogueBoxShown != 0) DrawMessageBox();
+  if (g.covers.DialogueBoxShown != 0) DrawMessageBox();
   DrawPauseShade();
   DrawCursor();
   StepMusic();

@@ -59,7 +59,7 @@ bool AnyModeKey(int16_t KeyCode, int16_t Shift) {
 
 // Every key is ignored while these hold; a waiting spell and rest take the key for themselves.
 bool KeyTakenByGate(int16_t KeyCode) {
-  if (g.spells.ItemUsePending == -1 || g.screens.TransitionActive == -1) return true;
+  if (g.spells.ItemUsePending == -1 || g.covers.TransitionActive == -1) return true;
   if (g.spells.SpellTargetMember != -1 && Mode() != kModeSpellAnimation) {
     g.spells.SpellTargetMember = -1;
     return true;

@@ -12,8 +12,8 @@
 namespace {
 
 void ClearNotice() {
-  g.screens.NoticeShown = 0;
-  g.screens.NoticeText.clear();
+  g.covers.NoticeShown = 0;
+  g.covers.NoticeText.clear();
 }
 
 // The first row whose screen owns the button performs its command; a button no screen owns ends

@@ -39,7 +39,7 @@ bool HoverButtons(ButtonTable buttons, FramePoint p) {
 
 // A hover hint without a time of its own lasts only while something is hovered.
 void ClearHoverNotice() {
-  ScreenState& sc = g.screens;
+  ViewCovers& sc = g.covers;
   if (sc.NoticeDuration != 0) return;
   sc.NoticeShown = 0;
   sc.NoticeText.clear();
@@ -79,7 +79,7 @@ bool HoverOnScreen(FramePoint p) {
 // Every physical press arrives here as a press of its own: the platform never pairs a quick second
 // click into a double-click, so no click is lost and none needs to be made up.
 void Form1_MouseDown(int16_t Button, int16_t /*Shift*/, float X, float Y) {
-  if (g.screens.TypingSaveName == -1 || g.screens.TransitionActive == -1 || g.spells.ItemUsePending == -1)
+  if (g.screens.TypingSaveName == -1 || g.covers.TransitionActive == -1 || g.spells.ItemUsePending == -1)
     return;
   if (Mode() == kModeRest) {
     WakeParty(0);
@@ -97,11 +97,11 @@ void Form1_MouseMove(int16_t /*Button*/, int16_t /*Shift*/, float X, float Y) {
   const FramePoint p = PointerPoint(X, Y);
   g.shell.MouseX = p.x;
   g.shell.MouseY = p.y;
-  if (g.shell.Paused == -1 || g.screens.TransitionActive == -1 || g.spells.ItemUsePending == -1) return;
+  if (g.shell.Paused == -1 || g.covers.TransitionActive == -1 || g.spells.ItemUsePending == -1) return;
   g.shell.HoveredBarMember = -1;
   g.screens.HoveredSpellRect = -1;
   bool hovered = HoverOnScreen(p);
-  if (g.screens.DialogueBoxShown == -1) hovered = HoverButtons(kAnswerButtons, p) || hovered;
+  if (g.covers.DialogueBoxShown == -1) hovered = HoverButtons(kAnswerButtons, p) || hovered;
   if (!hovered) ClearHoverNotice();
 }
 

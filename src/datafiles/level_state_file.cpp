@@ -263,13 +263,13 @@ MonsterInstance MonsterFromEntry(const LevelStateMonster& rec, int32_t now) {
 
 void ApplyLevelState(const LevelStateFile& state) {
   for (size_t c = 0; c < state.Cells.size(); ++c) ApplyCell(g.shell.MapCells[c], state.Cells[c]);
-  AssignUpperList(g.engine.Animations, g.engine.AnimationsUpper, state.Animations);
-  AssignUpperList(g.story.PendingDoorCloses, g.story.PendingDoorClosesUpper, state.PendingDoorCloses);
+  AssignUpperList(g.level.Animations, g.level.AnimationsUpper, state.Animations);
+  AssignUpperList(g.level.PendingDoorCloses, g.level.PendingDoorClosesUpper, state.PendingDoorCloses);
   if (state.MarkerBound > 0) g.shell.MarkerCells = state.MarkerCells;
   const int32_t now = platform().Time->GetTickCount();
-  ClearUpperList(g.rules.Monsters, g.rules.MonstersUpper);
+  ClearUpperList(g.level.Monsters, g.level.MonstersUpper);
   for (const LevelStateMonster& rec : state.Monsters) {
-    AppendToUpperList(g.rules.Monsters, g.rules.MonstersUpper, MonsterFromEntry(rec, now));
+    AppendToUpperList(g.level.Monsters, g.level.MonstersUpper, MonsterFromEntry(rec, now));
   }
 }
 
@@ -325,20 +325,20 @@ std::vector<uint8_t> BuildLevelStateFile() {
   WriteKeyedText(out, KeyedForm::Byte, StateFileName(g.data.CurrentMapName), KeyRule::Rounded100);
   WriteKeyedText(out, KeyedForm::LongByte, kLevelHeader, KeyRule::Rounded100);
   for (const MapCell& cell : g.shell.MapCells) WriteCell(out, cell);
-  out.U8(AsByte(g.engine.AnimationsUpper + 1));
-  for (int i = 0; i <= g.engine.AnimationsUpper; ++i) WriteAnimation(out, Element(g.engine.Animations, i));
-  out.U8(AsByte(g.story.PendingDoorClosesUpper + 1));
-  for (int i = 0; i <= g.story.PendingDoorClosesUpper; ++i) {
-    WritePendingDoorClose(out, Element(g.story.PendingDoorCloses, i));
+  out.U8(AsByte(g.level.AnimationsUpper + 1));
+  for (int i = 0; i <= g.level.AnimationsUpper; ++i) WriteAnimation(out, Element(g.level.Animations, i));
+  out.U8(AsByte(g.level.PendingDoorClosesUpper + 1));
+  for (int i = 0; i <= g.level.PendingDoorClosesUpper; ++i) {
+    WritePendingDoorClose(out, Element(g.level.PendingDoorCloses, i));
   }
   const int16_t markerBound = static_cast<int16_t>(g.shell.MarkerCells.size() - 1);
   out.I16(markerBound);
   if (markerBound > 0) {
     for (const int16_t cell : g.shell.MarkerCells) out.I16(cell);
   }
-  out.U8(AsByte(g.rules.MonstersUpper + 1));
+  out.U8(AsByte(g.level.MonstersUpper + 1));
   const int32_t now = platform().Time->GetTickCount();
-  for (int i = 0; i <= g.rules.MonstersUpper; ++i) WriteMonster(out, Element(g.rules.Monsters, i), now);
+  for (int i = 0; i <= g.level.MonstersUpper; ++i) WriteMonster(out, Element(g.level.Monsters, i), now);
   return out.Data();
 }
 

@@ -188,7 +188,7 @@ void LoadImages() {
   for (GuiImage image : {kGuiScrollPointM, kGuiScrollCur, kGuiCredits, kGuiFontMap, kGuiDot, kGuiDialogBox,
                          kGuiMenuButtonSmall, kGuiCursor1, kGuiCursor2})
     LoadGui(image);
-  if (s.GameMode == kModeLogo) g.screens.SceneImage = Load("\\data\\obr\\scenes\\logo.plx", Key::None);
+  if (s.GameMode == kModeLogo) g.data.SceneImage = Load("\\data\\obr\\scenes\\logo.plx", Key::None);
   LoadGui(kGuiNewCharacter);
   LoadFaces();
   LoadGuiRange(kGuiAttackMask, kGuiBlood);
@@ -243,9 +243,9 @@ void FreeLevelImages() {
   FreeCache(s.WallImageCache);
   FreeCache(s.SceneryImageCache);
   FreeCache(s.MonsterImageCache);
-  FreeSingle(g.engine.SceneryOverlay1Image);
-  FreeSingle(g.engine.SceneryOverlay2Image);
-  FreeSingle(g.engine.BackdropImage);
+  FreeSingle(g.level.SceneryOverlay1Image);
+  FreeSingle(g.level.SceneryOverlay2Image);
+  FreeSingle(g.level.BackdropImage);
   s.WallImageCache.assign(1, ImageCacheEntry{});
   s.SceneryImageCache.assign(1, ImageCacheEntry{});
   s.MonsterImageCache.assign(1, ImageCacheEntry{});

@@ -89,7 +89,7 @@ bool StepScenery(const Animation& a) {
 
 void StartAnimation(int16_t Cell, int16_t Kind, int16_t Side, int16_t ObjectIndex, int16_t Mode,
                     int16_t Tag) {
-  EngineState& e = g.engine;
+  LevelLists& e = g.level;
   for (int i = 0; i <= e.AnimationsUpper; ++i) {
     const Animation& a = e.Animations[i];
     if (a.Cell == Cell && a.Side == Side && a.ObjectIndex == ObjectIndex) return;
@@ -100,7 +100,7 @@ void StartAnimation(int16_t Cell, int16_t Kind, int16_t Side, int16_t ObjectInde
 }
 
 void TickAnimations() {
-  EngineState& e = g.engine;
+  LevelLists& e = g.level;
   const int upperAtStart = e.AnimationsUpper;
   for (int i = 0; i <= upperAtStart && i <= e.AnimationsUpper; ++i) {
     const int32_t now = platform().Time->GetTickCount();
@@ -119,5 +119,5 @@ void TickAnimations() {
 }
 
 void RemoveAnimation(int16_t Index) {
-  RemoveFromUpperList(g.engine.Animations, g.engine.AnimationsUpper, Index);
+  RemoveFromUpperList(g.level.Animations, g.level.AnimationsUpper, Index);
 }

@@ -40,8 +40,8 @@ void MoveDoor(int16_t cell, int16_t side, int16_t object, int16_t state, int16_t
 // Takes every queued close of this doorway out; true when there was one.
 bool DropQueuedCloses(int16_t doorway) {
   bool waiting = false;
-  for (int i = 0; i <= g.story.PendingDoorClosesUpper;) {
-    if (g.story.PendingDoorCloses[i].Doorway == doorway) {
+  for (int i = 0; i <= g.level.PendingDoorClosesUpper;) {
+    if (g.level.PendingDoorCloses[i].Doorway == doorway) {
       RemovePendingDoorClose(static_cast<int16_t>(i));
       waiting = true;
     } else {
@@ -72,7 +72,7 @@ void ToggleDoor(int16_t Cell, int16_t Side, int16_t Object) {
       entry.TwinSide = OppositeDirection(Side);
       entry.TwinObject = Object;
     }
-    StoryState& s = g.story;
+    LevelLists& s = g.level;
     AppendToUpperList(s.PendingDoorCloses, s.PendingDoorClosesUpper, entry);
     return;
   }
@@ -81,15 +81,15 @@ void ToggleDoor(int16_t Cell, int16_t Side, int16_t Object) {
 
 void RetryPendingDoorCloses() {
   // An entry moved into a freed place is looked at in the next frame.
-  for (int i = 0; i <= g.story.PendingDoorClosesUpper; ++i) {
-    const PendingDoorClose entry = g.story.PendingDoorCloses[i];
+  for (int i = 0; i <= g.level.PendingDoorClosesUpper; ++i) {
+    const PendingDoorClose entry = g.level.PendingDoorCloses[i];
     if (!OnGrid(entry.Doorway) || IsOccupied(entry.Doorway)) continue;
     ToggleDoor(entry.DoorCell, entry.DoorSide, entry.DoorObject);
   }
 }
 
 void RemovePendingDoorClose(int16_t Index) {
-  RemoveFromUpperList(g.story.PendingDoorCloses, g.story.PendingDoorClosesUpper, Index);
+  RemoveFromUpperList(g.level.PendingDoorCloses, g.level.PendingDoorClosesUpper, Index);
 }
 
 int16_t ToggleWallObject(int16_t Cell, int16_t Side, int16_t Object) {
@@ -104,7 +104,7 @@ int16_t ToggleWallObject(int16_t Cell, int16_t Side, int16_t Object) {
 }
 
 int16_t IsClickedWallObject(int16_t Cell, int16_t Side, int16_t Object) {
-  const StoryState& s = g.story;
+  const EngineState& s = g.engine;
   return Cell == s.ClickedCell && Side == s.ClickedSide && Object == s.ClickedObject ? -1 : 0;
 }
 

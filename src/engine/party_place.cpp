@@ -26,7 +26,7 @@ int16_t CellIndexFromPosition(int16_t X, int16_t Y) {
 }
 
 void FlipViewBackground() {
-  EngineState& e = g.engine;
+  LevelLists& e = g.level;
   e.BackdropAnchorX = e.BackdropAnchorX == 102 ? 608 : 102;
   e.BackdropScaleX = -e.BackdropScaleX;
 }

@@ -22,7 +22,7 @@ const ItemType& ItemOf(int16_t Item) {
 }
 
 MonsterInstance* FindMonster(int16_t Monster) {
-  return Find(g.rules.Monsters, Monster, g.rules.MonstersUpper);
+  return Find(g.level.Monsters, Monster, g.level.MonstersUpper);
 }
 
 const MonsterType* FindMonsterType(int16_t Type) {
@@ -31,5 +31,5 @@ const MonsterType* FindMonsterType(int16_t Type) {
 
 PartyMember* MemberOwner(int16_t Owner) {
   if (Owner < 0 || Owner >= kPartySize) return nullptr;
-  return &g.rules.Party[Owner];
+  return &g.party.Party[Owner];
 }

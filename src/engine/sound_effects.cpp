@@ -105,7 +105,7 @@ void PlaySoundAtCell(int16_t Cell, const std::string& Name, int16_t LoadNew, int
 
 void PlayMissSound(int16_t Member) {
   if (SoundOff()) return;
-  const int16_t weapon = g.rules.Party[Member].Weapon;
+  const int16_t weapon = g.party.Party[Member].Weapon;
   if (weapon < 0 || static_cast<size_t>(weapon) >= g.data.Items.size()) return;
   if (const char* name = MissSoundOfClass(g.data.Items[weapon].Class)) PlaySound(name, 0);
 }

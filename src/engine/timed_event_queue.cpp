@@ -13,18 +13,18 @@ constexpr int16_t kMostTimedEvents = 255;
 }  // namespace
 
 void ScheduleTimedEvent(int16_t EventId, int16_t DelayMs, int16_t KeepOnLevelChange) {
-  StoryState& s = g.story;
+  EngineState& s = g.engine;
   if (s.TimedEventsUpper + 1 >= kMostTimedEvents) return;
   AppendToUpperList(s.TimedEvents, s.TimedEventsUpper,
                     TimedEvent{EventId, DelayMs, Now(), KeepOnLevelChange});
 }
 
 void RemoveTimedEvent(int16_t Index) {
-  RemoveFromUpperList(g.story.TimedEvents, g.story.TimedEventsUpper, Index);
+  RemoveFromUpperList(g.engine.TimedEvents, g.engine.TimedEventsUpper, Index);
 }
 
 void DropMapTimedEvents() {
-  StoryState& s = g.story;
+  EngineState& s = g.engine;
   int16_t i = 0;
   while (i <= s.TimedEventsUpper) {
     if (s.TimedEvents[i].KeepOnLevelChange == 0) {

@@ -38,7 +38,7 @@ void Canvas::DrawImageCellRotated(int16_t image, int16_t x, int16_t y, float sca
   Gfx().DrawImageCellRotated(image, x, y, scaleX, scaleY, srcX, srcY, srcWidth, srcHeight, pivotX, pivotY,
                              angle, colour);
 }
-int32_t Shade(int n) { return g.engine.ShadeColours[n]; }
+int32_t Shade(int n) { return g.shell.ShadeColours[n]; }
 int16_t OffsetX() { return g.engine.ViewOffsetX; }
 int16_t OffsetY() { return g.engine.ViewOffsetY; }
 int16_t SlotCell(int slot) { return slot == kOwnCell ? g.engine.PartyCell : g.engine.ViewCells[slot]; }
@@ -63,7 +63,7 @@ namespace {
 using view::Side;
 
 void DrawBackdrop() {
-  const EngineState& e = g.engine;
+  const LevelLists& e = g.level;
   const int16_t x = view::Pixel(e.BackdropAnchorX + view::OffsetX());
   const int16_t y = view::Pixel(kViewArea.Y + view::OffsetY());
   view::Paint().DrawImage(e.BackdropImage, x, y, e.BackdropScaleX, 1.0f, view::Shade(0));

@@ -45,7 +45,7 @@ Colours ColoursOf(const Row& row, bool sidePass, const MonsterInstance& m, const
   }
   c.hit = gfx.MakeColourRgb(180, 0, 0);
   if (type.Ghost == -1) {
-    const uint8_t alpha = g.rules.SeeInvisible == -1 ? 200 : 100;
+    const uint8_t alpha = g.party.SeeInvisible == -1 ? 200 : 100;
     const uint8_t grey = row.far ? 75 : 180;
     c.normal = gfx.MakeColourArgb(alpha, grey, grey, grey);
     c.hit = gfx.MakeColourArgb(alpha, grey, 0, 0);
@@ -95,7 +95,7 @@ bool Lookup(int16_t index, const MonsterInstance*& m, const MonsterType*& type) 
 
 // Pass 1: side-on monsters in list order; the colours are worked out for every monster of the row.
 void DrawSideOn(const Row& row) {
-  for (int16_t i = 0; i <= g.rules.MonstersUpper; ++i) {
+  for (int16_t i = 0; i <= g.level.MonstersUpper; ++i) {
     const MonsterInstance* m = nullptr;
     const MonsterType* type = nullptr;
     if (!Lookup(i, m, type)) continue;
@@ -133,7 +133,7 @@ void DrawFrontAndBack(const Row& row) {
 }  // namespace
 
 void DrawRowMonsters(bool farRow) {
-  if (g.rules.MonstersUpper == -1) return;
+  if (g.level.MonstersUpper == -1) return;
   const Row row = RowOf(farRow);
   DrawSideOn(row);
   DrawFrontAndBack(row);

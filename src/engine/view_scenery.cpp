@@ -108,7 +108,7 @@ void DrawMiddleScenery(int slot, const MapCell& c) {
 
 // In the own cell an object flagged to mirror turns with the backdrop, about x 355.
 void DrawNearScenery(const MapCell& c) {
-  const float backdropScale = g.engine.BackdropScaleX;
+  const float backdropScale = g.level.BackdropScaleX;
   int rx = c.SceneryX;
   if (backdropScale == -1.0f && c.SceneryMirrors == -1) rx = (355 - c.SceneryX) + 355;
   const float h = c.SceneryMirrors != 0 ? backdropScale : 1.0f;
@@ -186,7 +186,7 @@ void RunFloorLoop(const MapCell& c, const FloorLoop& loop) {
 void DrawSecondOverlay(int slot, Side end) {
   const std::optional<OverlayPlace> place = SecondOverlayPlace(slot, end);
   if (!place) return;
-  const EngineState& e = g.engine;
+  const LevelLists& e = g.level;
   const int16_t neighbour = SlotCell(place->neighbour);
   if (neighbour == -1 || e.SceneryOverlay2Image <= -1) return;
   if (FrontSide(SlotCell(slot)).Wall != -1) return;
@@ -196,7 +196,7 @@ void DrawSecondOverlay(int slot, Side end) {
 }
 
 void DrawFirstOverlay(int slot, Side side) {
-  const EngineState& e = g.engine;
+  const LevelLists& e = g.level;
   if (e.SceneryOverlay1Image <= -1 || FrontSide(SlotCell(slot)).Wall != -1) return;
   DrawOverlay(e.SceneryOverlay1Image, e.SceneryOverlay1X, e.SceneryOverlay1Y, FirstOverlayPlace(slot, side));
 }

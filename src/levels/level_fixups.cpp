@@ -18,7 +18,7 @@ CellSide& SideOf(int16_t cell, int side) { return g.shell.MapCells[static_cast<s
 // or entered, and on level 19 four sides stay closed. A side without an object 0 (another level
 // file under that name) only has its kind changed.
 void KeepStoryValue24(const std::string& level) {
-  if ((level != "mapa19" && level != "mapa20") || g.story.StoryFlags[24] != 1) return;
+  if ((level != "mapa19" && level != "mapa20") || g.rules.StoryFlags[24] != 1) return;
   ActivateMonster(0);
   if (level == "mapa20") return;
   for (const auto& [cell, side] : {std::pair<int16_t, int>{777, 3}, {779, 2}, {530, 3}, {546, 2}}) {
@@ -30,15 +30,15 @@ void KeepStoryValue24(const std::string& level) {
 
 // Once per game (the story value marks it), the first monsters of the level start asleep.
 void LullMonsters(int count, int flag) {
-  if (g.rules.MonstersUpper < 0 || g.story.StoryFlags[static_cast<size_t>(flag)] != 0) return;
-  for (int m = 0; m < count && m <= g.rules.MonstersUpper; ++m)
-    g.rules.Monsters[static_cast<size_t>(m)].Active = 0;
-  g.story.StoryFlags[static_cast<size_t>(flag)] = 1;
+  if (g.level.MonstersUpper < 0 || g.rules.StoryFlags[static_cast<size_t>(flag)] != 0) return;
+  for (int m = 0; m < count && m <= g.level.MonstersUpper; ++m)
+    g.level.Monsters[static_cast<size_t>(m)].Active = 0;
+  g.rules.StoryFlags[static_cast<size_t>(flag)] = 1;
 }
 
 void OpenMapa21Door() {
   const CellSide& side = SideOf(495, 1);
-  if (g.story.StoryFlags[41] != 1 || side.WallObjectLast < 0 || side.WallObjects[0].Frame != 0) return;
+  if (g.rules.StoryFlags[41] != 1 || side.WallObjectLast < 0 || side.WallObjects[0].Frame != 0) return;
   ToggleDoor(495, 1, kDoorStateObject);
 }
 

@@ -65,16 +65,16 @@ void ApplyOverlay(const LevelOverlay& overlay, int16_t& image, int16_t& x, int16
 void ApplyHeader(const LevelFile& level) {
   g.data.MapTitle = level.Title;
   if (level.Music.substr(0, 1) == "0") {
-    g.data.LevelMusic.clear();
+    g.shell.LevelMusic.clear();
     StopMusic(-1);
   } else {
     // No file answers to an empty name, so the current track plays on; the folder itself is never
     // asked for.
-    g.data.LevelMusic = level.Music;
+    g.shell.LevelMusic = level.Music;
     if (!level.Music.empty()) PlayMusic(g.shell.AppPath + "\\data\\music\\" + level.Music, -1);
   }
   AssignUpperList(g.shell.AmbientSounds, g.shell.AmbientSoundsUpper, level.AmbientSounds);
-  g.engine.BackdropImage = LoadLevelPicture(kWallPictureFolder, level.Backdrop, 0);
+  g.level.BackdropImage = LoadLevelPicture(kWallPictureFolder, level.Backdrop, 0);
   g.data.MapColourRed = level.ColourRed;
   g.data.MapColourGreen = level.ColourGreen;
   g.data.MapColourBlue = level.ColourBlue;
@@ -82,10 +82,10 @@ void ApplyHeader(const LevelFile& level) {
   g.data.MapSpecialFlag = level.SpecialFlag;
   g.data.MapMonsterParam = level.MonsterLimit;
   g.data.MapMonsterInterval = (level.MonsterInterval + 25) * 1000;
-  ApplyOverlay(level.Overlay1, g.engine.SceneryOverlay1Image, g.engine.SceneryOverlay1X,
-               g.engine.SceneryOverlay1Y);
-  ApplyOverlay(level.Overlay2, g.engine.SceneryOverlay2Image, g.engine.SceneryOverlay2X,
-               g.engine.SceneryOverlay2Y);
+  ApplyOverlay(level.Overlay1, g.level.SceneryOverlay1Image, g.level.SceneryOverlay1X,
+               g.level.SceneryOverlay1Y);
+  ApplyOverlay(level.Overlay2, g.level.SceneryOverlay2Image, g.level.SceneryOverlay2X,
+               g.level.SceneryOverlay2Y);
 }
 
 int32_t SceneryKey(const LevelScenery& s) { return s.Opaque == -1 ? 0 : g.shell.ColourMagenta; }
@@ -210,7 +210,7 @@ void ApplyCell(int16_t c, LevelCell& rec, std::vector<LevelObjectPictures>::cons
 }
 
 void ApplyMonster(int16_t index, LevelMonster& rec) {
-  auto monster = [&]() -> MonsterInstance& { return g.rules.Monsters[static_cast<size_t>(index)]; };
+  auto monster = [&]() -> MonsterInstance& { return g.level.Monsters[static_cast<size_t>(index)]; };
   monster().Type = rec.Type;
   monster().Facing = rec.Facing;
   monster().Cell = rec.Cell;
@@ -232,7 +232,7 @@ void ApplyMonster(int16_t index, LevelMonster& rec) {
 }
 
 void ApplyMonsters(std::vector<LevelMonster>& monsters) {
-  AssignUpperList(g.rules.Monsters, g.rules.MonstersUpper, std::vector<MonsterInstance>(monsters.size()));
+  AssignUpperList(g.level.Monsters, g.level.MonstersUpper, std::vector<MonsterInstance>(monsters.size()));
   for (size_t m = 0; m < monsters.size(); ++m) ApplyMonster(static_cast<int16_t>(m), monsters[m]);
 }
 

@@ -120,7 +120,7 @@ float LevelHealthGain(const PartyMember& m) {
 }
 
 void RaiseLevels(int16_t member) {
-  PartyMember& m = g.rules.Party[member];
+  PartyMember& m = g.party.Party[member];
   bool first = true;
   while (m.Experience >= m.NextLevelExperience) {
     m.Level += 1;
@@ -192,7 +192,7 @@ int32_t NextLevelExperienceAfter(int16_t Level, int32_t Reached) {
 }
 
 void RecalcMemberDerivedStats(int16_t Member) {
-  PartyMember& m = g.rules.Party[Member];
+  PartyMember& m = g.party.Party[Member];
   m.AttackRating = AttackRatingOf(m);
   m.ArmourClass = ArmourClassOf(m);
   m.ActionDelay = ActionDelayOf(m);
@@ -200,18 +200,18 @@ void RecalcMemberDerivedStats(int16_t Member) {
 
 void InitMemberExperience() {
   const int16_t member = g.rules.ActiveMember;
-  PartyMember& m = g.rules.Party[member];
+  PartyMember& m = g.party.Party[member];
   m.NextLevelExperience = m.Race == kRaceGifted ? 373 : 272;
   if (member != 0) m.Experience = RoundHalfEven<int32_t>(Rnd() * 100.0f);
 }
 
 void GiveExperience(int16_t Member, int32_t Amount, int16_t NoShare) {
   const int32_t share = NoShare != 0 ? 0 : RoundHalfEven<int32_t>(Amount / 6.0);
-  PartyMember& earner = g.rules.Party[Member];
+  PartyMember& earner = g.party.Party[Member];
   if (IsAlive(earner)) earner.Experience += OwnGain(earner, share);
   for (int16_t slot = 0; slot < kPartySize; ++slot) {
-    if (!IsAlive(g.rules.Party[slot])) continue;
-    if (slot != Member) g.rules.Party[slot].Experience += OtherGain(g.rules.Party[slot], earner, share);
+    if (!IsAlive(g.party.Party[slot])) continue;
+    if (slot != Member) g.party.Party[slot].Experience += OtherGain(g.party.Party[slot], earner, share);
     RaiseLevels(slot);
   }
 }
@@ -230,7 +230,7 @@ bool CanLearnSkill(int16_t face, int16_t skill) {
 
 void SpendSkillPoint(int16_t Which) {
   const int16_t member = g.rules.ActiveMember;
-  PartyMember& m = g.rules.Party[member];
+  PartyMember& m = g.party.Party[member];
   if (!CanLearnSkill(m.Face, Which)) return;
   PlaySound("gui_sips", 0);
   if (Which == kSkillCombat) {
@@ -246,7 +246,7 @@ void SpendSkillPoint(int16_t Which) {
 }
 
 void ComputeSpellManaCost(int16_t Spell) {
-  PartyMember& m = g.rules.Party[g.rules.ActiveMember];
+  PartyMember& m = g.party.Party[g.rules.ActiveMember];
   if (m.ReadiedSpell == -1) return;
   const SpellRecord& spell = g.data.Spells[Spell];
   int16_t cost = spell.ManaCost;
@@ -267,7 +267,7 @@ void LearnAllSpells() {
 
 int16_t TryThieverySkill(int16_t Difficulty) {
   const int16_t member = g.rules.ActiveMember;
-  const PartyMember& m = g.rules.Party[member];
+  const PartyMember& m = g.party.Party[member];
   if (m.Thievery == 0) return 0;
   const int32_t gap = Difficulty - m.Thievery;
   const int32_t chance = RoundHalfEven<int32_t>((m.Dexterity / 16.0) * (100 - gap * 35));
@@ -280,11 +280,11 @@ int16_t TryThieverySkill(int16_t Difficulty) {
 
 int16_t FindPartyMember(int16_t Face) {
   for (int16_t slot = 0; slot < kPartySize; ++slot) {
-    if (g.rules.Party[slot].Face == Face) return slot;
+    if (g.party.Party[slot].Face == Face) return slot;
   }
   return -1;
 }
 
 std::string MemberVoice(int16_t Member) {
-  return HasFemaleVoice(g.rules.Party[Member].Face) ? "female" : "male";
+  return HasFemaleVoice(g.party.Party[Member].Face) ? "female" : "male";
 }

@@ -48,14 +48,14 @@ void EndTimedState(int16_t member, int16_t condition, int32_t& start, int32_t& t
 }
 
 void EndHaste(int16_t member, int16_t forceEnd) {
-  PartyMember& m = g.rules.Party[member];
+  PartyMember& m = g.party.Party[member];
   EndTimedState(member, kConditionHasted, m.HasteStart, m.HasteTime, forceEnd);
   RecalcMemberDerivedStats(member);
 }
 
 // Sobering up doubles what drinking halved, so odd values do not come back exactly.
 void EndDrunk(int16_t member, int16_t forceEnd) {
-  PartyMember& m = g.rules.Party[member];
+  PartyMember& m = g.party.Party[member];
   EndTimedState(member, kConditionDrunk, m.DrunkStart, m.DrunkTime, forceEnd);
   if (m.Face == kFaceDrinker) {
     m.Strength = Within16Bits(m.Strength / 1.5);
@@ -68,20 +68,20 @@ void EndDrunk(int16_t member, int16_t forceEnd) {
 }
 
 void EndBless(int16_t member, int16_t forceEnd) {
-  PartyMember& m = g.rules.Party[member];
+  PartyMember& m = g.party.Party[member];
   EndTimedState(member, kConditionBlessed, m.BlessStart, m.BlessTime, forceEnd);
   RecalcMemberDerivedStats(member);
 }
 
 void EndEnchantment(int16_t member, int school, int16_t forceEnd) {
-  g.rules.Party[member].WeaponEnchantments[school] = WeaponEnchantment{-1, 0, 0, 0, 0};
+  g.party.Party[member].WeaponEnchantments[school] = WeaponEnchantment{-1, 0, 0, 0, 0};
   RemoveCondition(member, static_cast<int16_t>(kConditionEnchantment + school));
   EndSound(forceEnd);
 }
 
 // Protection 0 life, 1 death, 2 chaos, 3 nature, 4 all four of them.
 void EndProtection(int16_t member, int index, int16_t forceEnd) {
-  PartyMember& m = g.rules.Party[member];
+  PartyMember& m = g.party.Party[member];
   const int16_t amount = m.MagicProtections[index].Amount;
   if (index == 0 || index == 4) AddWithin16Bits(m.ResistLife, -amount);
   if (index == 1 || index == 4) AddWithin16Bits(m.ResistDeath, -amount);
@@ -93,7 +93,7 @@ void EndProtection(int16_t member, int index, int16_t forceEnd) {
 }
 
 void EndItemEffect(int16_t member, int index, int16_t forceEnd) {
-  PartyMember& m = g.rules.Party[member];
+  PartyMember& m = g.party.Party[member];
   m.ItemEffectTime[index] = -1;
   m.ItemEffectStart[index] = 0;
   EndSound(forceEnd);
@@ -119,7 +119,7 @@ void MoveStartBack(int32_t duration, int32_t& start) {
 }
 
 void ShortenPartyEffects() {
-  RulesState& r = g.rules;
+  PartyState& r = g.party;
   ShortenDuration(r.PartyInvisibleTime);
   ShortenDuration(r.MapRevealTime);
   ShortenDuration(r.MonsterSenseTime);
@@ -145,7 +145,7 @@ void MaybeSnore() {
 }
 
 bool SomebodyRegenerates() {
-  for (const PartyMember& m : g.rules.Party) {
+  for (const PartyMember& m : g.party.Party) {
     if (IsAlive(m) && (m.HealthRegenTick > 0 || m.ManaRegenTick > 0)) return true;
   }
   return false;
@@ -154,20 +154,20 @@ bool SomebodyRegenerates() {
 }  // namespace
 
 void EndSlow(int16_t Member, int16_t ForceEnd) {
-  PartyMember& m = g.rules.Party[Member];
+  PartyMember& m = g.party.Party[Member];
   EndTimedState(Member, kConditionSlowed, m.SlowStart, m.SlowTime, ForceEnd);
   RecalcMemberDerivedStats(Member);
 }
 
 void AddCondition(int16_t Member, int16_t Code) {
-  PartyMember& m = g.rules.Party[Member];
+  PartyMember& m = g.party.Party[Member];
   if (m.StatusEffectCount >= kStatusEffectSlots) return;
   m.StatusEffects[m.StatusEffectCount] = Code;
   m.StatusEffectCount += 1;
 }
 
 void RemoveCondition(int16_t Member, int16_t Code) {
-  PartyMember& m = g.rules.Party[Member];
+  PartyMember& m = g.party.Party[Member];
   int found = -1;
   for (int i = 0; i < kStatusEffectSlots && found < 0; ++i) {
     if (m.StatusEffects[i] == Code) found = i;
@@ -181,7 +181,7 @@ void RemoveCondition(int16_t Member, int16_t Code) {
 }
 
 void PoisonMember(int16_t Member, float Strength) {
-  PartyMember& m = g.rules.Party[Member];
+  PartyMember& m = g.party.Party[Member];
   if (Strength < m.PoisonStrength) return;
   m.PoisonStrength = Strength;
   if (m.PoisonTime == -1) AddCondition(Member, kConditionPoisoned);
@@ -194,7 +194,7 @@ void PoisonMember(int16_t Member, float Strength) {
 }
 
 void MakeMemberDrunk(int16_t Member, int16_t Seconds) {
-  PartyMember& m = g.rules.Party[Member];
+  PartyMember& m = g.party.Party[Member];
   m.Strength = Within16Bits(m.Face == kFaceDrinker ? m.Strength * 1.5 : m.Strength / 2.0);
   m.Wisdom = RoundHalfEven<int16_t>(m.Wisdom / 2.0);
   m.Dexterity = RoundHalfEven<int16_t>(m.Dexterity / 2.0);
@@ -206,7 +206,7 @@ void MakeMemberDrunk(int16_t Member, int16_t Seconds) {
 }
 
 void BlessMember(int16_t Member, int16_t Seconds) {
-  PartyMember& m = g.rules.Party[Member];
+  PartyMember& m = g.party.Party[Member];
   if (m.Face == kFaceBlessed) return;
   if (m.BlessTime == -1) AddCondition(Member, kConditionBlessed);
   const int32_t seconds = m.Helm == kItemHelmOfBlessing ? int32_t{Seconds} * 2 : Seconds;
@@ -217,7 +217,7 @@ void BlessMember(int16_t Member, int16_t Seconds) {
 }
 
 void EndPoison(int16_t Member) {
-  PartyMember& m = g.rules.Party[Member];
+  PartyMember& m = g.party.Party[Member];
   m.PoisonTime = -1;
   m.PoisonLastTick = -1;
   m.PoisonStart = -1;
@@ -226,7 +226,7 @@ void EndPoison(int16_t Member) {
 }
 
 void TickMemberPoison(int16_t Member, int16_t Cure) {
-  PartyMember& m = g.rules.Party[Member];
+  PartyMember& m = g.party.Party[Member];
   if (!Running(m.PoisonTime)) return;
   if (Cure == 0) {
     const int32_t interval = PartyRests() ? 500 : 3500;
@@ -241,13 +241,13 @@ void TickMemberPoison(int16_t Member, int16_t Cure) {
 }
 
 void TickMemberEffectTimers(int16_t Member, int16_t ForceEnd) {
-  PartyMember& m = g.rules.Party[Member];
+  PartyMember& m = g.party.Party[Member];
   if (Ends(m.HasteTime, m.HasteStart, ForceEnd)) EndHaste(Member, ForceEnd);
   if (Ends(m.SlowTime, m.SlowStart, ForceEnd)) EndSlow(Member, ForceEnd);
   if (Ends(m.DrunkTime, m.DrunkStart, ForceEnd)) EndDrunk(Member, ForceEnd);
   // While story flag 56 is set a blessing never ends, and face 8's blessing from party creation
   // never does.
-  if (g.story.StoryFlags[56] == 0 && m.Face != kFaceBlessed && Ends(m.BlessTime, m.BlessStart, ForceEnd)) {
+  if (g.rules.StoryFlags[56] == 0 && m.Face != kFaceBlessed && Ends(m.BlessTime, m.BlessStart, ForceEnd)) {
     EndBless(Member, ForceEnd);
   }
   for (int i = 0; i < kWeaponEnchantments; ++i) {
@@ -263,7 +263,7 @@ void TickMemberEffectTimers(int16_t Member, int16_t ForceEnd) {
 }
 
 void TickPartySpellTimers(int16_t ForceEnd) {
-  RulesState& r = g.rules;
+  PartyState& r = g.party;
   if (Ends(r.PartyInvisibleTime, r.PartyInvisibleStart, ForceEnd)) {
     for (int16_t member = 0; member < kPartySize; ++member) RemoveCondition(member, kConditionInvisible);
     EndPartyEffect(r.PartyInvisibleTime, r.PartyInvisibleStart);
@@ -293,7 +293,7 @@ void RestTick() {
   if (g.rules.RestShiftTick < now) {
     g.rules.RestShiftTick = now;
     ShortenPartyEffects();
-    for (PartyMember& m : g.rules.Party) {
+    for (PartyMember& m : g.party.Party) {
       if (IsAlive(m)) ShortenMemberEffects(m);
     }
   }

@@ -16,14 +16,14 @@ int16_t AttributeRoll() { return RoundHalfEven<int16_t>(Rnd() * 14.0f + 4.0f); }
 }  // namespace
 
 void RollLeaderAttributes() {
-  PartyMember& leader = g.rules.Party[0];
+  PartyMember& leader = g.party.Party[0];
   leader.Strength = AttributeRoll();
   leader.Wisdom = AttributeRoll();
   leader.Dexterity = AttributeRoll();
 }
 
 void RollPartyHealthAndMana() {
-  for (PartyMember& m : g.rules.Party) {
+  for (PartyMember& m : g.party.Party) {
     float t = Rnd() * 5.0f + 10.0f;
     if (m.Race == kRaceHardy) t = static_cast<float>(t * 1.3);
     m.MaxHealth = static_cast<float>((m.Strength / 15.0) * t);
@@ -38,7 +38,7 @@ void RollPartyHealthAndMana() {
 void RollStartingGold() {
   for (int16_t slot = 0; slot < kPartySize; ++slot) {
     // Face 10 is the trader and brings a real purse; every other slot, an empty one too, a little.
-    const float purse = g.rules.Party[slot].Face == kFaceTrader ? Rnd() * 70.0f + 20.0f : Rnd() * 10.0f;
+    const float purse = g.party.Party[slot].Face == kFaceTrader ? Rnd() * 70.0f + 20.0f : Rnd() * 10.0f;
     g.rules.PartyGold = RoundHalfEven<int32_t>(g.rules.PartyGold + double{purse});
     RecalcMemberDerivedStats(slot);
   }

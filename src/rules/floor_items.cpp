@@ -82,7 +82,7 @@ void ThrowFromHand() {
   if (MonsterInFront(e.PartyFacing, e.PartyCell) != -1) return;
   const CellSide& ahead = g.shell.MapCells[e.PartyCell].Sides[e.PartyFacing];
   if (ahead.Wall == -1 || ahead.Kind == kSideClosedDoor || ahead.Kind == kSideForwardOnly) return;
-  if (!IsAlive(g.rules.Party[g.rules.ActiveMember])) {
+  if (!IsAlive(g.party.Party[g.rules.ActiveMember])) {
     ShowMemberNotice(kTextDeadThrowNothing, g.rules.ActiveMember, 950);
     return;
   }
@@ -192,7 +192,7 @@ int16_t AppendFloorItem(int16_t cell, int16_t spot, int16_t item) {
 void ThrowAhead(int16_t Member, int16_t Item) {
   const EngineState& e = g.engine;
   if (Item == kItemSpellThrower) {
-    const int16_t thievery = g.rules.Party[Member].Thievery;
+    const int16_t thievery = g.party.Party[Member].Thievery;
     const float power = RandomRange(WrapTo<int16_t>(thievery * 8), WrapTo<int16_t>(thievery * 16));
     LaunchProjectile({.Direction = e.PartyFacing,
                       .Cell = e.PartyCell,
@@ -262,8 +262,8 @@ void PickUpFloorItem(int16_t Cell, int16_t Spot) {
   TakeIntoHand(item);
   EraseFromUpperList(cell.FloorItems, cell.FloorItemLast, found);
   if (Cell != g.engine.PartyCell && cell.Kind == kCellPressurePlate) UpdatePlate(Cell);
-  if (item == kItemStoryHalberd && g.rules.HandHoldsItem == -1 && g.story.StoryFlags[23] == 0) {
-    g.story.StoryFlags[23] = 1;
+  if (item == kItemStoryHalberd && g.rules.HandHoldsItem == -1 && g.rules.StoryFlags[23] == 0) {
+    g.rules.StoryFlags[23] = 1;
     ScheduleTimedEvent(6, 700, 1);
   }
 }
@@ -316,7 +316,7 @@ void PurgeRemovedItems(int16_t ListKind, int16_t Index, int16_t Side) {
       break;
     }
     case 2: {
-      MonsterInstance& monster = g.rules.Monsters[Index];
+      MonsterInstance& monster = g.level.Monsters[Index];
       PurgeList(monster.Loot, monster.LootUpper, [](int16_t item) { return item; });
       break;
     }

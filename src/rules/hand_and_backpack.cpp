@@ -37,7 +37,7 @@ int32_t ActiveColour() { return g.shell.MemberColours[Active()]; }
 }  // namespace
 
 int16_t BackpackSlotOfWindow(int16_t member, int16_t position) {
-  const int16_t slot = g.rules.Party[member].BackpackScroll + position;
+  const int16_t slot = g.party.Party[member].BackpackScroll + position;
   return slot >= kBackpackSlots ? slot - kBackpackSlots : slot;
 }
 
@@ -167,7 +167,7 @@ std::optional<std::string> CharacterRefusal(int16_t slot, int16_t item, const Pa
 
 void ClickWithEmptyHand(int16_t slot) {
   const int16_t member = Active();
-  PartyMember& m = g.rules.Party[member];
+  PartyMember& m = g.party.Party[member];
   if (slot < kBeltSlots) {
     TakeSlotIntoHand(m.Backpack[BackpackSlotOfWindow(member, slot)]);
   } else if (std::optional<std::string> refusal = RefusalToTakeOff(slot, m.Face)) {
@@ -184,7 +184,7 @@ void ClickWithEmptyHand(int16_t slot) {
 
 void ClickWithItemInHand(int16_t slot) {
   const int16_t member = Active();
-  PartyMember& m = g.rules.Party[member];
+  PartyMember& m = g.party.Party[member];
   if (slot < kBeltSlots) {
     SwapHandWithSlot(m.Backpack[BackpackSlotOfWindow(member, slot)], slot, 0);
     return;
@@ -236,7 +236,7 @@ int16_t FirstFreeSlot(const PartyMember& m) {
 }
 
 bool StowIn(int16_t member, int16_t item) {
-  PartyMember& m = g.rules.Party[member];
+  PartyMember& m = g.party.Party[member];
   const int16_t slot = FirstFreeSlot(m);
   if (slot < 0) return false;
   m.Backpack[slot] = item;
@@ -265,7 +265,7 @@ void SelectBackpackSlot(int16_t position) {
     ClearTradeSelection();
     return;
   }
-  const int16_t item = g.rules.Party[Active()].Backpack[slot];
+  const int16_t item = g.party.Party[Active()].Backpack[slot];
   if (item == -1) return;
   if (ItemOf(item).Price != -1) {
     g.data.ShopSelection = slot;
@@ -299,7 +299,7 @@ void ClickCharacterSlot(int16_t Slot) {
 void SwapHandWithSlot(int16_t& SlotRef, int16_t Slot, int16_t Mode) {
   RulesState& r = g.rules;
   const int16_t member = Active();
-  const PartyMember& m = r.Party[member];
+  const PartyMember& m = g.party.Party[member];
   if (Slot == kSlotWeapon && Mode == 0 && IsTwoHanded(r.HandItem) && m.Shield != -1) {
     Refuse(GameText(kTextTakeOffShieldFirst));
     return;
@@ -351,7 +351,7 @@ void GiveItemToHand(int16_t Item) {
 }
 
 void CompactBackpack(int16_t Member) {
-  PartyMember& m = g.rules.Party[Member];
+  PartyMember& m = g.party.Party[Member];
   for (int i = 0; i < kBackpackSlots - 1; ++i) {
     if (m.Backpack[i] != -1) continue;
     int later = i + 1;
@@ -363,7 +363,7 @@ void CompactBackpack(int16_t Member) {
   m.BackpackScroll = 0;
 }
 
-int16_t IsBackpackFull(int16_t Member) { return FirstFreeSlot(g.rules.Party[Member]) < 0 ? -1 : 0; }
+int16_t IsBackpackFull(int16_t Member) { return FirstFreeSlot(g.party.Party[Member]) < 0 ? -1 : 0; }
 
 int16_t StowInPartyBackpacks(int16_t Member, int16_t Item) {
   if (StowIn(Member, Item)) return -1;

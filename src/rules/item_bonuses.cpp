@@ -23,7 +23,7 @@ struct Bonus {
   int16_t strength = 0, dexterity = 0, wisdom = 0;
   int16_t combat = 0, magic = 0, thievery = 0;
   int16_t maxMana = 0;
-  int16_t RulesState::*flag = nullptr;  // set to -1 while worn
+  int16_t PartyState::*flag = nullptr;  // set to -1 while worn
   bool recalcOnAdd = false;
   bool recalcOnRemove = false;
   bool reprice = false;  // the readied spell's cost follows the magic skill
@@ -50,8 +50,8 @@ const Bonus kBonuses[] = {
     {.item = 132, .death = 25},
     {.item = 136, .nature = 25, .onlyOnSpecialMaps = true},
     {.item = 137, .wisdom = 3},
-    {.item = 138, .flag = &RulesState::AwarenessItemFlag},
-    {.item = 139, .flag = &RulesState::SeeInvisible},
+    {.item = 138, .flag = &PartyState::AwarenessItemFlag},
+    {.item = 139, .flag = &PartyState::SeeInvisible},
     {.item = 142, .thievery = 1, .recalcOnAdd = true, .recalcOnRemove = true},
     {.item = 143, .combat = 1, .recalcOnRemove = true},
     {.item = 146, .death = 5, .chaos = 5, .nature = 5, .life = 5, .pierce = 10, .slash = 10, .blunt = 10},
@@ -66,7 +66,7 @@ const Bonus kBonuses[] = {
     {.item = 161, .nature = 50},
     {.item = 162, .death = 15, .chaos = 15, .nature = 15, .life = 15, .pierce = 10, .slash = 10, .blunt = 10},
     {.item = 163, .death = 50, .life = -50},
-    {.item = 164, .flag = &RulesState::ReflectMissiles},
+    {.item = 164, .flag = &PartyState::ReflectMissiles},
     {.item = 165, .slash = 25},
     {.item = 249, .wisdom = 2, .magic = 1, .reprice = true},
     {.item = 250, .nature = 20, .life = 20, .thievery = 1},
@@ -88,7 +88,7 @@ void CutHealth(PartyMember& m) {
 }
 
 void AddAmounts(const Bonus& b, int16_t sign, int16_t member) {
-  PartyMember& m = g.rules.Party[member];
+  PartyMember& m = g.party.Party[member];
   if (b.onlyOnSpecialMaps && g.data.MapSpecialFlag != -1) return;
   const std::pair<int16_t PartyMember::*, int16_t> amounts[] = {
       {&PartyMember::ResistDeath, b.death},   {&PartyMember::ResistChaos, b.chaos},
@@ -100,7 +100,7 @@ void AddAmounts(const Bonus& b, int16_t sign, int16_t member) {
       {&PartyMember::Thievery, b.thievery}};
   for (const auto& [field, amount] : amounts) AddWithin16Bits(m.*field, sign * amount);
   m.MaxMana = m.MaxMana + sign * b.maxMana;
-  if (b.flag != nullptr) g.rules.*b.flag = sign > 0 ? -1 : 0;
+  if (b.flag != nullptr) g.party.*b.flag = sign > 0 ? -1 : 0;
   if (sign < 0 && b.maxMana > 0) CutMana(m);
   if (b.reprice) Reprice(m);
   if (sign > 0 ? b.recalcOnAdd : b.recalcOnRemove) RecalcMemberDerivedStats(member);
@@ -140,7 +140,7 @@ void ApplyHealthScale(int16_t item, bool adding, PartyMember& m) {
 }
 
 void EndChaosProtection(int16_t member) {
-  PartyMember& m = g.rules.Party[member];
+  PartyMember& m = g.party.Party[member];
   MagicProtection& chaos = m.MagicProtections[2];
   if (chaos.Time < 0) return;
   AddWithin16Bits(m.ResistChaos, -chaos.Amount);
@@ -157,7 +157,7 @@ void SetLightTint(float green, float blue) {
 
 // Rows that scale a value or act on something else than amounts; false when Item has none.
 bool ApplySpecial(int16_t item, bool adding, int16_t member) {
-  PartyMember& m = g.rules.Party[member];
+  PartyMember& m = g.party.Party[member];
   switch (item) {
     case kItemStaffOfSparks:
       ApplyStaffOfSparks(adding, m);

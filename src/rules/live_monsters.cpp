@@ -85,8 +85,8 @@ int16_t AbsoluteDirection(int16_t relative) {
 }  // namespace
 
 void SpawnMonster(int16_t Cell, int16_t Type, int16_t Facing) {
-  AppendToUpperList(g.rules.Monsters, g.rules.MonstersUpper, MonsterInstance{});
-  const int16_t index = g.rules.MonstersUpper;
+  AppendToUpperList(g.level.Monsters, g.level.MonstersUpper, MonsterInstance{});
+  const int16_t index = g.level.MonstersUpper;
   MonsterInstance& m = MonsterAt(index);
   m.Facing = Facing;
   UpdateMonsterViewFacing(index);
@@ -109,26 +109,26 @@ void SpawnMonster(int16_t Cell, int16_t Type, int16_t Facing) {
 
 void RemoveMonster(int16_t Monster) {
   RunMonsterRemovalHooks(Monster);
-  const int16_t last = g.rules.MonstersUpper;
+  const int16_t last = g.level.MonstersUpper;
   if (last <= 0) {
     CellAt(MonsterAt(Monster).Cell).MonsterIndex = -1;
-    ClearUpperList(g.rules.Monsters, g.rules.MonstersUpper);
+    ClearUpperList(g.level.Monsters, g.level.MonstersUpper);
     return;
   }
   // In this order, so that removing the last monster leaves its cell empty.
   CellAt(MonsterAt(last).Cell).MonsterIndex = Monster;
   CellAt(MonsterAt(Monster).Cell).MonsterIndex = -1;
-  RemoveFromUpperList(g.rules.Monsters, g.rules.MonstersUpper, Monster);
+  RemoveFromUpperList(g.level.Monsters, g.level.MonstersUpper, Monster);
 }
 
 int16_t MonsterOnCell(int16_t Cell) {
   if (!OnGrid(Cell)) return -1;
   const int16_t monster = CellAt(Cell).MonsterIndex;
-  return monster <= g.rules.MonstersUpper ? monster : int16_t{-1};
+  return monster <= g.level.MonstersUpper ? monster : int16_t{-1};
 }
 
 void RemoveMonsterOnPartyCell() {
-  for (int16_t i = 0; i <= g.rules.MonstersUpper; ++i) {
+  for (int16_t i = 0; i <= g.level.MonstersUpper; ++i) {
     if (MonsterAt(i).Cell == g.engine.PartyCell) {
       RemoveMonster(i);
       return;
@@ -137,7 +137,7 @@ void RemoveMonsterOnPartyCell() {
 }
 
 void RollMonsterHealth() {
-  for (int16_t i = 0; i <= g.rules.MonstersUpper; ++i) RollHealth(MonsterAt(i));
+  for (int16_t i = 0; i <= g.level.MonstersUpper; ++i) RollHealth(MonsterAt(i));
 }
 
 void UpdateMonsterViewFacing(int16_t Monster) {

@@ -50,20 +50,20 @@ float Resisted(float amount, int16_t resistance) {
 }
 
 bool SomebodyLives() {
-  for (const PartyMember& m : g.rules.Party) {
+  for (const PartyMember& m : g.party.Party) {
     if (IsAlive(m)) return true;
   }
   return false;
 }
 
 void PlayPainSound(int16_t member, float amount) {
-  const PartyMember& m = g.rules.Party[member];
+  const PartyMember& m = g.party.Party[member];
   const bool light = amount < m.MaxHealth / 3.0f && m.Health >= m.MaxHealth / 5.0f;
   PlaySound("gui_" + MemberVoice(member) + "_" + (light ? "light" : "hard"), -1);
 }
 
 void KillMember(int16_t member) {
-  PartyMember& m = g.rules.Party[member];
+  PartyMember& m = g.party.Party[member];
   m.Health = 0;
   m.Mana = 0;
   m.HealthRegenTick = 0;
@@ -91,15 +91,15 @@ void EndTheParty() {
 
 float ApplyResistance(int16_t IsMember, int16_t Index, int16_t DamageKind, float Amount) {
   if (IsMember != 0) {
-    const PartyMember& m = g.rules.Party[Index];
+    const PartyMember& m = g.party.Party[Index];
     if (m.Weapon == kItemResistanceBreaker) return Amount;
     if (!KnownKind(DamageKind)) return 0;
     return Resisted(Amount, ResistanceTo(m, DamageKind));
   }
   if (!KnownKind(DamageKind)) return 0;
-  const MonsterType& type = g.data.MonsterTypes[g.rules.Monsters[Index].Type];
+  const MonsterType& type = g.data.MonsterTypes[g.level.Monsters[Index].Type];
   // Whoever dealt the blow, it is the active member's weapon that counts.
-  if (DamageKind == kDamageBlunt && g.rules.Party[g.rules.ActiveMember].Weapon == kItemGhostBane &&
+  if (DamageKind == kDamageBlunt && g.party.Party[g.rules.ActiveMember].Weapon == kItemGhostBane &&
       type.Ghost == -1)
     return Amount;
   return Resisted(Amount, ResistanceTo(type, DamageKind));
@@ -108,9 +108,9 @@ float ApplyResistance(int16_t IsMember, int16_t Index, int16_t DamageKind, float
 void DamagePartyMember(int16_t Member, float Amount, int16_t Flash, int16_t DamageKind,
                        int16_t WithResistance) {
   // The flash comes first, so a blow on a dead member still reddens the view.
-  if (Flash == -1 && g.screens.TransitionActive == 0)
+  if (Flash == -1 && g.covers.TransitionActive == 0)
     StartScreenTransition({.Kind = kTransitionQuickFadeIn, .Red = 180, .AfterAction = kAfterNone});
-  PartyMember& m = g.rules.Party[Member];
+  PartyMember& m = g.party.Party[Member];
   if (!IsAlive(m)) return;
   if (WithResistance == -1) Amount = ApplyResistance(-1, Member, DamageKind, Amount);
   if (IsPhysical(DamageKind)) {

@@ -97,7 +97,7 @@ const HitRow* RowOf(int16_t type) {
 }
 
 void Apply(const Effect& e, MonsterInstance& monster, int16_t member) {
-  PartyMember& m = g.rules.Party[static_cast<size_t>(member)];
+  PartyMember& m = g.party.Party[static_cast<size_t>(member)];
   switch (e.Kind) {
     case EffectKind::ManaDrain:
       if (m.Mana >= static_cast<float>(e.Amount)) m.Mana -= static_cast<float>(e.Amount);

@@ -23,7 +23,7 @@ constexpr int16_t kMostShotCells = 5;
 
 bool Frightened(const MonsterInstance& m) { return m.FrightenedTime > -1; }
 
-bool PartyHidden() { return g.rules.PartyInvisibleTime > -1; }
+bool PartyHidden() { return g.party.PartyInvisibleTime > -1; }
 
 // A side of kind 9 lets a monster through only from the party's neighbouring cell towards the party.
 bool StepsOntoParty(int16_t cell, int16_t dir) {

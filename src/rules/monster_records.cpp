@@ -6,9 +6,9 @@
 #include "platform/platform.h"
 #include "world/world.h"
 
-bool IsMonster(int16_t Monster) { return Monster >= 0 && Monster <= g.rules.MonstersUpper; }
+bool IsMonster(int16_t Monster) { return Monster >= 0 && Monster <= g.level.MonstersUpper; }
 
-MonsterInstance& MonsterAt(int16_t Monster) { return g.rules.Monsters[static_cast<size_t>(Monster)]; }
+MonsterInstance& MonsterAt(int16_t Monster) { return g.level.Monsters[static_cast<size_t>(Monster)]; }
 
 const MonsterType& TypeOf(const MonsterInstance& m) {
   return g.data.MonsterTypes[static_cast<size_t>(m.Type)];

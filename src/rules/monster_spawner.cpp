@@ -27,7 +27,7 @@ void RunMonsterSpawner() {
   if (d.SpawnPointsUpper == -1 || TicksSince(d.LevelEntryTick) < d.MapMonsterInterval) return;
   const int16_t k = Floor<int16_t>(Rnd() * (d.SpawnPointsUpper + 1));
   const SpawnPoint point = d.SpawnPoints[static_cast<size_t>(k)];
-  if (g.rules.MonstersUpper + 1 >= d.MapMonsterParam) return;
+  if (g.level.MonstersUpper + 1 >= d.MapMonsterParam) return;
   if (CellAt(point.Cell).MonsterIndex != -1) return;
   if (TooCloseToParty(point.Cell)) return;
   SpawnMonster(point.Cell, point.MonsterType, Floor<int16_t>(Rnd() * 4));

@@ -15,7 +15,7 @@
 
 namespace {
 
-int16_t& Flag(int index) { return g.story.StoryFlags[static_cast<size_t>(index)]; }
+int16_t& Flag(int index) { return g.rules.StoryFlags[static_cast<size_t>(index)]; }
 
 CellSide& Side(int16_t cell, int16_t side) { return CellAt(cell).Sides[side]; }
 

@@ -33,7 +33,7 @@ bool Frightened(const MonsterInstance& m) { return m.FrightenedTime > -1; }
 
 // The monster can follow the party: it is visible, or this monster keeps track of it anyway.
 bool SeesParty(const MonsterInstance& m) {
-  return g.rules.PartyInvisibleTime == -1 || m.KeepsTrack == -1 || TypeOf(m).SeesInvisible == -1;
+  return g.party.PartyInvisibleTime == -1 || m.KeepsTrack == -1 || TypeOf(m).SeesInvisible == -1;
 }
 
 bool IsQuickType(int16_t type) {
@@ -169,8 +169,8 @@ void DropLoot(int16_t index) {
 
 // During fades in, falls and death curtains nothing moves; a fade out and the damage flash run on.
 bool TransitionFreezesMonsters() {
-  return g.screens.TransitionActive == -1 && g.screens.TransitionKind != kTransitionFadeOut &&
-         g.screens.TransitionKind != kTransitionQuickFadeIn;
+  return g.covers.TransitionActive == -1 && g.covers.TransitionKind != kTransitionFadeOut &&
+         g.covers.TransitionKind != kTransitionQuickFadeIn;
 }
 
 // The monster stands in a cell of the party's view lists and looks a way from which it sees the
@@ -192,7 +192,7 @@ bool FacesParty(const MonsterInstance& m) {
 bool Notices(int16_t index, int16_t distance) {
   const MonsterInstance& m = MonsterAt(index);
   const MonsterType& type = TypeOf(m);
-  if (g.rules.AwarenessItemFlag == -1 && distance <= 5) return true;
+  if (g.party.AwarenessItemFlag == -1 && distance <= 5) return true;
   if (type.SensesByDistance != 0) return distance <= type.SenseDistance;
   return FacesParty(m);
 }
@@ -216,9 +216,9 @@ void WakeOne(MonsterInstance& m) {
 }  // namespace
 
 void UpdateMonsters() {
-  if (g.rules.MonstersUpper < 0 || TransitionFreezesMonsters()) return;
+  if (g.level.MonstersUpper < 0 || TransitionFreezesMonsters()) return;
   // The bound is read again after every monster: a death moves the last monster into the slot.
-  for (int16_t i = 0; i <= g.rules.MonstersUpper; ++i) {
+  for (int16_t i = 0; i <= g.level.MonstersUpper; ++i) {
     if (!TickMonster(i)) continue;
     DropLoot(i);
     RemoveMonster(i);
@@ -252,10 +252,10 @@ void UpdateMonsterAwareness(int16_t Monster) {
 }
 
 void ActivateMonster(int16_t Monster) {
-  if (g.rules.MonstersUpper == -1 || !IsMonster(Monster)) return;
+  if (g.level.MonstersUpper == -1 || !IsMonster(Monster)) return;
   if (RunMonsterActivationHook(Monster)) return;
   if (g.data.MapWakeAllMonsters == -1) {
-    for (MonsterInstance& other : g.rules.Monsters) WakeOne(other);
+    for (MonsterInstance& other : g.level.Monsters) WakeOne(other);
   }
   MonsterInstance& m = MonsterAt(Monster);
   WakeOne(m);
@@ -264,7 +264,7 @@ void ActivateMonster(int16_t Monster) {
     m.CameFrom = -1;
     m.PendingDir = -1;
   }
-  if (g.rules.PartyInvisibleTime > -1) m.KeepsTrack = -1;
+  if (g.party.PartyInvisibleTime > -1) m.KeepsTrack = -1;
   RunMonsterWakeEffects();
 }
 

@@ -65,11 +65,11 @@ bool StepProjectile(int i) {
 // The party's member hit by one projectile: a random living one, none when nobody lives.
 int16_t RandomLivingMember() {
   bool anyAlive = false;
-  for (const PartyMember& m : g.rules.Party) anyAlive = anyAlive || IsAlive(m);
+  for (const PartyMember& m : g.party.Party) anyAlive = anyAlive || IsAlive(m);
   if (!anyAlive) return -1;
   for (;;) {
     const int16_t m = Floor<int16_t>(Rnd() * 4.0);
-    if (IsAlive(g.rules.Party[m])) return m;
+    if (IsAlive(g.party.Party[m])) return m;
   }
 }
 
@@ -91,7 +91,7 @@ void Reflect(int i) {
 }
 
 bool Reflects(const Projectile& p) {
-  if (g.rules.ReflectMissiles != -1) return false;
+  if (g.party.ReflectMissiles != -1) return false;
   const bool spell = p.Kind == kMissile18 || p.Kind == kPartyMissile || p.Kind == kParalysingMissile;
   return !spell || Rnd() <= 0.5f;
 }
@@ -99,7 +99,7 @@ bool Reflects(const Projectile& p) {
 void HitWholeParty(const Projectile& p) {
   for (int16_t m = 0; m < kPartySize; ++m) {
     if (g.rules.PartyDead == -1) return;
-    const int16_t weapon = g.rules.Party[m].Weapon;
+    const int16_t weapon = g.party.Party[m].Weapon;
     if (weapon == kItemBurstWardA || weapon == kItemBurstWardB) continue;
     DamagePartyMember(m, p.Power, -1, p.DamageType, -1);
   }
@@ -109,8 +109,8 @@ void HitWholeParty(const Projectile& p) {
 void ThrownWeaponEffectOnMember(const Projectile& p, int16_t m) {
   if (p.Item == kItemChaosDart) DamagePartyMember(m, RandomRange(1, 5), -1, kDamageChaos, -1);
   if (p.Item == kItemStunningDart) {
-    g.rules.Party[m].ParalysisDelay = 5000;
-    g.rules.Party[m].ActionStartTick = Now();
+    g.party.Party[m].ParalysisDelay = 5000;
+    g.party.Party[m].ActionStartTick = Now();
   }
 }
 
@@ -126,12 +126,12 @@ void HitOneMember(int i) {
   if (m == -1) return;
   if (At(i).Kind == kThrownWeapon && IsMemberOwner(At(i).Owner)) ThrownWeaponEffectOnMember(At(i), m);
   if (At(i).Kind == kShot && IsMemberOwner(At(i).Owner)) {
-    const PartyMember& shooter = g.rules.Party[At(i).Owner];
+    const PartyMember& shooter = g.party.Party[At(i).Owner];
     if (!ShotHits(shooter)) At(i).Power = 0;
     ShotWeaponEffectOnMember(shooter, m);
   }
   PlayMissileHitSound(static_cast<int16_t>(i), -1);
-  const PartyMember& target = g.rules.Party[m];
+  const PartyMember& target = g.party.Party[m];
   const uint8_t kind = At(i).Kind;
   const bool shieldTakesPart = kind != kMissile18 && kind != kParalysingMissile && target.Shield != -1 &&
                                g.shell.GameMode != kModeRest;
@@ -173,7 +173,7 @@ void MonsterTakesItem(int16_t monster, int16_t item) {
 }
 
 void ParalysingMissileOnMonster(const Projectile& p, int16_t monster, const MonsterType& type) {
-  const PartyMember& caster = g.rules.Party[p.Owner];
+  const PartyMember& caster = g.party.Party[p.Owner];
   const bool resisted = Rnd() * 100.0f < type.ResistNature;
   if (!resisted && caster.Magic >= 12 - g.data.Spells[20].Level) ParalyseMonster(monster, caster.Magic * 5);
 }
@@ -190,7 +190,7 @@ float ThrownWeaponEffectOnMonster(const Projectile& p, int16_t monster) {
 
 // A member's shot at a monster; false when it missed.
 bool ShotOnMonster(int i, int16_t monster, float& dealt) {
-  const PartyMember& shooter = g.rules.Party[At(i).Owner];
+  const PartyMember& shooter = g.party.Party[At(i).Owner];
   if (!ShotHits(shooter)) {
     At(i).Power = 0;
     ShowMemberNotice(kTextMissed, At(i).Owner, 950);

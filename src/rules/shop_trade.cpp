@@ -21,7 +21,7 @@ namespace {
 constexpr int kTextCaughtStealing = 60;
 constexpr int kTextStolenGoodsTaken = 61;
 
-PartyMember& Trader() { return g.rules.Party[g.rules.ActiveMember]; }
+PartyMember& Trader() { return g.party.Party[g.rules.ActiveMember]; }
 
 int32_t PureRed() { return platform().Graphics->MakeColourRgb(255, 0, 0); }
 
@@ -93,7 +93,7 @@ int16_t* ConfiscatedSlot(PartyMember& m, int k) {
 
 void StealSucceeds() {
   const int16_t thief = g.rules.ActiveMember;
-  const int16_t level = g.rules.Party[thief].Level;
+  const int16_t level = g.party.Party[thief].Level;
   GiveExperience(thief, int32_t{level} * (10 * level + 100), 0);
   const int16_t item = TakeFromStock(g.data.ShopSelection - FirstStockSelection);
   ClearSelection();

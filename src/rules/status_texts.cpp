@@ -78,7 +78,7 @@ bool AnyProtection(const PartyMember& m) {
 std::string ConditionWords(const PartyMember& m) {
   std::string words;
   if (m.PoisonTime >= 0) words += "Poisoned ";
-  if (g.rules.PartyInvisibleTime >= 0) words += "Invisible ";
+  if (g.party.PartyInvisibleTime >= 0) words += "Invisible ";
   if (m.HasteTime >= 0) words += "Hasted ";
   if (m.SlowTime >= 0) words += "Slowed ";
   if (m.DrunkTime >= 0) words += "Drunk ";
@@ -91,7 +91,7 @@ std::string ConditionWords(const PartyMember& m) {
 }  // namespace
 
 void RegenerateMember(int16_t Member) {
-  PartyMember& m = g.rules.Party[Member];
+  PartyMember& m = g.party.Party[Member];
   const Intervals i = RegenerationIntervals(m);
   const int32_t now = platform().Time->GetTickCount();
   RegenerateValue(m.Health, m.MaxHealth, m.HealthRegenTick, i.health, now);
@@ -99,7 +99,7 @@ void RegenerateMember(int16_t Member) {
 }
 
 uint8_t HealthByteOfMember(int16_t Member) {
-  const PartyMember& m = g.rules.Party[Member];
+  const PartyMember& m = g.party.Party[Member];
   const float share = 255.0f * m.Health / m.MaxHealth;
   // Health outside 0 to its maximum would not fit a byte.
   if (!(share > 0)) return 0;
@@ -112,18 +112,18 @@ int16_t BarLength(float value, float maximum) {
 }
 
 int16_t MemberBarLength(int16_t Member, int16_t Which) {
-  const PartyMember& m = g.rules.Party[Member];
+  const PartyMember& m = g.party.Party[Member];
   return Which == -1 ? BarLength(m.Health, m.MaxHealth) : BarLength(m.Mana, m.MaxMana);
 }
 
 std::string MemberHealthManaText(int16_t Member) {
-  const PartyMember& m = g.rules.Party[Member];
+  const PartyMember& m = g.party.Party[Member];
   return "Health: " + RoundedUp(m.Health) + "/" + RoundedUp(m.MaxHealth) + "  Mana: " + RoundedUp(m.Mana) +
          "/" + RoundedUp(m.MaxMana) + " ";
 }
 
 std::string MemberStatusText(int16_t Member) {
-  const PartyMember& m = g.rules.Party[Member];
+  const PartyMember& m = g.party.Party[Member];
   const std::string head = m.Name + "   ";
   if (!IsAlive(m)) return head + "Dead ";
   return head + SkillPointWords(m.SkillPoints) + ConditionWords(m);

@@ -28,7 +28,7 @@ SaveSnapshot CaptureGame() {
   s.PartyLeftDirection = e.PartyLeftDirection;
   s.QuadrantMap = e.QuadrantMap;
   s.PartyCell = e.PartyCell;
-  s.Party = r.Party;
+  s.Party = g.party.Party;
   s.HandHoldsItem = r.HandHoldsItem;
   s.HandItem = r.HandItem;
   s.PartyGold = r.PartyGold;
@@ -37,24 +37,24 @@ SaveSnapshot CaptureGame() {
     s.SpellKnown[i] = g.data.Spells[i].Known;
     s.SpellLevel[i] = g.data.Spells[i].Level;
   }
-  s.Effects = r;
+  s.Effects = g.party;
   s.LightTintRed = g.shell.LightTintRed;
   s.LightTintGreen = g.shell.LightTintGreen;
   s.LightTintBlue = g.shell.LightTintBlue;
   s.LevelName = g.data.CurrentMapName;
 
-  s.Monsters = Live(r.Monsters, r.MonstersUpper);
+  s.Monsters = Live(g.level.Monsters, g.level.MonstersUpper);
   s.SpawnPoints = Live(g.data.SpawnPoints, g.data.SpawnPointsUpper);
   s.MapMonsterInterval = g.data.MapMonsterInterval;
   s.LevelEntryTick = g.data.LevelEntryTick;
   s.Projectiles = Live(e.Projectiles, e.ProjectilesUpper);
-  s.Animations = Live(e.Animations, e.AnimationsUpper);
-  s.PendingDoorCloses = Live(g.story.PendingDoorCloses, g.story.PendingDoorClosesUpper);
-  s.TimedEvents = Live(g.story.TimedEvents, g.story.TimedEventsUpper);
+  s.Animations = Live(g.level.Animations, g.level.AnimationsUpper);
+  s.PendingDoorCloses = Live(g.level.PendingDoorCloses, g.level.PendingDoorClosesUpper);
+  s.TimedEvents = Live(g.engine.TimedEvents, g.engine.TimedEventsUpper);
   s.FallenItems = Live(g.data.FallenItems, g.data.FallenItemsUpper);
-  s.StoryFlags = g.story.StoryFlags;
-  s.DiaryLines = Live(g.screens.DiaryLines, g.screens.DiaryLinesUpper);
-  s.DiaryNewEntry = g.screens.DiaryNewEntry;
+  s.StoryFlags = g.rules.StoryFlags;
+  s.DiaryLines = Live(g.story.DiaryLines, g.story.DiaryLinesUpper);
+  s.DiaryNewEntry = g.story.DiaryNewEntry;
   return s;
 }
 
@@ -68,7 +68,7 @@ void RestoreParty(const SaveSnapshot& s) {
   e.PartyLeftDirection = s.PartyLeftDirection;
   e.QuadrantMap = s.QuadrantMap;
   e.PartyCell = s.PartyCell;
-  r.Party = s.Party;
+  g.party.Party = s.Party;
   // An empty hand shows the hand picture of this run, whatever number the saving run gave it.
   r.HandHoldsItem = s.HandHoldsItem;
   r.HandItem = s.HandHoldsItem != 0 ? s.HandItem : g.shell.GuiImages[kGuiCursor1];
@@ -78,7 +78,7 @@ void RestoreParty(const SaveSnapshot& s) {
     g.data.Spells[i].Known = s.SpellKnown[i];
     g.data.Spells[i].Level = s.SpellLevel[i];
   }
-  static_cast<PartyEffects&>(r) = s.Effects;
+  static_cast<PartyEffects&>(g.party) = s.Effects;
   g.shell.LightTintRed = s.LightTintRed;
   g.shell.LightTintGreen = s.LightTintGreen;
   g.shell.LightTintBlue = s.LightTintBlue;
@@ -86,7 +86,7 @@ void RestoreParty(const SaveSnapshot& s) {
 }
 
 void RestoreLevelLists(const SaveSnapshot& s, int32_t now) {
-  RulesState& r = g.rules;
+  LevelLists& r = g.level;
   // The monsters the level load placed give way to the saved ones.
   for (const MonsterInstance& m : Live(r.Monsters, r.MonstersUpper))
     g.shell.MapCells[m.Cell].MonsterIndex = -1;
@@ -102,15 +102,15 @@ void RestoreLevelLists(const SaveSnapshot& s, int32_t now) {
   g.data.MapMonsterInterval = s.MapMonsterInterval;
   g.data.LevelEntryTick = s.LevelEntryTick;
   AssignUpperList(g.engine.Projectiles, g.engine.ProjectilesUpper, s.Projectiles);
-  AssignUpperList(g.engine.Animations, g.engine.AnimationsUpper, s.Animations);
-  AssignUpperList(g.story.PendingDoorCloses, g.story.PendingDoorClosesUpper, s.PendingDoorCloses);
-  AssignUpperList(g.story.TimedEvents, g.story.TimedEventsUpper, s.TimedEvents);
+  AssignUpperList(g.level.Animations, g.level.AnimationsUpper, s.Animations);
+  AssignUpperList(g.level.PendingDoorCloses, g.level.PendingDoorClosesUpper, s.PendingDoorCloses);
+  AssignUpperList(g.engine.TimedEvents, g.engine.TimedEventsUpper, s.TimedEvents);
   AssignUpperList(g.data.FallenItems, g.data.FallenItemsUpper, s.FallenItems);
 }
 
 void RestoreStory(const SaveSnapshot& s) {
-  g.story.StoryFlags = s.StoryFlags;
-  AssignUpperList(g.screens.DiaryLines, g.screens.DiaryLinesUpper, s.DiaryLines);
-  g.screens.DiaryNewEntry = s.DiaryNewEntry;
-  g.screens.DiaryShown = g.screens.DiaryLinesUpper;
+  g.rules.StoryFlags = s.StoryFlags;
+  AssignUpperList(g.story.DiaryLines, g.story.DiaryLinesUpper, s.DiaryLines);
+  g.story.DiaryNewEntry = s.DiaryNewEntry;
+  g.story.DiaryShown = g.story.DiaryLinesUpper;
 }

@@ -125,6 +125,6 @@ void LoadGame(const std::string& Title) {
   RestoreStory(*game);
   ResumePlay();
   if (AsciiLower(game->LevelName) == kKoraxLevel) CheckQuestMonstersGone();
-  for (int16_t m = 0; m <= g.rules.MonstersUpper; ++m) UpdateMonsterViewFacing(m);
+  for (int16_t m = 0; m <= g.level.MonstersUpper; ++m) UpdateMonsterViewFacing(m);
   ShowNotice(GameText(kTextLoaded), g.shell.TooltipColour, 750);
 }

@@ -113,7 +113,7 @@ void DrawMouseCursor(int16_t& X, int16_t& Y) {
 }
 
 void DrawMessageBox() {
-  const ScreenState& s = g.screens;
+  const DataState& s = g.data;
   if (s.SceneImage >= 0) Gfx().DrawImage(s.SceneImage, kViewArea.X, kViewArea.Y, 1, 1, g.shell.NeutralTint);
   Gfx().DrawImage(g.shell.GuiImages[kGuiDialogBox], 89, 431, 1, 1, g.shell.NeutralTint);
   AnimateScreenButtons(kAnswerButtons);

@@ -31,13 +31,13 @@ void DialogueFrame() {
   DrawActiveMemberFrame();
   DrawCompass();
   ShadeAroundView();
-  if (g.screens.SceneImage == -1) FillView(Veil(100));
+  if (g.data.SceneImage == -1) FillView(Veil(100));
 }
 
 namespace {
 
 CommandEnding ChooseAnswer(int16_t Command) {
-  if (g.screens.DialogueBoxShown == 0) return CommandEnding::Common;
+  if (g.covers.DialogueBoxShown == 0) return CommandEnding::Common;
   const auto& order = g.story.DialogueButtonOrder;
   // The lower answer number wins when two answers share a place.
   const auto found = std::find(order.begin(), order.end(), Command - kButtonFirstAnswer + 1);

@@ -65,7 +65,7 @@ int16_t CountRightEdge(int16_t upper) {
 namespace screens {
 
 void AddDiaryEntry(const std::string& Text) {
-  ScreenState& s = g.screens;
+  StoryState& s = g.story;
   if (s.DiaryLinesUpper >= kLastDiaryEntry) return;
   AppendToUpperList(s.DiaryLines, s.DiaryLinesUpper, Text);
   s.DiaryShown = s.DiaryLinesUpper;
@@ -84,7 +84,7 @@ void DrawDiaryButtons() {
 }
 
 void DrawDiaryPageNumber() {
-  const ScreenState& s = g.screens;
+  const StoryState& s = g.story;
   DrawNumber(s.DiaryShown + 1, 355, 381, 255, 255, 180);
   Gfx().DrawImageCell(g.shell.GuiImages[kGuiNumbers], 357, 381, 1, 1, 90, 0, 9, 14,
                       Gfx().MakeColourRgb(255, 255, 180));
@@ -92,7 +92,7 @@ void DrawDiaryPageNumber() {
 }
 
 void DrawDiaryText() {
-  const ScreenState& s = g.screens;
+  const StoryState& s = g.story;
   if (s.DiaryShown < 0 || s.DiaryShown > s.DiaryLinesUpper) return;
   DrawWrappedText(s.DiaryLines[s.DiaryShown], 135, 55, 580, Gfx().MakeColourRgb(255, 255, 100));
 }
@@ -122,7 +122,7 @@ void LeaveDiary() {
 
 // One page back or forward, with the page sound, while there is one.
 void PageDiary(int16_t step) {
-  ScreenState& s = g.screens;
+  StoryState& s = g.story;
   if (step < 0 && s.DiaryShown <= 0) return;
   if (step > 0 && s.DiaryShown >= s.DiaryLinesUpper) return;
   s.DiaryShown = static_cast<int16_t>(s.DiaryShown + step);

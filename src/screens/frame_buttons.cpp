@@ -120,7 +120,7 @@ void DrawSideButtons() {
     ShowNotice(GameText(kSideTabButtons[static_cast<size_t>(hover - 1)].tooltip), g.shell.TooltipColour, 0);
     DrawSideButton(hover, Gfx().MakeColourArgb(180, 255, 255, 150));
   }
-  if (g.screens.DiaryNewEntry == -1) {
+  if (g.story.DiaryNewEntry == -1) {
     // A new entry makes the diary button pulse, once every pi seconds.
     const double t = platform().Time->SecondsSinceMidnight();
     const auto alpha = RoundHalfEven<uint8_t>(std::fabs(std::sin(t)) * 180);

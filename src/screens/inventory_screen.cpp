@@ -50,7 +50,7 @@ constexpr std::array<Colour3, 4> kNameStripColours = {
     {{120, 120, 255}, {255, 255, 120}, {120, 255, 120}, {255, 120, 120}}};
 
 int16_t ActiveIndex() { return g.rules.ActiveMember; }
-PartyMember& Active() { return g.rules.Party[ActiveIndex()]; }
+PartyMember& Active() { return g.party.Party[ActiveIndex()]; }
 
 int16_t SlotItem(int16_t slot) {
   PartyMember& m = Active();
@@ -229,7 +229,7 @@ void DrawInventoryHoverFrame() {
 }
 
 int16_t MemberUsesMagic(int16_t Member) {
-  const PartyMember& m = g.rules.Party[Member];
+  const PartyMember& m = g.party.Party[Member];
   return m.Face != kFaceShaDoBuota && m.Magic != 0 ? -1 : 0;
 }
 

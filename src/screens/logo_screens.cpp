@@ -30,12 +30,12 @@ void StepFade() { g.screens.IntroFade = static_cast<uint8_t>(std::min(255, g.scr
 
 void DrawLogoPicture() {
   const ScreenState& s = g.screens;
-  if (s.SceneImage < 0) return;
-  Gfx().DrawImage(s.SceneImage, kLogoX, kLogoY, 1, 1, Gfx().MakeColourFromAlpha(255 - s.IntroFade));
+  if (g.data.SceneImage < 0) return;
+  Gfx().DrawImage(g.data.SceneImage, kLogoX, kLogoY, 1, 1, Gfx().MakeColourFromAlpha(255 - s.IntroFade));
 }
 
 void FreeSceneImage() {
-  ScreenState& s = g.screens;
+  DataState& s = g.data;
   if (s.SceneImage >= 0) Gfx().FreeImage(s.SceneImage);
   s.SceneImage = -1;
 }
@@ -51,7 +51,7 @@ void EndFirstLogo() {
   s.IntroFade = 0;
   RestartIntroTimer();
   FreeSceneImage();
-  s.SceneImage = Gfx().LoadImage(g.shell.AppPath + "\\data\\obr\\scenes\\logo2.plx", 0);
+  g.data.SceneImage = Gfx().LoadImage(g.shell.AppPath + "\\data\\obr\\scenes\\logo2.plx", 0);
   g.shell.GameMode = kModeSecondLogo;
   if (IntroWanted() || s.IntroReplayRequested == -1) {
     g.shell.GameMode = kModeIntroDialogue;

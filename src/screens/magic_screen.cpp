@@ -89,7 +89,7 @@ int16_t Border() { return g.shell.GuiImages[kGuiMagicBorder]; }
 const ScreenButton& SpellEntry(int16_t spell) {
   return kSpellBookEntryButtons[static_cast<size_t>(kFirstSpellEntry + spell)];
 }
-int16_t ReadiedSpell() { return g.rules.Party[g.rules.ActiveMember].ReadiedSpell; }
+int16_t ReadiedSpell() { return g.party.Party[g.rules.ActiveMember].ReadiedSpell; }
 
 int32_t SchoolColour(int16_t school) {
   const School& s = kSchools[static_cast<size_t>(school)];
@@ -263,7 +263,7 @@ void MagicBookFrame() {
 namespace {
 
 void ToggleReadiedSpell(int16_t entry) {
-  PartyMember& member = g.rules.Party[g.rules.ActiveMember];
+  PartyMember& member = g.party.Party[g.rules.ActiveMember];
   const auto spell = static_cast<int16_t>(entry - kFirstSpellEntry);
   if (spell != member.ReadiedSpell) {
     SpawnRuneSparks(entry);

@@ -213,13 +213,13 @@ CommandEnding ReplayIntro() {
   if (Mode() != kModeMainMenu) return CommandEnding::Common;
   ScreenState& s = g.screens;
   Click();
-  if (s.SceneImage >= 0) Gfx().FreeImage(s.SceneImage);
-  s.SceneImage = Gfx().LoadImage(g.shell.AppPath + "\\data\\obr\\scenes\\logo.plx", 0);
+  if (g.data.SceneImage >= 0) Gfx().FreeImage(g.data.SceneImage);
+  g.data.SceneImage = Gfx().LoadImage(g.shell.AppPath + "\\data\\obr\\scenes\\logo.plx", 0);
   RestartIntroTimer();
   PlayMusic(MusicPath("intro.mp3"), -1);
   Mode() = kModeLogo;
   s.IntroReplayRequested = -1;
-  s.NoticeShown = 0;
+  g.covers.NoticeShown = 0;
   return CommandEnding::Common;
 }
 

@@ -34,7 +34,7 @@ double Seconds() { return platform().Time->SecondsSinceMidnight(); }
 // |sin(t) x scale| rounded: the pulse of the arrows and the twinkle of the dust.
 uint8_t Pulse(double t, double scale) { return RoundHalfEven<uint8_t>(std::fabs(std::sin(t) * scale)); }
 
-bool Shown(const MapCell& c) { return c.Exists == -1 && (c.Explored == -1 || g.rules.MapRevealTime >= 0); }
+bool Shown(const MapCell& c) { return c.Exists == -1 && (c.Explored == -1 || g.party.MapRevealTime >= 0); }
 
 // The plan shows only through the window of the map picture, the dust's area with a pixel to
 // spare: beyond it the frame picture and the map picture, both drawn after the plan, cover it
@@ -101,10 +101,9 @@ void DrawCell(int16_t cell, const LevelColours& colours) {
   for (int16_t side = 0; side < 4; ++side) {
     if (c.Sides[side].Kind > 0) DrawAutomapCellWalls(cell, side);
   }
-  const RulesState& r = g.rules;
-  if (c.MonsterIndex >= 0 && c.MonsterIndex <= r.MonstersUpper && r.MonsterSenseTime >= 0) {
+  if (c.MonsterIndex >= 0 && c.MonsterIndex <= g.level.MonstersUpper && g.party.MonsterSenseTime >= 0) {
     const int32_t blue = Gfx().MakeColourRgb(0, 0, Pulse(Seconds(), 100));
-    DrawAutomapSymbolOnSide(kArrowSymbol, x, y, r.Monsters[c.MonsterIndex].Facing, blue);
+    DrawAutomapSymbolOnSide(kArrowSymbol, x, y, g.level.Monsters[c.MonsterIndex].Facing, blue);
   }
 }
 

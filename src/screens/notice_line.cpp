@@ -26,7 +26,7 @@ std::string NoticeForm(const std::string& Text) { return Text + " "; }
 namespace screens {
 
 void ShowNotice(const std::string& Text, int32_t Colour, int16_t Duration) {
-  ScreenState& s = g.screens;
+  ViewCovers& s = g.covers;
   // A hover hint never pushes a timed message off the line.
   if (Duration == 0 && s.NoticeDuration > 0) return;
   s.NoticeStart = platform().Time->GetTickCount();
@@ -39,7 +39,7 @@ void ShowNotice(const std::string& Text, int32_t Colour, int16_t Duration) {
 }  // namespace screens
 
 void DrawNotice() {
-  DrawWrappedText(g.screens.NoticeText, kNoticeLeft, kNoticeTop, kNoticeRight, g.screens.NoticeColour);
+  DrawWrappedText(g.covers.NoticeText, kNoticeLeft, kNoticeTop, kNoticeRight, g.covers.NoticeColour);
 }
 
 int16_t NoticeLineCount(const std::string& Text) {
@@ -54,7 +54,7 @@ void ShowSkillPointHint(int16_t Kind) {
   static constexpr std::array<Hint, kSkills> kHints = {
       {{39, 255, 100, 100}, {40, 100, 100, 255}, {41, 100, 255, 100}}};
   // No hint offers a skill the character never learns.
-  if (Kind < 0 || Kind >= kSkills || !CanLearnSkill(g.rules.Party[g.rules.ActiveMember].Face, Kind)) return;
+  if (Kind < 0 || Kind >= kSkills || !CanLearnSkill(g.party.Party[g.rules.ActiveMember].Face, Kind)) return;
   const Hint& h = kHints[static_cast<size_t>(Kind)];
   ShowNotice(GameText(h.text), Gfx().MakeColourRgb(h.red, h.green, h.blue), 0);
 }
@@ -80,7 +80,7 @@ void DrawFramesPerSecond() {
 }
 
 void ExpireNotice() {
-  ScreenState& s = g.screens;
+  ViewCovers& s = g.covers;
   const int32_t now = platform().Time->GetTickCount();
   if (s.NoticeDuration > 0 && TickDiff(now, s.NoticeStart) >= static_cast<uint32_t>(s.NoticeDuration)) {
     s.NoticeDuration = 0;

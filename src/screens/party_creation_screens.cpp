@@ -120,7 +120,7 @@ void DrawNewCharacterCaptions() { DrawButtonCaptions(kCreationButtons); }
 void DrawNewCharacterSheet() {
   const int16_t slot = g.rules.ActiveMember;
   if (slot < 0 || slot >= kPartySize) return;
-  const PartyMember& m = g.rules.Party[slot];
+  const PartyMember& m = g.party.Party[slot];
   DrawPortraitBars(slot);
   // A slot the character file has not filled yet has no face to show.
   if (m.Face >= kFirstFace && m.Face <= kLastFace) {
@@ -134,7 +134,7 @@ void DrawNewCharacterSheet() {
 void DrawCreationPortraits() {
   const int32_t green = Gfx().MakeColourRgb(100, 170, 100);
   for (int16_t slot = 0; slot < kPartySize; ++slot) {
-    const int16_t face = g.rules.Party[slot].Face;
+    const int16_t face = g.party.Party[slot].Face;
     if (face >= 0 && face <= 13) {
       Gfx().DrawImage(g.shell.FaceImages[face], 704, static_cast<int16_t>(slot * 103 + 19), 1, 1, green);
     }
@@ -182,7 +182,7 @@ CommandEnding RerollLeader() {
 void AcceptLeader() {
   Mode() = kModeCreationBackground;
   InitMemberExperience();
-  g.rules.Party[0].SkillPoints = 3;
+  g.party.Party[0].SkillPoints = 3;
   AddCondition(0, kConditionSkillPoints);
   CloseCharacterScript();
   StartDialogue("start2", -1);
@@ -198,9 +198,9 @@ void AcceptCompanion() {
 // The character with face 8 carries a blessing that never ends.
 void BlessFirstFaceEight() {
   for (int16_t m = 0; m < kPartySize; ++m) {
-    if (g.rules.Party[m].Face != kFaceBlessed) continue;
+    if (g.party.Party[m].Face != kFaceBlessed) continue;
     AddCondition(m, kConditionBlessed);
-    g.rules.Party[m].BlessTime = 1;
+    g.party.Party[m].BlessTime = 1;
     RecalcMemberDerivedStats(m);
     return;
   }
@@ -215,7 +215,7 @@ void StartNewGame() {
   PlacePartyAt(kNewGameCell, kNorth);
   LoadMap("mapa1", -1);
   RefreshViewLists();
-  for (int16_t m = 0; m <= g.rules.MonstersUpper; ++m) UpdateMonsterViewFacing(m);
+  for (int16_t m = 0; m <= g.level.MonstersUpper; ++m) UpdateMonsterViewFacing(m);
   RollMonsterHealth();
   Mode() = kModePlay;
   g.rules.ActiveMember = 0;

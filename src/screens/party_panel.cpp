@@ -23,7 +23,7 @@
 namespace {
 
 bool ClockRuns() { return g.shell.TimeFrozenSince == -1; }
-bool DialogueOrShop() { return g.screens.DialogueBoxShown == -1 || g.shell.GameMode == kModeShop; }
+bool DialogueOrShop() { return g.covers.DialogueBoxShown == -1 || g.shell.GameMode == kModeShop; }
 
 int16_t Round(double v) { return RoundHalfEven<int16_t>(v); }
 
@@ -100,7 +100,7 @@ void SpellHand(const PartyMember& m, int16_t y0) {
 }
 
 void LivingMember(int16_t index, int16_t y0) {
-  const PartyMember& m = g.rules.Party[index];
+  const PartyMember& m = g.party.Party[index];
   if (ClockRuns()) {
     RegenerateMember(index);
     TickMemberPoison(index, 0);
@@ -153,7 +153,7 @@ void ShownAmount(int32_t& tick, float amount, int16_t splashX, int16_t splashY, 
 
 void DrawPartyPanel() {
   for (int16_t index = 0; index < kPartySize; ++index) {
-    PartyMember& m = g.rules.Party[index];
+    PartyMember& m = g.party.Party[index];
     if (m.Face == kFaceNone) continue;
     const auto y0 = static_cast<int16_t>(103 * index);
     if (!IsAlive(m)) {

@@ -96,7 +96,7 @@ void RenderGameFrame(int16_t ShowCursor) {
   ShellState& s = g.shell;
   Gfx().BeginFrame();
   DrawPlayComposition(nullptr, DrawCrossingFrameControls);
-  if (g.screens.NoticeShown == -1) DrawNotice();
+  if (g.covers.NoticeShown == -1) DrawNotice();
   if (s.Axis != 0) DrawDebugLine();
   if (ShowCursor == -1) DrawMouseCursor(s.MouseX, s.MouseY);
   if (s.ShowFPS != 0) DrawFramesPerSecond();

@@ -116,7 +116,7 @@ void SelectSaveEntry(int16_t Row) {
 
 void DrawSaveList() {
   const ScreenState& s = g.screens;
-  if (s.TransitionActive == -1) return;
+  if (g.covers.TransitionActive == -1) return;
   const int16_t first = FirstShownSave();
   const int16_t rows = RowsShown();
   for (int16_t r = 0; r < rows; ++r) {

@@ -21,7 +21,7 @@
 namespace screens {
 
 void StartScreenTransition(const ScreenTransitionRequest& Request) {
-  ScreenState& s = g.screens;
+  ViewCovers& s = g.covers;
   s.TransitionActive = -1;
   s.TransitionKind = Request.Kind;
   s.TransitionRed = Request.Red;
@@ -80,7 +80,7 @@ void MakeGlowDots(float height) {
 }
 
 void OpenDiary() {
-  ScreenState& s = g.screens;
+  StoryState& s = g.story;
   if (g.shell.GameMode == kModeDiary) return;
   FreezeIfPlaying();
   g.shell.GameMode = kModeDiary;
@@ -111,7 +111,7 @@ void OpenAutomap() {
 }
 
 bool SomeoneNeedsRest() {
-  for (const PartyMember& m : g.rules.Party) {
+  for (const PartyMember& m : g.party.Party) {
     if (IsAlive(m) && (m.Health < m.MaxHealth || m.Mana < m.MaxMana)) return true;
   }
   return false;
@@ -129,7 +129,7 @@ bool MonsterPreventsRest() {
 // A voice yawns only when someone of that voice is in the party; only then is its number drawn.
 void Yawn(bool woman, const char* sound) {
   bool present = false;
-  for (const PartyMember& m : g.rules.Party)
+  for (const PartyMember& m : g.party.Party)
     present = present || (m.Face != kFaceNone && HasFemaleVoice(m.Face) == woman);
   if (present && Rnd() > 0.5f) PlaySound(sound, -1);
 }

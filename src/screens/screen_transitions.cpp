@@ -34,37 +34,37 @@ constexpr int16_t kCurtainStep = 18;
 
 // The one-pixel picture over the view in the transition's colour at Alpha.
 void DrawOverlay(uint8_t Alpha) {
-  const ScreenState& s = g.screens;
+  const ViewCovers& s = g.covers;
   FillView(Gfx().MakeColourArgb(Alpha, s.TransitionRed, s.TransitionGreen, s.TransitionBlue));
 }
 
 // Opaque, rising from the view's foot by as many pixels as the view is lifted.
 void DrawCurtain() {
-  const ScreenState& s = g.screens;
+  const ViewCovers& s = g.covers;
   Gfx().DrawImage(g.shell.GuiImages[kGuiDot], kViewArea.X, kViewArea.Bottom(), kViewArea.Width,
                   g.engine.ViewOffsetY,
                   Gfx().MakeColourRgb(s.TransitionRed, s.TransitionGreen, s.TransitionBlue));
 }
 
-bool TargetOnGrid() { return OnGrid(g.screens.TransitionTargetCell); }
+bool TargetOnGrid() { return OnGrid(g.covers.TransitionTargetCell); }
 
 void PlacePartyOnTarget(bool recordPrevious) {
   EngineState& e = g.engine;
-  const ScreenState& s = g.screens;
+  const ViewCovers& s = g.covers;
   const bool turns = s.TransitionFacing >= 0 && s.TransitionFacing <= 3;
   if (recordPrevious) e.PreviousPartyCell = e.PartyCell;
   PlacePartyAt(s.TransitionTargetCell, turns ? s.TransitionFacing : e.PartyFacing);
 }
 
 void UpdateEveryMonsterViewFacing() {
-  for (int16_t i = 0; i <= g.rules.MonstersUpper; ++i) UpdateMonsterViewFacing(i);
+  for (int16_t i = 0; i <= g.level.MonstersUpper; ++i) UpdateMonsterViewFacing(i);
 }
 
 // The level named by the transition, entered with the state of the level left saved.
 void EnterTargetLevel() {
   PlacePartyOnTarget(true);
   CheckPlateOnLeave(g.engine.PreviousPartyCell);
-  LoadMap(g.screens.TransitionText, 0);
+  LoadMap(g.covers.TransitionText, 0);
   RefreshViewLists();
   BuildWallHotspots();
 }
@@ -85,7 +85,7 @@ void StartScene() {
   BuildWallHotspots();
   UpdateEveryMonsterViewFacing();
   g.shell.GameMode = kModeDialogue;
-  StartDialogue(g.screens.TransitionText, 0);
+  StartDialogue(g.covers.TransitionText, 0);
 }
 
 void EndTheGame() {
@@ -95,7 +95,7 @@ void EndTheGame() {
 }
 
 void LieDownToRest() {
-  ScreenState& s = g.screens;
+  ViewCovers& s = g.covers;
   g.shell.GameMode = kModeRest;
   s.NoticeDuration = 0;
   s.NoticeStart = 0;
@@ -111,7 +111,7 @@ void MoveWithinLevel() {
   CheckPlateOnLeave(g.engine.PreviousPartyCell);
   RunCellEntryEvents();
   // Kept as it always was: a monster on the target cell is removed with the level's hooks.
-  RulesState& r = g.rules;
+  LevelLists& r = g.level;
   const int16_t upper = r.MonstersUpper;
   for (int16_t i = 0; i <= upper; ++i) {
     r.Monsters[static_cast<size_t>(i)].Aware = 0;
@@ -138,7 +138,7 @@ bool NeedsTarget(uint8_t action) {
 }
 
 void FadeOut() {
-  ScreenState& s = g.screens;
+  ViewCovers& s = g.covers;
   if (s.TransitionAlpha + 10 < 255) {
     s.TransitionAlpha = static_cast<uint8_t>(s.TransitionAlpha + 10);
     DrawOverlay(s.TransitionAlpha);
@@ -182,7 +182,7 @@ void FadeOut() {
 }
 
 void FadeIn(int step) {
-  ScreenState& s = g.screens;
+  ViewCovers& s = g.covers;
   if (s.TransitionAlpha + step < 255) {
     s.TransitionAlpha = static_cast<uint8_t>(s.TransitionAlpha + step);
   } else {
@@ -194,7 +194,7 @@ void FadeIn(int step) {
 
 // Lifts the view by one step; true once the curtain has covered it all.
 bool CurtainRisen() {
-  ScreenState& s = g.screens;
+  ViewCovers& s = g.covers;
   g.engine.ViewOffsetY = static_cast<int16_t>(g.engine.ViewOffsetY - kCurtainStep);
   if (g.engine.ViewOffsetY >= -kViewArea.Height) return false;
   g.engine.ViewOffsetY = 0;
@@ -206,14 +206,14 @@ void Fall() {
   if (CurtainRisen() && TargetOnGrid()) {
     // The first member's red flash arms a transition of its own, which clears the value: the amount
     // is taken once, so that every member falls as far.
-    const float damage = g.screens.TransitionValue;
+    const float damage = g.covers.TransitionValue;
     EnterTargetLevel();
     RunCellEntryEvents();
     UpdateEveryMonsterViewFacing();
     // Kept as it always was: every monster of the level reached gets a new health.
     RollMonsterHealth();
     for (int16_t m = 0; m < kPartySize && g.rules.PartyDead == 0; ++m) {
-      if (g.rules.Party[m].Boots != kItemFeatherBoots) {
+      if (g.party.Party[m].Boots != kItemFeatherBoots) {
         DamagePartyMember(m, damage, -1, kDamageBlunt, -1);
       }
     }
@@ -230,7 +230,7 @@ void FatalFall() {
   EndTheGame();
   bool male = false;
   bool female = false;
-  for (const PartyMember& m : g.rules.Party) (HasFemaleVoice(m.Face) ? female : male) = true;
+  for (const PartyMember& m : g.party.Party) (HasFemaleVoice(m.Face) ? female : male) = true;
   if (male) PlaySound("gui_male_death", -1);
   if (female) PlaySound("gui_female_death", -1);
   g.shell.GameMode = kModeGameOver;
@@ -240,8 +240,8 @@ void FatalFall() {
 }  // namespace
 
 void RunScreenTransition() {
-  if (g.screens.TransitionActive == 0) return;
-  switch (g.screens.TransitionKind) {
+  if (g.covers.TransitionActive == 0) return;
+  switch (g.covers.TransitionKind) {
     case kTransitionFadeOut:
       FadeOut();
       break;

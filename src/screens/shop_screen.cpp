@@ -92,7 +92,7 @@ constexpr std::array<ScreenButton, 7> kShopButtons = {{
      .glow = 6},
 }};
 
-PartyMember& Active() { return g.rules.Party[g.rules.ActiveMember]; }
+PartyMember& Active() { return g.party.Party[g.rules.ActiveMember]; }
 
 int16_t RowTop(int16_t row) { return static_cast<int16_t>(111 + kRowStep * row); }
 int16_t RowCentre(int16_t row) { return static_cast<int16_t>(139 + kRowStep * row); }

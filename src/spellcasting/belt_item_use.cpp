@@ -103,7 +103,7 @@ const BeltUse* BeltUseOf(int16_t item) {
 }
 
 int16_t User() { return g.rules.ActiveMember; }
-PartyMember& UserMember() { return g.rules.Party[User()]; }
+PartyMember& UserMember() { return g.party.Party[User()]; }
 void Tell(int16_t text) { ShowMemberNotice(text, User(), 1000); }
 
 bool SideAheadIsOpen() {
@@ -224,12 +224,12 @@ void Apply(int16_t item, float potency) {
     case kItemSmallHealingDraught:
       return HealUnlessWhole(potency, 28, 50);
     case kItemScrollOfFarSight:
-      g.rules.MapRevealTime = 30000;
-      g.rules.MapRevealStart = Now();
+      g.party.MapRevealTime = 30000;
+      g.party.MapRevealStart = Now();
       return SwitchGameScreen(kSideScreenAutomap);
     case kItemScrollOfBeastSense:
-      g.rules.MonsterSenseTime = 30000;
-      g.rules.MonsterSenseStart = Now();
+      g.party.MonsterSenseTime = 30000;
+      g.party.MonsterSenseStart = Now();
       return SwitchGameScreen(kSideScreenAutomap);
     case kItemHealingDraught:
       return HealUnlessWhole(potency, 80, 200);
@@ -247,8 +247,8 @@ void Apply(int16_t item, float potency) {
     case kItemManaDraught:
       return AddMana(ScaledDraw(potency, 30, 75));
     case kItemGlowDraught:
-      g.rules.LightEffectTime = RoundHalfEven<int32_t>(50 * potency) * 1000;
-      g.rules.LightEffectStart = Now();
+      g.party.LightEffectTime = RoundHalfEven<int32_t>(50 * potency) * 1000;
+      g.party.LightEffectStart = Now();
       return BuildColourTable();
     case kItemClearingDraught:
       TickMemberEffectTimers(m, -1);

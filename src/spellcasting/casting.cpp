@@ -124,7 +124,7 @@ void FailCast(const CastContext& cast) {
 }
 
 void WakeIfCalm(int16_t monster) {
-  if (monster >= 0 && g.rules.Monsters[monster].FrightenedTime < 0) ActivateMonster(monster);
+  if (monster >= 0 && g.level.Monsters[monster].FrightenedTime < 0) ActivateMonster(monster);
 }
 
 // Every monster the spell touched notices the party, unless it is fleeing.
@@ -133,7 +133,7 @@ void WakeTouchedMonsters(const CastContext& cast) {
   WakeIfCalm(cast.MonsterTwoAhead);
   if (!cast.HitAllVisible) return;
   ForEachMonsterInView([](int16_t monster) {
-    if (g.rules.Monsters[monster].HitThisTick == -1) WakeIfCalm(monster);
+    if (g.level.Monsters[monster].HitThisTick == -1) WakeIfCalm(monster);
   });
 }
 
@@ -150,7 +150,7 @@ void CloseCast(const CastContext& cast) {
 
 }  // namespace
 
-PartyMember& CastContext::CasterMember() const { return g.rules.Party[Caster]; }
+PartyMember& CastContext::CasterMember() const { return g.party.Party[Caster]; }
 
 bool AskForTarget(const CastContext& cast) {
   // Only a chosen member (0 to 3) answers the request; anything else asks again.
@@ -161,7 +161,7 @@ bool AskForTarget(const CastContext& cast) {
 
 int16_t ChosenTarget() { return g.spells.SpellTargetMember; }
 
-bool WearsSpellImmuneArmour(int16_t member) { return g.rules.Party[member].Armour == kItemSpellImmuneArmour; }
+bool WearsSpellImmuneArmour(int16_t member) { return g.party.Party[member].Armour == kItemSpellImmuneArmour; }
 
 void ReportSpellImmunity(const CastContext& cast) {
   ShowMemberNotice(kTextSpellImmune, cast.Caster, 1000);
@@ -182,7 +182,7 @@ void CastSpell(int16_t Source, int16_t SpellOrItem) {
   const bool firstCall = s.SpellEffectStarted == 0 && s.SpellTargetMember == -1;
   if (firstCall) {
     s.CastCaster = g.rules.ActiveMember;
-    const PartyMember& caster = g.rules.Party[s.CastCaster];
+    const PartyMember& caster = g.party.Party[s.CastCaster];
     s.CastSpellNumber = Source == -1 ? ItemSpell(caster, SpellOrItem) : caster.ReadiedSpell;
   }
   CastContext cast = MakeContext(Source, SpellOrItem);
@@ -200,7 +200,7 @@ void CastSpell(int16_t Source, int16_t SpellOrItem) {
 }
 
 int16_t RejectSpellTarget(int16_t Member) {
-  const bool alive = IsAlive(g.rules.Party[Member]);
+  const bool alive = IsAlive(g.party.Party[Member]);
   const int16_t waiting = SpellWaitingOn(g.spells.SpellTargetMember);
   const bool wantsDead = waiting >= 0 && SpellRowOf(waiting).Party.TargetsTheDead;
   return alive == wantsDead ? -1 : 0;

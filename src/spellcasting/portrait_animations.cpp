@@ -16,7 +16,7 @@ constexpr int16_t kIconSize = 34;
 constexpr int16_t kRowHeight = 103;
 
 void HealMember(int16_t member) {
-  PartyMember& m = g.rules.Party[member];
+  PartyMember& m = g.party.Party[member];
   if (!IsAlive(m) || m.Armour == kItemSpellImmuneArmour) return;
   m.Health += g.spells.SpellEffectValue;
   if (m.Health > m.MaxHealth) m.Health = m.MaxHealth;
@@ -66,7 +66,7 @@ void DrawPortraitSpellFrame() {
     return;
   }
   for (int16_t member = 0; member < kPartySize; ++member) {
-    if (rows == PortraitRows::Living && !IsAlive(g.rules.Party[member])) continue;
+    if (rows == PortraitRows::Living && !IsAlive(g.party.Party[member])) continue;
     DrawRow(marks, kind, variant, member, t, fade);
   }
 }

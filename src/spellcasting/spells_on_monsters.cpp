@@ -25,7 +25,7 @@ namespace {
 constexpr int kCellAhead = 7;
 constexpr int kCellTwoAhead = 4;
 
-MonsterInstance& Monster(int16_t k) { return g.rules.Monsters[k]; }
+MonsterInstance& Monster(int16_t k) { return g.level.Monsters[k]; }
 const MonsterType& TypeOf(int16_t k) { return g.data.MonsterTypes[Monster(k).Type]; }
 int16_t Times(int16_t magic, int factor) { return static_cast<int16_t>(magic * factor); }
 // R x 100, kept as a Single.
@@ -335,5 +335,5 @@ int16_t RollEffectOnMonster(int16_t Monster) {
   const MonsterType& type = TypeOf(Monster);
   if (type.EffectImmune == -1 || type.Ghost == -1) return 0;
   const int32_t roll = Floor<int32_t>(static_cast<double>(Rnd()) * 100);
-  return roll <= 2 * g.rules.Party[g.spells.CastCaster].Magic ? int16_t{-1} : int16_t{0};
+  return roll <= 2 * g.party.Party[g.spells.CastCaster].Magic ? int16_t{-1} : int16_t{0};
 }

@@ -315,30 +315,29 @@ EffectEnd CastHaste(CastContext& cast) {
 }
 
 EffectEnd CastInvisibility(CastContext& cast) {
-  RulesState& r = g.rules;
-  if (r.PartyInvisibleTime == -1) {
+  if (g.party.PartyInvisibleTime == -1) {
     for (int16_t i = 0; i < kPartySize; ++i) {
       if (IsAlive(MemberAt(i))) AddCondition(i, kConditionInvisible);
     }
-    for (int16_t k = 0; k <= r.MonstersUpper; ++k) {
+    for (int16_t k = 0; k <= g.level.MonstersUpper; ++k) {
       UpdateMonsterAwareness(k);
       // A monster that saw the party vanish keeps hunting it.
-      if (r.Monsters[k].Aware == -1) r.Monsters[k].KeepsTrack = -1;
+      if (g.level.Monsters[k].Aware == -1) g.level.Monsters[k].KeepsTrack = -1;
     }
   }
   const PartyMember& caster = cast.CasterMember();
   int32_t seconds = int32_t{cast.Magic} * 15;
   if (caster.Ring1 == kItemInvisibilityRing || caster.Ring2 == kItemInvisibilityRing) seconds *= 2;
   if (caster.ItemEffectTime[kEffectSteadied] >= 0) seconds = RoundHalfEven<int32_t>(seconds * 1.6);
-  r.PartyInvisibleTime = seconds * 1000;
-  r.PartyInvisibleStart = CurrentTick();
+  g.party.PartyInvisibleTime = seconds * 1000;
+  g.party.PartyInvisibleStart = CurrentTick();
   ShowSpell(cast, 0);
   return EffectEnd::Applied;
 }
 
 void RemoveMagicProtections(int16_t Member) {
   for (int16_t slot = 0; slot < kMagicProtections; ++slot) {
-    MagicProtection& p = g.rules.Party[Member].MagicProtections[slot];
+    MagicProtection& p = g.party.Party[Member].MagicProtections[slot];
     if (p.Time < 0) continue;
     RaiseResistances(Member, slot, -p.Amount);
     p.Time = -1;

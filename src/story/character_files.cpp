@@ -45,7 +45,7 @@ class CharacterReader {
 
 // A companion whose face a companion before it already has; the leader comes from another file.
 bool FaceTaken(int16_t slot) {
-  const auto& party = g.rules.Party;
+  const auto& party = g.party.Party;
   for (int16_t other = 1; other < slot; ++other) {
     if (party[other].Face == party[slot].Face) return true;
   }

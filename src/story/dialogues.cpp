@@ -35,7 +35,7 @@ std::string MusicPath(const std::string& track) { return g.shell.AppPath + "\\da
 void EndIntro() {
   g.shell.GameMode = kModeSecondLogo;
   FreeSceneImage();
-  g.screens.SceneImage =
+  g.data.SceneImage =
       platform().Graphics->LoadImage(g.shell.AppPath + "\\data\\obr\\scenes\\logo2.plx", 0);
   RestartIntroTimer();
   WritePrivateProfileString("General", "Intro", "False", SettingsFilePath());
@@ -58,18 +58,18 @@ void RestorePlay() {
   s.SceneSound = -1;
   if (s.DialogueStoppedSounds == -1) RestartAmbientSounds();
   if (g.shell.GameMode == kModeIntroDialogue) return;
-  PlayMusic(MusicPath(g.data.LevelMusic), -1);
+  PlayMusic(MusicPath(g.shell.LevelMusic), -1);
   ResumeGameClock();
 }
 
-bool Monster0StandsOn(int16_t cell) { return g.rules.MonstersUpper >= 0 && g.rules.Monsters[0].Cell == cell; }
+bool Monster0StandsOn(int16_t cell) { return g.level.MonstersUpper >= 0 && g.level.Monsters[0].Cell == cell; }
 
 // Monster 0 steps from the door's cell beside it, when it is there and the cell beside is free.
 void StepMonster0Aside() {
   constexpr int16_t kFrom = 1378, kTo = 1377;
   MapCell& to = g.shell.MapCells[kTo];
   if (!Monster0StandsOn(kFrom) || to.MonsterIndex != -1 || g.engine.PartyCell == kTo) return;
-  MonsterInstance& m = g.rules.Monsters[0];
+  MonsterInstance& m = g.level.Monsters[0];
   m.Cell = kTo;
   g.shell.MapCells[kFrom].MonsterIndex = -1;
   to.MonsterIndex = 0;
@@ -103,7 +103,7 @@ void StartCredits() {
 // The first row whose dialogue and flags match is applied, and no other.
 void ApplyStoryConsequence() {
   const std::string name = AsciiLower(g.story.CurrentDialogue);
-  auto& flags = g.story.StoryFlags;
+  auto& flags = g.rules.StoryFlags;
   if (name == "dialog07" && flags[16] == 2) {
     MarkCellOnAutomap(1253);
     SetWallObjectFrame(576, 0, 0, 1);
@@ -121,7 +121,7 @@ void ApplyStoryConsequence() {
     hole.SceneryVisible = -1;  // the cell's floor opens
     hole.Kind = kCellChasm;
   } else if (name == "dialog48") {
-    if (g.rules.MonstersUpper >= 0) g.rules.Monsters[0].Aware = -1;
+    if (g.level.MonstersUpper >= 0) g.level.Monsters[0].Aware = -1;
   } else if (name == "dialog76") {
     flags[56] = 1;
   } else if (name == "dialog78") {
@@ -132,15 +132,15 @@ void ApplyStoryConsequence() {
 }  // namespace
 
 void FreeSceneImage() {
-  if (g.screens.SceneImage >= 0) platform().Graphics->FreeImage(g.screens.SceneImage);
-  g.screens.SceneImage = -1;
+  if (g.data.SceneImage >= 0) platform().Graphics->FreeImage(g.data.SceneImage);
+  g.data.SceneImage = -1;
 }
 
 void story::StartDialogue(const std::string& Name, int16_t KeepMode) {
   StoryState& s = g.story;
-  g.screens.DialogueBoxShown = -1;
-  g.screens.NoticeShown = 0;
-  g.screens.TransitionActive = 0;
+  g.covers.DialogueBoxShown = -1;
+  g.covers.NoticeShown = 0;
+  g.covers.TransitionActive = 0;
   FreezeGameClock();
   if (KeepMode == 0) g.shell.GameMode = kModeDialogue;
   s.FrameTint = kWhite;
@@ -178,7 +178,7 @@ void CloseDialogueAsAnswered() {
 void EndDialogue() {
   StoryState& s = g.story;
   CloseScriptFile(s.DialogueScript);
-  g.screens.DialogueBoxShown = 0;
+  g.covers.DialogueBoxShown = 0;
   s.DialogueText.clear();
   s.KeepDialogueColours = 0;
   s.DialogueTextColour = kWhite;

@@ -37,7 +37,7 @@ bool HeldIsKey() {
   return item >= 0 && item < static_cast<int>(g.data.Items.size()) && g.data.Items[item].Class == kClassKey;
 }
 bool HeldIsPick() { return g.rules.HandItem == kItemLockPick; }
-int16_t ActiveFace() { return g.rules.Party[g.rules.ActiveMember].Face; }
+int16_t ActiveFace() { return g.party.Party[g.rules.ActiveMember].Face; }
 
 // A key that opened its lock is gone; the pick stays.
 void UseUpKey() {
@@ -49,7 +49,7 @@ int32_t DeadMemberColour() {
   int16_t r = 0;
   do {
     r = Floor<int16_t>(double{platform().Rng->Rnd()} * 4);
-  } while (IsAlive(g.rules.Party[r]));
+  } while (IsAlive(g.party.Party[r]));
   return g.shell.MemberColours[r];
 }
 
@@ -71,7 +71,7 @@ int16_t TryPick(int16_t Difficulty) {
 }  // namespace
 
 int16_t TryUnlock(int16_t KeyItem, int16_t KeyOnly, int16_t Difficulty) {
-  if (!IsAlive(g.rules.Party[g.rules.ActiveMember])) {
+  if (!IsAlive(g.party.Party[g.rules.ActiveMember])) {
     ShowNotice(GameText(kTextActiveMemberDead), DeadMemberColour(), 750);
     return 0;
   }

@@ -98,7 +98,7 @@ void Turn(int16_t action) {
   const bool left = action == kTurnLeft;
   SetPartyFacing(left ? LeftOfDirection(e.PartyFacing) : RightOfDirection(e.PartyFacing));
   RotateProjectiles(left ? 1 : -1);
-  for (int16_t m = 0; m <= g.rules.MonstersUpper; ++m) UpdateMonsterViewFacing(m);
+  for (int16_t m = 0; m <= g.level.MonstersUpper; ++m) UpdateMonsterViewFacing(m);
 }
 
 void TurnMove(int16_t action) {

@@ -48,7 +48,7 @@ uint8_t ColourByte(int64_t value) {
 }
 
 int16_t& Flag(int64_t number) {
-  return g.story.StoryFlags[CheckedScriptValue<size_t>(number, 0, 255, "story flag out of range")];
+  return g.rules.StoryFlags[CheckedScriptValue<size_t>(number, 0, 255, "story flag out of range")];
 }
 
 // An item the game's table holds; -1 (nothing) only where the caller allows it.
@@ -98,7 +98,7 @@ void RemoveOneItem(int16_t item) {
     return;
   }
   for (int16_t member = 0; member < kPartySize; ++member) {
-    PartyMember& m = g.rules.Party[member];
+    PartyMember& m = g.party.Party[member];
     for (int16_t* worn : WornSlots(m)) {
       if (*worn != item) continue;
       ApplyItemBonus(item, 0, member);
@@ -129,7 +129,7 @@ void AddItem(int16_t item) {
 
 void Heal() {
   for (int16_t member = 0; member < kPartySize; ++member) {
-    PartyMember& m = g.rules.Party[member];
+    PartyMember& m = g.party.Party[member];
     if (m.Health < m.MaxHealth) m.Health = m.MaxHealth;
     if (m.PoisonTime >= 0) {
       m.PoisonTime = -1;
@@ -144,7 +144,7 @@ void Heal() {
 
 // Empty slots (face -1) stay empty.
 void Resurrect() {
-  for (PartyMember& m : g.rules.Party) {
+  for (PartyMember& m : g.party.Party) {
     if (m.Face != kFaceNone && !IsAlive(m)) m.Health = 1;
   }
   PlaySound("spell5a", 0);
@@ -153,7 +153,7 @@ void Resurrect() {
 // Nobody's share can be more than the amount, so a total that fits for everyone fits whatever the
 // shares come to.
 void GiveScriptExperience(int32_t amount) {
-  for (const PartyMember& m : g.rules.Party) {
+  for (const PartyMember& m : g.party.Party) {
     CheckedScriptValue<int32_t>(int64_t{m.Experience} + amount, INT32_MIN, INT32_MAX,
                                 "experience out of range");
   }
@@ -185,7 +185,7 @@ void ShowSceneImage(const std::string& name) {
   if (AsciiLower(name) == "none") return;
   PlainName(name);
   FreeSceneImage();
-  g.screens.SceneImage = platform().Graphics->LoadImage(g.shell.AppPath + "\\data\\obr\\scenes\\" + name, 0);
+  g.data.SceneImage = platform().Graphics->LoadImage(g.shell.AppPath + "\\data\\obr\\scenes\\" + name, 0);
 }
 
 void ShowNewCharacter(int16_t k) {
@@ -259,7 +259,7 @@ const std::map<std::string_view, Handler>& DialogueCommands() {
        [](const Command& c) {
          const int16_t item = Number(c.A1);
          bool has = HandHolds(item);
-         for (PartyMember& m : g.rules.Party) has = has || MemberHas(m, item);
+         for (PartyMember& m : g.party.Party) has = has || MemberHas(m, item);
          if (has) Jump(c.A2);
        }},
       {"dremoveitem", [](const Command& c) { RemoveOneItem(Number(c.A1)); }},
@@ -271,7 +271,7 @@ const std::map<std::string_view, Handler>& DialogueCommands() {
       {"dsetvarr", [](const Command& c) { Flag(Number(c.A1)) = c.A2; }},
       {"dhasgone",
        [](const Command& c) {
-         for (const PartyMember& m : g.rules.Party) {
+         for (const PartyMember& m : g.party.Party) {
            if (m.Health < m.MaxHealth) {
              Jump(Number(c.A1));
              return;
@@ -327,7 +327,7 @@ const std::map<std::string_view, Handler>& DialogueCommands() {
       {"drefreshcolors", [](const Command&) { g.story.KeepDialogueColours = -1; }},
       {"dactivemons",
        [](const Command&) {
-         if (g.rules.MonstersUpper != -1) ActivateMonster(0);
+         if (g.level.MonstersUpper != -1) ActivateMonster(0);
        }},
       {"ddrunkchar",
        [](const Command& c) {
@@ -350,7 +350,7 @@ const std::map<std::string_view, Handler>& DialogueCommands() {
       {"dremovechar",
        [](const Command& c) {
          const int16_t member = FindPartyMember(Number(c.A1));
-         if (member >= 0) g.rules.Party[member].Face = kFaceNone;
+         if (member >= 0) g.party.Party[member].Face = kFaceNone;
        }},
       {"dlearnspells", [](const Command&) { LearnAllSpells(); }},
   };
@@ -359,7 +359,7 @@ const std::map<std::string_view, Handler>& DialogueCommands() {
 
 // Character-file keys write the member in slot A2.
 PartyMember& Slot(const Command& c) {
-  return g.rules.Party[CheckedScriptValue<size_t>(c.A2, 0, kPartySize - 1, "no such party slot")];
+  return g.party.Party[CheckedScriptValue<size_t>(c.A2, 0, kPartySize - 1, "no such party slot")];
 }
 
 using NumberField = int16_t PartyMember::*;

@@ -258,7 +258,7 @@ void RunDialogSection(int16_t Section) {
 }
 
 std::string ApplyLeaderTextChoice(const std::string& Text) {
-  const bool leaderChoice = g.rules.Party[0].Face == kFaceWeakCaster;
+  const bool leaderChoice = g.party.Party[0].Face == kFaceWeakCaster;
   std::string result;
   size_t copied = 0;
   size_t open = std::string::npos;

@@ -74,9 +74,9 @@ bool Holds(const Term& t, const RowContext& context) {
   const int16_t cell = t.a == kThisCell ? context.cell : t.a;
   switch (t.test) {
     case Test::Flag:
-      return Compare(g.story.StoryFlags[t.a & 255], t.cmp, t.v);
+      return Compare(g.rules.StoryFlags[t.a & 255], t.cmp, t.v);
     case Test::EitherFlag:
-      return g.story.StoryFlags[t.a & 255] == t.v || g.story.StoryFlags[t.b & 255] == t.v;
+      return g.rules.StoryFlags[t.a & 255] == t.v || g.rules.StoryFlags[t.b & 255] == t.v;
     case Test::PitOpen:
       return OnGrid(cell) && Compare(CellAt(cell)->SceneryVisible, t.cmp, t.v);
     case Test::PlateFrame:
@@ -288,7 +288,7 @@ void Perform(const Step& s, const RowContext& context, Answers& answers) {
       StartScreenShake();
       break;
     case Do::SetFlag:
-      g.story.StoryFlags[a.flag & 255] = a.value;
+      g.rules.StoryFlags[a.flag & 255] = a.value;
       break;
     case Do::Door:
       ToggleDoor(a.cell, a.side, kDoorStateObject);
@@ -342,12 +342,12 @@ void Perform(const Step& s, const RowContext& context, Answers& answers) {
       }
       break;
     case Do::TakeByFlag:
-      if (g.story.StoryFlags[a.flag & 255] == 0) {
+      if (g.rules.StoryFlags[a.flag & 255] == 0) {
         GiveItemToHand(a.item);
         SetVisible(context.cell, context.side, a.hide, 0);
         SetVisible(context.cell, context.side, a.show, -1);
         BuildWallHotspots();
-        g.story.StoryFlags[a.flag & 255] = 1;
+        g.rules.StoryFlags[a.flag & 255] = 1;
       }
       break;
     case Do::Lever:
@@ -372,7 +372,7 @@ void Perform(const Step& s, const RowContext& context, Answers& answers) {
       OpenContainerClicked(context);
       break;
     case Do::KeySlot:
-      g.story.StoryFlags[a.flag & 255] = 1;
+      g.rules.StoryFlags[a.flag & 255] = 1;
       EmptyHand();
       PlaySound("gui_lock_suc", 0);
       break;

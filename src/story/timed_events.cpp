@@ -26,7 +26,7 @@ const char* DialogueOfEvent(int16_t EventId) {
     case 5:
       return "dialog20";
     case 6:
-      return g.story.StoryFlags[48] == 0 ? "dialog56" : nullptr;
+      return g.rules.StoryFlags[48] == 0 ? "dialog56" : nullptr;
     case 7:
       return "dialog57";
     case 9:
@@ -43,13 +43,13 @@ const char* DialogueOfEvent(int16_t EventId) {
 // A second dialogue would replace the one up, and starting one ends a running transition halfway.
 bool MustWait(int16_t EventId) {
   return DialogueOfEvent(EventId) != nullptr &&
-         (g.screens.DialogueBoxShown == -1 || g.screens.TransitionActive != 0);
+         (g.covers.DialogueBoxShown == -1 || g.covers.TransitionActive != 0);
 }
 
 }  // namespace
 
 void RunTimedEvents() {
-  StoryState& s = g.story;
+  EngineState& s = g.engine;
   int16_t i = 0;
   while (i <= s.TimedEventsUpper) {
     TimedEvent& e = s.TimedEvents[i];
@@ -75,16 +75,16 @@ void RunTimedStoryEvent(int16_t EventId) {
 }
 
 void CheckQuestMonstersGone() {
-  const RulesState& r = g.rules;
-  if (g.story.StoryFlags[kKoraxFlag] != 1 || r.MonstersUpper == -1) return;
+  const LevelLists& r = g.level;
+  if (g.rules.StoryFlags[kKoraxFlag] != 1 || r.MonstersUpper == -1) return;
   const auto end = r.Monsters.begin() + r.MonstersUpper + 1;
   if (std::none_of(r.Monsters.begin(), end, [](const MonsterInstance& m) { return m.Type == kKoraxType; })) {
-    g.story.StoryFlags[kKoraxFlag] = 2;
+    g.rules.StoryFlags[kKoraxFlag] = 2;
   }
 }
 
 void ResetStoryState() {
-  ClearUpperList(g.screens.DiaryLines, g.screens.DiaryLinesUpper);
-  g.screens.DiaryShown = -1;
-  g.story.StoryFlags.fill(0);
+  ClearUpperList(g.story.DiaryLines, g.story.DiaryLinesUpper);
+  g.story.DiaryShown = -1;
+  g.rules.StoryFlags.fill(0);
 }

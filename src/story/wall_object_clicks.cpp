@@ -64,7 +64,7 @@ void story::HandleWallObjectClick(int16_t Cell, int16_t Side, int16_t Object) {
   if (Object < 0 || Object > side.WallObjectLast || Object >= static_cast<int>(side.WallObjects.size()))
     return;
   if (AnswerByKind(Cell, Side, side.WallObjects[Object])) return;
-  StoryState& s = g.story;
+  EngineState& s = g.engine;
   s.ClickedCell = Cell;
   s.ClickedSide = Side;
   s.ClickedObject = Object;

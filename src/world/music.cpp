@@ -122,9 +122,9 @@ void UpdateMusicFade() {
 std::string MusicPath(const std::string& track) { return g.shell.AppPath + "\\data\\music\\" + track; }
 
 void ResumeLevelMusic() {
-  if (g.data.LevelMusic.empty()) {
+  if (g.shell.LevelMusic.empty()) {
     StopMusic(-1);
   } else {
-    PlayMusic(MusicPath(g.data.LevelMusic), -1);
+    PlayMusic(MusicPath(g.shell.LevelMusic), -1);
   }
 }

@@ -4,10 +4,10 @@
 #include "world/faces.h"
 #include "world/world.h"
 
-PartyMember& MemberAt(int16_t Member) { return g.rules.Party[static_cast<size_t>(Member)]; }
+PartyMember& MemberAt(int16_t Member) { return g.party.Party[static_cast<size_t>(Member)]; }
 
 void ResetPartyMember(int16_t Index) {
-  PartyMember& m = g.rules.Party[Index];
+  PartyMember& m = g.party.Party[Index];
   // What a slot keeps across the reset: the rules that test only Health still see the old value.
   PartyMember kept = m;
   m = PartyMember{};

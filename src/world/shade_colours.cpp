@@ -23,14 +23,14 @@ uint8_t Channel(int level, float tint, float divisor) {
 void ComputeShadeColours(float RedDiv, float GreenDiv, float BlueDiv) {
   const ShellState& s = g.shell;
   float r = s.LightTintRed, gr = s.LightTintGreen, b = s.LightTintBlue;
-  if (g.rules.LightEffectTime >= 0) {
+  if (g.party.LightEffectTime >= 0) {
     r /= 2;
     gr /= 2;
     b /= 2;
   }
   GraphicsDevice& gfx = *platform().Graphics;
   for (size_t k = 0; k < kLevels.size(); ++k) {
-    g.engine.ShadeColours[k] = gfx.MakeColourRgb(
+    g.shell.ShadeColours[k] = gfx.MakeColourRgb(
         Channel(kLevels[k], r, RedDiv), Channel(kLevels[k], gr, GreenDiv), Channel(kLevels[k], b, BlueDiv));
   }
 }

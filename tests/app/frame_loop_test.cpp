@@ -24,7 +24,7 @@ class FrameLoopTest : public WorldTest {
     BuildColourTable();
     LoadImages();
     g.shell.HoveredBarMember = -1;  // the pointer is off the party's bars: no member's line shows
-    for (PartyMember& m : g.rules.Party) m.Face = -1;   // an empty party: the panel draws nothing
+    for (PartyMember& m : g.party.Party) m.Face = -1;   // an empty party: the panel draws nothing
     g.rules.HandItem = g.shell.GuiImages[kGuiCursor1];  // an empty hand, as start-up leaves it
     fake.graphics.Clear();
   }
@@ -117,7 +117,7 @@ bool InOrderWithin(const Lines& part, const Lines& all) {
 TEST_P(FrameModeTest, BranchDrawsItsScreen) {
   const ModeCase& c = GetParam();
   g.story.FrameTint = {10, 20, 30};
-  g.screens.SceneImage = 3;  // a picture above the dialogue box: the view stays lit
+  g.data.SceneImage = 3;  // a picture above the dialogue box: the view stays lit
   Lines drawn = DrawnIn(c.mode);
   if (c.drawn.empty()) {
     EXPECT_EQ(drawn, Lines{}) << "mode " << c.mode;
@@ -195,14 +195,14 @@ TEST_F(FrameLoopTest, IntroStartBecomesTheIntroDialogueWithinTheFrame) {
 }
 
 TEST_F(FrameLoopTest, DialogueWithoutScenePictureDarkensTheViewToo) {
-  g.screens.SceneImage = -1;
+  g.data.SceneImage = -1;
   const Lines drawn = DrawnIn(11);
   ASSERT_FALSE(drawn.empty());
   EXPECT_EQ(drawn.back(), Shade("102, 32, 506, 387", "#64000000"));
 }
 
 TEST_F(FrameLoopTest, NoticeClearedOnceItsTimeIsUp) {
-  ScreenState& s = g.screens;
+  ViewCovers& s = g.covers;
   const int32_t now = fake.clock.GetTickCount();
   s.NoticeText = "Hello ";
   s.NoticeShown = -1;
@@ -231,11 +231,11 @@ TEST_F(FrameLoopTest, CursorEndsThePlayFrameButNotTheLogos) {
 }
 
 TEST_F(FrameLoopTest, HoverNoticeWithoutDurationStays) {
-  g.screens.NoticeText = "hint ";
-  g.screens.NoticeShown = -1;
+  g.covers.NoticeText = "hint ";
+  g.covers.NoticeShown = -1;
   fake.clock.Advance(100000);
   RunFrame();
-  EXPECT_EQ(g.screens.NoticeText, "hint ");
+  EXPECT_EQ(g.covers.NoticeText, "hint ");
 }
 
 TEST_F(FrameLoopTest, PauseShadeOnlyInPlayWithoutTransition) {
@@ -243,12 +243,12 @@ TEST_F(FrameLoopTest, PauseShadeOnlyInPlayWithoutTransition) {
   const std::string pauseShade = Shade("0, 0, 800, 600", "#64000000");
   EXPECT_EQ(DrawnIn(kModePlay), Join(kPlay, {kDark, pauseShade}));
   fake.graphics.Clear();
-  g.screens.TransitionActive = -1;  // a fade out from clear: its first overlay, and no pause shade
+  g.covers.TransitionActive = -1;  // a fade out from clear: its first overlay, and no pause shade
   EXPECT_EQ(DrawnIn(kModePlay),
             Join({kPlain, "MakeColourArgb(10, 0, 0, 0)", Shade("102, 32, 506, 387", "#0A000000")}, kOutline,
                  kCompass));
   fake.graphics.Clear();
-  g.screens.TransitionActive = 0;
+  g.covers.TransitionActive = 0;
   const Lines inventory = DrawnIn(kModeInventory);
   EXPECT_EQ(inventory.front(), kPlain);
   EXPECT_EQ(std::count(inventory.begin(), inventory.end(), pauseShade), 0);
@@ -364,9 +364,9 @@ TEST_F(DisplayEndTest, AFailedEmergencySaveIsNeverFollowedByWordsThatTheGameWasS
 TEST_F(FrameLoopTest, AnOverflowInAFrameEndsTheGameWithTheDamagedFileMessage) {
   g.data.StringTable = {"This data file is damaged."};
   g.shell.GameMode = kModePlay;
-  g.rules.Party[0].Face = 2;
-  g.rules.Party[0].MaxHealth = 50;
-  g.rules.Party[0].Health = std::numeric_limits<float>::quiet_NaN();
+  g.party.Party[0].Face = 2;
+  g.party.Party[0].MaxHealth = 50;
+  g.party.Party[0].Health = std::numeric_limits<float>::quiet_NaN();
   ::testing::internal::CaptureStderr();
   int status = -1;
   try {

@@ -152,12 +152,12 @@ TEST_F(KeyboardTest, MemberKeysChooseTheActingMember) {
 TEST_F(KeyboardTest, IOpensTheInventoryWithTheClockStopped) {
   g.shell.SoundOn = -1;
   g.rules.ActiveMember = 2;
-  g.rules.Party[2].BackpackScroll = 9;
+  g.party.Party[2].BackpackScroll = 9;
   fake.clock.SetTick(1'000'500);
   Key('I');
   EXPECT_EQ(g.shell.GameMode, kModeInventory);
   EXPECT_EQ(g.shell.TimeFrozenSince, 1'000'500);
-  EXPECT_EQ(g.rules.Party[2].BackpackScroll, 0);  // the backpack was packed
+  EXPECT_EQ(g.party.Party[2].BackpackScroll, 0);  // the backpack was packed
   EXPECT_EQ(fake.audio.Lines("StartSound"), std::vector<std::string>{"StartSound(gui_inv.wav, 0, -1)"});
   EXPECT_EQ(fake.audio.Lines("SetSoundParam").back(), "SetSoundParam(gui_inv.wav, 3, 1)");
 }
@@ -182,10 +182,10 @@ TEST_F(KeyboardTest, PauseAndResume) {
 TEST_F(KeyboardTest, GatesTakeTheKeyBeforeAnyScreen) {
   g.shell.QuickDeath = -1;
   // A running transition or item fade swallows every key, F12 included.
-  g.screens.TransitionActive = -1;
+  g.covers.TransitionActive = -1;
   Key(kF12);
   Key(kUp);
-  g.screens.TransitionActive = 0;
+  g.covers.TransitionActive = 0;
   g.spells.ItemUsePending = -1;
   Key(kF12);
   g.spells.ItemUsePending = 0;
@@ -248,7 +248,7 @@ TEST_F(KeyboardTest, VolumeKeysStepAndClamp) {
 TEST_F(KeyboardTest, BackpackWindowWrapsBothWays) {
   g.shell.GameMode = kModeInventory;
   g.rules.ActiveMember = 1;
-  PartyMember& member = g.rules.Party[1];
+  PartyMember& member = g.party.Party[1];
   Key(kLeft);
   EXPECT_EQ(member.BackpackScroll, 14);
   Key(kNum6);
@@ -272,10 +272,10 @@ TEST_F(KeyboardTest, ShopArrowsScrollTheListOrTheBackpackWithoutASound) {
   Key(kUp);
   Key(kNum8);
   EXPECT_EQ(g.data.ShopScroll, 0);
-  EXPECT_EQ(g.rules.Party[0].BackpackScroll, 0);
+  EXPECT_EQ(g.party.Party[0].BackpackScroll, 0);
   g.screens.ShopListHover = 0;
   Key(kUp);
-  EXPECT_EQ(g.rules.Party[0].BackpackScroll, 14);
+  EXPECT_EQ(g.party.Party[0].BackpackScroll, 14);
   EXPECT_EQ(g.data.ShopScroll, 0);
   EXPECT_TRUE(fake.audio.Calls("LoadSound").empty()) << "only the arrow buttons tick";
 }

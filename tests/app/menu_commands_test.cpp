@@ -22,10 +22,10 @@ class MenuCommandsTest : public ScreensTest {
     g.shell.SoundOn = -1;
     g.shell.MusicOn = -1;
     for (int16_t slot = 0; slot < 4; ++slot) ResetPartyMember(slot);
-    g.rules.Party[0].Face = 1;
+    g.party.Party[0].Face = 1;
     // A notice, a press and a glow that the common ending clears.
-    g.screens.NoticeShown = -1;
-    g.screens.NoticeText = "old ";
+    g.covers.NoticeShown = -1;
+    g.covers.NoticeText = "old ";
     g.screens.ButtonClickState[kButtonNewGame] = 1;
     g.screens.ButtonHoverGlow[3] = 50;
     // The clock stands still, as it does on every screen these buttons belong to.
@@ -46,7 +46,7 @@ class MenuCommandsTest : public ScreensTest {
     for (const RecordedCall& call : fake.music.Calls("StartTrack")) names.push_back(call.file);
     return names;
   }
-  bool NoticeCleared() const { return g.screens.NoticeShown == 0 && g.screens.NoticeText.empty(); }
+  bool NoticeCleared() const { return g.covers.NoticeShown == 0 && g.covers.NoticeText.empty(); }
   bool ButtonsCleared() const {
     return g.screens.ButtonClickState[kButtonNewGame] == 0 && g.screens.ButtonHoverGlow[3] == 0;
   }
@@ -67,10 +67,10 @@ TEST_P(MenuGuardTest, RefusedCommandOnlyEnds) {
   const GuardCase& c = GetParam();
   c.setup();
   const int16_t mode = g.shell.GameMode;
-  const int16_t scene = g.screens.SceneImage;
+  const int16_t scene = g.data.SceneImage;
   ASSERT_NO_THROW(ExecuteMenuCommand(c.command));
   EXPECT_EQ(g.shell.GameMode, mode);
-  EXPECT_EQ(g.screens.SceneImage, scene);
+  EXPECT_EQ(g.data.SceneImage, scene);
   EXPECT_TRUE(Sounds().empty());
   EXPECT_TRUE(Tracks().empty());
   EXPECT_EQ(NoticeCleared(), !c.keepsNotice);
@@ -110,14 +110,14 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{"MagicBookForCharacterFour", kButtonMagicBook,
                   [] {
                     InMode(kModeInventory);
-                    g.rules.Party[0].Face = 4;
-                    g.rules.Party[0].Magic = 5;
+                    g.party.Party[0].Face = 4;
+                    g.party.Party[0].Magic = 5;
                   }},
         GuardCase{"MagicBookWithoutTheSkill", kButtonMagicBook, [] { InMode(kModeInventory); }},
         GuardCase{"MagicBookWhileAnItemIsUsed", kButtonMagicBook,
                   [] {
                     InMode(kModeInventory);
-                    g.rules.Party[0].Magic = 5;
+                    g.party.Party[0].Magic = 5;
                     g.spells.ItemUsePending = -1;
                   }},
         GuardCase{"LeaveInventoryWhileAnItemIsUsed", kButtonInventoryClose,
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{"StealFromTheBackpack", kButtonSteal,
                   [] {
                     InMode(kModeShop);
-                    g.rules.Party[0].Thievery = 4;
+                    g.party.Party[0].Thievery = 4;
                     g.rules.TradePrice = 10;
                     g.data.ShopSelection = 14;
                   },
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{"BuyIntoAFullBackpack", kButtonTrade,
                   [] {
                     InMode(kModeShop);
-                    for (int16_t& item : g.rules.Party[0].Backpack) item = 1;
+                    for (int16_t& item : g.party.Party[0].Backpack) item = 1;
                     g.rules.PartyGold = 100;
                     g.rules.TradePrice = 5;
                     g.data.ShopSelection = 20;
@@ -159,14 +159,14 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{"DiaryBackFromTheFirstEntry", kButtonDiaryPageBack,
                   [] {
                     InMode(kModeDiary);
-                    g.screens.DiaryShown = 0;
-                    ResizeUpperList(g.screens.DiaryLines, g.screens.DiaryLinesUpper, 4);
+                    g.story.DiaryShown = 0;
+                    ResizeUpperList(g.story.DiaryLines, g.story.DiaryLinesUpper, 4);
                   }},
         GuardCase{"DiaryOnFromTheLastEntry", kButtonDiaryPageOn,
                   [] {
                     InMode(kModeDiary);
-                    g.screens.DiaryShown = 3;
-                    ResizeUpperList(g.screens.DiaryLines, g.screens.DiaryLinesUpper, 4);
+                    g.story.DiaryShown = 3;
+                    ResizeUpperList(g.story.DiaryLines, g.story.DiaryLinesUpper, 4);
                   }},
         GuardCase{"NoSuchCommand", kButtonCount, [] {}}, GuardCase{"NegativeCommand", -1, [] {}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
         ActionCase{"MagicBook", kButtonMagicBook,
                    [] {
                      InGame(kModeInventory);
-                     g.rules.Party[0].Magic = 2;
+                     g.party.Party[0].Magic = 2;
                    },
                    kModeMagicBook, "gui_butt"},
         ActionCase{"LeaveTheInventory", kButtonInventoryClose, [] { InGame(kModeInventory); }, kModePlay,
@@ -239,7 +239,7 @@ TEST_F(MenuCommandsTest, GameOverButtonsEndTheGame) {
 }
 
 TEST_F(MenuCommandsTest, MenuMusicFollowsTheScreen) {
-  g.data.LevelMusic = "level.mp3";
+  g.shell.LevelMusic = "level.mp3";
   InMode(kModeMainMenu);
   ExecuteMenuCommand(kButtonCredits);
   ExecuteMenuCommand(kButtonCreditsBack);
@@ -270,11 +270,11 @@ TEST_F(MenuCommandsTest, LoadingArmsItsFadeAndKeepsTheScreen) {
 
 TEST_F(MenuCommandsTest, IntroReplayShowsTheLogoAgainAndAsksForTheIntro) {
   InGame(kModeMainMenu);
-  g.screens.SceneImage = fake.graphics.LoadImage("scene.plx", 0);
+  g.data.SceneImage = fake.graphics.LoadImage("scene.plx", 0);
   fake.clock.Advance(5000);
   ExecuteMenuCommand(kButtonIntroAgain);
   EXPECT_EQ(g.shell.GameMode, kModeLogo);
-  EXPECT_EQ(fake.graphics.ImageName(g.screens.SceneImage), "logo.plx");
+  EXPECT_EQ(fake.graphics.ImageName(g.data.SceneImage), "logo.plx");
   EXPECT_EQ(fake.graphics.Lines("FreeImage"), std::vector<std::string>{"FreeImage(scene.plx)"});
   EXPECT_EQ(g.screens.IntroReplayRequested, -1);
   EXPECT_EQ(g.screens.IntroStart, fake.clock.GetTickCount());
@@ -312,9 +312,9 @@ class NewGameTest : public MenuCommandsTest {
     InMode(kModeCreateCompanions);
     const int16_t faces[4] = {0, 3, 5, lastFace};
     for (int16_t m = 0; m < 4; ++m) {
-      g.rules.Party[m].Face = faces[m];
-      g.rules.Party[m].Name = "member";
-      g.rules.Party[m].Strength = 12;
+      g.party.Party[m].Face = faces[m];
+      g.party.Party[m].Name = "member";
+      g.party.Party[m].Strength = 12;
     }
     g.rules.ActiveMember = 3;
   }
@@ -334,17 +334,17 @@ TEST_F(NewGameTest, AcceptingTheFourthMemberStartsTheGameAtTheWellFacingNorth) {
   EXPECT_EQ(g.engine.PartyRightDirection, 2);
   EXPECT_EQ(g.rules.ActiveMember, 0);
   EXPECT_GT(g.rules.PartyGold, 0);
-  for (const PartyMember& m : g.rules.Party) EXPECT_GT(m.MaxHealth, 0);
+  for (const PartyMember& m : g.party.Party) EXPECT_GT(m.MaxHealth, 0);
   // Face 8 is blessed for good.
-  EXPECT_EQ(g.rules.Party[3].BlessTime, 1);
-  EXPECT_EQ(g.rules.Party[3].StatusEffects[0], kConditionBlessed);
-  EXPECT_EQ(g.rules.Party[0].BlessTime, -1);
+  EXPECT_EQ(g.party.Party[3].BlessTime, 1);
+  EXPECT_EQ(g.party.Party[3].StatusEffects[0], kConditionBlessed);
+  EXPECT_EQ(g.party.Party[0].BlessTime, -1);
   // The first story event is due one second into the game, and stays across a level change.
-  ASSERT_EQ(g.story.TimedEvents.size(), 1u);
-  EXPECT_EQ(g.story.TimedEvents[0].EventId, 2);
-  EXPECT_EQ(g.story.TimedEvents[0].Delay, 1000);
-  EXPECT_EQ(g.story.TimedEvents[0].StartTick, fake.clock.GetTickCount());
-  EXPECT_EQ(g.story.TimedEvents[0].KeepOnLevelChange, 1);
+  ASSERT_EQ(g.engine.TimedEvents.size(), 1u);
+  EXPECT_EQ(g.engine.TimedEvents[0].EventId, 2);
+  EXPECT_EQ(g.engine.TimedEvents[0].Delay, 1000);
+  EXPECT_EQ(g.engine.TimedEvents[0].StartTick, fake.clock.GetTickCount());
+  EXPECT_EQ(g.engine.TimedEvents[0].KeepOnLevelChange, 1);
 }
 
 TEST_F(NewGameTest, SavingLeavesItsNoticeAndReturnsToPlay) {
@@ -354,22 +354,22 @@ TEST_F(NewGameTest, SavingLeavesItsNoticeAndReturnsToPlay) {
   g.shell.TimeFrozenSince = fake.clock.GetTickCount();
   g.screens.SaveNameEntered = -1;
   g.screens.SaveNameText = "At the well";
-  g.screens.NoticeShown = -1;
-  g.screens.NoticeText = "old ";
+  g.covers.NoticeShown = -1;
+  g.covers.NoticeText = "old ";
   ExecuteMenuCommand(kButtonSave);
   EXPECT_EQ(g.shell.GameMode, kModePlay);
   EXPECT_EQ(g.shell.TimeFrozenSince, -1);
-  EXPECT_EQ(g.screens.NoticeShown, -1) << "the saved-game notice stays";
-  EXPECT_NE(g.screens.NoticeText, "") << "the saved-game notice stays";
+  EXPECT_EQ(g.covers.NoticeShown, -1) << "the saved-game notice stays";
+  EXPECT_NE(g.covers.NoticeText, "") << "the saved-game notice stays";
   EXPECT_EQ(g.screens.ButtonClickState[kButtonNewGame], 0);
 }
 
 TEST_F(NewGameTest, OnlyTheFirstMemberWithFaceEightIsBlessed) {
   ChooseParty(8);
-  g.rules.Party[1].Face = 8;
+  g.party.Party[1].Face = 8;
   ExecuteMenuCommand(kButtonAcceptCharacter);
-  EXPECT_EQ(g.rules.Party[1].BlessTime, 1);
-  EXPECT_EQ(g.rules.Party[3].BlessTime, -1);
+  EXPECT_EQ(g.party.Party[1].BlessTime, 1);
+  EXPECT_EQ(g.party.Party[3].BlessTime, -1);
 }
 
 TEST_F(NewGameTest, NewGameDropsTheRunningGameForPartyCreation) {
@@ -379,7 +379,7 @@ TEST_F(NewGameTest, NewGameDropsTheRunningGameForPartyCreation) {
   EXPECT_EQ(g.shell.GameMode, kModeCreationBackground);
   EXPECT_EQ(g.shell.GameRunning, 0);
   EXPECT_EQ(g.rules.PartyGold, 0);
-  EXPECT_EQ(g.rules.Party[0].Face, -1);
+  EXPECT_EQ(g.party.Party[0].Face, -1);
 }
 
 struct ScrollCase {
@@ -424,9 +424,9 @@ class BeltTest : public MenuCommandsTest, public ::testing::WithParamInterface<B
 TEST_P(BeltTest, BeltWindowTurnsAndWrapsAroundTheBackpack) {
   const BeltCase& c = GetParam();
   g.rules.ActiveMember = 2;
-  g.rules.Party[2].BackpackScroll = c.before;
+  g.party.Party[2].BackpackScroll = c.before;
   ExecuteMenuCommand(c.command);
-  EXPECT_EQ(g.rules.Party[2].BackpackScroll, c.after);
+  EXPECT_EQ(g.party.Party[2].BackpackScroll, c.after);
   EXPECT_EQ(Sounds(), std::vector<std::string>{"gui_sips.wav"});
 }
 
@@ -454,34 +454,34 @@ TEST_F(MenuCommandsTest, ShopListScrollsWithinItsStockAndAlwaysTicks) {
 
 TEST_F(MenuCommandsTest, SellingGoesAheadWhateverTheGold) {
   InGame(kModeShop);
-  g.rules.Party[0].Backpack[3] = 7;
+  g.party.Party[0].Backpack[3] = 7;
   g.rules.TradePrice = 40;
   g.data.ShopSelection = 3;
   ExecuteMenuCommand(kButtonTrade);
   EXPECT_EQ(g.rules.PartyGold, 40);
-  EXPECT_EQ(g.rules.Party[0].Backpack[3], -1);
+  EXPECT_EQ(g.party.Party[0].Backpack[3], -1);
   EXPECT_EQ(Sounds(), std::vector<std::string>{"gui_money.wav"});
   EXPECT_TRUE(NoticeCleared());
 }
 
 TEST_F(MenuCommandsTest, DiaryPagesBetweenItsFirstAndLastEntry) {
   InGame(kModeDiary);
-  ResizeUpperList(g.screens.DiaryLines, g.screens.DiaryLinesUpper, 3);
-  g.screens.DiaryShown = 1;
+  ResizeUpperList(g.story.DiaryLines, g.story.DiaryLinesUpper, 3);
+  g.story.DiaryShown = 1;
   ExecuteMenuCommand(kButtonDiaryPageOn);
-  EXPECT_EQ(g.screens.DiaryShown, 2);
+  EXPECT_EQ(g.story.DiaryShown, 2);
   ExecuteMenuCommand(kButtonDiaryPageBack);
   ExecuteMenuCommand(kButtonDiaryPageBack);
-  EXPECT_EQ(g.screens.DiaryShown, 0);
+  EXPECT_EQ(g.story.DiaryShown, 0);
 }
 
 TEST_F(MenuCommandsTest, AcceptingTheLeaderGivesSkillPointsAndGoesToTheNextDialogue) {
   InMode(kModeCreateLeader);
   ExecuteMenuCommand(kButtonAcceptCharacter);
   EXPECT_EQ(g.shell.GameMode, kModeCreationBackground);
-  EXPECT_EQ(g.rules.Party[0].SkillPoints, 3);
-  EXPECT_EQ(g.rules.Party[0].StatusEffectCount, 1);
-  EXPECT_EQ(g.rules.Party[0].StatusEffects[0], kConditionSkillPoints);
+  EXPECT_EQ(g.party.Party[0].SkillPoints, 3);
+  EXPECT_EQ(g.party.Party[0].StatusEffectCount, 1);
+  EXPECT_EQ(g.party.Party[0].StatusEffects[0], kConditionSkillPoints);
   EXPECT_EQ(Sounds(), std::vector<std::string>{"gui_butt.wav"});
 }
 
@@ -494,15 +494,15 @@ TEST_F(MenuCommandsTest, AcceptingACompanionFillsTheNextSlotFromTheOpenFile) {
   OpenCharacterScript(2);
   fake.random.Push(0.25f);  // the first companion's experience
   ExecuteMenuCommand(kButtonAcceptCharacter);
-  EXPECT_EQ(g.rules.Party[1].Experience, 25);
+  EXPECT_EQ(g.party.Party[1].Experience, 25);
   EXPECT_EQ(g.rules.ActiveMember, 2);
-  EXPECT_EQ(g.rules.Party[1].Name, "Tobin");
-  EXPECT_EQ(g.rules.Party[2].Name, "Mira");
-  EXPECT_EQ(g.rules.Party[2].Face, 3);
+  EXPECT_EQ(g.party.Party[1].Name, "Tobin");
+  EXPECT_EQ(g.party.Party[2].Name, "Mira");
+  EXPECT_EQ(g.party.Party[2].Face, 3);
   EXPECT_EQ(g.shell.GameMode, kModeCreateCompanions);
   ExecuteMenuCommand(kButtonNextCharacter);
   // Round the file, Tobin is passed over: slot 1 has his face.
-  EXPECT_EQ(g.rules.Party[2].Name, "Mira");
+  EXPECT_EQ(g.party.Party[2].Name, "Mira");
   EXPECT_EQ(fake.random.Remaining(), 0u);
 }
 
@@ -540,7 +540,7 @@ TEST_F(AnswerButtonTest, TwoAnswersInOnePlaceGoToTheLowerNumber) {
 TEST_F(AnswerButtonTest, PlaceThatNoAnswerHoldsChoosesNothing) {
   ExecuteMenuCommand(kButtonLastAnswer);
   EXPECT_EQ(g.story.DialogueText, "one  ");
-  EXPECT_EQ(g.screens.DialogueBoxShown, -1);
+  EXPECT_EQ(g.covers.DialogueBoxShown, -1);
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ class MouseTest : public WorldTest {
     g.rules.HandHoldsItem = -1;
     g.rules.HandItem = kItemAnvil;
   }
-  static bool ViewClicked() { return g.screens.NoticeText == "bound "; }
+  static bool ViewClicked() { return g.covers.NoticeText == "bound "; }
   static bool MoveAsked(int action) { return g.engine.ActionTimes[action] != 0; }
 };
 
@@ -78,7 +78,7 @@ TEST_F(MouseTest, GatesIgnoreOrOnlyWake) {
   g.shell.GameMode = kModeMainMenu;
   for (int gate = 0; gate < 3; ++gate) {
     g.screens.TypingSaveName = gate == 0 ? -1 : 0;
-    g.screens.TransitionActive = gate == 1 ? -1 : 0;
+    g.covers.TransitionActive = gate == 1 ? -1 : 0;
     g.spells.ItemUsePending = gate == 2 ? -1 : 0;
     Press(kLeft, g.shell.ButtonRects[kButtonNewGame]);
     EXPECT_EQ(MarkedButtons(), std::vector<int>{}) << gate;
@@ -150,12 +150,12 @@ TEST_F(MouseTest, PortraitOpensTheInventoryFromPlayAndSwitchesMemberInIt) {
   g.shell.SoundOn = -1;
   fake.random.Push(0.5f);
   fake.clock.SetTick(3'000'000);
-  g.rules.Party[2].BackpackScroll = 5;
+  g.party.Party[2].BackpackScroll = 5;
   Press(kLeft, g.shell.PortraitRects[2]);
   EXPECT_EQ(g.shell.GameMode, kModeInventory);
   EXPECT_EQ(g.rules.ActiveMember, 2);
   EXPECT_EQ(g.shell.TimeFrozenSince, 3'000'000);
-  EXPECT_EQ(g.rules.Party[2].BackpackScroll, 0);
+  EXPECT_EQ(g.party.Party[2].BackpackScroll, 0);
   EXPECT_EQ(fake.audio.Lines("StartSound"), std::vector<std::string>{"StartSound(gui_inv.wav, 0, -1)"});
 
   // The member already shown: nothing. Another member: the inventory switches, the clock stays.
@@ -179,7 +179,7 @@ TEST_F(MouseTest, HandSlotWithASpellWaitingCancelsAndActs) {
 TEST_F(MouseTest, ChosenTargetCompletesTheCastWithThatMember) {
   // Member 0's healing touch waits for its target; the repeated cast draws its amount again.
   g.spells.SpellTargetMember = -2;
-  g.rules.Party[3].Health = 10;
+  g.party.Party[3].Health = 10;
   fake.random.Push(0.5f);
   Press(kLeft, g.shell.PortraitRects[3]);
   EXPECT_EQ(g.spells.SpellTargetMember, 3) << "the animation shows over the chosen member";
@@ -198,7 +198,7 @@ TEST_F(MouseTest, VisibleWallObjectsWinOverTheViewZones) {
 
   Press(kLeft, 260, 360);  // both objects invisible: the floor zone takes it
   EXPECT_TRUE(ViewClicked());
-  g.screens.NoticeText.clear();
+  g.covers.NoticeText.clear();
   side.WallObjects[0].Visible = -1;
   Press(kLeft, 260, 360);
   EXPECT_FALSE(ViewClicked());
@@ -216,7 +216,7 @@ TEST_F(MouseTest, MoveButtonsAndViewZonesInPlay) {
   Press(kLeft, g.shell.ViewZoneRects[0]);
   EXPECT_TRUE(ViewClicked());
   // The same places do nothing off the play screen.
-  g.screens.NoticeText.clear();
+  g.covers.NoticeText.clear();
   g.engine.ActionTimes = {};
   g.shell.GameMode = kModeDiary;
   Press(kLeft, g.shell.ViewZoneRects[0]);
@@ -231,10 +231,10 @@ TEST_F(MouseTest, SkillButtonsNeedSkillPoints) {
   g.rules.ActiveMember = 1;
   Press(kLeft, g.shell.SmallButtonRects[2]);
   EXPECT_TRUE(fake.audio.Lines("StartSound").empty());
-  g.rules.Party[1].SkillPoints = 2;
+  g.party.Party[1].SkillPoints = 2;
   Press(kLeft, g.shell.SmallButtonRects[2]);
-  EXPECT_EQ(g.rules.Party[1].SkillPoints, 1);
-  EXPECT_EQ(g.rules.Party[1].Thievery, 1);
+  EXPECT_EQ(g.party.Party[1].SkillPoints, 1);
+  EXPECT_EQ(g.party.Party[1].Thievery, 1);
 }
 
 TEST_F(MouseTest, MagicBookReadiesKnownSpellsAndUnreadiesOnSecondPress) {
@@ -242,7 +242,7 @@ TEST_F(MouseTest, MagicBookReadiesKnownSpellsAndUnreadiesOnSecondPress) {
   g.shell.SoundOn = -1;
   g.data.Spells[kSpellStrikeOfLife].Known = -1;
   g.data.Spells[kSpellStrikeOfLife].ManaCost = 7;
-  PartyMember& member = g.rules.Party[0];
+  PartyMember& member = g.party.Party[0];
   Press(kLeft, g.shell.SpellScreenRects[5 + 4]);  // spell 5 is not known
   EXPECT_EQ(member.ReadiedSpell, -1);
   Press(kLeft, g.shell.SpellScreenRects[0]);  // a rune
@@ -320,36 +320,36 @@ TEST_F(MouseTest, PartyPanelHoversInPlayScreens) {
   EXPECT_EQ(g.screens.SideButtonHover, 4);
   Move(g.shell.PortraitRects[1]);
   EXPECT_EQ(g.screens.SideButtonHover, 0);
-  EXPECT_EQ(g.screens.NoticeShown, -1);  // the member's status line
+  EXPECT_EQ(g.covers.NoticeShown, -1);  // the member's status line
 }
 
 TEST_F(MouseTest, HoverHintGoesWhenNothingIsHoveredButATimedNoticeStays) {
   g.shell.GameMode = kModeMainMenu;
-  g.screens.NoticeText = "hint ";
-  g.screens.NoticeShown = -1;
-  g.screens.NoticeStart = 5;
+  g.covers.NoticeText = "hint ";
+  g.covers.NoticeShown = -1;
+  g.covers.NoticeStart = 5;
   Move(g.shell.ButtonRects[kButtonLoadList]);
-  EXPECT_EQ(g.screens.NoticeShown, -1);
+  EXPECT_EQ(g.covers.NoticeShown, -1);
   Move(5, 5);
-  EXPECT_EQ(g.screens.NoticeShown, 0);
-  EXPECT_EQ(g.screens.NoticeText, "");
-  EXPECT_EQ(g.screens.NoticeStart, 0);
+  EXPECT_EQ(g.covers.NoticeShown, 0);
+  EXPECT_EQ(g.covers.NoticeText, "");
+  EXPECT_EQ(g.covers.NoticeStart, 0);
 
-  g.screens.NoticeText = "timed ";
-  g.screens.NoticeShown = -1;
-  g.screens.NoticeDuration = 900;
+  g.covers.NoticeText = "timed ";
+  g.covers.NoticeShown = -1;
+  g.covers.NoticeDuration = 900;
   Move(5, 5);
-  EXPECT_EQ(g.screens.NoticeText, "timed ");
+  EXPECT_EQ(g.covers.NoticeText, "timed ");
 }
 
 TEST_F(MouseTest, DialogueAnswersHoverOnAnyScreen) {
   g.shell.GameMode = kModeDialogue;
-  g.screens.DialogueBoxShown = -1;
-  g.screens.NoticeText = "hint ";
-  g.screens.NoticeShown = -1;
+  g.covers.DialogueBoxShown = -1;
+  g.covers.NoticeText = "hint ";
+  g.covers.NoticeShown = -1;
   Move(g.shell.ButtonRects[kButtonFirstAnswer + 2]);
   EXPECT_EQ(HoveredButtons(), std::vector<int>{kButtonFirstAnswer + 2});
-  EXPECT_EQ(g.screens.NoticeShown, -1);
+  EXPECT_EQ(g.covers.NoticeShown, -1);
 }
 
 TEST_F(MouseTest, ShopSlotsTellWhichColumnIsHovered) {

@@ -110,10 +110,10 @@ TEST_F(DemoDataTest, TheFirstLevelHasWhatANewGameAndItsStoryNeed) {
   EXPECT_GE(alcoves, 1);
   EXPECT_GE(pits, 1);
   EXPECT_GE(floorItems, 3);
-  ASSERT_EQ(g.rules.MonstersUpper, 1);
-  EXPECT_EQ(g.rules.Monsters[0].Active, 0) << "the first monster waits for the story to wake it";
-  EXPECT_EQ(g.rules.Monsters[0].Cell, 938);
-  EXPECT_EQ(g.rules.Monsters[1].Type, 1);
+  ASSERT_EQ(g.level.MonstersUpper, 1);
+  EXPECT_EQ(g.level.Monsters[0].Active, 0) << "the first monster waits for the story to wake it";
+  EXPECT_EQ(g.level.Monsters[0].Cell, 938);
+  EXPECT_EQ(g.level.Monsters[1].Type, 1);
   EXPECT_EQ(g.data.SpawnPointsUpper, 0);
 
   // Every picture the level loads is made by the demo's picture manifests.

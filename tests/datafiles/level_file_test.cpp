@@ -99,7 +99,7 @@ TEST_F(LevelFileTest, EveryFieldOfTheFileReachesTheModel) {
   EXPECT_EQ(fake.random.Remaining(), 0u);
 
   EXPECT_EQ(g.data.MapTitle, "Old cellar");
-  EXPECT_EQ(g.data.LevelMusic, "cellar.mp3");
+  EXPECT_EQ(g.shell.LevelMusic, "cellar.mp3");
   ASSERT_EQ(g.shell.AmbientSoundsUpper, 1);
   EXPECT_EQ(g.shell.AmbientSounds[1].Name, "owl.wav");
   EXPECT_EQ(g.shell.AmbientSounds[1].Mode, 2);
@@ -109,8 +109,8 @@ TEST_F(LevelFileTest, EveryFieldOfTheFileReachesTheModel) {
   EXPECT_EQ(g.data.MapSpecialFlag, -1);
   EXPECT_EQ(g.data.MapMonsterParam, 4);
   EXPECT_EQ(g.data.MapMonsterInterval, 30000);
-  EXPECT_EQ((std::vector<int16_t>{g.engine.SceneryOverlay1X, g.engine.SceneryOverlay1Y,
-                                  g.engine.SceneryOverlay2X, g.engine.SceneryOverlay2Y}),
+  EXPECT_EQ((std::vector<int16_t>{g.level.SceneryOverlay1X, g.level.SceneryOverlay1Y,
+                                  g.level.SceneryOverlay2X, g.level.SceneryOverlay2Y}),
             (std::vector<int16_t>{3, 4, -5, 6}));
 
   // The pictures, each once, in the order the file names them.
@@ -133,9 +133,9 @@ TEST_F(LevelFileTest, EveryFieldOfTheFileReachesTheModel) {
   std::sort(prepared.begin(), prepared.end());
   std::sort(loaded.begin(), loaded.end());
   EXPECT_EQ(prepared, loaded);
-  EXPECT_EQ(g.engine.BackdropImage, 0);
-  EXPECT_EQ(g.engine.SceneryOverlay1Image, 1);
-  EXPECT_EQ(g.engine.SceneryOverlay2Image, 2);
+  EXPECT_EQ(g.level.BackdropImage, 0);
+  EXPECT_EQ(g.level.SceneryOverlay1Image, 1);
+  EXPECT_EQ(g.level.SceneryOverlay2Image, 2);
 
   const MapCell& well = Cell(41);
   EXPECT_EQ(well.Exists, -1);
@@ -195,8 +195,8 @@ TEST_F(LevelFileTest, EveryFieldOfTheFileReachesTheModel) {
   EXPECT_EQ(g.data.SpawnPoints[0].Cell, 42);
   EXPECT_EQ(g.data.SpawnPoints[0].MonsterType, 1);
 
-  ASSERT_EQ(g.rules.MonstersUpper, 0);
-  const MonsterInstance& orc = g.rules.Monsters[0];
+  ASSERT_EQ(g.level.MonstersUpper, 0);
+  const MonsterInstance& orc = g.level.Monsters[0];
   EXPECT_EQ(Cell(81).MonsterIndex, 0);
   EXPECT_EQ(orc.Type, 1);
   EXPECT_EQ(orc.Facing, 2);
@@ -233,9 +233,9 @@ TEST_F(LevelFileTest, CellsTheLevelDoesNotHaveAreEmptiedOfThePreviousLevel) {
   EXPECT_EQ(old.FloorItemLast, -1);
   EXPECT_EQ(old.Sides[0].Wall, 0);
   EXPECT_EQ(old.Label, "kept") << "a cell the file leaves out keeps its old label";
-  EXPECT_EQ(g.data.LevelMusic, "");
+  EXPECT_EQ(g.shell.LevelMusic, "");
   EXPECT_EQ(g.shell.MarkerCells, std::vector<int16_t>{0});
-  EXPECT_EQ(g.rules.MonstersUpper, -1);
+  EXPECT_EQ(g.level.MonstersUpper, -1);
 }
 
 // An empty music field names no track: the level is entered and whatever plays goes on playing.
@@ -245,7 +245,7 @@ TEST_F(LevelFileTest, AnEmptyMusicFieldKeepsTheCurrentTrack) {
   fake.music.Clear();
   Read({{"name", "quiet"}, {"title", "Quiet hall"}, {"backdrop", "b.plx"}, {"music", ""}});
   EXPECT_EQ(g.data.MapTitle, "Quiet hall");
-  EXPECT_EQ(g.data.LevelMusic, "");
+  EXPECT_EQ(g.shell.LevelMusic, "");
   EXPECT_EQ(g.shell.CurrentMusic, app.Path() + "\\data\\music\\menu.mp3");
   EXPECT_EQ(fake.music.Lines(), std::vector<std::string>{}) << "no track stopped, started or looked for";
 }
@@ -289,8 +289,8 @@ TEST_F(LevelFileTest, AMonsterTypeWithoutAPictureLeavesItsMonstersAtHandleZero) 
         {"backdrop", "b.plx"},
         {"cells", {{{"cell", 7}}}},
         {"monsters", {{{"type", 0}, {"cell", 7}}}}});
-  EXPECT_EQ(g.rules.Monsters[0].PictureHandle, 0);
-  EXPECT_EQ(g.rules.Monsters[0].Mirrored, 0);
+  EXPECT_EQ(g.level.Monsters[0].PictureHandle, 0);
+  EXPECT_EQ(g.level.Monsters[0].Mirrored, 0);
   EXPECT_EQ(g.data.MonsterTypes[0].PictureHandle, -1);
   EXPECT_EQ(fake.graphics.Lines("LoadImage").size(), 1u);
 }

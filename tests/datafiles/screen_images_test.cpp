@@ -118,10 +118,10 @@ TEST_F(ScreenImagesTest, ColourTableInItsOrder) {
 }
 
 TEST_F(ScreenImagesTest, LightEffectHalvesTheLightColoursHalfToEven) {
-  g.rules.LightEffectTime = 0;
+  g.party.LightEffectTime = 0;
   BuildColourTable();
   std::vector<int> reds;
-  for (int32_t colour : g.engine.ShadeColours) reds.push_back((colour >> 16) & 0xFF);
+  for (int32_t colour : g.shell.ShadeColours) reds.push_back((colour >> 16) & 0xFF);
   EXPECT_EQ(reds, (std::vector<int>{128, 80, 90, 60, 100, 50, 45, 38, 25}));
 }
 
@@ -129,8 +129,8 @@ TEST_F(ScreenImagesTest, TintWithoutGreenAndBlueGivesReds) {
   g.shell.LightTintGreen = 0;
   g.shell.LightTintBlue = 0;
   BuildColourTable();
-  EXPECT_EQ(g.engine.ShadeColours[2], static_cast<int32_t>(0xFFB40000));
-  EXPECT_EQ(g.engine.ShadeColours[8], static_cast<int32_t>(0xFF320000));
+  EXPECT_EQ(g.shell.ShadeColours[2], static_cast<int32_t>(0xFFB40000));
+  EXPECT_EQ(g.shell.ShadeColours[8], static_cast<int32_t>(0xFF320000));
 }
 
 TEST_F(ScreenImagesTest, ImagesLoadInOrderWithTheirKeys) {
@@ -138,7 +138,7 @@ TEST_F(ScreenImagesTest, ImagesLoadInOrderWithTheirKeys) {
   fake.graphics.Clear();
   LoadImages();
   EXPECT_EQ(Loads(), ExpectedLoads(false));
-  EXPECT_EQ(g.screens.SceneImage, -1);
+  EXPECT_EQ(g.data.SceneImage, -1);
   EXPECT_EQ(fake.graphics.ImageName(g.shell.GuiImages[kGuiCursor1]), "gui-cursor1.plx");
   EXPECT_EQ(fake.graphics.ImageName(g.shell.GuiImages[kGuiSpellIcons]), "icons.plx");
   EXPECT_EQ(fake.graphics.ImageName(g.shell.FaceImages[15]), "face14.plx");
@@ -153,7 +153,7 @@ TEST_F(ScreenImagesTest, LogoLoadsOnlyForTheLogoScreen) {
   g.shell.GameMode = kModeLogo;
   LoadImages();
   EXPECT_EQ(Loads(), ExpectedLoads(true));
-  EXPECT_EQ(fake.graphics.ImageName(g.screens.SceneImage), "logo.plx");
+  EXPECT_EQ(fake.graphics.ImageName(g.data.SceneImage), "logo.plx");
 }
 
 TEST_F(ScreenImagesTest, MissingPictureEndsTheGameWithItsName) {
@@ -232,8 +232,8 @@ TEST_F(ScreenImagesTest, LevelImagesFreedAndCachesLeftWithOneSpare) {
   const int16_t wall = gfx.LoadImage("walls\\w1.plx", 0);
   const int16_t wallSide = gfx.LoadImage("walls\\w1s.plx", 0);
   const int16_t monster = gfx.LoadImage("mons\\m1.plx", 0);
-  g.engine.BackdropImage = gfx.LoadImage("back.plx", 0);
-  g.engine.SceneryOverlay2Image = gfx.LoadImage("overlay.plx", 0);
+  g.level.BackdropImage = gfx.LoadImage("back.plx", 0);
+  g.level.SceneryOverlay2Image = gfx.LoadImage("overlay.plx", 0);
   g.shell.WallImageCache = {{"w1.plx", wall}, {"w1s.plx", wallSide}, {"", 0}};
   g.shell.MonsterImageCache = {{"m1.plx", monster}, {"", 0}};
   ResizeUpperList(g.data.MonsterTypes, g.data.MonsterTypesUpper, 2);
@@ -247,9 +247,9 @@ TEST_F(ScreenImagesTest, LevelImagesFreedAndCachesLeftWithOneSpare) {
             (std::vector<std::string>{"FreeImage(w1.plx)", "FreeImage(w1s.plx)", "FreeImage(m1.plx)",
                                       "FreeImage(overlay.plx)", "FreeImage(back.plx)"}));
   EXPECT_TRUE(fake.graphics.LiveImages().empty());
-  EXPECT_EQ(g.engine.BackdropImage, -1);
-  EXPECT_EQ(g.engine.SceneryOverlay1Image, -1);
-  EXPECT_EQ(g.engine.SceneryOverlay2Image, -1);
+  EXPECT_EQ(g.level.BackdropImage, -1);
+  EXPECT_EQ(g.level.SceneryOverlay1Image, -1);
+  EXPECT_EQ(g.level.SceneryOverlay2Image, -1);
   EXPECT_EQ(g.data.MonsterTypes[0].PictureHandle, -1);
   EXPECT_EQ(g.data.MonsterTypes[1].PictureHandle, -1);
   for (const auto* cache :

@@ -43,8 +43,8 @@ TEST_F(AnimationsTest, OnceForwardStepsEvery120MsAndOpensTheDoorAfterItsLastFram
   Wait(121);
   // The step after the last frame ends it: the leaf stays open and the sides become open.
   EXPECT_EQ(Leaf().Frame, 3);
-  EXPECT_EQ(g.engine.AnimationsUpper, -1);
-  EXPECT_TRUE(g.engine.Animations.empty());
+  EXPECT_EQ(g.level.AnimationsUpper, -1);
+  EXPECT_TRUE(g.level.Animations.empty());
   EXPECT_EQ(SideOf(kDoorCell, kNorth).Kind, kSideOpenDoor);
   EXPECT_EQ(SideOf(330, kSouth).Kind, kSideOpenDoor);
 }
@@ -60,10 +60,10 @@ TEST_F(AnimationsTest, AClosingDoorBlocksFromItsFirstStepAndEndsOnFrameZero) {
   Wait(121);
   Wait(121);
   EXPECT_EQ(Leaf().Frame, 0);
-  EXPECT_EQ(g.engine.AnimationsUpper, 0);
+  EXPECT_EQ(g.level.AnimationsUpper, 0);
   Wait(121);
   EXPECT_EQ(Leaf().Frame, 0);
-  EXPECT_EQ(g.engine.AnimationsUpper, -1);
+  EXPECT_EQ(g.level.AnimationsUpper, -1);
 }
 
 TEST_F(AnimationsTest, ADoorWithoutASecondFaceSwitchesOnlyItsOwnSide) {
@@ -90,7 +90,7 @@ TEST_F(AnimationsTest, ALoopWrapsToFrameZeroAndRunsOn) {
   EXPECT_EQ(c.SceneryFrame, 0);
   Wait(121);
   EXPECT_EQ(c.SceneryFrame, 1);
-  EXPECT_EQ(g.engine.AnimationsUpper, 0);
+  EXPECT_EQ(g.level.AnimationsUpper, 0);
 }
 
 TEST_F(AnimationsTest, AnObjectAnimatesOnlyOnceAtATime) {
@@ -99,8 +99,8 @@ TEST_F(AnimationsTest, AnObjectAnimatesOnlyOnceAtATime) {
   // Same cell, side and object: nothing new, whatever the kind or mode.
   StartAnimation(500, 0, 0, 0, 2, -1);
   StartAnimation(500, 1, 0, 0, 1, 0);
-  ASSERT_EQ(g.engine.AnimationsUpper, 0);
-  EXPECT_EQ(g.engine.Animations[0].Mode, 0);
+  ASSERT_EQ(g.level.AnimationsUpper, 0);
+  EXPECT_EQ(g.level.Animations[0].Mode, 0);
   EXPECT_EQ(At(500).SceneryFrame, 1);
 }
 
@@ -109,9 +109,9 @@ TEST_F(AnimationsTest, ALatePassStepsEachAnimationOnlyOnceAndAClockInTheFutureIs
   StartAnimation(500, 1, 0, 0, 0, 0);
   Wait(5000);
   EXPECT_EQ(At(500).SceneryFrame, 2);
-  g.engine.Animations[0].LastStepTick = fake.clock.GetTickCount() + 100000;
+  g.level.Animations[0].LastStepTick = fake.clock.GetTickCount() + 100000;
   Wait(1);
-  EXPECT_EQ(g.engine.Animations[0].LastStepTick, fake.clock.GetTickCount());
+  EXPECT_EQ(g.level.Animations[0].LastStepTick, fake.clock.GetTickCount());
   EXPECT_EQ(At(500).SceneryFrame, 2);
 }
 
@@ -123,8 +123,8 @@ TEST_F(AnimationsTest, AnEndedAnimationIsReplacedByTheLastAndTheMovedOneStepsInT
   StartAnimation(501, 1, 0, 0, 0, 0);
   StartAnimation(502, 1, 0, 0, 0, 0);
   Wait(121);
-  ASSERT_EQ(g.engine.AnimationsUpper, 1);
-  EXPECT_EQ(g.engine.Animations[0].Cell, 502);
+  ASSERT_EQ(g.level.AnimationsUpper, 1);
+  EXPECT_EQ(g.level.Animations[0].Cell, 502);
   EXPECT_EQ(At(500).SceneryFrame, 1);  // the last frame stays shown
   EXPECT_EQ(At(502).SceneryFrame, 2);
   EXPECT_EQ(At(501).SceneryFrame, 2);

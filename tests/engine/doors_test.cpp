@@ -17,10 +17,10 @@ class DoorTest : public LevelStoryTest {
   static constexpr int16_t kTwinCell = 780;
 
   static int16_t State(int16_t cell, int16_t side) { return Object(cell, side, 2).Frame; }
-  static int Waiting() { return g.story.PendingDoorClosesUpper + 1; }
+  static int Waiting() { return g.level.PendingDoorClosesUpper + 1; }
   // Runs the animations to their end as the frames pass.
   void FinishAnimations() {
-    for (int i = 0; i < 10 && g.engine.AnimationsUpper >= 0; ++i) {
+    for (int i = 0; i < 10 && g.level.AnimationsUpper >= 0; ++i) {
       fake.clock.Advance(130);
       TickAnimations();
     }
@@ -70,7 +70,7 @@ TEST_F(DoorTest, AnOccupiedDoorwayQueuesTheCloseUntilItIsFree) {
   ToggleDoor(kDoorCell, 0, 2);
   EXPECT_EQ(State(kDoorCell, 0), 1);
   ASSERT_EQ(Waiting(), 1);
-  const PendingDoorClose& p = g.story.PendingDoorCloses[0];
+  const PendingDoorClose& p = g.level.PendingDoorCloses[0];
   EXPECT_EQ(p.Doorway, kDoorway);
   EXPECT_EQ(p.DoorCell, kDoorCell);
   EXPECT_EQ(p.TwinCell, kTwinCell);
@@ -117,8 +117,8 @@ TEST_F(DoorTest, ClosingAWaitingDoorMovesTheLastEntryIntoItsPlaceForTheNextFrame
   EXPECT_EQ(State(860, 0), 0);
   EXPECT_EQ(State(864, 0), 1);
   ASSERT_EQ(Waiting(), 2);
-  EXPECT_EQ(g.story.PendingDoorCloses[0].DoorCell, 864);
-  EXPECT_EQ(g.story.PendingDoorCloses[1].DoorCell, 862);
+  EXPECT_EQ(g.level.PendingDoorCloses[0].DoorCell, 864);
+  EXPECT_EQ(g.level.PendingDoorCloses[1].DoorCell, 862);
   RetryPendingDoorCloses();
   EXPECT_EQ(State(864, 0), 0);
   EXPECT_EQ(State(862, 0), 1);
@@ -126,9 +126,9 @@ TEST_F(DoorTest, ClosingAWaitingDoorMovesTheLastEntryIntoItsPlaceForTheNextFrame
 }
 
 TEST_F(DoorTest, RemovingEntriesKeepsTheListDense) {
-  for (int16_t i = 0; i < 3; ++i) g.story.PendingDoorCloses.push_back(PendingDoorClose{i, i, 0, 2, 0, 0, 0});
-  ResizeUpperList(g.story.PendingDoorCloses, g.story.PendingDoorClosesUpper, 3);
-  ExpectRemovalMovesTheLastIntoTheGap(g.story.PendingDoorCloses, g.story.PendingDoorClosesUpper,
+  for (int16_t i = 0; i < 3; ++i) g.level.PendingDoorCloses.push_back(PendingDoorClose{i, i, 0, 2, 0, 0, 0});
+  ResizeUpperList(g.level.PendingDoorCloses, g.level.PendingDoorClosesUpper, 3);
+  ExpectRemovalMovesTheLastIntoTheGap(g.level.PendingDoorCloses, g.level.PendingDoorClosesUpper,
                                       RemovePendingDoorClose,
                                       [](const PendingDoorClose& d) { return d.Doorway; });
 }
@@ -179,9 +179,9 @@ TEST_F(DoorTest, TheAlcoveTakesTheHandsItemAndGivesItsLastBack) {
 }
 
 TEST_F(DoorTest, TheClickedTripleMatchesOnlyAsAWhole) {
-  g.story.ClickedCell = 5;
-  g.story.ClickedSide = 2;
-  g.story.ClickedObject = 1;
+  g.engine.ClickedCell = 5;
+  g.engine.ClickedSide = 2;
+  g.engine.ClickedObject = 1;
   EXPECT_EQ(IsClickedWallObject(5, 2, 1), -1);
   EXPECT_EQ(IsClickedWallObject(5, 2, 0), 0);
   EXPECT_EQ(IsClickedWallObject(5, 3, 1), 0);

@@ -16,8 +16,8 @@ class LaunchTest : public EngineTest {
     g.data.Items[0].Class = 7;
     g.data.Items[1].Param[1] = 2;
     g.data.Items[1].Param[2] = 6;
-    g.rules.Party[0].Face = 1;
-    g.rules.Party[1].Face = 6;
+    g.party.Party[0].Face = 1;
+    g.party.Party[1].Face = 6;
   }
 
   static const Projectile& Last() { return g.engine.Projectiles[g.engine.ProjectilesUpper]; }
@@ -60,7 +60,7 @@ TEST_F(LaunchTest, TheSpriteRowIsThatOfTheLastRuleThatHolds) {
 }
 
 TEST_F(LaunchTest, OnlyAMembersThrowHasALandingCellBeforeTheLevelsEdge) {
-  g.rules.Party[0].Strength = 9;
+  g.party.Party[0].Strength = 9;
   Launch(kNorth, 0, 5, kThrownObject);
   EXPECT_EQ(Last().LandingCell, 898);  // four cells north of 1058
   Launch(kEast, 0, 5, kThrownWeapon, 1);
@@ -93,7 +93,7 @@ TEST_F(LaunchTest, AThrownObjectsPowerFollowsItsClassAndTheThrowersFace) {
     EXPECT_EQ(Last().Power, c.power) << "owner " << c.owner << " item " << c.item;
   }
   // The bonus of face 6 on other classes leaves out the member in slot 0.
-  g.rules.Party[0].Face = 6;
+  g.party.Party[0].Face = 6;
   Launch(kNorth, 0, 7, kThrownObject);
   EXPECT_EQ(Last().Power, 1);
   Launch(kNorth, 0, 3, kThrownObject);
@@ -101,9 +101,9 @@ TEST_F(LaunchTest, AThrownObjectsPowerFollowsItsClassAndTheThrowersFace) {
 }
 
 TEST_F(LaunchTest, WeaponsAndShotsRollTheirDamageScaledByTheOwner) {
-  g.rules.Party[0].Strength = 30;
-  g.rules.Party[0].Dexterity = 15;
-  g.rules.Party[1].Strength = 15;
+  g.party.Party[0].Strength = 30;
+  g.party.Party[0].Dexterity = 15;
+  g.party.Party[1].Strength = 15;
   fake.random.Push({0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
   Launch(kNorth, 0, 1, kThrownWeapon);  // 4 from 2 to 6, times 30 / 15
   EXPECT_FLOAT_EQ(Last().Power, 8.0f);
@@ -116,7 +116,7 @@ TEST_F(LaunchTest, WeaponsAndShotsRollTheirDamageScaledByTheOwner) {
   // A monster's shot: half its type's negative ranged item, plus up to as much again.
   ResizeUpperList(g.data.MonsterTypes, g.data.MonsterTypesUpper, 1);
   g.data.MonsterTypes[0].RangedItem = -10;
-  ResizeUpperList(g.rules.Monsters, g.rules.MonstersUpper, 1);
+  ResizeUpperList(g.level.Monsters, g.level.MonstersUpper, 1);
   Launch(kSouth, -1, 1, kShot);
   EXPECT_FLOAT_EQ(Last().Power, 7.5f);
   // Given power is kept; spell missiles get none of their own.

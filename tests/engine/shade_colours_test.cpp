@@ -23,15 +23,15 @@ TEST_F(ShadeColoursTest, EachChannelIsDividedByItsOwnDivisor) {
   fake.graphics.Clear();
   ComputeShadeColours(1.3f, 1.3f, 1);
   EXPECT_EQ(Made().front(), "MakeColourRgb(196, 196, 255)");
-  EXPECT_EQ(g.engine.ShadeColours[0], static_cast<int32_t>(0xFFC4C4FF));
+  EXPECT_EQ(g.shell.ShadeColours[0], static_cast<int32_t>(0xFFC4C4FF));
 }
 
 TEST_F(ShadeColoursTest, TheLightEffectHalvesTheTintAndATintOfZeroStaysDark) {
-  g.rules.LightEffectTime = 0;
+  g.party.LightEffectTime = 0;
   ComputeShadeColours(1, 1, 1);
   EXPECT_EQ(Made()[0], "MakeColourRgb(128, 128, 128)");
   EXPECT_EQ(Made()[7], "MakeColourRgb(38, 38, 38)");  // 37.5 to the even 38
-  g.rules.LightEffectTime = -1;
+  g.party.LightEffectTime = -1;
   g.shell.LightTintGreen = 0;
   g.shell.LightTintBlue = 0;
   fake.graphics.Clear();

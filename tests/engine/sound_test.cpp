@@ -124,7 +124,7 @@ TEST_F(SoundTest, MissSoundByWeaponClass) {
       {6, ""},
   };
   g.data.Items.resize(2);
-  g.rules.Party[1].Weapon = 1;
+  g.party.Party[1].Weapon = 1;
   for (const auto& [weaponClass, file] : cases) {
     fake.audio.Clear();
     g.data.Items[1].Class = weaponClass;

@@ -28,10 +28,10 @@ class MonsterViewTest : public ViewTest {
     m.Type = type;
     m.ViewFacing = viewFacing;
     m.PictureHandle = sheet;
-    g.rules.Monsters.push_back(m);
-    ResizeUpperList(g.rules.Monsters, g.rules.MonstersUpper, g.rules.Monsters.size());
-    At(cell).MonsterIndex = g.rules.MonstersUpper;
-    return g.rules.Monsters.back();
+    g.level.Monsters.push_back(m);
+    ResizeUpperList(g.level.Monsters, g.level.MonstersUpper, g.level.Monsters.size());
+    At(cell).MonsterIndex = g.level.MonstersUpper;
+    return g.level.Monsters.back();
   }
 
   int16_t sheet = -1;
@@ -40,7 +40,7 @@ class MonsterViewTest : public ViewTest {
 TEST_F(MonsterViewTest, AMonsterFacingThePartyIsCentredOnItsColumnInEachRow) {
   Add(330, 0, 2);  // slot 4
   EXPECT_EQ(ViewDraws(), Lines{"DrawImageCell(mons.plx, 325, 289, 0.6, -0.6, 200, 0, 100, 150, #FF4B4B4B)"});
-  g.rules.Monsters[0].Cell = 370;  // slot 7
+  g.level.Monsters[0].Cell = 370;  // slot 7
   At(330).MonsterIndex = -1;
   At(370).MonsterIndex = 0;
   fake.graphics.Clear();
@@ -54,18 +54,18 @@ TEST_F(MonsterViewTest, PosesFollowTheViewFacingAndTheAttack) {
   m.IdleOffsetY = -1;
   g.data.MonsterTypes[0].DrawOffsetY = 10;
   EXPECT_EQ(ViewDraws(), Lines{"DrawImageCell(mons.plx, 407, 349, -1, -1, 0, 0, 100, 150, #FFB4B4B4)"});
-  g.rules.Monsters[0].AttackTick = 5;
+  g.level.Monsters[0].AttackTick = 5;
   fake.graphics.Clear();
   EXPECT_EQ(ViewDraws(), Lines{"DrawImageCell(mons.plx, 407, 349, -1, -1, 300, 0, 100, 150, #FFB4B4B4)"});
   // Side-on: picture 1, plain facing left and mirrored facing right; never mirrored otherwise.
-  g.rules.Monsters[0] = MonsterInstance{};
-  g.rules.Monsters[0].Cell = 370;
-  g.rules.Monsters[0].PictureHandle = sheet;
-  g.rules.Monsters[0].ViewFacing = 1;
-  g.rules.Monsters[0].Mirrored = -1;
+  g.level.Monsters[0] = MonsterInstance{};
+  g.level.Monsters[0].Cell = 370;
+  g.level.Monsters[0].PictureHandle = sheet;
+  g.level.Monsters[0].ViewFacing = 1;
+  g.level.Monsters[0].Mirrored = -1;
   fake.graphics.Clear();
   EXPECT_EQ(ViewDraws(), Lines{"DrawImageCell(mons.plx, 305, 350, 1, -1, 100, 0, 100, 150, #FFB4B4B4)"});
-  g.rules.Monsters[0].ViewFacing = 3;
+  g.level.Monsters[0].ViewFacing = 3;
   fake.graphics.Clear();
   EXPECT_EQ(ViewDraws(), Lines{"DrawImageCell(mons.plx, 405, 350, -1, -1, 100, 0, 100, 150, #FFB4B4B4)"});
 }
@@ -74,7 +74,7 @@ TEST_F(MonsterViewTest, HalfAPictureWidthRoundsToEven) {
   // 355 - 101 / 2 = 304.5 goes to 304; 355 + 50.5 = 405.5 goes to 406.
   Add(370, 2, 2);
   EXPECT_EQ(ViewDraws(), Lines{"DrawImageCell(mons.plx, 304, 340, 1, -1, 202, 0, 101, 150, #FFB4B4B4)"});
-  g.rules.Monsters[0].Mirrored = -1;
+  g.level.Monsters[0].Mirrored = -1;
   fake.graphics.Clear();
   EXPECT_EQ(ViewDraws(), Lines{"DrawImageCell(mons.plx, 406, 340, -1, -1, 202, 0, 101, 150, #FFB4B4B4)"});
 }
@@ -100,12 +100,12 @@ TEST_F(MonsterViewTest, HeldAndGhostlyMonstersHaveColoursOfTheirOwn) {
       {330, 1, 2, 0, 0, "#644B4B4B"},  {330, 1, 2, 0, -1, "#C84B4B4B"}, {370, 1, 2, -1, 0, "#64B4B4B4"},
   };
   for (const Case& c : cases) {
-    g.rules.Monsters.clear();
+    g.level.Monsters.clear();
     At(330).MonsterIndex = -1;
     At(370).MonsterIndex = -1;
     MonsterInstance& m = Add(c.cell, c.type, c.viewFacing);
     m.Spellbound = c.spellbound;
-    g.rules.SeeInvisible = c.seeInvisible;
+    g.party.SeeInvisible = c.seeInvisible;
     fake.graphics.Clear();
     const Lines lines = ViewDraws();
     ASSERT_EQ(lines.size(), 1u);
@@ -125,10 +125,10 @@ TEST_F(MonsterViewTest, AHitMonsterFlashesAndIsSplattered) {
                              "DrawImageRotated(splat.plx, 328, 186, 0.6, 0.6, 27, 27, 1.5, #FF4B4B4B)",
                          }));
   // Seen side-on in the middle row: the flash in the first pass, the splat in the second.
-  g.rules.Monsters[0].Cell = 370;
-  g.rules.Monsters[0].ViewFacing = 3;
-  g.rules.Monsters[0].SplashScale = 0.5f;
-  g.rules.Monsters[0].SplashOffsetX = -10;
+  g.level.Monsters[0].Cell = 370;
+  g.level.Monsters[0].ViewFacing = 3;
+  g.level.Monsters[0].SplashScale = 0.5f;
+  g.level.Monsters[0].SplashOffsetX = -10;
   At(330).MonsterIndex = -1;
   At(370).MonsterIndex = 0;
   fake.graphics.Clear();

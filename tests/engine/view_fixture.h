@@ -15,7 +15,7 @@ class ViewTest : public EngineTest {
   ViewTest() {
     OpenArea(0, 0, 39, 39);
     PlaceParty(kParty, kNorth);
-    g.engine.BackdropImage = Picture("back.plx");
+    g.level.BackdropImage = Picture("back.plx");
     g.shell.ItemSpriteImage = Picture("items.plx");
     g.shell.ProjectileImage = Picture("hurl.plx");
     g.shell.GuiImages[kGuiSplat] = Picture("splat.plx");
@@ -38,7 +38,7 @@ class ViewTest : public EngineTest {
 
   // The view's calls but the backdrop's.
   std::vector<std::string> ViewDraws() {
-    g.engine.BackdropImage = -1;
+    g.level.BackdropImage = -1;
     DrawView();
     return Draws();
   }

@@ -20,15 +20,15 @@ TEST_F(ViewTest, TheBackdropIsDrawnOnceOrTwiceWhileTheViewSlides) {
   fake.graphics.Clear();
   g.engine.ViewOffsetX = -198;
   g.engine.ViewOffsetY = 0;
-  g.engine.BackdropAnchorX = 608;
-  g.engine.BackdropScaleX = -1.0f;
+  g.level.BackdropAnchorX = 608;
+  g.level.BackdropScaleX = -1.0f;
   DrawView();
   EXPECT_EQ(Draws(), (Lines{"DrawImage(back.plx, 410, 32, -1, 1, #FFFFFFFF)",
                             "DrawImage(back.plx, 916, 32, -1, 1, #FFFFFFFF)"}));
 
   // A level without a backdrop picture leaves it out.
   fake.graphics.Clear();
-  g.engine.BackdropImage = -1;
+  g.level.BackdropImage = -1;
   DrawView();
   EXPECT_TRUE(Draws().empty());
 }
@@ -178,12 +178,12 @@ TEST_F(ViewTest, SideObjectsHangOneLightStepDarkerInSlot7AndMirrorOnTheRight) {
 class OverlayTest : public ViewTest {
  protected:
   OverlayTest() {
-    g.engine.SceneryOverlay2Image = Picture("over2.plx");
-    g.engine.SceneryOverlay2X = 10;
-    g.engine.SceneryOverlay2Y = 20;
-    g.engine.SceneryOverlay1Image = Picture("over1.plx");
-    g.engine.SceneryOverlay1X = 5;
-    g.engine.SceneryOverlay1Y = 7;
+    g.level.SceneryOverlay2Image = Picture("over2.plx");
+    g.level.SceneryOverlay2X = 10;
+    g.level.SceneryOverlay2Y = 20;
+    g.level.SceneryOverlay1Image = Picture("over1.plx");
+    g.level.SceneryOverlay1X = 5;
+    g.level.SceneryOverlay1Y = 7;
     fake.graphics.Clear();
   }
 };

@@ -111,9 +111,9 @@ inline void SaveAndLoadAgain(DemoGame& demo, const std::string& title) {
 inline void ActOnTheParty() {
   RulesState& r = g.rules;
   for (int16_t member = 0; member < kPartySize; ++member) {
-    if (r.Party[member].Face == kFaceNone) continue;
+    if (g.party.Party[member].Face == kFaceNone) continue;
     r.ActiveMember = member;
-    for (int16_t skill = 0; skill < kSkills && r.Party[member].SkillPoints > 0; ++skill)
+    for (int16_t skill = 0; skill < kSkills && g.party.Party[member].SkillPoints > 0; ++skill)
       SpendSkillPoint(skill);
     for (int16_t slot = kFirstBodySlot; slot < kInventorySlots && r.HandHoldsItem == 0; ++slot) {
       ClickCharacterSlot(slot);

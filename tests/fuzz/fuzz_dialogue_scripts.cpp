@@ -28,16 +28,16 @@ void StartingState(const std::string& appPath) {
   g.data.StringTable.assign(40, "text");
   for (int16_t slot = 0; slot < kPartySize; ++slot) {
     ResetPartyMember(slot);
-    g.rules.Party[slot].Face = slot;
-    g.rules.Party[slot].Health = g.rules.Party[slot].MaxHealth = 50;
-    g.rules.Party[slot].NextLevelExperience = 272;
+    g.party.Party[slot].Face = slot;
+    g.party.Party[slot].Health = g.party.Party[slot].MaxHealth = 50;
+    g.party.Party[slot].NextLevelExperience = 272;
   }
 }
 
 void RunDialogue(const std::string& name) {
   try {
     StartDialogue(name, 0);
-    for (int click = 0; click < kAnswersPerDialogue && g.screens.DialogueBoxShown == -1; ++click) {
+    for (int click = 0; click < kAnswersPerDialogue && g.covers.DialogueBoxShown == -1; ++click) {
       ChooseDialogueAnswer(static_cast<int16_t>(click % 6));
     }
   } catch (const ProgramEnd&) {

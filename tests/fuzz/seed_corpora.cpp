@@ -90,8 +90,8 @@ std::vector<uint8_t> LevelStateSeed() {
   m.Type = 2;
   m.Health = 17.5f;
   AssignUpperList(m.Loot, m.LootUpper, {7});
-  AssignUpperList(g.rules.Monsters, g.rules.MonstersUpper, {m});
-  AssignUpperList(g.engine.Animations, g.engine.AnimationsUpper, {{129, 1, 0, 4'997'800, 1, 0, -1}});
+  AssignUpperList(g.level.Monsters, g.level.MonstersUpper, {m});
+  AssignUpperList(g.level.Animations, g.level.AnimationsUpper, {{129, 1, 0, 4'997'800, 1, 0, -1}});
   return BuildLevelStateFile();
 }
 

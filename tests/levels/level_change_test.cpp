@@ -136,45 +136,45 @@ TEST_F(LevelChangeTest, LoadingTheSameLevelAgainContinuesItButRestartsItsEntryTi
   SpareDraws();
   fake.clock.SetTick(3'000'000);
   LoadMap("mapa3", -1);
-  EXPECT_EQ(g.rules.Monsters[0].FrightenedTime, -1);
-  g.rules.Monsters[0].Facing = 3;
+  EXPECT_EQ(g.level.Monsters[0].FrightenedTime, -1);
+  g.level.Monsters[0].Facing = 3;
   fake.clock.SetTick(3'004'000);
   KeysForLeaving();
   fake.random.Push({0.9f, 0.5f});
   SpareDraws();
   LoadMap("mapa3", 0);
   EXPECT_EQ(g.data.LevelEntryTick, 3'004'000);
-  ASSERT_EQ(g.rules.MonstersUpper, 0);
-  EXPECT_EQ(g.rules.Monsters[0].Facing, 3);
-  EXPECT_EQ(g.rules.Monsters[0].FrightenedTime, 0) << "a field the state file does not hold starts at zero";
+  ASSERT_EQ(g.level.MonstersUpper, 0);
+  EXPECT_EQ(g.level.Monsters[0].Facing, 3);
+  EXPECT_EQ(g.level.Monsters[0].FrightenedTime, 0) << "a field the state file does not hold starts at zero";
   EXPECT_EQ(Cell(5).MonsterIndex, 0);
 }
 
 TEST_F(LevelChangeTest, TheNatureRingFollowsTheSpecialFlagOfTheLevel) {
-  g.rules.Party[0].Ring2 = kItemNatureRing;
-  g.rules.Party[1].Ring1 = kItemNatureRing;
-  g.rules.Party[2].Ring1 = kItemAmuletOfLife;
+  g.party.Party[0].Ring2 = kItemNatureRing;
+  g.party.Party[1].Ring1 = kItemNatureRing;
+  g.party.Party[2].Ring1 = kItemAmuletOfLife;
   LoadMap("mapa1", -1);  // the first level of a game changes nothing
-  EXPECT_EQ(g.rules.Party[0].ResistNature, 0);
+  EXPECT_EQ(g.party.Party[0].ResistNature, 0);
   Leave("mapa2");
-  EXPECT_EQ(g.rules.Party[0].ResistNature, 25);
-  EXPECT_EQ(g.rules.Party[1].ResistNature, 25);
-  EXPECT_EQ(g.rules.Party[2].ResistNature, 0);
+  EXPECT_EQ(g.party.Party[0].ResistNature, 25);
+  EXPECT_EQ(g.party.Party[1].ResistNature, 25);
+  EXPECT_EQ(g.party.Party[2].ResistNature, 0);
   Leave("mapa1");
-  EXPECT_EQ(g.rules.Party[0].ResistNature, 0);
+  EXPECT_EQ(g.party.Party[0].ResistNature, 0);
   WriteLevel({{"name", "mapa4"}, {"special", 5}});
   Leave("mapa4");
-  EXPECT_EQ(g.rules.Party[0].ResistNature, 0) << "a flag other than 0 or -1 changes nothing";
+  EXPECT_EQ(g.party.Party[0].ResistNature, 0) << "a flag other than 0 or -1 changes nothing";
   // Nothing holds the resistance to a range short of its 16 bits; at their top it stops.
   Leave("mapa1");
-  g.rules.Party[1].ResistNature = 24630;
+  g.party.Party[1].ResistNature = 24630;
   Leave("mapa2");
-  EXPECT_EQ(g.rules.Party[1].ResistNature, 24655);
+  EXPECT_EQ(g.party.Party[1].ResistNature, 24655);
   Leave("mapa1");
-  EXPECT_EQ(g.rules.Party[1].ResistNature, 24630);
-  g.rules.Party[1].ResistNature = 32760;
+  EXPECT_EQ(g.party.Party[1].ResistNature, 24630);
+  g.party.Party[1].ResistNature = 32760;
   Leave("mapa2");
-  EXPECT_EQ(g.rules.Party[1].ResistNature, INT16_MAX);
+  EXPECT_EQ(g.party.Party[1].ResistNature, INT16_MAX);
 }
 
 TEST_F(LevelChangeTest, Level24And29PutTheirFirstMonstersToSleepOncePerGame) {
@@ -184,18 +184,18 @@ TEST_F(LevelChangeTest, Level24And29PutTheirFirstMonstersToSleepOncePerGame) {
   fake.random.Push({0.1f, 0.1f, 0.1f, 0.1f});
   SpareDraws();
   LoadMap("mapa24", -1);
-  EXPECT_EQ(g.rules.Monsters[0].Active, 0);
-  EXPECT_EQ(g.rules.Monsters[1].Active, -1);
-  EXPECT_EQ(g.story.StoryFlags[42], 1);
+  EXPECT_EQ(g.level.Monsters[0].Active, 0);
+  EXPECT_EQ(g.level.Monsters[1].Active, -1);
+  EXPECT_EQ(g.rules.StoryFlags[42], 1);
   fake.random.Push({0.1f, 0.1f, 0.1f, 0.1f});
   SpareDraws();
   LoadMap("mapa24", -1);
-  EXPECT_EQ(g.rules.Monsters[0].Active, -1) << "only once per game";
+  EXPECT_EQ(g.level.Monsters[0].Active, -1) << "only once per game";
   fake.random.Push({0.1f, 0.1f});
   SpareDraws();
   LoadMap("mapa29", -1);
-  EXPECT_EQ(g.rules.Monsters[0].Active, 0) << "with one monster only monster 0 is changed";
-  EXPECT_EQ(g.story.StoryFlags[43], 1);
+  EXPECT_EQ(g.level.Monsters[0].Active, 0) << "with one monster only monster 0 is changed";
+  EXPECT_EQ(g.rules.StoryFlags[43], 1);
 }
 
 json Level19(const std::string& name) {
@@ -210,7 +210,7 @@ json Level19(const std::string& name) {
 
 TEST_F(LevelChangeTest, Level19ClosesItsFourSidesOnceStoryValue24IsSetWhateverTheNamesCase) {
   WriteLevel(Level19("Mapa19"));
-  g.story.StoryFlags[24] = 1;
+  g.rules.StoryFlags[24] = 1;
   LoadMap("Mapa19", -1);
   for (const auto& [cell, side] : {std::pair<int, int>{777, 3}, {779, 2}, {530, 3}, {546, 2}}) {
     EXPECT_EQ(Cell(cell).Sides[side].Kind, kSideClosedDoor) << cell;
@@ -221,7 +221,7 @@ TEST_F(LevelChangeTest, Level19ClosesItsFourSidesOnceStoryValue24IsSetWhateverTh
 TEST_F(LevelChangeTest, LeavingLevel19WritesItsStateBeforeClosingTheSides) {
   WriteLevel(Level19("mapa19"));
   LoadMap("mapa19", -1);
-  g.story.StoryFlags[24] = 1;
+  g.rules.StoryFlags[24] = 1;
   KeysForLeaving();
   SaveMapState();
   RunLeavingHooks();

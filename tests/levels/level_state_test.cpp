@@ -76,12 +76,12 @@ TEST_F(LevelStateTest, WhatIsWrittenReadsBackOverTheSameLevel) {
   cell.Sides[1].AlcoveItems = {{7, 0, -8, 0}, {6, 0, 8, 3}};
   cell.Sides[1].AlcoveItemLast = 1;
   Cell(400).Explored = -1;
-  g.engine.Animations = {{441, 0, 1, 4'999'000, 1, 0, -1}, {440, 0, 0, 123, 0, 1, 0}};
-  ResizeUpperList(g.engine.Animations, g.engine.AnimationsUpper, 2);
-  g.story.PendingDoorCloses = {{401, 441, 0, 0, 441, 2, 0}};
-  ResizeUpperList(g.story.PendingDoorCloses, g.story.PendingDoorClosesUpper, 1);
-  ResizeUpperList(g.rules.Monsters, g.rules.MonstersUpper, 2);
-  MonsterInstance& rat = g.rules.Monsters[1];
+  g.level.Animations = {{441, 0, 1, 4'999'000, 1, 0, -1}, {440, 0, 0, 123, 0, 1, 0}};
+  ResizeUpperList(g.level.Animations, g.level.AnimationsUpper, 2);
+  g.level.PendingDoorCloses = {{401, 441, 0, 0, 441, 2, 0}};
+  ResizeUpperList(g.level.PendingDoorCloses, g.level.PendingDoorClosesUpper, 1);
+  ResizeUpperList(g.level.Monsters, g.level.MonstersUpper, 2);
+  MonsterInstance& rat = g.level.Monsters[1];
   rat.Type = 2;
   rat.Facing = 3;
   rat.Cell = 441;
@@ -98,9 +98,9 @@ TEST_F(LevelStateTest, WhatIsWrittenReadsBackOverTheSameLevel) {
   ResizeUpperList(rat.Loot, rat.LootUpper, 2);
   rat.FrightenedTime = 77;
   rat.PictureHandle = 5;
-  g.rules.Monsters[0] = MonsterInstance{};
-  g.rules.Monsters[0].Cell = 400;
-  ClearUpperList(g.rules.Monsters[0].Loot, g.rules.Monsters[0].LootUpper);
+  g.level.Monsters[0] = MonsterInstance{};
+  g.level.Monsters[0].Cell = 400;
+  ClearUpperList(g.level.Monsters[0].Loot, g.level.Monsters[0].LootUpper);
   PushKeys();
   SaveMapState();
   EXPECT_TRUE(app.Exists("data/temp/_hall.qxm"));
@@ -132,17 +132,17 @@ TEST_F(LevelStateTest, WhatIsWrittenReadsBackOverTheSameLevel) {
             (std::vector<int16_t>{6, 8, 3}));
   EXPECT_EQ(Cell(400).Explored, -1);
 
-  ASSERT_EQ(g.engine.AnimationsUpper, 1);
-  EXPECT_EQ(g.engine.Animations[0].LastStepTick, 4'999'000) << "kept as an absolute tick";
-  EXPECT_EQ(g.engine.Animations[0].Tag, -1);
-  EXPECT_EQ(g.engine.Animations[1].Kind, kAnimateScenery);
-  ASSERT_EQ(g.story.PendingDoorClosesUpper, 0);
-  EXPECT_EQ(g.story.PendingDoorCloses[0].TwinCell, 441);
-  EXPECT_EQ(g.story.PendingDoorCloses[0].TwinSide, 2);
+  ASSERT_EQ(g.level.AnimationsUpper, 1);
+  EXPECT_EQ(g.level.Animations[0].LastStepTick, 4'999'000) << "kept as an absolute tick";
+  EXPECT_EQ(g.level.Animations[0].Tag, -1);
+  EXPECT_EQ(g.level.Animations[1].Kind, kAnimateScenery);
+  ASSERT_EQ(g.level.PendingDoorClosesUpper, 0);
+  EXPECT_EQ(g.level.PendingDoorCloses[0].TwinCell, 441);
+  EXPECT_EQ(g.level.PendingDoorCloses[0].TwinSide, 2);
   EXPECT_EQ(g.shell.MarkerCells, (std::vector<int16_t>{100, 0}));
 
-  ASSERT_EQ(g.rules.MonstersUpper, 1);
-  const MonsterInstance& back = g.rules.Monsters[1];
+  ASSERT_EQ(g.level.MonstersUpper, 1);
+  const MonsterInstance& back = g.level.Monsters[1];
   EXPECT_EQ(back.Type, 2);
   EXPECT_EQ(back.Facing, 3);
   EXPECT_EQ(back.Cell, 441);
@@ -223,15 +223,15 @@ TEST_F(LevelStateTest, WhatStandsAtTheStatesNameIsToldByItsCauseAndTheCleanUpRem
 }
 
 TEST_F(LevelStateTest, ARegeneratingMonsterIsFoundHealed) {
-  ResizeUpperList(g.rules.Monsters, g.rules.MonstersUpper, 1);
-  g.rules.Monsters[0].Type = 1;
-  g.rules.Monsters[0].Health = 1;
-  g.rules.Monsters[0].MaxHealth = 12;
-  ClearUpperList(g.rules.Monsters[0].Loot, g.rules.Monsters[0].LootUpper);
+  ResizeUpperList(g.level.Monsters, g.level.MonstersUpper, 1);
+  g.level.Monsters[0].Type = 1;
+  g.level.Monsters[0].Health = 1;
+  g.level.Monsters[0].MaxHealth = 12;
+  ClearUpperList(g.level.Monsters[0].Loot, g.level.Monsters[0].LootUpper);
   PushKeys();
   SaveMapState();
   LoadMapState();
-  EXPECT_EQ(g.rules.Monsters[0].Health, 12);
+  EXPECT_EQ(g.level.Monsters[0].Health, 12);
 }
 
 TEST_F(LevelStateTest, NoMarkersWriteABoundOfZeroAndLeaveTheSpareElement) {
@@ -288,12 +288,12 @@ TEST_F(LevelStateTest, AFileOfTheDatakitIsLaidOverTheLevel) {
   EXPECT_EQ(cell.Sides[1].AlcoveItems[0].OffsetX, -3);
   EXPECT_EQ(cell.Sides[2].WallObjects[0].Frame, 3);
   EXPECT_EQ(Cell(5).Kind, kCellDoorMark);
-  EXPECT_EQ(g.engine.Animations[0].Mode, kAnimationOnceBackward);
-  EXPECT_EQ(g.story.PendingDoorCloses[0].DoorObject, 1);
+  EXPECT_EQ(g.level.Animations[0].Mode, kAnimationOnceBackward);
+  EXPECT_EQ(g.level.PendingDoorCloses[0].DoorObject, 1);
   EXPECT_EQ(g.shell.MarkerCells, (std::vector<int16_t>{441, 100, 0}));
-  ASSERT_EQ(g.rules.MonstersUpper, 0);
-  EXPECT_EQ(g.rules.Monsters[0].ActionTick, 2'000'000 - 250);
-  EXPECT_EQ(g.rules.Monsters[0].PictureHandle, 42);
+  ASSERT_EQ(g.level.MonstersUpper, 0);
+  EXPECT_EQ(g.level.Monsters[0].ActionTick, 2'000'000 - 250);
+  EXPECT_EQ(g.level.Monsters[0].PictureHandle, 42);
 }
 
 }  // namespace

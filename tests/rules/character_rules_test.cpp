@@ -535,9 +535,9 @@ TEST_F(CharacterRulesTest, LevelsAreToldAndVoicedOncePerGain) {
   GiveExperience(0, 6 * 272, 0);
   EXPECT_EQ(m.Level, 3);
   EXPECT_EQ(Sounds(), std::vector<std::string>{"gui_female_ha"});
-  EXPECT_EQ(g.screens.NoticeText, "Member0 text 59 ");
-  EXPECT_EQ(g.screens.NoticeColour, g.shell.TooltipColour);
-  EXPECT_EQ(g.screens.NoticeDuration, 1500);
+  EXPECT_EQ(g.covers.NoticeText, "Member0 text 59 ");
+  EXPECT_EQ(g.covers.NoticeColour, g.shell.TooltipColour);
+  EXPECT_EQ(g.covers.NoticeDuration, 1500);
 }
 
 TEST_F(CharacterRulesTest, SpendingAPointTicksAndARefusalIsSilent) {

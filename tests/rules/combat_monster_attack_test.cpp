@@ -32,7 +32,7 @@ class MonsterAttackTest : public MonsterTest {
   void PushPlainBlow() { fake.random.Push({0.0f, 0.99f, 0.99f, 0.99f, 0.5f, 0.99f}); }
   std::vector<float> Healths() const {
     std::vector<float> h;
-    for (const PartyMember& m : g.rules.Party) h.push_back(m.Health);
+    for (const PartyMember& m : g.party.Party) h.push_back(m.Health);
     return h;
   }
 };
@@ -134,8 +134,8 @@ TEST_F(MonsterAttackTest, DisarmKnocksTheTargetsWeaponToAFrontQuarter) {
   ASSERT_EQ(At(g.engine.PartyCell).FloorItemLast, 0);
   EXPECT_EQ(At(g.engine.PartyCell).FloorItems[0].Item, 60);
   EXPECT_EQ(At(g.engine.PartyCell).FloorItems[0].Spot, 1);
-  EXPECT_EQ(g.screens.NoticeText, "text81 ");
-  EXPECT_EQ(g.screens.NoticeColour, 10);
+  EXPECT_EQ(g.covers.NoticeText, "text81 ");
+  EXPECT_EQ(g.covers.NoticeColour, 10);
   EXPECT_FLOAT_EQ(Member(0).Health, 100) << "a special attack deals no damage";
 }
 
@@ -162,8 +162,8 @@ TEST_F(MonsterAttackTest, DisarmingEverybody) {
   EXPECT_EQ(Member(1).Weapon, -1);
   EXPECT_EQ(Member(3).Weapon, -1) << "the dead too";
   EXPECT_EQ(At(g.engine.PartyCell).FloorItemLast, 1);
-  EXPECT_EQ(g.screens.NoticeText, "text82 ");
-  EXPECT_EQ(g.screens.NoticeColour, 12) << "in the active member's colour";
+  EXPECT_EQ(g.covers.NoticeText, "text82 ");
+  EXPECT_EQ(g.covers.NoticeColour, 12) << "in the active member's colour";
 
   Member(2).Weapon = 60;
   g.shell.GameMode = kModeRest;
@@ -171,11 +171,11 @@ TEST_F(MonsterAttackTest, DisarmingEverybody) {
   MonsterAttackParty(0);
   EXPECT_NE(g.shell.GameMode, kModeRest) << "a weapon fell: the party wakes";
 
-  g.screens.NoticeText.clear();
+  g.covers.NoticeText.clear();
   g.shell.GameMode = kModeRest;
   fake.random.Push({0.4f, 0.0f, 0.99f, 0.0f, 0.2f});
   MonsterAttackParty(0);
-  EXPECT_TRUE(g.screens.NoticeText.empty()) << "nothing to drop: nothing at all";
+  EXPECT_TRUE(g.covers.NoticeText.empty()) << "nothing to drop: nothing at all";
   EXPECT_EQ(g.shell.GameMode, kModeRest) << "not even waking the party";
 }
 
@@ -192,7 +192,7 @@ TEST_F(MonsterAttackTest, AThiefStealsOneWeaponAtMost) {
   EXPECT_EQ(Mon(0).Loot, (std::vector<int16_t>{5, 60}));
   EXPECT_EQ(Mon(0).LootUpper, 1);
   EXPECT_EQ(Mon(0).HasStolen, -1);
-  EXPECT_EQ(g.screens.NoticeText, "text83 ");
+  EXPECT_EQ(g.covers.NoticeText, "text83 ");
 
   Member(1).AttackRating = 99;
   fake.random.Push({0.4f, 0.0f, 0.99f, 0.0f, 0.2f});
@@ -211,7 +211,7 @@ TEST_F(MonsterAttackTest, ArmourDestructionTriesFourSlots) {
   EXPECT_EQ(Member(0).Boots, -1);
   EXPECT_EQ(Member(0).Helm, 71);
   EXPECT_EQ(Mon(0).HasStolen, -1);
-  EXPECT_EQ(g.screens.NoticeText, "text85 ");
+  EXPECT_EQ(g.covers.NoticeText, "text85 ");
   EXPECT_FLOAT_EQ(Member(0).Health, 100);
 
   Mon(0).HasStolen = 0;

@@ -107,19 +107,19 @@ TEST_F(MonsterDamageTest, ABadlyWoundedMonsterTakesFright) {
   PushSplash();
   DamageMonster(0, 90, 0, 3, 0, -1);
   EXPECT_EQ(Mon(0).FrightenedTime, 15000);
-  EXPECT_EQ(g.screens.NoticeText, "text80 ");
-  EXPECT_EQ(g.screens.NoticeColour, 12) << "in the active member's colour";
+  EXPECT_EQ(g.covers.NoticeText, "text80 ");
+  EXPECT_EQ(g.covers.NoticeColour, 12) << "in the active member's colour";
 
-  g.screens.NoticeText.clear();
+  g.covers.NoticeText.clear();
   fake.clock.Advance(5000);
   PushSplash();
   DamageMonster(0, 1, 0, 3, 0, -1);
   EXPECT_EQ(Mon(0).FrightenedStart, Now()) << "renewed";
-  EXPECT_TRUE(g.screens.NoticeText.empty()) << "told once";
+  EXPECT_TRUE(g.covers.NoticeText.empty()) << "told once";
 
   PushSplash();
   DamageMonster(0, 20, 0, 3, 0, -1);  // the kill clears the fright notice
-  EXPECT_EQ(g.screens.NoticeText, "  ");
+  EXPECT_EQ(g.covers.NoticeText, "  ");
 }
 
 TEST_F(MonsterDamageTest, FrightNeedsLessThanAQuarterAndAFrightenableType) {
@@ -148,12 +148,12 @@ TEST_F(MonsterDamageTest, TheHurtSoundPlaysOnlyForARealHurt) {
 TEST_F(MonsterDamageTest, TheNoEffectNotice) {
   Type(1).ArmourClass = 200;
   DamageMonster(0, 20, 0, 1, 0, -1);
-  EXPECT_TRUE(g.screens.NoticeText.empty()) << "quiet";
+  EXPECT_TRUE(g.covers.NoticeText.empty()) << "quiet";
   DamageMonster(0, 20, 0, 1, 0, 0);
-  EXPECT_EQ(g.screens.NoticeText, "text56 ");
-  g.screens.NoticeText.clear();
+  EXPECT_EQ(g.covers.NoticeText, "text56 ");
+  g.covers.NoticeText.clear();
   DamageMonster(0, 20, 5, 1, 0, 0);
-  EXPECT_TRUE(g.screens.NoticeText.empty()) << "nobody's blow";
+  EXPECT_TRUE(g.covers.NoticeText.empty()) << "nobody's blow";
   EXPECT_FLOAT_EQ(DamageMonster(-1, 20, 0, 3, 0, 0), 0) << "no monster";
 }
 

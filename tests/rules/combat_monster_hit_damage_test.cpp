@@ -158,8 +158,8 @@ TEST_F(MonsterHitDamageTest, EveryRowsEffects) {
     m.ParalysisDelay = 0;
     m.HasteTime = 60000;
     m.HasteStart = Now();
-    g.rules.PartyInvisibleTime = 60000;
-    g.rules.PartyInvisibleStart = Now();
+    g.party.PartyInvisibleTime = 60000;
+    g.party.PartyInvisibleStart = Now();
     for (size_t i = 0; i < Rows().at(c.type).size(); ++i) fake.random.Push(0.0f);
     const EffectDraws d = DrawsOf(c.type);
     if (d.dispel) fake.random.Push(0.0f);
@@ -170,7 +170,7 @@ TEST_F(MonsterHitDamageTest, EveryRowsEffects) {
     EXPECT_EQ(m.ParalysisDelay, c.delay);
     EXPECT_EQ(m.ActionStartTick, c.delay != 0 ? Now() : 0);
     EXPECT_EQ(m.HasteTime, c.dispel ? -1 : 60000);
-    EXPECT_EQ(g.rules.PartyInvisibleTime, c.dispel ? -1 : 60000);
+    EXPECT_EQ(g.party.PartyInvisibleTime, c.dispel ? -1 : 60000);
   }
 }
 

@@ -189,11 +189,11 @@ TEST_F(ConditionsTest, BlessLastsLongerWithHelm149AndPassesOverFace8) {
 TEST_F(ConditionsTest, BlessNeverEndsWhileStoryFlag56IsSetNorForFace8) {
   PartyMember& m = Member(0);
   BlessMember(0, 1);
-  g.story.StoryFlags[56] = 1;
+  g.rules.StoryFlags[56] = 1;
   fake.clock.Advance(5000);
   TickMemberEffectTimers(0, -1);
   EXPECT_EQ(m.BlessTime, 1000);
-  g.story.StoryFlags[56] = 0;
+  g.rules.StoryFlags[56] = 0;
   TickMemberEffectTimers(0, 0);
   EXPECT_EQ(m.BlessTime, -1);
 
@@ -263,7 +263,7 @@ TEST_F(ConditionsTest, ForcedEndClearsEnchantmentsAndProtectionsWithTheirAmounts
 }
 
 TEST_F(ConditionsTest, PartyEffectsEndInOrderAndOnlyWhenRunning) {
-  RulesState& r = g.rules;
+  PartyState& r = g.party;
   r.MapRevealTime = 10000, r.MapRevealStart = Now();
   TickPartySpellTimers(-1);
   EXPECT_EQ(r.MapRevealTime, -1);
@@ -285,19 +285,19 @@ TEST_F(ConditionsTest, PartyEffectsEndInOrderAndOnlyWhenRunning) {
 }
 
 TEST_F(ConditionsTest, EndOfTheLightEffectRebuildsTheFullLight) {
-  g.rules.LightEffectTime = 500;
-  g.rules.LightEffectStart = Now();
+  g.party.LightEffectTime = 500;
+  g.party.LightEffectStart = Now();
   fake.clock.Advance(500);
   TickPartySpellTimers(0);
-  EXPECT_EQ(g.rules.LightEffectTime, -1);
+  EXPECT_EQ(g.party.LightEffectTime, -1);
   // Rebuilt after the effect is off: the brightest shade is white, not halved.
-  EXPECT_EQ(g.engine.ShadeColours[0], fake.graphics.MakeColourRgb(255, 255, 255));
+  EXPECT_EQ(g.shell.ShadeColours[0], fake.graphics.MakeColourRgb(255, 255, 255));
 }
 
 TEST_F(ConditionsTest, RestStepShortensRunningEffectsOncePerTick) {
   RulesState& r = g.rules;
-  r.MapRevealTime = 1000;
-  r.LightEffectTime = 40;
+  g.party.MapRevealTime = 1000;
+  g.party.LightEffectTime = 40;
   PartyMember& m = Member(0);
   m.HealthRegenTick = 1;  // keeps the party asleep
   m.HasteTime = 30000, m.HasteStart = Now();
@@ -314,8 +314,8 @@ TEST_F(ConditionsTest, RestStepShortensRunningEffectsOncePerTick) {
   RestTick();
   RestTick();  // same tick: nothing more
   EXPECT_EQ(r.RestShiftTick, start);
-  EXPECT_EQ(r.MapRevealTime, 940);
-  EXPECT_EQ(r.MonsterSenseTime, -1);
+  EXPECT_EQ(g.party.MapRevealTime, 940);
+  EXPECT_EQ(g.party.MonsterSenseTime, -1);
   EXPECT_EQ(m.HasteStart, start - 60);
   EXPECT_EQ(m.PoisonStart, start - 60);
   EXPECT_EQ(m.PoisonLastTick, start);
@@ -324,7 +324,7 @@ TEST_F(ConditionsTest, RestStepShortensRunningEffectsOncePerTick) {
   EXPECT_EQ(Member(1).HasteStart, start);  // the dead are left alone
   EXPECT_EQ(Member(2).BlessStart, start);  // face 8's blessing too
   // A duration that would fall below 0 stops at 0, so its end step still runs.
-  EXPECT_EQ(r.LightEffectTime, 0);
+  EXPECT_EQ(g.party.LightEffectTime, 0);
   EXPECT_EQ(m.MagicProtections[0].Time, 0);
   EXPECT_EQ(g.shell.GameMode, kModeMainMenu);
 }
@@ -427,7 +427,7 @@ TEST_F(ConditionsTest, EndSoundsForEachEffectButOneForAForcedEnd) {
   TickMemberEffectTimers(1, -1);  // the dead hear nothing
   EXPECT_TRUE(Sounds().empty());
 
-  g.rules.MapRevealTime = 5;
+  g.party.MapRevealTime = 5;
   TickPartySpellTimers(-1);
   EXPECT_EQ(Sounds(), std::vector<std::string>{"gui_spellf"});
 }
@@ -444,9 +444,9 @@ TEST_F(ConditionsTest, AnInterruptedRestIsToldInTheActiveMembersColour) {
   g.rules.ActiveMember = 2;
   g.shell.MemberColours[2] = 1234;
   WakeParty(-1);
-  EXPECT_EQ(g.screens.NoticeText, "text 52 ");
-  EXPECT_EQ(g.screens.NoticeColour, 1234);
-  EXPECT_EQ(g.screens.NoticeDuration, 1100);
+  EXPECT_EQ(g.covers.NoticeText, "text 52 ");
+  EXPECT_EQ(g.covers.NoticeColour, 1234);
+  EXPECT_EQ(g.covers.NoticeDuration, 1100);
 }
 
 }  // namespace

@@ -188,7 +188,7 @@ TEST_F(StatusTextsTest, StatusLineWordsInOrder) {
   EXPECT_EQ(MemberStatusText(0), "Ara   1 skill point ");
   m.SkillPoints = 3;
   m.PoisonTime = 0;
-  g.rules.PartyInvisibleTime = 0;
+  g.party.PartyInvisibleTime = 0;
   m.HasteTime = m.SlowTime = m.DrunkTime = m.BlessTime = 0;
   m.WeaponEnchantments[3].Time = 0;
   m.MagicProtections[4].Time = 0;
@@ -198,7 +198,7 @@ TEST_F(StatusTextsTest, StatusLineWordsInOrder) {
   m.MagicProtections[4].Time = -1;
   m.SkillPoints = 0;
   m.PoisonTime = m.HasteTime = m.SlowTime = m.DrunkTime = m.BlessTime = -1;
-  g.rules.PartyInvisibleTime = -1;
+  g.party.PartyInvisibleTime = -1;
   EXPECT_EQ(MemberStatusText(0), "Ara   Strike of Magic ");
   m.Health = 0;
   EXPECT_EQ(MemberStatusText(0), "Ara   Dead ");

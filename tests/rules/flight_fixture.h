@@ -14,7 +14,7 @@ class FlightTest : public EngineTest {
     OpenArea(0, 0, 39, 39);
     PlaceParty(kParty, kNorth);
     g.data.Items.resize(200);
-    for (PartyMember& m : g.rules.Party) {
+    for (PartyMember& m : g.party.Party) {
       m.Face = 1;
       m.Health = 50;
       m.MaxHealth = 50;

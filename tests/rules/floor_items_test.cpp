@@ -189,12 +189,12 @@ TEST_F(FloorItemsTest, PickedUpCoinsBecomeGold) {
 TEST_F(FloorItemsTest, PickingUpItem119TheFirstTimeSetsStoryFlag23) {
   Drop(600, 0, 119);
   PickUpFloorItem(600, 0);
-  EXPECT_EQ(g.story.StoryFlags[23], 1);
-  g.story.StoryFlags[23] = 5;
+  EXPECT_EQ(g.rules.StoryFlags[23], 1);
+  g.rules.StoryFlags[23] = 5;
   g.rules.HandHoldsItem = 0;
   Drop(600, 0, 119);
   PickUpFloorItem(600, 0);
-  EXPECT_EQ(g.story.StoryFlags[23], 5);
+  EXPECT_EQ(g.rules.StoryFlags[23], 5);
 }
 
 TEST_F(FloorItemsTest, ViewZonesMapToQuartersByFacing) {
@@ -380,12 +380,12 @@ TEST_F(FloorItemsTest, PurgeRemovesEveryMarkedEntry) {
   ASSERT_EQ(side.AlcoveItemLast, 0);
   EXPECT_EQ(side.AlcoveItems[0].Item, 4);
 
-  ResizeUpperList(g.rules.Monsters, g.rules.MonstersUpper, 2);
-  g.rules.Monsters[1].Loot = {-1, -1};
-  ResizeUpperList(g.rules.Monsters[1].Loot, g.rules.Monsters[1].LootUpper, 2);
+  ResizeUpperList(g.level.Monsters, g.level.MonstersUpper, 2);
+  g.level.Monsters[1].Loot = {-1, -1};
+  ResizeUpperList(g.level.Monsters[1].Loot, g.level.Monsters[1].LootUpper, 2);
   PurgeRemovedItems(2, 1, 0);
-  EXPECT_EQ(g.rules.Monsters[1].LootUpper, -1);
-  EXPECT_TRUE(g.rules.Monsters[1].Loot.empty());
+  EXPECT_EQ(g.level.Monsters[1].LootUpper, -1);
+  EXPECT_TRUE(g.level.Monsters[1].Loot.empty());
 }
 
 class FlyingObjectTest : public FloorItemsTest {};
@@ -559,8 +559,8 @@ TEST_F(FlyingObjectTest, LandingEverythingUsesQuarters0To2AndEmptiesTheList) {
 
 TEST_F(FloorItemsTest, NoThrowAtAMonsterAhead) {
   Hold(20);
-  ResizeUpperList(g.rules.Monsters, g.rules.MonstersUpper, 1);
-  g.rules.Monsters[0].Cell = kAhead;
+  ResizeUpperList(g.level.Monsters, g.level.MonstersUpper, 1);
+  g.level.Monsters[0].Cell = kAhead;
   Cell(kAhead).MonsterIndex = 0;
   ClickViewSpot(0);
   EXPECT_EQ(g.rules.HandItem, 20);
@@ -582,14 +582,14 @@ TEST_F(FloorItemsTest, ThrowSoundsAndRefusalTexts) {
   EXPECT_EQ(Sounds(), (std::vector<std::string>{"throw_item", "throw_knife"}));
   Hold(kItemAnvil);
   ClickViewSpot(3);
-  EXPECT_EQ(g.screens.NoticeText, "text 48 ");
-  EXPECT_EQ(g.screens.NoticeColour, 55);
-  EXPECT_EQ(g.screens.NoticeDuration, 950);
+  EXPECT_EQ(g.covers.NoticeText, "text 48 ");
+  EXPECT_EQ(g.covers.NoticeColour, 55);
+  EXPECT_EQ(g.covers.NoticeDuration, 950);
   Member(0).Health = 0;
   Hold(20);
-  g.screens.NoticeDuration = 0;
+  g.covers.NoticeDuration = 0;
   ClickViewSpot(0);
-  EXPECT_EQ(g.screens.NoticeText, "text 49 ");
+  EXPECT_EQ(g.covers.NoticeText, "text 49 ");
 }
 
 TEST_F(FloorItemsTest, PickUpsAreNamedAndDropsTick) {
@@ -599,7 +599,7 @@ TEST_F(FloorItemsTest, PickUpsAreNamedAndDropsTick) {
   fake.random.Push({0.5f, 0.5f});
   ClickViewSpot(3);
   ClickViewSpot(3);
-  EXPECT_EQ(g.screens.NoticeText, "Torch  ");
+  EXPECT_EQ(g.covers.NoticeText, "Torch  ");
   EXPECT_EQ(Sounds(), (std::vector<std::string>{"gui_taked", "gui_take"}));
 }
 

@@ -419,9 +419,9 @@ TEST_F(HandAndBackpackTest, RefusalsAreToldInRedWithTheWrongSound) {
     MakeMember(1).Face = c.face;
     Hold(c.item);
     ClickCharacterSlot(c.slot);
-    EXPECT_EQ(g.screens.NoticeText, c.text);
-    EXPECT_EQ(g.screens.NoticeColour, Rgb(255, 50, 50));
-    EXPECT_EQ(g.screens.NoticeDuration, 950);
+    EXPECT_EQ(g.covers.NoticeText, c.text);
+    EXPECT_EQ(g.covers.NoticeColour, Rgb(255, 50, 50));
+    EXPECT_EQ(g.covers.NoticeDuration, 950);
     EXPECT_EQ(Sounds(), std::vector<std::string>{"gui_wrong"});
   }
   Item(ItemOfClass(3)).Param[6] = 1;
@@ -429,12 +429,12 @@ TEST_F(HandAndBackpackTest, RefusalsAreToldInRedWithTheWrongSound) {
   Member(1).Shield = ItemOfClass(14);
   Hold(ItemOfClass(3));
   ClickCharacterSlot(7);
-  EXPECT_EQ(g.screens.NoticeText, "text 46 ");
+  EXPECT_EQ(g.covers.NoticeText, "text 46 ");
   Member(1).Shield = -1;
   Member(1).Weapon = ItemOfClass(3);
   Hold(ItemOfClass(14));
   ClickCharacterSlot(8);
-  EXPECT_EQ(g.screens.NoticeText, "text 47 ");
+  EXPECT_EQ(g.covers.NoticeText, "text 47 ");
 }
 
 TEST_F(HandAndBackpackTest, MovesMakeTheirSounds) {
@@ -454,12 +454,12 @@ TEST_F(HandAndBackpackTest, CoinNoticesByAmount) {
   for (const Case& c :
        std::vector<Case>{{5, 6, "Hmm, 5 coins...  "}, {1, 2, "Hmm, a coin...  "}, {0, 1, " "}}) {
     SCOPED_TRACE(c.text);
-    g.screens.NoticeDuration = 0;
+    g.covers.NoticeDuration = 0;
     fake.random.Push(0.5f);
     FindCoins(c.min, c.max, 4321);
-    EXPECT_EQ(g.screens.NoticeText, c.text);
-    EXPECT_EQ(g.screens.NoticeColour, 4321);
-    EXPECT_EQ(g.screens.NoticeDuration, 1000);
+    EXPECT_EQ(g.covers.NoticeText, c.text);
+    EXPECT_EQ(g.covers.NoticeColour, 4321);
+    EXPECT_EQ(g.covers.NoticeDuration, 1000);
   }
   EXPECT_EQ(Sounds(), (std::vector<std::string>{"gui_money", "gui_money", "gui_money"}));
 }
@@ -469,16 +469,16 @@ TEST_F(HandAndBackpackTest, GiftsAreNamedInTheActiveMembersColour) {
   g.shell.MemberColours[1] = 99;
   Item(7).Name = "Rusty key";
   GiveItemToHand(7);
-  EXPECT_EQ(g.screens.NoticeText, "Rusty key  ");
-  EXPECT_EQ(g.screens.NoticeColour, 99);
+  EXPECT_EQ(g.covers.NoticeText, "Rusty key  ");
+  EXPECT_EQ(g.covers.NoticeColour, 99);
   Item(200).Class = kClassRandomGroup;
   Item(200).Param[0] = -1;
-  g.screens.NoticeDuration = 0;
+  g.covers.NoticeDuration = 0;
   g.rules.HandHoldsItem = 0;
   fake.random.Push(0.0f);
   GiveItemToHand(200);
-  EXPECT_EQ(g.screens.NoticeText, "text 50 ");
-  EXPECT_EQ(g.screens.NoticeColour, 99);
+  EXPECT_EQ(g.covers.NoticeText, "text 50 ");
+  EXPECT_EQ(g.covers.NoticeColour, 99);
 }
 
 TEST_F(HandAndBackpackTest, AnUnsellableItemIsRefusedInPureRed) {
@@ -487,9 +487,9 @@ TEST_F(HandAndBackpackTest, AnUnsellableItemIsRefusedInPureRed) {
   Member(1).Backpack[0] = 31;
   Item(31).Price = -1;
   SelectTradeSlot(0);
-  EXPECT_EQ(g.screens.NoticeText, "text 51 ");
-  EXPECT_EQ(g.screens.NoticeColour, Rgb(255, 0, 0));
-  EXPECT_EQ(g.screens.NoticeDuration, 1000);
+  EXPECT_EQ(g.covers.NoticeText, "text 51 ");
+  EXPECT_EQ(g.covers.NoticeColour, Rgb(255, 0, 0));
+  EXPECT_EQ(g.covers.NoticeDuration, 1000);
   EXPECT_EQ(Sounds(), std::vector<std::string>{"gui_wrong"});
 }
 

@@ -27,7 +27,7 @@ struct Stats {
 };
 
 Stats Read(const PartyMember& m) {
-  const RulesState& r = g.rules;
+  const PartyState& r = g.party;
   return {m.ResistDeath, m.ResistChaos, m.ResistNature,      m.ResistLife,   m.ResistPierce,
           m.ResistSlash, m.ResistBlunt, m.Strength,          m.Dexterity,    m.Wisdom,
           m.Combat,      m.Magic,       m.Thievery,          m.MaxHealth,    m.Health,
@@ -45,7 +45,7 @@ std::ostream& operator<<(std::ostream& out, const Stats& s) {
 // A member with every touched value at a round start: resistances 10, attributes and skills 12,
 // health and mana 100 of 100.
 PartyMember& Baseline(int16_t slot) {
-  PartyMember& m = g.rules.Party[slot];
+  PartyMember& m = g.party.Party[slot];
   m.ResistDeath = m.ResistChaos = m.ResistNature = m.ResistLife = 10;
   m.ResistPierce = m.ResistSlash = m.ResistBlunt = 10;
   m.Strength = m.Dexterity = m.Wisdom = m.Combat = m.Magic = m.Thievery = 12;
@@ -128,7 +128,7 @@ TEST_F(ItemBonusesTest, EveryAmountRowIsAddedAndSubtractedExactly) {
   };
   for (const AmountRow& row : rows) {
     SCOPED_TRACE(row.item);
-    g.rules.AwarenessItemFlag = g.rules.SeeInvisible = g.rules.ReflectMissiles = 0;
+    g.party.AwarenessItemFlag = g.party.SeeInvisible = g.party.ReflectMissiles = 0;
     PartyMember& m = Baseline(1);
     ApplyItemBonus(row.item, -1, 1);
     EXPECT_EQ(Read(m), row.worn);
@@ -351,14 +351,14 @@ TEST_F(ItemBonusesTest, Weapon102TurnsTheViewRedUnlessHelm147IsWorn) {
   ApplyItemBonus(kItemClearSightHelm, 0, 0);
   m.Helm = -1;
   EXPECT_EQ(LightTint(), (Tint{1, 0, 0}));
-  EXPECT_EQ(g.engine.ShadeColours[0], fake.graphics.MakeColourRgb(255, 0, 0));
+  EXPECT_EQ(g.shell.ShadeColours[0], fake.graphics.MakeColourRgb(255, 0, 0));
   ApplyItemBonus(kItemClearSightHelm, -1, 0);
   EXPECT_EQ(LightTint(), (Tint{1, 1, 1}));
   ApplyItemBonus(kItemClearSightHelm, 0, 0);
   ApplyItemBonus(kItemBloodBlade, 0, 0);
   m.Weapon = -1;
   EXPECT_EQ(LightTint(), (Tint{1, 1, 1}));
-  EXPECT_EQ(g.engine.ShadeColours[0], fake.graphics.MakeColourRgb(255, 255, 255));
+  EXPECT_EQ(g.shell.ShadeColours[0], fake.graphics.MakeColourRgb(255, 255, 255));
 }
 
 }  // namespace

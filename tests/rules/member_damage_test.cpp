@@ -16,8 +16,8 @@ class MemberDamageTest : public RulesTest {
  protected:
   MemberDamageTest() {
     ResizeUpperList(g.data.MonsterTypes, g.data.MonsterTypesUpper, 2);
-    ResizeUpperList(g.rules.Monsters, g.rules.MonstersUpper, 1);
-    g.rules.Monsters[0].Type = 1;
+    ResizeUpperList(g.level.Monsters, g.level.MonstersUpper, 1);
+    g.level.Monsters[0].Type = 1;
   }
   static MonsterType& Type() { return g.data.MonsterTypes[1]; }
 };

@@ -35,7 +35,7 @@ class MonsterTest : public RulesTest {
   static MapCell& At(int16_t cell) { return level_builder::At(cell); }
   static CellSide& SideOf(int16_t cell, int16_t side) { return level_builder::SideOf(cell, side); }
   static MonsterType& Type(int16_t type) { return g.data.MonsterTypes[type]; }
-  static MonsterInstance& Mon(int16_t index) { return g.rules.Monsters[index]; }
+  static MonsterInstance& Mon(int16_t index) { return g.level.Monsters[index]; }
 
   static void PlaceParty(int16_t cell, int16_t facing) { level_builder::PlaceParty(cell, facing); }
 
@@ -54,10 +54,10 @@ class MonsterTest : public RulesTest {
     m.ActionTick = Now();
     m.IdleTick = Now();
     m.IdleInterval = 30000;
-    g.rules.Monsters.push_back(m);
-    ResizeUpperList(g.rules.Monsters, g.rules.MonstersUpper, g.rules.Monsters.size());
-    At(cell).MonsterIndex = g.rules.MonstersUpper;
-    return g.rules.MonstersUpper;
+    g.level.Monsters.push_back(m);
+    ResizeUpperList(g.level.Monsters, g.level.MonstersUpper, g.level.Monsters.size());
+    At(cell).MonsterIndex = g.level.MonstersUpper;
+    return g.level.MonstersUpper;
   }
 
   static void WallIn(int16_t cell) { level_builder::WallIn(cell); }
@@ -67,16 +67,16 @@ class MonsterTest : public RulesTest {
     for (int16_t c = 0; c < kMapCellCount; ++c) {
       const int16_t index = At(c).MonsterIndex;
       if (index == -1) continue;
-      if (index < 0 || index > g.rules.MonstersUpper || g.rules.Monsters[index].Cell != c) {
+      if (index < 0 || index > g.level.MonstersUpper || g.level.Monsters[index].Cell != c) {
         return ::testing::AssertionFailure() << "cell " << c << " names monster " << index;
       }
     }
-    for (int16_t i = 0; i <= g.rules.MonstersUpper; ++i) {
-      if (At(g.rules.Monsters[i].Cell).MonsterIndex != i) {
+    for (int16_t i = 0; i <= g.level.MonstersUpper; ++i) {
+      if (At(g.level.Monsters[i].Cell).MonsterIndex != i) {
         return ::testing::AssertionFailure() << "monster " << i << " is not named by its cell";
       }
     }
-    if (static_cast<int>(g.rules.Monsters.size()) != g.rules.MonstersUpper + 1) {
+    if (static_cast<int>(g.level.Monsters.size()) != g.level.MonstersUpper + 1) {
       return ::testing::AssertionFailure() << "the upper bound does not follow the table";
     }
     return ::testing::AssertionSuccess();

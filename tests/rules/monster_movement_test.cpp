@@ -98,7 +98,7 @@ TEST_F(MonsterMovementTest, ThePartysCellRefusesAFrightenedOrBlindMonster) {
   Mon(m).FrightenedTime = 100;
   EXPECT_EQ(Step(m, 1), -1);
   Mon(m).FrightenedTime = -1;
-  g.rules.PartyInvisibleTime = 5000;
+  g.party.PartyInvisibleTime = 5000;
   EXPECT_EQ(Step(m, 1), -1);
   Mon(m).KeepsTrack = -1;
   EXPECT_EQ(Step(m, 1), 0);
@@ -147,7 +147,7 @@ TEST_F(MonsterMovementTest, HuntingChoicesByTheLongerAxis) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ClearUpperList(g.rules.Monsters, g.rules.MonstersUpper);
+    ClearUpperList(g.level.Monsters, g.level.MonstersUpper);
     InitMapCells();
     for (MapCell& cell : g.shell.MapCells) cell.Exists = -1;
     const int16_t here = Cell(c.column, c.row);
@@ -252,7 +252,7 @@ TEST_F(MonsterMovementTest, MeleeReach) {
     Mon(m).Facing = c.facing;
     SideOf(ahead, 1).Kind = c.sideKind;
     SideOf(ahead, 1).Wall = c.wall;
-    g.rules.PartyInvisibleTime = c.invisible;
+    g.party.PartyInvisibleTime = c.invisible;
     Mon(m).KeepsTrack = c.keepsTrack;
     Mon(m).FrightenedTime = c.fright;
     EXPECT_EQ(CanMonsterReachParty(m), c.result);
@@ -293,7 +293,7 @@ TEST_F(MonsterShotLineTest, TwoToFiveCellsStraightAheadOfTheMonster) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ClearUpperList(g.rules.Monsters, g.rules.MonstersUpper);
+    ClearUpperList(g.level.Monsters, g.level.MonstersUpper);
     InitMapCells();
     for (MapCell& cell : g.shell.MapCells) cell.Exists = -1;
     const int16_t m = Shooter(c.column, c.row, c.facing);

@@ -24,7 +24,7 @@ TEST_F(MonsterTableTest, SpawnDrawsMirrorThenFirstActionThenHealth) {
   const int16_t cell = Cell(3, 4);
   fake.random.Push({0.5f, 0.75f, 0.5f});
   SpawnMonster(cell, 4, 2);
-  ASSERT_EQ(g.rules.MonstersUpper, 0);
+  ASSERT_EQ(g.level.MonstersUpper, 0);
   const MonsterInstance& m = Mon(0);
   EXPECT_EQ(m.Cell, cell);
   EXPECT_EQ(At(cell).MonsterIndex, 0);
@@ -101,7 +101,7 @@ TEST_F(MonsterRemovalTest, RemovingMovesTheLastMonsterIntoTheSlot) {
   Mon(4).Loot = {77, 78};
   ResizeUpperList(Mon(4).Loot, Mon(4).LootUpper, 2);
   RemoveMonster(2);
-  EXPECT_EQ(g.rules.MonstersUpper, 3);
+  EXPECT_EQ(g.level.MonstersUpper, 3);
   EXPECT_EQ(Mon(2).Type, 5);
   EXPECT_EQ(Mon(2).Loot, (std::vector<int16_t>{77, 78}));
   EXPECT_EQ(At(Cell(5, 2)).MonsterIndex, 2);
@@ -109,13 +109,13 @@ TEST_F(MonsterRemovalTest, RemovingMovesTheLastMonsterIntoTheSlot) {
   EXPECT_TRUE(TableIsDense());
 
   RemoveMonster(3);  // the last one
-  EXPECT_EQ(g.rules.MonstersUpper, 2);
+  EXPECT_EQ(g.level.MonstersUpper, 2);
   EXPECT_EQ(At(Cell(4, 2)).MonsterIndex, -1);
   EXPECT_TRUE(TableIsDense());
 
   for (int i = 0; i < 3; ++i) RemoveMonster(0);
-  EXPECT_EQ(g.rules.MonstersUpper, -1);
-  EXPECT_TRUE(g.rules.Monsters.empty());
+  EXPECT_EQ(g.level.MonstersUpper, -1);
+  EXPECT_TRUE(g.level.Monsters.empty());
   EXPECT_TRUE(TableIsDense());
 }
 
@@ -125,11 +125,11 @@ TEST_F(MonsterRemovalTest, OnlyTheFirstMonsterOnThePartysCellGoes) {
   Mon(2).Cell = g.engine.PartyCell;
   At(g.engine.PartyCell).MonsterIndex = 2;
   RemoveMonsterOnPartyCell();
-  EXPECT_EQ(g.rules.MonstersUpper, 3);
-  for (int16_t i = 0; i <= g.rules.MonstersUpper; ++i) EXPECT_NE(Mon(i).Cell, g.engine.PartyCell);
+  EXPECT_EQ(g.level.MonstersUpper, 3);
+  for (int16_t i = 0; i <= g.level.MonstersUpper; ++i) EXPECT_NE(Mon(i).Cell, g.engine.PartyCell);
   EXPECT_TRUE(TableIsDense());
   RemoveMonsterOnPartyCell();
-  EXPECT_EQ(g.rules.MonstersUpper, 3);
+  EXPECT_EQ(g.level.MonstersUpper, 3);
 }
 
 TEST_F(MonsterTableTest, RemovalStoryHooksByLevelAndFlags) {
@@ -155,10 +155,10 @@ TEST_F(MonsterTableTest, RemovalStoryHooksByLevelAndFlags) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     g.data.CurrentMapName = c.level;
-    g.story.StoryFlags[c.flag] = c.before;
+    g.rules.StoryFlags[c.flag] = c.before;
     AddMonster(Cell(1, 1), c.type);
     RemoveMonster(0);
-    EXPECT_EQ(g.story.StoryFlags[c.flag], c.after);
+    EXPECT_EQ(g.rules.StoryFlags[c.flag], c.after);
     EXPECT_TRUE(TableIsDense());
   }
 }
@@ -237,7 +237,7 @@ TEST_F(MonsterTableTest, MonsterBesidePartyByRelativeDirection) {
 TEST_F(MonsterTableTest, PartyInTheFirstOrLastRowNeverFindsAMonsterBesideIt) {
   for (int row : {0, 39}) {
     SCOPED_TRACE(row);
-    ClearUpperList(g.rules.Monsters, g.rules.MonstersUpper);
+    ClearUpperList(g.level.Monsters, g.level.MonstersUpper);
     InitMapCells();
     const int16_t p = Cell(10, row);
     PlaceParty(p, 2);

@@ -223,16 +223,16 @@ TEST_F(MonsterTickTest, ASpellboundMonsterKeepsOnlyItsHurtAndFrightTimers) {
 TEST_F(MonsterTickTest, FadesInFallsAndCurtainsFreezeTheMonsters) {
   for (uint8_t kind = 0; kind <= 4; ++kind) {
     SCOPED_TRACE(static_cast<int>(kind));
-    g.screens.TransitionActive = -1;
-    g.screens.TransitionKind = kind;
+    g.covers.TransitionActive = -1;
+    g.covers.TransitionKind = kind;
     Mon(0).HurtFlashTick = Now();
     fake.clock.Advance(100);
     UpdateMonsters();
     const bool runs = kind == 0 || kind == 2;
     EXPECT_EQ(Mon(0).HurtFlashTick == 0, runs);
   }
-  g.screens.TransitionActive = 0;
-  g.screens.TransitionKind = 3;
+  g.covers.TransitionActive = 0;
+  g.covers.TransitionKind = 3;
   UpdateMonsters();
   EXPECT_EQ(Mon(0).HurtFlashTick, 0) << "only a running transition freezes them";
 }
@@ -274,13 +274,13 @@ TEST_F(MonsterTickTest, AMonsterAtNoHealthDiesWhenItsHurtTimeRunsOutAndDropsItsL
   Item(40).Class = Item(41).Class = 12;
   fake.clock.Advance(200);
   UpdateMonsters();
-  EXPECT_EQ(g.rules.MonstersUpper, 0);
+  EXPECT_EQ(g.level.MonstersUpper, 0);
   EXPECT_EQ(At(home).MonsterIndex, 0) << "still blocks its cell";
   fake.clock.Advance(1);
   fake.random.Push(0.7f);                      // the far quarter facing north: south-east
   fake.random.Push({0.5f, 0.5f, 0.5f, 0.5f});  // the items' places in the quarter
   UpdateMonsters();
-  EXPECT_EQ(g.rules.MonstersUpper, -1);
+  EXPECT_EQ(g.level.MonstersUpper, -1);
   EXPECT_EQ(At(home).MonsterIndex, -1);
   ASSERT_EQ(At(home).FloorItemLast, 1);
   EXPECT_EQ(At(home).FloorItems[0].Item, 40);
@@ -297,7 +297,7 @@ TEST_F(MonsterTickTest, TheMonsterMovedIntoADeadOnesSlotIsHandledInTheSamePass) 
   }
   fake.clock.Advance(201);
   UpdateMonsters();
-  ASSERT_EQ(g.rules.MonstersUpper, 0);
+  ASSERT_EQ(g.level.MonstersUpper, 0);
   EXPECT_EQ(Mon(0).Cell, Cell(8, 8));
   EXPECT_TRUE(TableIsDense());
 }
@@ -312,7 +312,7 @@ TEST_F(MonsterTickTest, LootFallsInAQuarterFacingTheParty) {
       At(home).FloorItems.clear();
       At(home).FloorItemLast = -1;
       PlaceParty(Cell(20, 20), facing);
-      if (g.rules.MonstersUpper == -1) AddMonster(home);
+      if (g.level.MonstersUpper == -1) AddMonster(home);
       Mon(0).Health = 0;
       Mon(0).HurtTick = Now();
       Mon(0).Loot = {40};
@@ -365,7 +365,7 @@ TEST_F(MonsterTickTest, LootOfAMonsterInADoorwayGoesToTheFirstExistingNeighbour)
     }
     for (int16_t m : k.missing) At(m).Exists = 0;
     At(k.cell).Kind = kCellDoorMark;
-    ClearUpperList(g.rules.Monsters, g.rules.MonstersUpper);
+    ClearUpperList(g.level.Monsters, g.level.MonstersUpper);
     AddMonster(k.cell);
     Mon(0).Health = 0;
     Mon(0).HurtTick = Now();
@@ -388,9 +388,9 @@ TEST_F(MonsterTickTest, TheSceneMonsterOfMapa17DropsNothing) {
   ResizeUpperList(Mon(0).Loot, Mon(0).LootUpper, 1);
   fake.clock.Advance(201);
   UpdateMonsters();  // no draw for a quarter
-  EXPECT_EQ(g.rules.MonstersUpper, -1);
+  EXPECT_EQ(g.level.MonstersUpper, -1);
   EXPECT_EQ(At(home).FloorItemLast, -1);
-  EXPECT_EQ(g.story.StoryFlags[57], 2) << "its removal hook ran";
+  EXPECT_EQ(g.rules.StoryFlags[57], 2) << "its removal hook ran";
 }
 
 // Awareness, with the party in the middle of the open level looking north.
@@ -422,7 +422,7 @@ TEST_F(MonsterAwarenessTest, AMonsterNoticesThePartyFromTheCellsItSeesLookingIts
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ClearUpperList(g.rules.Monsters, g.rules.MonstersUpper);
+    ClearUpperList(g.level.Monsters, g.level.MonstersUpper);
     InitMapCells();
     for (MapCell& cell : g.shell.MapCells) cell.Exists = -1;
     const int16_t m = Put(c.column, c.row, c.facing);
@@ -450,7 +450,7 @@ TEST_F(MonsterAwarenessTest, SensingByDistanceAndTheAwarenessItem) {
 
   const int16_t near = Put(24, 23, 1);  // distance 5, unseen, of a type without a sense
   Mon(near).Type = 2;
-  g.rules.AwarenessItemFlag = -1;
+  g.party.AwarenessItemFlag = -1;
   UpdateMonsterAwareness(near);
   EXPECT_EQ(Mon(near).Aware, -1);
   const int16_t far = Put(24, 25, 1);  // distance 6.4: 6
@@ -491,7 +491,7 @@ TEST_F(MonsterAwarenessTest, AHunterInLineWithItsBackToThePartyForgetsItsWay) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ClearUpperList(g.rules.Monsters, g.rules.MonstersUpper);
+    ClearUpperList(g.level.Monsters, g.level.MonstersUpper);
     InitMapCells();
     for (MapCell& cell : g.shell.MapCells) cell.Exists = -1;
     const int16_t m = Put(c.column, c.row, c.facing);
@@ -501,7 +501,7 @@ TEST_F(MonsterAwarenessTest, AHunterInLineWithItsBackToThePartyForgetsItsWay) {
     EXPECT_EQ(Mon(m).CameFrom, c.forgets ? -1 : 3);
     EXPECT_EQ(Mon(m).PendingDir, c.forgets ? -1 : 3);
   }
-  ClearUpperList(g.rules.Monsters, g.rules.MonstersUpper);
+  ClearUpperList(g.level.Monsters, g.level.MonstersUpper);
   InitMapCells();
   const int16_t m = Put(20, 19, 0);
   Mon(m).Aware = -1;
@@ -513,7 +513,7 @@ TEST_F(MonsterAwarenessTest, AHunterInLineWithItsBackToThePartyForgetsItsWay) {
 
 TEST_F(MonsterAwarenessTest, TheTickLooksForAnInvisiblePartyOnlyWithHelp) {
   const int16_t m = Put(20, 19, 1);
-  g.rules.PartyInvisibleTime = 30000;
+  g.party.PartyInvisibleTime = 30000;
   UpdateMonsters();
   EXPECT_EQ(Mon(m).Aware, 0);
   Type(1).SeesInvisible = -1;
@@ -545,7 +545,7 @@ TEST_F(MonsterActivationTest, WakingMakesTheMonsterHuntUnlessFrightened) {
   fake.clock.Advance(300);
   Mon(1).FrightenedTime = 1000;
   Mon(1).Aware = 0;
-  g.rules.PartyInvisibleTime = 20000;
+  g.party.PartyInvisibleTime = 20000;
   ActivateMonster(1);
   EXPECT_EQ(Mon(1).ActionTick, Now() - 300) << "an awake monster keeps its pace";
   EXPECT_EQ(Mon(1).Aware, 0);
@@ -577,8 +577,8 @@ TEST_F(MonsterActivationTest, StoryHooksOfTheFirstWaking) {
   g.data.CurrentMapName = "mapa24";
   ActivateMonster(0);
   EXPECT_EQ(SideOf(1299, 1).Kind, kSidePlain);
-  EXPECT_EQ(g.story.StoryFlags[36], 2);
-  EXPECT_EQ(g.story.StoryFlags[53], 1);
+  EXPECT_EQ(g.rules.StoryFlags[36], 2);
+  EXPECT_EQ(g.rules.StoryFlags[53], 1);
   EXPECT_EQ(Mon(0).Active, -1) << "the monster wakes too";
 
   g.data.CurrentMapName = "mapa32";
@@ -587,10 +587,10 @@ TEST_F(MonsterActivationTest, StoryHooksOfTheFirstWaking) {
   EXPECT_EQ(SideOf(524, 0).Kind, kSideMapSymbolSecond) << "only monster 0";
   ActivateMonster(0);
   EXPECT_EQ(SideOf(524, 0).Kind, kSidePlain);
-  EXPECT_EQ(g.story.StoryFlags[54], 1);
+  EXPECT_EQ(g.rules.StoryFlags[54], 1);
 
   g.data.CurrentMapName = "mapa35";
-  g.story.StoryFlags[55] = 1;
+  g.rules.StoryFlags[55] = 1;
   SideOf(298, 0).Kind = kSideMapSymbolSecond;
   ActivateMonster(0);
   EXPECT_EQ(SideOf(298, 0).Kind, kSideMapSymbolSecond) << "once per game";
@@ -601,15 +601,15 @@ TEST_F(MonsterActivationTest, Mapa19ShutsFourDoorwaysAtEveryWaking) {
   const int16_t sides[4][2] = {{777, 3}, {779, 2}, {530, 3}, {546, 2}};
   for (const auto& s : sides) SideOf(s[0], s[1]).WallObjects.resize(1);
   ActivateMonster(2);
-  EXPECT_EQ(g.story.StoryFlags[24], 1);
+  EXPECT_EQ(g.rules.StoryFlags[24], 1);
   for (const auto& s : sides) {
     EXPECT_EQ(SideOf(s[0], s[1]).Kind, kSideClosedDoor);
     EXPECT_EQ(SideOf(s[0], s[1]).WallObjects[0].Visible, -1);
   }
   g.data.CurrentMapName = "mapa20";
-  g.story.StoryFlags[24] = 0;
+  g.rules.StoryFlags[24] = 0;
   ActivateMonster(2);
-  EXPECT_EQ(g.story.StoryFlags[24], 1);
+  EXPECT_EQ(g.rules.StoryFlags[24], 1);
 }
 
 TEST_F(MonsterActivationTest, FrightAndParalysisFollowTheirTypes) {
@@ -651,7 +651,7 @@ TEST_F(MonsterSpawnerTest, AFarPointReceivesAMonsterAndTheIntervalRestarts) {
   fake.random.Push({0.9f, 0.5f});        // the point 6 east and 3 south (6.7: 7), facing east
   fake.random.Push({0.1f, 0.0f, 0.0f});  // the spawned monster's draws
   UpdateMonsters();
-  ASSERT_EQ(g.rules.MonstersUpper, 1);
+  ASSERT_EQ(g.level.MonstersUpper, 1);
   EXPECT_EQ(Mon(1).Cell, Cell(26, 23));
   EXPECT_EQ(Mon(1).Type, 3);
   EXPECT_EQ(Mon(1).Facing, 2);
@@ -660,42 +660,42 @@ TEST_F(MonsterSpawnerTest, AFarPointReceivesAMonsterAndTheIntervalRestarts) {
   fake.clock.Advance(29999);
   fake.random.Push({0.5f, 0.5f, 0.5f});  // the newcomer's first idle jitter; no spawn draw yet
   UpdateMonsters();
-  EXPECT_EQ(g.rules.MonstersUpper, 1);
+  EXPECT_EQ(g.level.MonstersUpper, 1);
 }
 
 TEST_F(MonsterSpawnerTest, NearPointsWaitWhileThePartyWalks) {
   fake.random.Push(0.1f);  // the point 6 east and 2 south: 6.3 is 6
   UpdateMonsters();
-  EXPECT_EQ(g.rules.MonstersUpper, 0);
+  EXPECT_EQ(g.level.MonstersUpper, 0);
   EXPECT_EQ(g.data.LevelEntryTick, Now() - 30000) << "a failed attempt keeps the timer";
   g.shell.GameMode = kModeRest;
   fake.random.Push({0.1f, 0.0f, 0.1f, 0.0f, 0.0f});
   UpdateMonsters();
-  EXPECT_EQ(g.rules.MonstersUpper, 1) << "while resting any distance will do";
+  EXPECT_EQ(g.level.MonstersUpper, 1) << "while resting any distance will do";
 }
 
 TEST_F(MonsterSpawnerTest, NoSpawnOnAFullLevelAnOccupiedPointOrThePartysCell) {
   for (int i = 0; i < 4; ++i) AddMonster(Cell(2 + i, 1));
   fake.random.Push(0.9f);
   UpdateMonsters();
-  EXPECT_EQ(g.rules.MonstersUpper, 4) << "five monsters fill a level for five";
+  EXPECT_EQ(g.level.MonstersUpper, 4) << "five monsters fill a level for five";
   g.data.MapMonsterParam = 10;
   AddMonster(Cell(26, 23));
   fake.random.Push(0.9f);
   UpdateMonsters();
-  EXPECT_EQ(g.rules.MonstersUpper, 5);
+  EXPECT_EQ(g.level.MonstersUpper, 5);
   g.shell.GameMode = kModeRest;
   g.data.SpawnPoints = {{3, g.engine.PartyCell}};
   ResizeUpperList(g.data.SpawnPoints, g.data.SpawnPointsUpper, 1);
   fake.random.Push(0.0f);
   UpdateMonsters();
-  EXPECT_EQ(g.rules.MonstersUpper, 5) << "not inside the resting party";
+  EXPECT_EQ(g.level.MonstersUpper, 5) << "not inside the resting party";
 }
 
 TEST_F(MonsterSpawnerTest, AnEmptiedLevelSpawnsNoMore) {
   RemoveMonster(0);
   UpdateMonsters();  // no draw: the tick stops before the spawner when no monster lives
-  EXPECT_EQ(g.rules.MonstersUpper, -1);
+  EXPECT_EQ(g.level.MonstersUpper, -1);
 }
 
 }  // namespace

@@ -27,17 +27,17 @@ TEST_F(FlightTest, AProjectileComesToRestAtAWallAndAtTheEdgeOfTheGrid) {
 
 TEST_F(FlightTest, AMembersThrowLeavesThePartysCellOnItsFirstPass) {
   g.data.Items[30].Class = 3;
-  g.rules.Party[0].Strength = 10;
+  g.party.Party[0].Strength = 10;
   LaunchProjectile({.Direction = kNorth, .Cell = kParty, .Item = 30, .Kind = kThrownObject, .DamageType = 2});
   UpdateProjectiles();
   ASSERT_EQ(g.engine.ProjectilesUpper, 0);
   EXPECT_EQ(P(0).Cell, kParty - 40);
-  for (const PartyMember& m : g.rules.Party) EXPECT_EQ(m.Health, 50);
+  for (const PartyMember& m : g.party.Party) EXPECT_EQ(m.Health, 50);
 }
 
 TEST_F(FlightTest, AThrowAtAnOpenDoorOfThePartysCellComesDownAtOnceAndLiesThereOnce) {
   g.data.Items[30].Class = 3;
-  g.rules.Party[0].Strength = 10;
+  g.party.Party[0].Strength = 10;
   SideOf(kParty, kNorth).Kind = kSideOpenDoor;
   LaunchProjectile({.Direction = kNorth, .Cell = kParty, .Item = 30, .Kind = kThrownObject, .DamageType = 2});
   fake.random.Push({0.0f, 0.5f, 0.5f, 0.0f});  // landing quarter, floor offsets, then the member it hits

@@ -87,7 +87,7 @@ TEST_F(FlightTest, AProjectileFarFromThePartyIsPlacedOffTheScreen) {
 }
 
 TEST_F(FlightTest, AReflectingPartySendsAShotBackAsTheActiveMembersAndEndsThePass) {
-  g.rules.ReflectMissiles = -1;
+  g.party.ReflectMissiles = -1;
   g.rules.ActiveMember = 2;
   Trap(kParty, kSouth);  // heading for the party's own cell from its far edge
   Trap(250, kNorth);
@@ -101,16 +101,16 @@ TEST_F(FlightTest, AReflectingPartySendsAShotBackAsTheActiveMembersAndEndsThePas
   EXPECT_FLOAT_EQ(P(0).Power, 4);
   // The pass ended: the second projectile did not move.
   EXPECT_EQ(P(1).OffsetY, 15);
-  for (const PartyMember& m : g.rules.Party) EXPECT_EQ(m.Health, 50);
+  for (const PartyMember& m : g.party.Party) EXPECT_EQ(m.Health, 50);
 }
 
 TEST_F(FlightTest, ASpellMissileIsTurnedBackOnlyHalfOfTheTime) {
-  g.rules.ReflectMissiles = -1;
+  g.party.ReflectMissiles = -1;
   Trap(kParty, kSouth, kMissile18, 6);
   fake.random.Push({0.51f, 0.0f});  // no reflection; member 0 is hit
   UpdateProjectiles();
   EXPECT_EQ(g.engine.ProjectilesUpper, -1);
-  EXPECT_FLOAT_EQ(g.rules.Party[0].Health, 44);
+  EXPECT_FLOAT_EQ(g.party.Party[0].Health, 44);
   Trap(kParty, kSouth, kMissile18, 6);
   fake.random.Push(0.5f);
   UpdateProjectiles();
@@ -119,36 +119,36 @@ TEST_F(FlightTest, ASpellMissileIsTurnedBackOnlyHalfOfTheTime) {
 }
 
 TEST_F(FlightTest, OneLivingMemberIsHitAndAShieldTakesItsShare) {
-  g.rules.Party[0].Health = 0;
-  g.rules.Party[1].Health = -3;
-  g.rules.Party[3].Shield = 40;
+  g.party.Party[0].Health = 0;
+  g.party.Party[1].Health = -3;
+  g.party.Party[3].Shield = 40;
   Trap(kParty, kSouth, kShot, 10);
   // Dead members are drawn again until a living one comes up.
   fake.random.Push({0.1f, 0.3f, 0.8f});
   UpdateProjectiles();
-  EXPECT_FLOAT_EQ(g.rules.Party[3].Health, 41.5f);
+  EXPECT_FLOAT_EQ(g.party.Party[3].Health, 41.5f);
   EXPECT_EQ(fake.random.Remaining(), 0u);
   // No shield share for the spell missiles of kinds 3 and 5, nor while the party rests.
   Trap(kParty, kSouth, kMissile18, 10);
   fake.random.Push(0.8f);
   UpdateProjectiles();
-  EXPECT_FLOAT_EQ(g.rules.Party[3].Health, 31.5f);
+  EXPECT_FLOAT_EQ(g.party.Party[3].Health, 31.5f);
 }
 
 TEST_F(FlightTest, AMissileOfKind4HitsEveryMemberButThoseHoldingItsWard) {
-  g.rules.Party[1].Weapon = kItemBurstWardA;
-  g.rules.Party[2].Weapon = kItemBurstWardB;
+  g.party.Party[1].Weapon = kItemBurstWardA;
+  g.party.Party[2].Weapon = kItemBurstWardB;
   Trap(kParty, kSouth, kPartyMissile, 5);
   UpdateProjectiles();
-  EXPECT_FLOAT_EQ(g.rules.Party[0].Health, 45);
-  EXPECT_FLOAT_EQ(g.rules.Party[1].Health, 50);
-  EXPECT_FLOAT_EQ(g.rules.Party[2].Health, 50);
-  EXPECT_FLOAT_EQ(g.rules.Party[3].Health, 45);
+  EXPECT_FLOAT_EQ(g.party.Party[0].Health, 45);
+  EXPECT_FLOAT_EQ(g.party.Party[1].Health, 50);
+  EXPECT_FLOAT_EQ(g.party.Party[2].Health, 50);
+  EXPECT_FLOAT_EQ(g.party.Party[3].Health, 45);
   EXPECT_EQ(g.engine.ProjectilesUpper, -1);
 }
 
 TEST_F(FlightTest, NobodyIsHitWhenNobodyLives) {
-  for (PartyMember& m : g.rules.Party) m.Health = 0;
+  for (PartyMember& m : g.party.Party) m.Health = 0;
   Trap(kParty, kSouth, kShot, 10);
   UpdateProjectiles();  // the scripted source would fail the test on a draw
   EXPECT_EQ(g.engine.ProjectilesUpper, -1);
@@ -162,10 +162,10 @@ class MonsterHitTest : public FlightTest {
     MonsterInstance m;
     m.Cell = kMonsterCell;
     ClearUpperList(m.Loot, m.LootUpper);
-    g.rules.Monsters = {m};
-    ResizeUpperList(g.rules.Monsters, g.rules.MonstersUpper, 1);
+    g.level.Monsters = {m};
+    ResizeUpperList(g.level.Monsters, g.level.MonstersUpper, 1);
     At(kMonsterCell).MonsterIndex = 0;
-    g.rules.Party[1].Dexterity = 10;
+    g.party.Party[1].Dexterity = 10;
     g.shell.MemberColours[1] = 0x11223344;
   }
 
@@ -187,25 +187,25 @@ TEST_F(MonsterHitTest, AMembersShotThatMissesShowsText63AndDoesNoDamage) {
   fake.random.Push(0.4f);  // 10 x 0.04 is not greater than 0.4
   UpdateProjectiles();
   EXPECT_EQ(g.engine.ProjectilesUpper, -1);
-  EXPECT_EQ(g.screens.NoticeText, "Missed ");
-  EXPECT_EQ(g.screens.NoticeColour, 0x11223344);
-  EXPECT_EQ(g.screens.NoticeDuration, 950);
+  EXPECT_EQ(g.covers.NoticeText, "Missed ");
+  EXPECT_EQ(g.covers.NoticeColour, 0x11223344);
+  EXPECT_EQ(g.covers.NoticeDuration, 950);
 }
 
 TEST_F(MonsterHitTest, AMonsterKeepsAThrownWeaponThatHitsIt) {
   g.data.Items[40].Class = 2;
-  g.rules.Party[1].Strength = 20;
+  g.party.Party[1].Strength = 20;
   fake.random.Push(0.0f);  // the weapon's damage roll
   LaunchProjectile({.Direction = kNorth, .Cell = kParty, .Owner = 1, .Item = 40, .Kind = kThrownWeapon});
   OntoTheMonster(0);
   UpdateProjectiles();
   EXPECT_EQ(g.engine.ProjectilesUpper, -1);
-  ASSERT_EQ(g.rules.Monsters[0].LootUpper, 0);
-  EXPECT_EQ(g.rules.Monsters[0].Loot[0], 40);
+  ASSERT_EQ(g.level.Monsters[0].LootUpper, 0);
+  EXPECT_EQ(g.level.Monsters[0].Loot[0], 40);
 }
 
 TEST_F(MonsterHitTest, AProjectileFliesOnThroughAGhost) {
-  g.rules.Monsters[0].Type = 1;
+  g.level.Monsters[0].Type = 1;
   Shoot(6);
   UpdateProjectiles();
   ASSERT_EQ(g.engine.ProjectilesUpper, 0);
@@ -223,8 +223,8 @@ TEST_F(MonsterHitTest, OneShotsMissDoesNotCarryOverToTheNextProjectileOfThePass)
   UpdateProjectiles();
   EXPECT_EQ(g.engine.ProjectilesUpper, -1);
   // The hit that dealt nothing is told as such: no miss mark was left behind by the first.
-  EXPECT_EQ(g.screens.NoticeText, "No damage ");
-  EXPECT_EQ(g.screens.NoticeDuration, 1000);
+  EXPECT_EQ(g.covers.NoticeText, "No damage ");
+  EXPECT_EQ(g.covers.NoticeDuration, 1000);
 }
 
 }  // namespace

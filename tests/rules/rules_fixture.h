@@ -22,7 +22,7 @@ class RulesTest : public ::testing::Test {
   // A fresh plain living member: face = slot, race 0, attributes 10, full health and mana of 100.
   static PartyMember& MakeMember(int16_t slot) {
     ResetPartyMember(slot);
-    PartyMember& m = g.rules.Party[slot];
+    PartyMember& m = g.party.Party[slot];
     m.Face = slot;
     m.Race = 0;
     m.Name = "Member" + std::to_string(slot);
@@ -35,7 +35,7 @@ class RulesTest : public ::testing::Test {
   }
 
   static ItemType& Item(int16_t number) { return g.data.Items[number]; }
-  static PartyMember& Member(int16_t slot) { return g.rules.Party[slot]; }
+  static PartyMember& Member(int16_t slot) { return g.party.Party[slot]; }
   int32_t Now() { return fake.clock.GetTickCount(); }
 
   // Turns the sound effects on; every sound with a random pitch then takes one draw.

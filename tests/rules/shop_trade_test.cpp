@@ -337,16 +337,16 @@ TEST_F(TheftTest, AFailedTheftIsFinedToldAndEndsTheVisit) {
   ClosingKeys();
   TryStealFromShop();
   EXPECT_EQ(Sounds(), (std::vector<std::string>{"gui_money", "gui_wrong"}));
-  EXPECT_EQ(g.screens.NoticeText, "text 61 ");
-  EXPECT_EQ(g.screens.NoticeColour, Rgb(255, 0, 0));
-  EXPECT_EQ(g.screens.NoticeDuration, 1500);
+  EXPECT_EQ(g.covers.NoticeText, "text 61 ");
+  EXPECT_EQ(g.covers.NoticeColour, Rgb(255, 0, 0));
+  EXPECT_EQ(g.covers.NoticeDuration, 1500);
 
-  g.screens.NoticeDuration = 0;
+  g.covers.NoticeDuration = 0;
   fake.random.Push({0.99f, 0.0f, 0.0f});  // nothing worn there: only the fine is told
   ClosingKeys();
   g.data.ShopSelection = 16;
   TryStealFromShop();
-  EXPECT_EQ(g.screens.NoticeText, "text 60 ");
+  EXPECT_EQ(g.covers.NoticeText, "text 60 ");
 }
 
 }  // namespace

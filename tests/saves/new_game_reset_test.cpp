@@ -39,30 +39,30 @@ class NewGameResetTest : public WorldTest {
     r.PartyDead = -1;
     r.ActiveMember = 3;
     r.PartyGold = 950;
-    r.PartyInvisibleTime = 9000;
-    r.PartyInvisibleStart = 1'000'000;
-    r.MapRevealTime = 800;
-    r.MapRevealStart = 1'000'001;
-    r.MonsterSenseTime = 700;
-    r.MonsterSenseStart = 1'000'002;
-    r.LightEffectTime = 600;
-    r.LightEffectStart = 1'000'003;
-    r.AwarenessItemFlag = -1;
-    r.SeeInvisible = -1;
-    r.ReflectMissiles = -1;
+    g.party.PartyInvisibleTime = 9000;
+    g.party.PartyInvisibleStart = 1'000'000;
+    g.party.MapRevealTime = 800;
+    g.party.MapRevealStart = 1'000'001;
+    g.party.MonsterSenseTime = 700;
+    g.party.MonsterSenseStart = 1'000'002;
+    g.party.LightEffectTime = 600;
+    g.party.LightEffectStart = 1'000'003;
+    g.party.AwarenessItemFlag = -1;
+    g.party.SeeInvisible = -1;
+    g.party.ReflectMissiles = -1;
     r.HandHoldsItem = -1;
     r.HandItem = 42;
-    for (PartyMember& m : r.Party) {
+    for (PartyMember& m : g.party.Party) {
       m.Face = 3;
       m.Weapon = 12;
     }
     g.engine.ViewOffsetY = -90;
-    g.screens.NoticeText = "Saved ";
-    g.screens.NoticeShown = -1;
+    g.covers.NoticeText = "Saved ";
+    g.covers.NoticeShown = -1;
     g.spells.SpellTargetMember = -3;
     g.story.SceneSound = 4;
-    ResizeUpperList(g.story.PendingDoorCloses, g.story.PendingDoorClosesUpper, 2);
-    ResizeUpperList(g.story.TimedEvents, g.story.TimedEventsUpper, 1);
+    ResizeUpperList(g.level.PendingDoorCloses, g.level.PendingDoorClosesUpper, 2);
+    ResizeUpperList(g.engine.TimedEvents, g.engine.TimedEventsUpper, 1);
     ResizeUpperList(g.data.FallenItems, g.data.FallenItemsUpper, 3);
     g.data.Spells[5] = {-1, 3, 0, 0, 0};
     s.CellSounds = {{"drip.wav", 0, 5, fake.audio.LoadSound("drip.wav", 0, 0, 0)}};
@@ -89,15 +89,15 @@ TEST_F(NewGameResetTest, ARunningGameIsGone) {
   EXPECT_EQ(r.PartyGold, 0);
   EXPECT_EQ(s.TimeFrozenSince, -1);
   EXPECT_EQ(s.TimeFrozenFor, -1);
-  for (int32_t time : {r.PartyInvisibleTime, r.MapRevealTime, r.MonsterSenseTime, r.LightEffectTime}) {
+  for (int32_t time : {g.party.PartyInvisibleTime, g.party.MapRevealTime, g.party.MonsterSenseTime, g.party.LightEffectTime}) {
     EXPECT_EQ(time, -1);
   }
-  for (int32_t start : {r.PartyInvisibleStart, r.MapRevealStart, r.MonsterSenseStart, r.LightEffectStart}) {
+  for (int32_t start : {g.party.PartyInvisibleStart, g.party.MapRevealStart, g.party.MonsterSenseStart, g.party.LightEffectStart}) {
     EXPECT_EQ(start, 0);
   }
-  EXPECT_EQ(r.AwarenessItemFlag, 0);
-  EXPECT_EQ(r.SeeInvisible, 0);
-  EXPECT_EQ(r.ReflectMissiles, 0);
+  EXPECT_EQ(g.party.AwarenessItemFlag, 0);
+  EXPECT_EQ(g.party.SeeInvisible, 0);
+  EXPECT_EQ(g.party.ReflectMissiles, 0);
   EXPECT_EQ(g.spells.SpellTargetMember, -1);
   // A light spell's tint is gone before a saved game's values would be applied.
   EXPECT_EQ(s.LightTintRed, 1.0f);
@@ -106,21 +106,21 @@ TEST_F(NewGameResetTest, ARunningGameIsGone) {
   // The item in the hand is dropped without being put anywhere.
   EXPECT_EQ(r.HandHoldsItem, 0);
   EXPECT_EQ(r.HandItem, 77);
-  EXPECT_TRUE(g.story.PendingDoorCloses.empty());
-  EXPECT_EQ(g.story.PendingDoorClosesUpper, -1);
-  EXPECT_TRUE(g.story.TimedEvents.empty());
-  EXPECT_EQ(g.story.TimedEventsUpper, -1);
+  EXPECT_TRUE(g.level.PendingDoorCloses.empty());
+  EXPECT_EQ(g.level.PendingDoorClosesUpper, -1);
+  EXPECT_TRUE(g.engine.TimedEvents.empty());
+  EXPECT_EQ(g.engine.TimedEventsUpper, -1);
   EXPECT_TRUE(g.data.FallenItems.empty());
   EXPECT_EQ(g.data.FallenItemsUpper, -1);
   EXPECT_EQ(g.data.Spells[5].Known, 0);
   EXPECT_EQ(g.data.Spells[5].Level, 0);
   EXPECT_EQ(g.data.Spells[5].ManaCost, 10);
-  for (const PartyMember& m : r.Party) {
+  for (const PartyMember& m : g.party.Party) {
     EXPECT_EQ(m.Face, -1);
     EXPECT_EQ(m.Weapon, -1);
   }
-  EXPECT_EQ(g.screens.NoticeShown, 0);
-  EXPECT_EQ(g.screens.NoticeText, "");
+  EXPECT_EQ(g.covers.NoticeShown, 0);
+  EXPECT_EQ(g.covers.NoticeText, "");
   EXPECT_EQ(g.story.SceneSound, -1);
   EXPECT_TRUE(g.shell.CellSounds.empty());
   EXPECT_EQ(g.shell.AmbientSoundsUpper, -1);
@@ -145,8 +145,8 @@ TEST_F(NewGameResetTest, DamagedSpellDatabaseEndsTheGameHalfWay) {
   EXPECT_EQ(g.rules.PartyGold, 0);
   EXPECT_EQ(g.shell.LightTintRed, 1.0f);
   EXPECT_EQ(g.data.FallenItemsUpper, -1);
-  EXPECT_EQ(g.rules.Party[0].Face, 3);
-  EXPECT_EQ(g.screens.NoticeText, "Saved ");
+  EXPECT_EQ(g.party.Party[0].Face, 3);
+  EXPECT_EQ(g.covers.NoticeText, "Saved ");
   EXPECT_EQ(g.story.SceneSound, 4);
   EXPECT_EQ(g.shell.CellSoundsUpper, 0);
 }

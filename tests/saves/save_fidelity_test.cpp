@@ -219,7 +219,7 @@ void SavedFields(V& v, World& a, World& b) {
   for (size_t i = 0; i < ae.QuadrantMap.size(); ++i)
     v("QuadrantMap", ae.QuadrantMap[i], be.QuadrantMap[i], 1, 3);
   v("PartyCell", ae.PartyCell, be.PartyCell, 41, 42);
-  for (int m = 0; m < kPartySize; ++m) MemberFields(v, a.rules.Party[m], b.rules.Party[m]);
+  for (int m = 0; m < kPartySize; ++m) MemberFields(v, a.party.Party[m], b.party.Party[m]);
   RulesState& ar = a.rules;
   RulesState& br = b.rules;
   v("HandItem", ar.HandItem, br.HandItem, 1, kLastItem);
@@ -229,22 +229,22 @@ void SavedFields(V& v, World& a, World& b) {
     v("Spell.Known", a.data.Spells[i].Known, b.data.Spells[i].Known);
     v("Spell.Level", a.data.Spells[i].Level, b.data.Spells[i].Level, 1, 255);
   }
-  v("PartyInvisibleTime", ar.PartyInvisibleTime, br.PartyInvisibleTime);
-  v("PartyInvisibleStart", ar.PartyInvisibleStart, br.PartyInvisibleStart);
-  v("MapRevealTime", ar.MapRevealTime, br.MapRevealTime);
-  v("MapRevealStart", ar.MapRevealStart, br.MapRevealStart);
-  v("MonsterSenseTime", ar.MonsterSenseTime, br.MonsterSenseTime);
-  v("MonsterSenseStart", ar.MonsterSenseStart, br.MonsterSenseStart);
-  v("LightEffectTime", ar.LightEffectTime, br.LightEffectTime);
-  v("LightEffectStart", ar.LightEffectStart, br.LightEffectStart);
-  v("AwarenessItemFlag", ar.AwarenessItemFlag, br.AwarenessItemFlag);
-  v("SeeInvisible", ar.SeeInvisible, br.SeeInvisible);
-  v("ReflectMissiles", ar.ReflectMissiles, br.ReflectMissiles);
+  v("PartyInvisibleTime", a.party.PartyInvisibleTime, b.party.PartyInvisibleTime);
+  v("PartyInvisibleStart", a.party.PartyInvisibleStart, b.party.PartyInvisibleStart);
+  v("MapRevealTime", a.party.MapRevealTime, b.party.MapRevealTime);
+  v("MapRevealStart", a.party.MapRevealStart, b.party.MapRevealStart);
+  v("MonsterSenseTime", a.party.MonsterSenseTime, b.party.MonsterSenseTime);
+  v("MonsterSenseStart", a.party.MonsterSenseStart, b.party.MonsterSenseStart);
+  v("LightEffectTime", a.party.LightEffectTime, b.party.LightEffectTime);
+  v("LightEffectStart", a.party.LightEffectStart, b.party.LightEffectStart);
+  v("AwarenessItemFlag", a.party.AwarenessItemFlag, b.party.AwarenessItemFlag);
+  v("SeeInvisible", a.party.SeeInvisible, b.party.SeeInvisible);
+  v("ReflectMissiles", a.party.ReflectMissiles, b.party.ReflectMissiles);
   v("LightTintRed", a.shell.LightTintRed, b.shell.LightTintRed);
   v("LightTintGreen", a.shell.LightTintGreen, b.shell.LightTintGreen);
   v("LightTintBlue", a.shell.LightTintBlue, b.shell.LightTintBlue);
 
-  ListFields(v, "Monsters", ar.Monsters, ar.MonstersUpper, br.Monsters, br.MonstersUpper,
+  ListFields(v, "Monsters", a.level.Monsters, a.level.MonstersUpper, b.level.Monsters, b.level.MonstersUpper,
              [&v](MonsterInstance& x, MonsterInstance& y) { MonsterFields(v, x, y); });
   ListFields(v, "SpawnPoints", a.data.SpawnPoints, a.data.SpawnPointsUpper, b.data.SpawnPoints,
              b.data.SpawnPointsUpper, [&v](SpawnPoint& x, SpawnPoint& y) {
@@ -255,7 +255,7 @@ void SavedFields(V& v, World& a, World& b) {
   v("LevelEntryTick", a.data.LevelEntryTick, b.data.LevelEntryTick);
   ListFields(v, "Projectiles", ae.Projectiles, ae.ProjectilesUpper, be.Projectiles, be.ProjectilesUpper,
              [&v](Projectile& x, Projectile& y) { ProjectileFields(v, x, y); });
-  ListFields(v, "Animations", ae.Animations, ae.AnimationsUpper, be.Animations, be.AnimationsUpper,
+  ListFields(v, "Animations", a.level.Animations, a.level.AnimationsUpper, b.level.Animations, b.level.AnimationsUpper,
              [&v](Animation& x, Animation& y) {
                v("Animation.Side", x.Side, y.Side);
                v("Animation.ObjectIndex", x.ObjectIndex, y.ObjectIndex);
@@ -264,8 +264,8 @@ void SavedFields(V& v, World& a, World& b) {
                v("Animation.Kind", x.Kind, y.Kind);
                v("Animation.Tag", x.Tag, y.Tag);
              });
-  ListFields(v, "PendingDoorCloses", a.story.PendingDoorCloses, a.story.PendingDoorClosesUpper,
-             b.story.PendingDoorCloses, b.story.PendingDoorClosesUpper,
+  ListFields(v, "PendingDoorCloses", a.level.PendingDoorCloses, a.level.PendingDoorClosesUpper,
+             b.level.PendingDoorCloses, b.level.PendingDoorClosesUpper,
              [&v](PendingDoorClose& x, PendingDoorClose& y) {
                v("Door.Doorway", x.Doorway, y.Doorway, 1, kMapCellCount - 1);
                v("Door.DoorCell", x.DoorCell, y.DoorCell, 1, kMapCellCount - 1);
@@ -275,8 +275,8 @@ void SavedFields(V& v, World& a, World& b) {
                v("Door.TwinSide", x.TwinSide, y.TwinSide);
                v("Door.TwinObject", x.TwinObject, y.TwinObject);
              });
-  ListFields(v, "TimedEvents", a.story.TimedEvents, a.story.TimedEventsUpper, b.story.TimedEvents,
-             b.story.TimedEventsUpper, [&v](TimedEvent& x, TimedEvent& y) {
+  ListFields(v, "TimedEvents", a.engine.TimedEvents, a.engine.TimedEventsUpper, b.engine.TimedEvents,
+             b.engine.TimedEventsUpper, [&v](TimedEvent& x, TimedEvent& y) {
                v("TimedEvent.EventId", x.EventId, y.EventId);
                v("TimedEvent.Delay", x.Delay, y.Delay);
                v("TimedEvent.StartTick", x.StartTick, y.StartTick);
@@ -288,11 +288,11 @@ void SavedFields(V& v, World& a, World& b) {
                v("FallenItem.TargetCell", x.TargetCell, y.TargetCell, 1, kMapCellCount - 1);
                v("FallenItem.Spot", x.Spot, y.Spot, 1, 3);
              });
-  for (size_t i = 0; i < a.story.StoryFlags.size(); ++i)
-    v("StoryFlags", a.story.StoryFlags[i], b.story.StoryFlags[i]);
-  ListFields(v, "DiaryLines", a.screens.DiaryLines, a.screens.DiaryLinesUpper, b.screens.DiaryLines,
-             b.screens.DiaryLinesUpper, [&v](std::string& x, std::string& y) { v("DiaryLine", x, y); });
-  v("DiaryNewEntry", a.screens.DiaryNewEntry, b.screens.DiaryNewEntry);
+  for (size_t i = 0; i < a.rules.StoryFlags.size(); ++i)
+    v("StoryFlags", a.rules.StoryFlags[i], b.rules.StoryFlags[i]);
+  ListFields(v, "DiaryLines", a.story.DiaryLines, a.story.DiaryLinesUpper, b.story.DiaryLines,
+             b.story.DiaryLinesUpper, [&v](std::string& x, std::string& y) { v("DiaryLine", x, y); });
+  v("DiaryNewEntry", a.story.DiaryNewEntry, b.story.DiaryNewEntry);
 }
 
 class SaveFidelityTest : public DataFilesTest {
@@ -339,35 +339,35 @@ class SaveFidelityTest : public DataFilesTest {
   // Two records in each list, then a distinct value in every field, and what a level load of this
   // run gives a monster: its type's picture and the facing it shows.
   void FillTheGame() {
-    ResizeUpperList(g.rules.Monsters, g.rules.MonstersUpper, 2);
-    for (MonsterInstance& m : g.rules.Monsters) ResizeUpperList(m.Loot, m.LootUpper, 2);
+    ResizeUpperList(g.level.Monsters, g.level.MonstersUpper, 2);
+    for (MonsterInstance& m : g.level.Monsters) ResizeUpperList(m.Loot, m.LootUpper, 2);
     ResizeUpperList(g.data.SpawnPoints, g.data.SpawnPointsUpper, 2);
     ResizeUpperList(g.engine.Projectiles, g.engine.ProjectilesUpper, 2);
-    ResizeUpperList(g.engine.Animations, g.engine.AnimationsUpper, 2);
-    ResizeUpperList(g.story.PendingDoorCloses, g.story.PendingDoorClosesUpper, 2);
-    ResizeUpperList(g.story.TimedEvents, g.story.TimedEventsUpper, 2);
+    ResizeUpperList(g.level.Animations, g.level.AnimationsUpper, 2);
+    ResizeUpperList(g.level.PendingDoorCloses, g.level.PendingDoorClosesUpper, 2);
+    ResizeUpperList(g.engine.TimedEvents, g.engine.TimedEventsUpper, 2);
     ResizeUpperList(g.data.FallenItems, g.data.FallenItemsUpper, 2);
-    ResizeUpperList(g.screens.DiaryLines, g.screens.DiaryLinesUpper, 2);
+    ResizeUpperList(g.story.DiaryLines, g.story.DiaryLinesUpper, 2);
     Filler fill;
     SavedFields(fill, g, g);
     g.rules.HandHoldsItem = -1;
     // A fallen item whose level is no "mapa" level would be taken for a file without the list.
     g.data.FallenItems[0].TargetMap = "mapa6";
     g.data.FallenItems[1].TargetMap = "mapa7";
-    for (int16_t i = 0; i <= g.rules.MonstersUpper; ++i) {
-      MonsterInstance& m = g.rules.Monsters[i];
+    for (int16_t i = 0; i <= g.level.MonstersUpper; ++i) {
+      MonsterInstance& m = g.level.Monsters[i];
       m.Cell = static_cast<int16_t>(80 + i);
       g.shell.MapCells[m.Cell].MonsterIndex = i;
       m.PictureHandle = g.data.MonsterTypes[m.Type].PictureHandle;
       UpdateMonsterViewFacing(i);
     }
     // The level state carries the pending closes too, and its reader wants their doors to be there.
-    g.story.PendingDoorCloses[0] = {41, 42, kEast, 0, 43, kWest, 0};
-    g.story.PendingDoorCloses[1] = {44, 43, kWest, 0, 42, kEast, 0};
+    g.level.PendingDoorCloses[0] = {41, 42, kEast, 0, 43, kWest, 0};
+    g.level.PendingDoorCloses[1] = {44, 43, kWest, 0, 42, kEast, 0};
     for (size_t i = 0; i < g.engine.Projectiles.size(); ++i)
       g.engine.Projectiles[i].Cell = static_cast<int16_t>(43 + i);
-    for (size_t i = 0; i < g.engine.Animations.size(); ++i)
-      g.engine.Animations[i].Cell = static_cast<int16_t>(40 + i);
+    for (size_t i = 0; i < g.level.Animations.size(); ++i)
+      g.level.Animations[i].Cell = static_cast<int16_t>(40 + i);
   }
   // The level state of a level left before, and a shop's stock.
   static std::vector<uint8_t> LeftLevel() { return datakit::BuildLevelStateFile({{"name", "mapa6"}}); }
@@ -380,15 +380,15 @@ class SaveFidelityTest : public DataFilesTest {
     FillTheGame();
     const int32_t now = fake.clock.GetTickCount();
     // A regeneration stamp ahead of the clock comes back as now; one behind it as it was.
-    g.rules.Monsters[0].RegenTick = now + 5'000;
-    g.rules.Monsters[1].RegenTick = now - 4'000;
+    g.level.Monsters[0].RegenTick = now + 5'000;
+    g.level.Monsters[1].RegenTick = now - 4'000;
     // The level's own state, a level left before and a shop's stock travel in the temp folder.
     g.shell.MapCells[41].FloorItems = {{7, 2, 3, -1}};
     g.shell.MapCells[41].FloorItemLast = 0;
     app.Write("data/temp/_mapa6.qxm", LeftLevel());
     app.Write("data/temp/smith.tmp", SmithStock());
     World saved = g;
-    saved.rules.Monsters[0].RegenTick = now;
+    saved.level.Monsters[0].RegenTick = now;
     return saved;
   }
   // Saves the game in play, wipes the world to what the program has from its start, and loads.
@@ -427,17 +427,17 @@ TEST_F(SaveFidelityTest, AValuePastItsByteComesBackHeldToTheNearestEnd) {
     int16_t beyond, held;
   };
   const std::vector<Case> cases = {
-      {[](World& w) -> int16_t& { return w.rules.Party[0].Strength; }, 300, 255},
-      {[](World& w) -> int16_t& { return w.rules.Party[1].Dexterity; }, -2, 0},
-      {[](World& w) -> int16_t& { return w.rules.Party[2].Wisdom; }, 256, 255},
-      {[](World& w) -> int16_t& { return w.rules.Party[3].Combat; }, 257, 255},
-      {[](World& w) -> int16_t& { return w.rules.Party[0].Magic; }, 256, 255},
-      {[](World& w) -> int16_t& { return w.rules.Party[1].Thievery; }, -1, 0},
-      {[](World& w) -> int16_t& { return w.rules.Party[2].Race; }, 256, 255},
-      {[](World& w) -> int16_t& { return w.rules.Party[3].SkillPoints; }, 256, 255},
+      {[](World& w) -> int16_t& { return w.party.Party[0].Strength; }, 300, 255},
+      {[](World& w) -> int16_t& { return w.party.Party[1].Dexterity; }, -2, 0},
+      {[](World& w) -> int16_t& { return w.party.Party[2].Wisdom; }, 256, 255},
+      {[](World& w) -> int16_t& { return w.party.Party[3].Combat; }, 257, 255},
+      {[](World& w) -> int16_t& { return w.party.Party[0].Magic; }, 256, 255},
+      {[](World& w) -> int16_t& { return w.party.Party[1].Thievery; }, -1, 0},
+      {[](World& w) -> int16_t& { return w.party.Party[2].Race; }, 256, 255},
+      {[](World& w) -> int16_t& { return w.party.Party[3].SkillPoints; }, 256, 255},
       {[](World& w) -> int16_t& { return w.data.Spells[4].Level; }, 256, 255},
-      {[](World& w) -> int16_t& { return w.rules.Monsters[0].CameFrom; }, 255, 254},
-      {[](World& w) -> int16_t& { return w.rules.Monsters[1].PendingDir; }, -2, -1},
+      {[](World& w) -> int16_t& { return w.level.Monsters[0].CameFrom; }, 255, 254},
+      {[](World& w) -> int16_t& { return w.level.Monsters[1].PendingDir; }, -2, -1},
   };
   World saved = FilledGameAsLoaded();
   for (const Case& c : cases) {

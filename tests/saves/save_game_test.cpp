@@ -55,10 +55,10 @@ class SaveGameTest : public DataFilesTest {
     Draws(200);
     LoadMap("mapa1", -1);
     g.engine.PartyCell = 41;
-    g.rules.Party[0].Name = "Ilse";
-    g.rules.Party[0].Face = 2;
-    g.rules.Party[0].NextLevelExperience = 272;  // a new member's, as creation sets it
-    for (int m = 1; m < 4; ++m) g.rules.Party[m].Face = -1;
+    g.party.Party[0].Name = "Ilse";
+    g.party.Party[0].Face = 2;
+    g.party.Party[0].NextLevelExperience = 272;  // a new member's, as creation sets it
+    for (int m = 1; m < 4; ++m) g.party.Party[m].Face = -1;
     g.rules.PartyGold = 500;
     g.rules.HandItem = 77;
     g.shell.GameMode = kModePlay;
@@ -117,7 +117,7 @@ TEST_F(SaveGameTest, ANewTitleTakesTheNextSlotAndTheSameTitleInOtherLettersRepla
   WriteHead("save002.qxs", "Deep Vault", 0.1, 100);
   Save("first");
   EXPECT_TRUE(app.Exists("data/save/save003.qxs"));
-  EXPECT_TRUE(g.screens.NoticeText.starts_with("Game saved.")) << g.screens.NoticeText;
+  EXPECT_TRUE(g.covers.NoticeText.starts_with("Game saved.")) << g.covers.NoticeText;
   EXPECT_EQ(g.saves.SaveListUpper, 3);
   Save("DEEP VAULT");
   EXPECT_EQ(g.saves.SaveListUpper, 3);
@@ -296,7 +296,7 @@ TEST_F(SaveGameTest, TheQuickAndEmergencySavesAndTheQuickLoadSeeWhatAnotherProgr
     c.change();
     g.rules.PartyGold = 1;
     fake.messages.Clear();
-    g.screens.NoticeText.clear();
+    g.covers.NoticeText.clear();
     fake.clock.SetNow({2026, 12, 17, 13, 0, 0});
     Draws(600);
     switch (c.key) {
@@ -308,7 +308,7 @@ TEST_F(SaveGameTest, TheQuickAndEmergencySavesAndTheQuickLoadSeeWhatAnotherProgr
         break;
       case Key::QuickSave:
         kPlayScreen.key(kQ, 0);
-        EXPECT_TRUE(g.screens.NoticeText.starts_with("Game saved.")) << g.screens.NoticeText;
+        EXPECT_TRUE(g.covers.NoticeText.starts_with("Game saved.")) << g.covers.NoticeText;
         break;
       case Key::EmergencySave:
         ListKnownSaves();
@@ -512,7 +512,7 @@ TEST_F(SaveGameTest, AFailedWriteAtAnyStepKeepsThePreviousSaveAndListsNothingNew
     const int failed = FailEachWriteStepInTurn(
         [&] {
           shown = fake.messages.Shown().size();
-          g.screens.NoticeText.clear();
+          g.covers.NoticeText.clear();
           EXPECT_NO_THROW(Save(title));
         },
         [&](const std::string& step) {
@@ -521,7 +521,7 @@ TEST_F(SaveGameTest, AFailedWriteAtAnyStepKeepsThePreviousSaveAndListsNothingNew
           ASSERT_EQ(fake.messages.Shown().size(), shown + 1);
           EXPECT_THAT(fake.messages.Shown().back().text,
                       ::testing::HasSubstr("cannot be written: Input/output error."));
-          EXPECT_TRUE(g.screens.NoticeText.empty());
+          EXPECT_TRUE(g.covers.NoticeText.empty());
           EXPECT_EQ(app.Read("data/save/save000.qxs"), before);
           EXPECT_EQ(SaveFiles(), (std::vector<std::string>{"save000.qxs"}));
           EXPECT_EQ(g.saves.SaveListUpper, 0);
@@ -537,7 +537,7 @@ TEST_F(SaveGameTest, AFailedWriteAtAnyStepKeepsThePreviousSaveAndListsNothingNew
   // The save folder is flushed after the rename: until that is done the file is in place but not
   // known to be on the disk, and the game does not call it saved.
   const size_t shown = fake.messages.Shown().size();
-  g.screens.NoticeText.clear();
+  g.covers.NoticeText.clear();
   SetFileFaultHook([&](FileOp op, const std::filesystem::path& path) {
     return op == FileOp::Flush && path.filename() == "save";
   });
@@ -546,7 +546,7 @@ TEST_F(SaveGameTest, AFailedWriteAtAnyStepKeepsThePreviousSaveAndListsNothingNew
   ASSERT_EQ(fake.messages.Shown().size(), shown + 1);
   EXPECT_THAT(fake.messages.Shown().back().text,
               ::testing::HasSubstr("cannot be written: Input/output error."));
-  EXPECT_TRUE(g.screens.NoticeText.empty());
+  EXPECT_TRUE(g.covers.NoticeText.empty());
   EXPECT_EQ(g.saves.SaveListUpper, 1) << "the list takes the save only once it is on the disk";
 }
 
@@ -570,7 +570,7 @@ TEST_F(SaveGameTest, ASaveFolderThatIsALinkKeepsWorkingATempFolderLinkGivesWayTo
   ListSaveGames();
   LoadGame("far away");
   EXPECT_EQ(g.rules.PartyGold, 500);
-  EXPECT_TRUE(g.screens.NoticeText.starts_with("Game loaded.")) << g.screens.NoticeText;
+  EXPECT_TRUE(g.covers.NoticeText.starts_with("Game loaded.")) << g.covers.NoticeText;
   EXPECT_FALSE(std::filesystem::is_symlink(app.Native("data/temp")));
   EXPECT_TRUE(app.Exists("data/temp/_mapa1.qxm"));
   EXPECT_EQ(ReadWholeFile(disk / "temp" / "_mapa1.qxm", SIZE_MAX).value_or(std::vector<uint8_t>{}),
@@ -581,45 +581,45 @@ TEST_F(SaveGameTest, ASaveFolderThatIsALinkKeepsWorkingATempFolderLinkGivesWayTo
 
 TEST_F(SaveGameTest, AValueTheFileCannotHoldRefusesTheSaveBeforeAnythingIsWritten) {
   // A name of 256 characters: its count is a Byte.
-  g.rules.Party[0].Name.assign(256, 'x');
-  g.screens.NoticeText.clear();
+  g.party.Party[0].Name.assign(256, 'x');
+  g.covers.NoticeText.clear();
   Save("too long");
   EXPECT_TRUE(SaveFiles().empty());
   EXPECT_EQ(g.saves.SaveListUpper, -1);
-  EXPECT_TRUE(g.screens.NoticeText.empty());
+  EXPECT_TRUE(g.covers.NoticeText.empty());
   ASSERT_FALSE(fake.messages.Shown().empty());
 }
 
 TEST_F(SaveGameTest, LoadingBringsBackTheSavedGameWithItsTimersAndLevelStates) {
-  g.rules.Party[0].HasteTime = 30'000;
-  g.rules.Party[0].HasteStart = fake.clock.GetTickCount() - 10'000;
-  g.story.StoryFlags[4] = 9;
-  g.screens.DiaryLines = {"met the smith"};
-  ResizeUpperList(g.screens.DiaryLines, g.screens.DiaryLinesUpper, 1);
+  g.party.Party[0].HasteTime = 30'000;
+  g.party.Party[0].HasteStart = fake.clock.GetTickCount() - 10'000;
+  g.rules.StoryFlags[4] = 9;
+  g.story.DiaryLines = {"met the smith"};
+  ResizeUpperList(g.story.DiaryLines, g.story.DiaryLinesUpper, 1);
   Save("here");
   g.rules.PartyGold = 1;
-  g.rules.Party[0].Name = "Other";
-  g.story.StoryFlags[4] = 0;
+  g.party.Party[0].Name = "Other";
+  g.rules.StoryFlags[4] = 0;
   app.Write("data/temp/_mapa9.qxm", LeftLevelState("mapa9"));  // a level visited after the save
   fake.clock.Advance(60'000);
   Draws(400);
   ListSaveGames();
   LoadGame("here");
   EXPECT_EQ(g.rules.PartyGold, 500);
-  EXPECT_EQ(g.rules.Party[0].Name, "Ilse");
-  EXPECT_EQ(g.rules.Party[0].Face, 2);
-  EXPECT_EQ(g.rules.Party[1].Face, -1);
+  EXPECT_EQ(g.party.Party[0].Name, "Ilse");
+  EXPECT_EQ(g.party.Party[0].Face, 2);
+  EXPECT_EQ(g.party.Party[1].Face, -1);
   EXPECT_EQ(g.rules.HandItem, 77);
-  EXPECT_EQ(g.story.StoryFlags[4], 9);
-  EXPECT_EQ(g.screens.DiaryShown, 0);
+  EXPECT_EQ(g.rules.StoryFlags[4], 9);
+  EXPECT_EQ(g.story.DiaryShown, 0);
   EXPECT_EQ(g.shell.GameMode, kModePlay);
   EXPECT_EQ(g.shell.GameRunning, -1);
   EXPECT_EQ(g.data.CurrentMapName, "mapa1");
   // 20 of the haste's 30 seconds are still to run.
-  EXPECT_EQ(fake.clock.GetTickCount() - g.rules.Party[0].HasteStart, 10'000);
+  EXPECT_EQ(fake.clock.GetTickCount() - g.party.Party[0].HasteStart, 10'000);
   EXPECT_FALSE(app.Exists("data/temp/_mapa9.qxm"));
   EXPECT_TRUE(app.Exists("data/temp/_mapa1.qxm"));
-  EXPECT_TRUE(g.screens.NoticeText.starts_with("Game loaded.")) << g.screens.NoticeText;
+  EXPECT_TRUE(g.covers.NoticeText.starts_with("Game loaded.")) << g.covers.NoticeText;
 }
 
 // The game in play stays as it was: nothing is cleared before the whole file has been read.
@@ -675,7 +675,7 @@ TEST_F(SaveGameTest, ADamagedOrForeignSaveIsShownWithItsMessageAndTheGameGoesOn)
     ASSERT_EQ(fake.messages.Shown().size(), shown + 1);
     EXPECT_EQ(fake.messages.Shown().back().text, c.message);
     EXPECT_EQ(g.rules.PartyGold, 321);
-    EXPECT_EQ(g.rules.Party[0].Name, "Ilse");
+    EXPECT_EQ(g.party.Party[0].Name, "Ilse");
     EXPECT_EQ(g.data.CurrentMapName, "mapa1");
     EXPECT_EQ(ListNames(app.Native("data/temp")), (std::vector<std::string>{"_mapa1.qxm"}));
     EXPECT_EQ(app.Read("data/temp/_mapa1.qxm"), inPlay);
@@ -704,7 +704,7 @@ TEST_F(SaveGameTest, SavingTheLoadedGameAgainGivesTheSameFile) {
   RefreshViewLists();
   const int32_t now = fake.clock.GetTickCount();
   RulesState& r = g.rules;
-  PartyMember& ilse = r.Party[0];
+  PartyMember& ilse = g.party.Party[0];
   ilse.Health = 12.5f;
   ilse.MaxHealth = 20;
   ilse.Experience = 345;
@@ -721,8 +721,8 @@ TEST_F(SaveGameTest, SavingTheLoadedGameAgainGivesTheSameFile) {
   r.HandHoldsItem = -1;
   r.HandItem = 21;
   r.ActiveMember = 0;
-  r.MapRevealTime = 60'000;
-  r.MapRevealStart = now - 2'000;
+  g.party.MapRevealTime = 60'000;
+  g.party.MapRevealStart = now - 2'000;
   g.data.Spells[3].Known = -1;
   g.data.Spells[3].Level = 2;
   MonsterInstance m;
@@ -743,13 +743,13 @@ TEST_F(SaveGameTest, SavingTheLoadedGameAgainGivesTheSameFile) {
   m2.Type = 2;
   m2.Loot.clear();
   m2.LootUpper = -1;
-  r.Monsters = {m, m2};
-  r.MonstersUpper = 1;
+  g.level.Monsters = {m, m2};
+  g.level.MonstersUpper = 1;
   g.shell.MapCells[42].MonsterIndex = 0;
   g.shell.MapCells[81].MonsterIndex = 1;
   // What a level load gives a monster of this run: its type's picture and the facing it shows.
-  for (int16_t i = 0; i <= r.MonstersUpper; ++i) {
-    r.Monsters[i].PictureHandle = g.data.MonsterTypes[r.Monsters[i].Type].PictureHandle;
+  for (int16_t i = 0; i <= g.level.MonstersUpper; ++i) {
+    g.level.Monsters[i].PictureHandle = g.data.MonsterTypes[g.level.Monsters[i].Type].PictureHandle;
     UpdateMonsterViewFacing(i);
   }
   g.data.SpawnPoints = {{1, 83}};
@@ -765,17 +765,17 @@ TEST_F(SaveGameTest, SavingTheLoadedGameAgainGivesTheSameFile) {
   p.Power = 1.5f;
   g.engine.Projectiles = {p};
   g.engine.ProjectilesUpper = 0;
-  g.engine.Animations = {{40, 1, 0, now - 50, 1, 1, -1}};
-  g.engine.AnimationsUpper = 0;
-  g.story.PendingDoorCloses = {{41, 42, kEast, 0, 43, kWest, 0}};
-  g.story.PendingDoorClosesUpper = 0;
-  g.story.TimedEvents = {{7, 20'000, now - 5'000, -1}};
-  g.story.TimedEventsUpper = 0;
+  g.level.Animations = {{40, 1, 0, now - 50, 1, 1, -1}};
+  g.level.AnimationsUpper = 0;
+  g.level.PendingDoorCloses = {{41, 42, kEast, 0, 43, kWest, 0}};
+  g.level.PendingDoorClosesUpper = 0;
+  g.engine.TimedEvents = {{7, 20'000, now - 5'000, -1}};
+  g.engine.TimedEventsUpper = 0;
   g.data.FallenItems = {{9, 55, 2, "mapa6"}};
   g.data.FallenItemsUpper = 0;
-  g.story.StoryFlags[200] = -3;
-  g.screens.DiaryLines = {"met the smith", "the gate is shut"};
-  g.screens.DiaryLinesUpper = 1;
+  g.rules.StoryFlags[200] = -3;
+  g.story.DiaryLines = {"met the smith", "the gate is shut"};
+  g.story.DiaryLinesUpper = 1;
   WriteLevel("mapa6");
   app.Write("data/temp/_mapa6.qxm", LeftLevelState("mapa6"));  // a level visited before
   app.Write("data/temp/smith.tmp", datakit::BuildShopStateFile({{"name", "smith"}, {"stock", {{9, 2}}}}));
@@ -800,8 +800,8 @@ TEST_F(SaveGameTest, AnArrowWhoseShooterDiedInItsFlightIsSavedAndLoadedBack) {
   m.Cell = 43;
   MonsterInstance shooter = m;
   shooter.Cell = 81;
-  g.rules.Monsters = {m, shooter};
-  g.rules.MonstersUpper = 1;
+  g.level.Monsters = {m, shooter};
+  g.level.MonstersUpper = 1;
   g.shell.MapCells[43].MonsterIndex = 0;
   g.shell.MapCells[81].MonsterIndex = 1;
   Draws(20);
@@ -809,7 +809,7 @@ TEST_F(SaveGameTest, AnArrowWhoseShooterDiedInItsFlightIsSavedAndLoadedBack) {
   LaunchProjectile(
       {.Direction = kNorth, .Cell = 81, .Owner = -2, .Kind = kShot, .DamageType = 3, .Power = 4});
   RemoveMonster(1);  // as its death does
-  ASSERT_EQ(g.rules.MonstersUpper, 0);
+  ASSERT_EQ(g.level.MonstersUpper, 0);
   Save("arrow");
   ASSERT_EQ(SaveFiles(), std::vector<std::string>{"save000.qxs"});
   g.engine.ProjectilesUpper = -1;
@@ -819,7 +819,7 @@ TEST_F(SaveGameTest, AnArrowWhoseShooterDiedInItsFlightIsSavedAndLoadedBack) {
   EXPECT_EQ(g.shell.GameMode, kModePlay);
   ASSERT_EQ(g.engine.ProjectilesUpper, 0);
   EXPECT_EQ(g.engine.Projectiles[0].Owner, -2);
-  EXPECT_EQ(g.rules.MonstersUpper, 0);
+  EXPECT_EQ(g.level.MonstersUpper, 0);
 }
 
 // Missiles all over an open level, most of them far behind and beside the party in a corner: each
@@ -880,7 +880,7 @@ TEST_F(SaveGameTest, ASaveThatCannotBeLoadedLeavesTheLoadScreenWithItsList) {
   ListSaveGames();
   g.screens.SaveNameText = "good";
   StartScreenTransition({.Kind = 0, .AfterAction = 5});
-  for (int frame = 0; frame < 100 && g.screens.TransitionActive != 0; ++frame) RunScreenTransition();
+  for (int frame = 0; frame < 100 && g.covers.TransitionActive != 0; ++frame) RunScreenTransition();
   EXPECT_EQ(fake.messages.Shown().back().text, kRefusedSaveText);
   EXPECT_EQ(g.shell.GameMode, kModeLoadList);
   ASSERT_EQ(g.saves.SaveListUpper, 0);

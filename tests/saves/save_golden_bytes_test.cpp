@@ -243,9 +243,9 @@ void PinGame(SaveSnapshot& s, json& j) {
   for (int i = 0; i < 3; ++i)
     PinMember(s.Party[i], j["members"][i], 10 + 3 * i, "Member " + std::to_string(i));
   // The fourth slot is left out of the manifest: it must be the empty slot the game's reset makes.
-  g.rules.Party[3] = PartyMember{};
+  g.party.Party[3] = PartyMember{};
   ResetPartyMember(3);
-  s.Party[3] = g.rules.Party[3];
+  s.Party[3] = g.party.Party[3];
   pin(s.HandHoldsItem, "hand_holds_item");
   pin(s.HandItem, "hand_item");
   pin(s.PartyGold, "gold");

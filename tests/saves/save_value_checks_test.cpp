@@ -50,9 +50,9 @@ class SaveValueChecksTest : public DataFilesTest {
     for (int i = 0; i < 200; ++i) fake.random.Push(0.5f);
     LoadMap("mapa1", -1);
     g.engine.PartyCell = 41;
-    g.rules.Party[0].Name = "Ilse";
-    g.rules.Party[0].Face = 2;
-    for (int m = 1; m < 4; ++m) g.rules.Party[m].Face = -1;
+    g.party.Party[0].Name = "Ilse";
+    g.party.Party[0].Face = 2;
+    for (int m = 1; m < 4; ++m) g.party.Party[m].Face = -1;
     g.rules.PartyGold = 321;
     g.shell.GameMode = kModePlay;
   }
@@ -180,8 +180,8 @@ TEST_F(SaveValueChecksTest, AValueTheGameCannotRunWithIsRefusedAndTheGameGoesOn)
     ASSERT_EQ(fake.messages.Shown().size(), shown + 1);
     EXPECT_EQ(fake.messages.Shown().back().text, kRefusedSaveText);
     EXPECT_EQ(g.rules.PartyGold, 321);
-    EXPECT_EQ(g.rules.Party[0].Name, "Ilse");
-    EXPECT_EQ(g.rules.MonstersUpper, -1);
+    EXPECT_EQ(g.party.Party[0].Name, "Ilse");
+    EXPECT_EQ(g.level.MonstersUpper, -1);
     EXPECT_EQ(g.engine.ProjectilesUpper, -1);
     EXPECT_EQ(g.engine.PartyCell, 41);
     EXPECT_EQ(g.data.CurrentMapName, "mapa1");
@@ -255,7 +255,7 @@ TEST_F(SaveValueChecksTest, AStateTheGameReachesLoadsAndSavesAgain) {
 }
 
 // The member the games below are about.
-const PartyMember& Ilse() { return g.rules.Party[0]; }
+const PartyMember& Ilse() { return g.party.Party[0]; }
 
 // A state at the ends of a byte or of what the load once took, then one action of the player or the
 // story that takes a value past the byte a saved game keeps it in: the action gives what the rule

@@ -141,15 +141,15 @@ TEST_F(AutomapTest, LabelShowsOnlyOnceTheMarkerIsExplored) {
   g.shell.MarkerCells = {kCell, 0};
   At(kCell).Label = "Old well";
   BuildAutomapMarkers();
-  g.rules.MapRevealTime = 5000;  // a revealed marker stays nameless
+  g.party.MapRevealTime = 5000;  // a revealed marker stays nameless
   ShowAutomapLabel(0);
-  EXPECT_EQ(g.screens.NoticeShown, 0);
+  EXPECT_EQ(g.covers.NoticeShown, 0);
   At(kCell).Explored = -1;
   ShowAutomapLabel(0);
-  EXPECT_EQ(g.screens.NoticeShown, -1);
-  EXPECT_EQ(g.screens.NoticeText, "Old well  ");
-  EXPECT_EQ(g.screens.NoticeColour, g.shell.TooltipColour);
-  EXPECT_EQ(g.screens.NoticeDuration, 0);
+  EXPECT_EQ(g.covers.NoticeShown, -1);
+  EXPECT_EQ(g.covers.NoticeText, "Old well  ");
+  EXPECT_EQ(g.covers.NoticeColour, g.shell.TooltipColour);
+  EXPECT_EQ(g.covers.NoticeDuration, 0);
 }
 
 }  // namespace

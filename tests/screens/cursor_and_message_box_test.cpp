@@ -108,7 +108,7 @@ class MessageBoxTest : public ScreensTest {
 };
 
 TEST_F(MessageBoxTest, AnswersStandByTheirPlacesWithTheirOwnCaptions) {
-  g.screens.SceneImage = g.shell.GuiImages[kGuiCredits];
+  g.data.SceneImage = g.shell.GuiImages[kGuiCredits];
   g.story.DialogueButtonOrder = {1, 0, 0, 2, 0, 5};  // answer 5 at a place past the fourth: no button
   DrawMessageBox();
   EXPECT_EQ(Draws(), (Lines{"DrawImage(gui-credits.plx, 102, 32, 1, 1, #FFFFFFFF)",
@@ -159,8 +159,8 @@ TEST_F(GameOverTest, BlackViewPictureAndTwoButtonsWithTooltips) {
   EXPECT_EQ(drawn[2], "DrawImage(gui-menubuttonmasksmall.plx, 252, 249, 1, 1, #FFFFFF00)");
   // button 21 pressed to 48: its caption moves 4 pixels right and shrinks by 6 percent
   EXPECT_EQ(drawn[6], "DrawImageCell(gui-buttontext.plx, 362, 257, 0.94, 0.94, 0, 140, 99, 20, #FFFFFF00)");
-  EXPECT_EQ(g.screens.NoticeText, "Menu ");
-  EXPECT_EQ(g.screens.NoticeDuration, 0);
+  EXPECT_EQ(g.covers.NoticeText, "Menu ");
+  EXPECT_EQ(g.covers.NoticeDuration, 0);
 }
 
 }  // namespace

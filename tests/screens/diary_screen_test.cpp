@@ -29,36 +29,36 @@ class DiaryTest : public ScreensTest {
 TEST_F(DiaryTest, AddingAnEntryShowsItNextAndMakesTheButtonPulse) {
   AddDiaryEntry("First ");
   AddDiaryEntry("Second ");
-  EXPECT_EQ(g.screens.DiaryLinesUpper, 1);
-  EXPECT_EQ(g.screens.DiaryShown, 1);
-  EXPECT_EQ(g.screens.DiaryNewEntry, -1);
-  EXPECT_EQ(g.screens.DiaryLines, (Lines{"First ", "Second "}));
+  EXPECT_EQ(g.story.DiaryLinesUpper, 1);
+  EXPECT_EQ(g.story.DiaryShown, 1);
+  EXPECT_EQ(g.story.DiaryNewEntry, -1);
+  EXPECT_EQ(g.story.DiaryLines, (Lines{"First ", "Second "}));
 }
 
 TEST_F(DiaryTest, EntriesPastWhatASavedGameCanHoldAreRefused) {
   for (int i = 0; i < 300; ++i) AddDiaryEntry("line ");
-  EXPECT_EQ(g.screens.DiaryLinesUpper, 254);
-  EXPECT_EQ(g.screens.DiaryLines.size(), 255u);
+  EXPECT_EQ(g.story.DiaryLinesUpper, 254);
+  EXPECT_EQ(g.story.DiaryLines.size(), 255u);
 }
 
 TEST_F(DiaryTest, PagingStaysWithinTheEntriesAndTicksOnlyWhenItMoves) {
   g.shell.SoundOn = -1;
   ExecuteMenuCommand(kButtonDiaryPageBack);
   ExecuteMenuCommand(kButtonDiaryPageOn);
-  EXPECT_EQ(g.screens.DiaryShown, -1);  // an empty diary does not page
+  EXPECT_EQ(g.story.DiaryShown, -1);  // an empty diary does not page
   AddDiaryEntry("one ");
   ExecuteMenuCommand(kButtonDiaryPageOn);
   ExecuteMenuCommand(kButtonDiaryPageBack);
-  EXPECT_EQ(g.screens.DiaryShown, 0);
+  EXPECT_EQ(g.story.DiaryShown, 0);
   EXPECT_TRUE(fake.audio.Calls("LoadSound").empty());
   AddDiaryEntry("two ");
   AddDiaryEntry("three ");
   ExecuteMenuCommand(kButtonDiaryPageBack);
   ExecuteMenuCommand(kButtonDiaryPageBack);
   ExecuteMenuCommand(kButtonDiaryPageBack);
-  EXPECT_EQ(g.screens.DiaryShown, 0);
+  EXPECT_EQ(g.story.DiaryShown, 0);
   ExecuteMenuCommand(kButtonDiaryPageOn);
-  EXPECT_EQ(g.screens.DiaryShown, 1);
+  EXPECT_EQ(g.story.DiaryShown, 1);
   EXPECT_EQ(fake.audio.Calls("LoadSound").size(), 3u);
 }
 
@@ -72,9 +72,9 @@ TEST_F(DiaryTest, PageNumberAndCountStartRightOfTheSlash) {
   const std::vector<Case> cases = {
       {9, {"9@366"}}, {10, {"0@375", "1@366"}}, {99, {"9@375", "9@366"}}, {100, {"0@386", "0@377", "1@368"}}};
   for (const Case& c : cases) {
-    g.screens.DiaryLines.assign(static_cast<size_t>(c.count), "x ");
-    ResizeUpperList(g.screens.DiaryLines, g.screens.DiaryLinesUpper, c.count);
-    g.screens.DiaryShown = 0;
+    g.story.DiaryLines.assign(static_cast<size_t>(c.count), "x ");
+    ResizeUpperList(g.story.DiaryLines, g.story.DiaryLinesUpper, c.count);
+    g.story.DiaryShown = 0;
     DrawDiaryPageNumber();
     Lines digits = Digits();
     EXPECT_EQ(digits[0], "1@346");

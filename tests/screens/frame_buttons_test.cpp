@@ -69,9 +69,9 @@ TEST_P(SideButtonTest, HoveredButtonLightsWithItsTooltip) {
   g.screens.SideButtonHover = c.hover;
   DrawSideButtons();
   EXPECT_EQ(Draws(), c.drawn.empty() ? Lines{} : Lines{c.drawn});
-  EXPECT_EQ(g.screens.NoticeText, c.tooltip.empty() ? "" : c.tooltip + " ");
+  EXPECT_EQ(g.covers.NoticeText, c.tooltip.empty() ? "" : c.tooltip + " ");
   if (!c.tooltip.empty()) {
-    EXPECT_EQ(g.screens.NoticeDuration, 0);
+    EXPECT_EQ(g.covers.NoticeDuration, 0);
   }
 }
 
@@ -94,7 +94,7 @@ TEST_F(FrameButtonsTest, ATabWhoseTooltipIsMissingIsNotedAsMissing) {
 }
 
 TEST_F(FrameButtonsTest, NewDiaryEntryPulsesOnTopOfTheHoveredDiaryButton) {
-  g.screens.DiaryNewEntry = -1;
+  g.story.DiaryNewEntry = -1;
   g.screens.SideButtonHover = 1;
   fake.clock.SetSecondsSinceMidnight(0.5f);  // |sin 0.5| * 180 = 86.3
   DrawSideButtons();

@@ -23,7 +23,7 @@ class InventoryTest : public ScreensTest {
     m.Magic = 3;
     m.Helm = m.Necklace = m.Armour = m.Weapon = m.Shield = m.Ring1 = m.Ring2 = m.Boots = -1;
   }
-  static PartyMember& Active() { return g.rules.Party[1]; }
+  static PartyMember& Active() { return g.party.Party[1]; }
 
   // The top-left corners of the slots shaded, in drawing order.
   Lines Shaded() {
@@ -122,7 +122,7 @@ TEST_F(InventoryTest, BeltWindowWrapsRoundTheBackpack) {
   for (int16_t slot = 0; slot < 4; ++slot) {
     g.screens.HoveredSlot = slot;
     DrawInventoryHoverFrame();
-    names.push_back(g.screens.NoticeText);
+    names.push_back(g.covers.NoticeText);
   }
   EXPECT_EQ(names, (Lines{"item114  ", "item100  ", "item101  ", "item102  "}));
 }
@@ -130,7 +130,7 @@ TEST_F(InventoryTest, BeltWindowWrapsRoundTheBackpack) {
 TEST_F(InventoryTest, HoverFrameOutlinesFullAndRingSlotsAlsoWhenEmpty) {
   g.screens.HoveredSlot = 9;
   DrawInventoryHoverFrame();
-  EXPECT_EQ(g.screens.NoticeShown, 0);  // an empty slot names nothing
+  EXPECT_EQ(g.covers.NoticeShown, 0);  // an empty slot names nothing
   EXPECT_EQ(Draws(), (Lines{
                          "DrawImage(gui-dot.plx, 155, 264, 25, 2, #55FFFFB4)",
                          "DrawImage(gui-dot.plx, 155, 266, 2, 21, #55FFFFB4)",
@@ -255,8 +255,8 @@ TEST_F(InventoryTest, MagicBookButtonIsGreyForThoseWithoutMagic) {
     SCOPED_TRACE(testing::Message() << "face " << c.face << " magic " << c.magic);
     Active().Face = c.face;
     Active().Magic = c.magic;
-    g.screens.NoticeShown = 0;
-    g.screens.NoticeText.clear();
+    g.covers.NoticeShown = 0;
+    g.covers.NoticeText.clear();
     DrawInventoryButtons();
     const Lines draws = Draws();
     const bool grey =
@@ -268,7 +268,7 @@ TEST_F(InventoryTest, MagicBookButtonIsGreyForThoseWithoutMagic) {
                   "DrawImage(gui-menubuttonmasksmall.plx, 321, 382, 1, 1, #FFFFFFFF)") != draws.end();
     EXPECT_EQ(grey, !c.usable);
     EXPECT_EQ(plainFace, !c.usable);
-    EXPECT_EQ(g.screens.NoticeText, c.usable ? "Magic book " : "");
+    EXPECT_EQ(g.covers.NoticeText, c.usable ? "Magic book " : "");
   }
 }
 

@@ -125,8 +125,8 @@ TEST_F(LoadSaveScreensTest, TheRowUnderThePointerIsWhiteAndTellsWhenItWasSaved) 
   EXPECT_NE(draws[0].find("#FFFFFF00"), std::string::npos);
   EXPECT_NE(draws[6].find(", 205, 157, 1, 1,"), std::string::npos);
   EXPECT_NE(draws[6].find("#FFFFFFFF"), std::string::npos);
-  EXPECT_TRUE(g.screens.NoticeText.starts_with("Saved 06:00:00 09.12.2025")) << g.screens.NoticeText;
-  g.screens.TransitionActive = -1;
+  EXPECT_TRUE(g.covers.NoticeText.starts_with("Saved 06:00:00 09.12.2025")) << g.covers.NoticeText;
+  g.covers.TransitionActive = -1;
   DrawSaveList();
   EXPECT_TRUE(Draws().empty());
 }

@@ -15,7 +15,7 @@ class LogoScreensTest : public ScreensTest {
     app.WriteText("data\\velmorath.ini", "[General]\nIntro=False\n");
     app.WriteText("data\\fablemill\\introdata.dlg",
                   "[1]\r\ndprint Long ago.\r\ndshowbutton 1 0\r\n[end]\r\n");
-    g.screens.SceneImage = fake.graphics.LoadImage(app.Path() + "\\data\\obr\\scenes\\logo.plx", 0);
+    g.data.SceneImage = fake.graphics.LoadImage(app.Path() + "\\data\\obr\\scenes\\logo.plx", 0);
     g.shell.GameMode = kModeLogo;
     RestartIntroTimer();
     fake.graphics.Clear();
@@ -60,7 +60,7 @@ TEST_F(LogoScreensTest, FirstLogoShowsThreeSecondsThenFadesInFiftyFramesToTheSec
   EXPECT_EQ(FramesUntilModeChanges(), 49);
   EXPECT_EQ(g.shell.GameMode, kModeSecondLogo);
   EXPECT_EQ(g.screens.IntroFade, 0);
-  EXPECT_EQ(fake.graphics.ImageName(g.screens.SceneImage), "logo2.plx");
+  EXPECT_EQ(fake.graphics.ImageName(g.data.SceneImage), "logo2.plx");
   EXPECT_FALSE(Loaded("logo.plx")) << "the first logo is freed";
   EXPECT_TRUE(Loaded("logo2.plx"));
 }
@@ -84,7 +84,7 @@ TEST_F(LogoScreensTest, SecondLogoEndsOneFrameLaterAndLeadsToTheMenuFadeIn) {
   EXPECT_EQ(g.screens.IntroFade, 0);
   EXPECT_EQ(FramesUntilModeChanges(), 51);
   EXPECT_EQ(g.shell.GameMode, kModeMainMenuFadeIn);
-  EXPECT_EQ(g.screens.SceneImage, -1);
+  EXPECT_EQ(g.data.SceneImage, -1);
   EXPECT_FALSE(Loaded("logo2.plx"));
   EXPECT_EQ(g.screens.IntroFade, 0);
 }
@@ -123,7 +123,7 @@ TEST_P(IntroChoiceTest, FirstLogoGoesToTheIntroWhenTheSettingOrTheMenuAsks) {
   g.screens.IntroSkip = -1;
   FramesUntilModeChanges();
   EXPECT_EQ(g.shell.GameMode, c.modeAfterFirstLogo);
-  EXPECT_EQ(g.screens.DialogueBoxShown, c.modeAfterFirstLogo == kModeIntroDialogue ? -1 : 0);
+  EXPECT_EQ(g.covers.DialogueBoxShown, c.modeAfterFirstLogo == kModeIntroDialogue ? -1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -29,7 +29,7 @@ class MagicScreenTest : public ScreensTest {
     Active().ReadiedSpell = -1;
     g.screens.HoveredSpellRect = -1;
   }
-  static PartyMember& Active() { return g.rules.Party[2]; }
+  static PartyMember& Active() { return g.party.Party[2]; }
   static void Know(int16_t spell, int16_t level) {
     g.data.Spells[spell].Known = -1;
     g.data.Spells[spell].Level = level;
@@ -50,9 +50,9 @@ TEST_F(MagicScreenTest, HoveredSpellIsNamedWithItsLevel) {
   for (const Case& c : cases) {
     Know(0, c.level);
     ShowSpellInfo();
-    EXPECT_EQ(g.screens.NoticeText, c.text);
+    EXPECT_EQ(g.covers.NoticeText, c.text);
   }
-  EXPECT_EQ(g.screens.NoticeColour, static_cast<int32_t>(0xFFFFFF00));  // the yellow of life magic
+  EXPECT_EQ(g.covers.NoticeColour, static_cast<int32_t>(0xFFFFFF00));  // the yellow of life magic
 }
 
 TEST_F(MagicScreenTest, SpellsAreNamedInTheirSchoolsColours) {
@@ -70,8 +70,8 @@ TEST_F(MagicScreenTest, SpellsAreNamedInTheirSchoolsColours) {
     Know(c.spell, 0);
     g.screens.HoveredSpellRect = static_cast<int16_t>(4 + c.spell);
     ShowSpellInfo();
-    EXPECT_EQ(g.screens.NoticeText, c.text);
-    EXPECT_EQ(static_cast<uint32_t>(g.screens.NoticeColour), c.colour);
+    EXPECT_EQ(g.covers.NoticeText, c.text);
+    EXPECT_EQ(static_cast<uint32_t>(g.covers.NoticeColour), c.colour);
   }
 }
 
@@ -115,7 +115,7 @@ TEST_F(MagicScreenTest, EachEntryUnderThePointerNamesItsOwnSchoolOrSpell) {
     ShowSpellInfo();
     const std::string says = b.id < 4 ? runes.at(static_cast<size_t>(b.id))
                                       : spells.at(static_cast<size_t>(b.id - 4)) + " 1st level  ";
-    EXPECT_EQ(g.screens.NoticeText, says) << "entry " << b.id;
+    EXPECT_EQ(g.covers.NoticeText, says) << "entry " << b.id;
   }
 }
 
@@ -132,19 +132,19 @@ TEST_F(MagicScreenTest, KnownSpellUnderThePointerIsFramedInBlueUnlessReadied) {
 TEST_F(MagicScreenTest, UnknownSpellBlanksTheNoticeAndNothingLeavesItAlone) {
   g.screens.HoveredSpellRect = 10;
   ShowSpellInfo();
-  EXPECT_EQ(g.screens.NoticeShown, -1);
-  EXPECT_EQ(g.screens.NoticeText, " ");
-  g.screens.NoticeText = "kept";
+  EXPECT_EQ(g.covers.NoticeShown, -1);
+  EXPECT_EQ(g.covers.NoticeText, " ");
+  g.covers.NoticeText = "kept";
   g.screens.HoveredSpellRect = -1;
   ShowSpellInfo();
-  EXPECT_EQ(g.screens.NoticeText, "kept");
+  EXPECT_EQ(g.covers.NoticeText, "kept");
 }
 
 TEST_F(MagicScreenTest, RunePulsesTheFramesOfItsWholeSchool) {
   fake.clock.SetSecondsSinceMidnight(static_cast<float>(M_PI / 4));  // |sin 2t| = 1
   g.screens.HoveredSpellRect = 1;                                    // the nature rune
   ShowSpellInfo();
-  EXPECT_EQ(g.screens.NoticeText, "Magic of Nature  ");
+  EXPECT_EQ(g.covers.NoticeText, "Magic of Nature  ");
   EXPECT_EQ(Draws(), (Lines{
                          "DrawImage(gui-magicborder.plx, 446, 213, 1, 1, #FFC8C878)",
                          "DrawImage(gui-magicborder.plx, 505, 79, 1, 1, #FFC8C878)",

@@ -51,7 +51,7 @@ TEST_F(MainMenuScreensTest, WithoutAGameSaveAndBackAreBlankGreyAndSilent) {
   EXPECT_EQ(CountStarting(draws, "DrawImage(gui-menubuttonmask.plx, 195, 184,"), 1)
       << "no glow over the mask";
   EXPECT_EQ(g.screens.ButtonHoverGlow[2], 0);
-  EXPECT_EQ(g.screens.NoticeShown, 0) << "their tooltips are never shown";
+  EXPECT_EQ(g.covers.NoticeShown, 0) << "their tooltips are never shown";
 }
 
 TEST_F(MainMenuScreensTest, WithAGameAllSevenButtonsAndCaptionsAreThere) {
@@ -75,7 +75,7 @@ TEST_F(MainMenuScreensTest, PressedHoveredCaptionShiftsShrinksAndDarkens) {
   // Red 255 - 150; green |sin(0 + 2)| x 105 = 95.48; blue 255 - 100.
   EXPECT_TRUE(
       Has(Draws(), "DrawImageCell(gui-mainmenutext.plx, 292, 135, 0.95, 0.95, 0, 23, 140, 21, #FF695F9B)"));
-  EXPECT_EQ(g.screens.NoticeText, "text7 ");
+  EXPECT_EQ(g.covers.NoticeText, "text7 ");
 }
 
 TEST_F(MainMenuScreensTest, RestingCaptionsStayBrightAndBlue) {
@@ -112,7 +112,7 @@ TEST_F(MainMenuScreensTest, CreditsBackButtonWithItsTooltipAndPressedCaption) {
   // 305 + 24 / 12 and 1 - 24 / 800; the hover glow has risen to 10.
   EXPECT_EQ(draws.back(),
             "DrawImageCell(gui-buttontext.plx, 307, 389, 0.97, 0.97, 0, 20, 99, 20, #FFF5FF0A)");
-  EXPECT_EQ(g.screens.NoticeText, "text16 ");
+  EXPECT_EQ(g.covers.NoticeText, "text16 ");
 }
 
 }  // namespace

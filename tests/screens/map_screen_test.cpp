@@ -62,7 +62,7 @@ TEST_F(MapScreenTest, OnlyExistingCellsThatWereSeenOrRevealedAreDrawn) {
     SCOPED_TRACE(c.name);
     At(kCell).Exists = c.exists;
     At(kCell).Explored = c.explored;
-    g.rules.MapRevealTime = c.reveal;
+    g.party.MapRevealTime = c.reveal;
     EXPECT_EQ(PlanDraws(), c.drawn ? Lines{kTile} : Lines{});
   }
 }
@@ -94,11 +94,11 @@ TEST_F(MapScreenTest, SymbolsComeAfterWallsAndSideMarksAfterSymbols) {
 
 TEST_F(MapScreenTest, MonstersShowOnlyWhileSensed) {
   At(kCell).Exists = At(kCell).Explored = -1;
-  ResizeUpperList(g.rules.Monsters, g.rules.MonstersUpper, 1);
-  g.rules.Monsters[0].Facing = 0;
+  ResizeUpperList(g.level.Monsters, g.level.MonstersUpper, 1);
+  g.level.Monsters[0].Facing = 0;
   At(kCell).MonsterIndex = 0;
   EXPECT_EQ(PlanDraws(), Lines{kTile});
-  g.rules.MonsterSenseTime = 0;
+  g.party.MonsterSenseTime = 0;
   EXPECT_EQ(PlanDraws(),
             (Lines{kTile, "DrawImageCell(marksg.plx, 142, 212, 1, 1, 180, 0, 20, 20, #FF000032)"}));
 }
@@ -169,7 +169,7 @@ TEST_F(MapScreenTest, BackButtonNamesItselfAndReturnsToPlay) {
   g.data.StringTable[26] = "Back";
   g.screens.ButtonHover[kButtonMapClose] = -1;
   DrawMapButtons();
-  EXPECT_EQ(g.screens.NoticeText, "Back ");
+  EXPECT_EQ(g.covers.NoticeText, "Back ");
   const Lines draws = Draws();
   ASSERT_FALSE(draws.empty());
   // At rest (the glow just risen to 10) the caption is yellow going cyan, at full size.

@@ -30,7 +30,7 @@ class NoticeLineTest : public ScreensTest {
 };
 
 TEST_F(NoticeLineTest, TimedNoticeKeepsTheLineFromHoverHints) {
-  ScreenState& s = g.screens;
+  ViewCovers& s = g.covers;
   ShowNotice("Blocked", 11, 500);
   fake.clock.Advance(100);
   ShowNotice("tooltip", 22, 0);
@@ -47,7 +47,7 @@ TEST_F(NoticeLineTest, TimedNoticeKeepsTheLineFromHoverHints) {
 }
 
 TEST_F(NoticeLineTest, TimedNoticeReplacesAnyAndCountsFromItsOwnStart) {
-  ScreenState& s = g.screens;
+  ViewCovers& s = g.covers;
   ShowNotice("first", 1, 800);
   fake.clock.Advance(300);
   ShowNotice("second", 2, 400);
@@ -112,7 +112,7 @@ TEST_F(NoticeLineTest, LineCountIsTheNumberOfRowsTheNoticeIsDrawnOn) {
     std::set<int64_t> rows;
     for (const auto& place : GlyphPlaces()) rows.insert(place.second);
     EXPECT_EQ(rows.size(), static_cast<size_t>(c.lines));
-    g.screens.NoticeDuration = 0;
+    g.covers.NoticeDuration = 0;
   }
 }
 
@@ -120,7 +120,7 @@ TEST_F(NoticeLineTest, EmptyNoticeDrawsNothingButStaysShown) {
   ShowNotice("", 0, 300);
   DrawNotice();
   EXPECT_TRUE(Draws().empty());
-  EXPECT_EQ(g.screens.NoticeShown, -1);
+  EXPECT_EQ(g.covers.NoticeShown, -1);
 }
 
 struct HintCase {
@@ -135,15 +135,15 @@ class SkillHintTest : public NoticeLineTest, public ::testing::WithParamInterfac
 TEST_P(SkillHintTest, UntimedHintInTheSkillsColour) {
   const HintCase& c = GetParam();
   g.rules.ActiveMember = 2;
-  g.rules.Party[2].Face = c.face;
+  g.party.Party[2].Face = c.face;
   ShowSkillPointHint(c.kind);
   if (c.text.empty()) {
-    EXPECT_EQ(g.screens.NoticeShown, 0);
+    EXPECT_EQ(g.covers.NoticeShown, 0);
     return;
   }
-  EXPECT_EQ(g.screens.NoticeText, c.text + " ");
-  EXPECT_EQ(static_cast<uint32_t>(g.screens.NoticeColour), static_cast<uint32_t>(c.colour));
-  EXPECT_EQ(g.screens.NoticeDuration, 0);
+  EXPECT_EQ(g.covers.NoticeText, c.text + " ");
+  EXPECT_EQ(static_cast<uint32_t>(g.covers.NoticeColour), static_cast<uint32_t>(c.colour));
+  EXPECT_EQ(g.covers.NoticeDuration, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hints, SkillHintTest,
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Hints, SkillHintTest,
 TEST_F(NoticeLineTest, AHintWhoseTextIsMissingIsNotedAsMissing) {
   ForgetMissing();
   g.data.StringTable.resize(40);  // text 39 (combat) is there, 40 (magic) and 41 are not
-  g.rules.Party[0].Face = 3;
+  g.party.Party[0].Face = 3;
   ShowSkillPointHint(1);
   EXPECT_EQ(MissingSoFar(), std::set<std::string>{"text 40"});
 }

@@ -19,7 +19,7 @@ class PartyCreationScreensTest : public ScreensTest {
     g.shell.GameMode = kModeCreateLeader;
     g.data.StringTable = std::vector<std::string>(20);
     for (size_t n = 0; n < g.data.StringTable.size(); ++n) g.data.StringTable[n] = "text" + std::to_string(n);
-    for (PartyMember& m : g.rules.Party) m.Face = -1;
+    for (PartyMember& m : g.party.Party) m.Face = -1;
   }
 
   static bool Has(const Lines& lines, const std::string& line) {
@@ -54,7 +54,7 @@ TEST_F(PartyCreationScreensTest, CompanionsCannotBeRerolled) {
       << "the blank mask only, no glow";
   EXPECT_TRUE(Has(draws, "DrawImageCell(gui-buttontext.plx, 489, 273, 1, 1, 0, 200, 99, 20, #FF323232)"));
   EXPECT_EQ(Starting(draws, "DrawImageCell(gui-buttontext.plx, 489, 273,").size(), 1u);
-  EXPECT_EQ(g.screens.NoticeShown, 0) << "no tooltip for the missing button";
+  EXPECT_EQ(g.covers.NoticeShown, 0) << "no tooltip for the missing button";
 }
 
 TEST_F(PartyCreationScreensTest, LeaderScreenHasAllThreeButtonsWithTooltips) {
@@ -67,12 +67,12 @@ TEST_F(PartyCreationScreensTest, LeaderScreenHasAllThreeButtonsWithTooltips) {
   EXPECT_TRUE(Has(draws, "DrawImageCell(gui-buttontext.plx, 489, 237, 1, 1, 0, 80, 99, 20, #FFFFFF00)"));
   EXPECT_TRUE(Has(draws, "DrawImageCell(gui-buttontext.plx, 489, 273, 1, 1, 0, 200, 99, 20, #FFF5FF0A)"));
   EXPECT_TRUE(Has(draws, "DrawImageCell(gui-buttontext.plx, 489, 310, 1, 1, 0, 120, 99, 20, #FFFFFF00)"));
-  EXPECT_EQ(g.screens.NoticeText, "text18 ");
+  EXPECT_EQ(g.covers.NoticeText, "text18 ");
 }
 
 TEST_F(PartyCreationScreensTest, SheetShowsTheCandidateInTheSlotsColours) {
   g.rules.ActiveMember = 2;
-  PartyMember& m = g.rules.Party[2];
+  PartyMember& m = g.party.Party[2];
   m.Face = 5;
   m.Strength = 14;
   m.Thievery = 3;
@@ -88,9 +88,9 @@ TEST_F(PartyCreationScreensTest, SheetShowsTheCandidateInTheSlotsColours) {
 }
 
 TEST_F(PartyCreationScreensTest, LabelsInWhiteAndValuesInYellowAtTheirColumns) {
-  g.rules.Party[0].Face = 0;
-  g.rules.Party[0].Strength = 14;
-  g.rules.Party[0].Thievery = 3;
+  g.party.Party[0].Face = 0;
+  g.party.Party[0].Strength = 14;
+  g.party.Party[0].Thievery = 3;
   DrawNewCharacterSheet();
   std::vector<std::string> firstGlyphs;
   for (const RecordedCall& call : fake.graphics.Calls("DrawImageCell")) {
@@ -105,7 +105,7 @@ TEST_F(PartyCreationScreensTest, LabelsInWhiteAndValuesInYellowAtTheirColumns) {
 }
 
 TEST_F(PartyCreationScreensTest, DescriptionWrapsWholeWordsPastTheRightEdge) {
-  g.rules.Party[0].Face = 0;
+  g.party.Party[0].Face = 0;
   // Glyphs: 8 pixels for capitals, 6 for small letters. A 40-letter word is 240 pixels: the first
   // fits from 147 to 387, the second would end past 473 and starts the next line.
   const std::string word(40, 'a');
@@ -120,15 +120,15 @@ TEST_F(PartyCreationScreensTest, DescriptionWrapsWholeWordsPastTheRightEdge) {
 }
 
 TEST_F(PartyCreationScreensTest, PanelShowsTheChosenMembersGreenAndSkipsEmptySlots) {
-  g.rules.Party[0].Face = 3;
-  g.rules.Party[2].Face = 13;
+  g.party.Party[0].Face = 3;
+  g.party.Party[2].Face = 13;
   DrawCreationPortraits();
   EXPECT_EQ(Draws(), (Lines{"DrawImage(face4.plx, 704, 19, 1, 1, #FF64AA64)",
                             "DrawImage(face14.plx, 704, 225, 1, 1, #FF64AA64)"}));
 }
 
 TEST_F(PartyCreationScreensTest, AFaceOutsideThePortraitsDrawsNoPicture) {
-  g.rules.Party[1].Face = 14;  // the name strip's slot, not a portrait
+  g.party.Party[1].Face = 14;  // the name strip's slot, not a portrait
   g.rules.ActiveMember = 1;
   DrawCreationPortraits();
   DrawNewCharacterSheet();

@@ -14,7 +14,7 @@ class PartyPanelTest : public ScreensTest {
  protected:
   PartyPanelTest() {
     g.shell.TimeFrozenSince = fake.clock.GetTickCount();  // no member timer runs unless a test says so
-    for (PartyMember& m : g.rules.Party) m.Face = -1;
+    for (PartyMember& m : g.party.Party) m.Face = -1;
     g.data.Items.resize(30);
     ItemType& sword = g.data.Items[21];
     sword.Sheet = 2;
@@ -26,7 +26,7 @@ class PartyPanelTest : public ScreensTest {
 
   PartyMember& Member(int index, int16_t face) {
     ResetPartyMember(static_cast<int16_t>(index));  // every timed effect stopped
-    PartyMember& m = g.rules.Party[index];
+    PartyMember& m = g.party.Party[index];
     m.Face = face;
     m.Health = m.MaxHealth = 40;
     m.Mana = m.MaxMana = 20;
@@ -42,7 +42,7 @@ class PartyPanelTest : public ScreensTest {
 };
 
 TEST_F(PartyPanelTest, EmptySlotDrawsNothingNotEvenItsNumbers) {
-  PartyMember& m = g.rules.Party[2];
+  PartyMember& m = g.party.Party[2];
   m.LastDamageTick = fake.clock.GetTickCount();
   m.LastDamage = 5;
   EXPECT_TRUE(Panel().empty());
@@ -95,14 +95,14 @@ TEST_F(PartyPanelTest, DeadMemberShowsTheDeadPortraitOutsideDialogueAndShop) {
   inShop[2] = "DrawImage(face7.plx, 704, 328, 1, 1, #FFFFFFFF)";
   EXPECT_EQ(Panel(), inShop);
   g.shell.GameMode = kModePlay;
-  g.screens.DialogueBoxShown = -1;
+  g.covers.DialogueBoxShown = -1;
   EXPECT_EQ(Panel(), inShop);
 }
 
 TEST_F(PartyPanelTest, DialogueAndShopShowLivingPortraitsUntinted) {
   PartyMember& m = Member(0, 0);
   m.Health = 10;
-  g.screens.DialogueBoxShown = -1;
+  g.covers.DialogueBoxShown = -1;
   EXPECT_EQ(Panel()[0], "DrawImage(face1.plx, 704, 19, 1, 1, #FFFFFFFF)");
 }
 

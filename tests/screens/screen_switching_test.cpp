@@ -17,7 +17,7 @@ class SwitchGameScreenTest : public ScreensTest {
     g.shell.TimeFrozenSince = -1;
     fake.clock.SetTick(2'000'000);
     for (int m = 0; m < 4; ++m) {
-      PartyMember& p = g.rules.Party[m];
+      PartyMember& p = g.party.Party[m];
       p.Face = static_cast<int16_t>(m == 0 ? 1 : -1);
       p.Health = p.MaxHealth = 20;
       p.Mana = p.MaxMana = 10;
@@ -32,8 +32,8 @@ class SwitchGameScreenTest : public ScreensTest {
   }
   // A monster standing two cells ahead, in the party's view.
   MonsterInstance& MonsterInView() {
-    ResizeUpperList(g.rules.Monsters, g.rules.MonstersUpper, 1);
-    MonsterInstance& m = g.rules.Monsters[0];
+    ResizeUpperList(g.level.Monsters, g.level.MonstersUpper, 1);
+    MonsterInstance& m = g.level.Monsters[0];
     m.Cell = 500;
     m.Aware = -1;
     m.Active = -1;
@@ -45,29 +45,29 @@ class SwitchGameScreenTest : public ScreensTest {
 };
 
 TEST_F(SwitchGameScreenTest, RestIsRefusedWhenNobodyNeedsItOrAHuntingMonsterIsInView) {
-  g.rules.Party[1].Face = 2;
-  g.rules.Party[1].Health = 0;  // a dead member needs no rest
+  g.party.Party[1].Face = 2;
+  g.party.Party[1].Health = 0;  // a dead member needs no rest
   SwitchGameScreen(kSideScreenRest);
-  EXPECT_TRUE(g.screens.NoticeText.starts_with("No need to rest.")) << g.screens.NoticeText;
-  EXPECT_EQ(g.screens.TransitionActive, 0);
-  g.rules.Party[0].Mana = 3;
+  EXPECT_TRUE(g.covers.NoticeText.starts_with("No need to rest.")) << g.covers.NoticeText;
+  EXPECT_EQ(g.covers.TransitionActive, 0);
+  g.party.Party[0].Mana = 3;
   MonsterInstance& m = MonsterInView();
   SwitchGameScreen(kSideScreenRest);
-  EXPECT_TRUE(g.screens.NoticeText.starts_with("Monsters are near.")) << g.screens.NoticeText;
+  EXPECT_TRUE(g.covers.NoticeText.starts_with("Monsters are near.")) << g.covers.NoticeText;
   m.FrightenedTime = 5000;  // a frightened monster lets the party sleep
   Draws(1);
   SwitchGameScreen(kSideScreenRest);
   EXPECT_EQ(g.shell.Paused, -1);
-  EXPECT_EQ(g.screens.TransitionActive, -1);
+  EXPECT_EQ(g.covers.TransitionActive, -1);
 }
 
 TEST_F(SwitchGameScreenTest, RestPutsEveryMemberToSleepAndOnlyThePresentVoiceYawns) {
-  g.rules.Party[0].Health = 5;
+  g.party.Party[0].Health = 5;
   Draws(1);  // one man, no woman: a single draw
   SwitchGameScreen(kSideScreenRest);
   EXPECT_EQ(fake.random.Remaining(), 0u);
   for (int m = 0; m < 4; ++m) {
-    const PartyMember& p = g.rules.Party[m];
+    const PartyMember& p = g.party.Party[m];
     EXPECT_EQ(std::count(p.StatusEffects, p.StatusEffects + p.StatusEffectCount, kConditionAsleep), 1);
   }
   EXPECT_EQ(g.shell.Paused, -1);
@@ -75,20 +75,20 @@ TEST_F(SwitchGameScreenTest, RestPutsEveryMemberToSleepAndOnlyThePresentVoiceYaw
 }
 
 TEST_F(SwitchGameScreenTest, TheDiaryOpensOnceWithItsNewestEntryAndFreezesTheClock) {
-  ResizeUpperList(g.screens.DiaryLines, g.screens.DiaryLinesUpper, 5);
-  g.screens.DiaryNewEntry = -1;
+  ResizeUpperList(g.story.DiaryLines, g.story.DiaryLinesUpper, 5);
+  g.story.DiaryNewEntry = -1;
   Draws(150);
   SwitchGameScreen(kSideScreenDiary);
   EXPECT_EQ(g.shell.GameMode, kModeDiary);
   EXPECT_EQ(g.shell.TimeFrozenSince, 2'000'000);
-  EXPECT_EQ(g.screens.DiaryShown, 4);
-  EXPECT_EQ(g.screens.DiaryNewEntry, 0);
+  EXPECT_EQ(g.story.DiaryShown, 4);
+  EXPECT_EQ(g.story.DiaryNewEntry, 0);
   ASSERT_EQ(g.screens.GlowDots.size(), 50u);
   EXPECT_EQ(g.screens.GlowDots[0].X, 245);  // 0.25 x 447 + 133, halves to even
   EXPECT_EQ(g.screens.GlowDots[0].Y, 137);
-  g.screens.DiaryShown = 1;
+  g.story.DiaryShown = 1;
   SwitchGameScreen(kSideScreenDiary);
-  EXPECT_EQ(g.screens.DiaryShown, 1);
+  EXPECT_EQ(g.story.DiaryShown, 1);
 }
 
 TEST_F(SwitchGameScreenTest, TheAutomapCentresThePartysCellAndTheMainMenuStopsPlay) {

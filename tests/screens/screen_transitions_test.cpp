@@ -28,7 +28,7 @@ class TransitionTest : public ScreensTest {
   // The alpha of the overlay each frame draws (-1: nothing drawn), until the transition ends.
   std::vector<int> AlphasUntilDone(int most = 60) {
     std::vector<int> alphas;
-    while (g.screens.TransitionActive != 0 && most-- > 0) {
+    while (g.covers.TransitionActive != 0 && most-- > 0) {
       fake.graphics.Clear();
       RunScreenTransition();
       const auto draws = fake.graphics.Calls("DrawImage");
@@ -53,9 +53,9 @@ TEST_F(TransitionTest, RestFadeOutTakesTwentySixFramesAndEndsCovered) {
   EXPECT_EQ(AlphasUntilDone(), expected);
   EXPECT_EQ(fake.graphics.Lines("DrawImage").back(), "DrawImage(gui-dot.plx, 102, 32, 506, 387, #FF000000)");
   EXPECT_EQ(g.shell.GameMode, kModeRest);
-  EXPECT_EQ(g.screens.NoticeShown, 0);
-  EXPECT_EQ(g.screens.NoticeText, "");
-  EXPECT_EQ(g.screens.TransitionAlpha, 0) << "a fade-in armed next starts covered";
+  EXPECT_EQ(g.covers.NoticeShown, 0);
+  EXPECT_EQ(g.covers.NoticeText, "");
+  EXPECT_EQ(g.covers.TransitionAlpha, 0) << "a fade-in armed next starts covered";
 }
 
 TEST_F(TransitionTest, FadeOutArmedNearlyCoveredEndsOnItsFirstFrame) {
@@ -91,7 +91,7 @@ TEST_F(TransitionTest, TargetOffTheGridEndsTheFadeWithoutMovingTheParty) {
     AlphasUntilDone();
     EXPECT_EQ(g.engine.PartyCell, 41) << target;
     EXPECT_EQ(g.engine.PartyFacing, 0) << target;
-    EXPECT_EQ(g.screens.TransitionActive, 0) << "no fade-in armed";
+    EXPECT_EQ(g.covers.TransitionActive, 0) << "no fade-in armed";
   }
 }
 
@@ -118,22 +118,22 @@ TEST_F(TransitionTest, MoveWithinTheLevelPlacesTheParty) {
     EXPECT_EQ(e.PartyRightDirection, c.right);
     EXPECT_EQ(e.QuadrantMap, c.quadrants);
     // then it fades in again from black
-    EXPECT_EQ(g.screens.TransitionActive, -1);
-    EXPECT_EQ(g.screens.TransitionKind, 1);
-    EXPECT_EQ(g.screens.TransitionAlpha, 0);
+    EXPECT_EQ(g.covers.TransitionActive, -1);
+    EXPECT_EQ(g.covers.TransitionKind, 1);
+    EXPECT_EQ(g.covers.TransitionAlpha, 0);
   }
 }
 
 TEST_F(TransitionTest, FatalCurtainRisesOverTwentyTwoFramesThenGameOverWithBothVoices) {
-  g.rules.Party[0].Face = 3;   // female
-  g.rules.Party[1].Face = 5;   // female
-  g.rules.Party[2].Face = 12;  // female
-  g.rules.Party[3].Face = -1;  // an empty slot counts as male
+  g.party.Party[0].Face = 3;   // female
+  g.party.Party[1].Face = 5;   // female
+  g.party.Party[2].Face = 12;  // female
+  g.party.Party[3].Face = -1;  // an empty slot counts as male
   fake.random.Push({0.5f, 0.5f, 0.5f});
   StartScreenTransition({.Kind = 4});
   std::vector<std::string> curtains;
   int frames = 0;
-  while (g.screens.TransitionActive != 0 && frames < 40) {
+  while (g.covers.TransitionActive != 0 && frames < 40) {
     fake.graphics.Clear();
     RunScreenTransition();
     ++frames;
@@ -160,7 +160,7 @@ class FallTest : public TransitionTest {
       app.Write(std::string("data/maps/") + name + ".qxe", datakit::BuildLevelFile(level));
     }
     LoadMap("mapa8", -1);
-    for (PartyMember& m : g.rules.Party) {
+    for (PartyMember& m : g.party.Party) {
       m.Face = 1;
       m.Health = m.MaxHealth = 40;
     }
@@ -173,13 +173,13 @@ class FallTest : public TransitionTest {
   }
   std::vector<float> Healths() const {
     std::vector<float> h;
-    for (const PartyMember& m : g.rules.Party) h.push_back(m.Health);
+    for (const PartyMember& m : g.party.Party) h.push_back(m.Health);
     return h;
   }
 };
 
 TEST_F(FallTest, EveryMemberWithoutFeatherBootsLosesTheWholeAmount) {
-  g.rules.Party[2].Boots = kItemFeatherBoots;
+  g.party.Party[2].Boots = kItemFeatherBoots;
   Fall(12);
   EXPECT_EQ(g.data.CurrentMapName, "mapa9");
   EXPECT_EQ(g.engine.PartyCell, 41);
@@ -187,11 +187,11 @@ TEST_F(FallTest, EveryMemberWithoutFeatherBootsLosesTheWholeAmount) {
 }
 
 TEST_F(FallTest, AFallThatKillsTheWholePartyEndsTheGame) {
-  for (PartyMember& m : g.rules.Party) m.Health = 5;
+  for (PartyMember& m : g.party.Party) m.Health = 5;
   Fall(12);
   EXPECT_EQ(Healths(), (std::vector<float>{0, 0, 0, 0}));
   EXPECT_EQ(g.rules.PartyDead, -1);
-  EXPECT_EQ(g.screens.TransitionAction, kAfterGameOver);
+  EXPECT_EQ(g.covers.TransitionAction, kAfterGameOver);
 }
 
 TEST_F(TransitionTest, ArmingReplacesEverythingAndAFallSounds) {
@@ -205,7 +205,7 @@ TEST_F(TransitionTest, ArmingReplacesEverythingAndAFallSounds) {
                          .Facing = 1,
                          .Value = 4.5f});
   StartScreenTransition({.Kind = 0, .AfterAction = 3});
-  const ScreenState& s = g.screens;
+  const ViewCovers& s = g.covers;
   EXPECT_EQ(s.TransitionKind, 0);
   EXPECT_EQ(s.TransitionRed + s.TransitionGreen + s.TransitionBlue, 0);
   EXPECT_EQ(s.TransitionText, "");
@@ -216,8 +216,8 @@ TEST_F(TransitionTest, ArmingReplacesEverythingAndAFallSounds) {
 
 TEST_F(TransitionTest, IdleOrUnknownKindDoesNothing) {
   RunScreenTransition();
-  g.screens.TransitionActive = -1;
-  g.screens.TransitionKind = 5;
+  g.covers.TransitionActive = -1;
+  g.covers.TransitionKind = 5;
   RunScreenTransition();
   EXPECT_TRUE(Draws().empty());
 }

@@ -54,7 +54,7 @@ class ScreensTest : public ::testing::Test {
   // Makes Member the active member: a character of face 1 with an empty backpack.
   static PartyMember& ActivateMember(int16_t member) {
     g.rules.ActiveMember = member;
-    PartyMember& m = g.rules.Party[member];
+    PartyMember& m = g.party.Party[member];
     m.Face = 1;
     std::fill(std::begin(m.Backpack), std::end(m.Backpack), int16_t{-1});
     return m;

@@ -26,7 +26,7 @@ class ShopScreenTest : public ScreensTest {
     Stock({20, 21, 22});
     g.rules.PartyGold = 500;
   }
-  static PartyMember& Active() { return g.rules.Party[0]; }
+  static PartyMember& Active() { return g.party.Party[0]; }
   static void Stock(const std::vector<int16_t>& items) {
     g.data.ShopStock.clear();
     for (int16_t item : items) g.data.ShopStock.push_back({item, 1});
@@ -73,14 +73,14 @@ TEST_F(ShopScreenTest, ButtonsAreUsableOnlyWhenTheTradeCanGoAhead) {
     EXPECT_EQ(ShopStealUsable() == -1, c.steal);
     EXPECT_EQ(ShopTradeUsable() == -1, c.trade);
     g.screens.ButtonHover[kButtonSteal] = g.screens.ButtonHover[kButtonTrade] = -1;
-    g.screens.NoticeText.clear();
+    g.covers.NoticeText.clear();
     DrawShopButtons();
     EXPECT_EQ(Drew("DrawImage(gui-menubuttonmasksmall.plx, 369, 269, 1, 1, #FFFFFFFF)"), !c.steal);
     EXPECT_EQ(Drew("DrawImageCell(gui-buttontext.plx, 368, 277, 1, 1, 0, 240, 99, 20, #FF323232)"), !c.steal);
     EXPECT_EQ(Drew("DrawImage(gui-menubuttonmasksmall.plx, 369, 318, 1, 1, #FFFFFFFF)"), !c.trade);
     EXPECT_EQ(Drew("DrawImageCell(gui-buttontext.plx, 368, 325, 1, 1, 0, 120, 99, 20, #FF323232)"), !c.trade);
     // A usable button names itself; the trade button's name is the last shown.
-    EXPECT_EQ(g.screens.NoticeText, c.trade ? "Trade " : (c.steal ? "Steal " : ""));
+    EXPECT_EQ(g.covers.NoticeText, c.trade ? "Trade " : (c.steal ? "Steal " : ""));
     fake.graphics.Clear();
   }
 }
@@ -144,14 +144,14 @@ TEST_F(ShopScreenTest, StockColumnShowsOnlyTheRowsThereAre) {
   DrawShopWares();
   DrawShopHoverFrame();
   EXPECT_TRUE(fake.graphics.Calls("DrawImageCellSized").empty());
-  EXPECT_EQ(g.screens.NoticeShown, 0);  // an empty row names nothing, but is still outlined
+  EXPECT_EQ(g.covers.NoticeShown, 0);  // an empty row names nothing, but is still outlined
   EXPECT_TRUE(Drew("DrawImage(gui-dot.plx, 154, 111, 56, 2, #55FFFFB4)"));
 }
 
 TEST_F(ShopScreenTest, HoverNamesTheWareAndIgnoresSlotsOfOtherScreens) {
   g.screens.HoveredSlot = 6;  // stock row 2
   DrawShopHoverFrame();
-  EXPECT_EQ(g.screens.NoticeText, "ware22  ");
+  EXPECT_EQ(g.covers.NoticeText, "ware22  ");
   EXPECT_EQ(Draws().front(), "DrawImage(gui-dot.plx, 154, 227, 56, 2, #55FFFFB4)");
   g.screens.HoveredSlot = 11;  // left from the inventory's boots
   DrawShopHoverFrame();

@@ -133,20 +133,20 @@ TEST_F(BeltTest, EveryItemByItsEffect) {
            {kItemFoulDraught, "gui_drink", {}, [] { EXPECT_GE(User().PoisonTime, 0); }},
            {kItemAntidote, "gui_drink", {}, [] { EXPECT_EQ(User().PoisonTime, -1); }},
            {kItemManaDraught, "gui_drink", {0.5f}, [] { EXPECT_FLOAT_EQ(User().Mana, 82.5f); }},
-           {kItemGlowDraught, "gui_drink", {}, [] { EXPECT_EQ(g.rules.LightEffectTime, 50000); }},
+           {kItemGlowDraught, "gui_drink", {}, [] { EXPECT_EQ(g.party.LightEffectTime, 50000); }},
            {180,
             "gui_drink",
             {},
             [] {
               EXPECT_EQ(User().HasteTime, -1);
-              EXPECT_EQ(g.rules.MonsterSenseTime, -1);
+              EXPECT_EQ(g.party.MonsterSenseTime, -1);
               EXPECT_GE(User().PoisonTime, 0);  // a clearing draught is no antidote
             },
             [] {
               User().HasteTime = 40000;
               User().HasteStart = platform().Time->GetTickCount();
-              g.rules.MonsterSenseTime = 30000;
-              g.rules.MonsterSenseStart = platform().Time->GetTickCount();
+              g.party.MonsterSenseTime = 30000;
+              g.party.MonsterSenseStart = platform().Time->GetTickCount();
             }},
            {kItemDraughtOfHaste, "gui_drink", {}, [] { EXPECT_EQ(User().HasteTime, 40000); }},
            {kItemDraughtOfSloth, "gui_drink", {}, [] { EXPECT_EQ(User().SlowTime, 60000); }},
@@ -160,8 +160,8 @@ TEST_F(BeltTest, EveryItemByItsEffect) {
            {kItemDriedFish, "gui_eat", {}, [] { EXPECT_EQ(User().ItemEffectTime[1], 60000); }},
            {kItemTrailRation, "gui_eat", {}, [] { EXPECT_EQ(User().ItemEffectTime[2], 360000); }},
            {kItemHeartyStew, "gui_eat", {}, [] { EXPECT_FLOAT_EQ(User().MaxHealth, 105); }},
-           {kItemScrollOfFarSight, "gui_spell", {}, [] { EXPECT_EQ(g.rules.MapRevealTime, 30000); }},
-           {kItemScrollOfBeastSense, "gui_spell", {}, [] { EXPECT_EQ(g.rules.MonsterSenseTime, 30000); }}}) {
+           {kItemScrollOfFarSight, "gui_spell", {}, [] { EXPECT_EQ(g.party.MapRevealTime, 30000); }},
+           {kItemScrollOfBeastSense, "gui_spell", {}, [] { EXPECT_EQ(g.party.MonsterSenseTime, 30000); }}}) {
     SCOPED_TRACE(c.item);
     User().Health = 60;
     User().MaxHealth = 100;
@@ -181,7 +181,7 @@ TEST_F(BeltTest, EveryItemByItsEffect) {
     // The rules' own timers and conditions are theirs to test: reset what this case started.
     User().HasteTime = User().SlowTime = User().BlessTime = -1;
     for (int32_t& time : User().ItemEffectTime) time = -1;
-    g.rules.LightEffectTime = g.rules.MapRevealTime = g.rules.MonsterSenseTime = -1;
+    g.party.LightEffectTime = g.party.MapRevealTime = g.party.MonsterSenseTime = -1;
     while (fake.random.Remaining() > 0) platform().Rng->Rnd();
   }
 }
@@ -200,7 +200,7 @@ TEST_F(BeltTest, HasteOnASlowedUserEndsTheSlowFirstAndNeverAddsASecondIcon) {
   User().SlowTime = 5000;
   AddCondition(0, 9);
   Use(kItemDraughtOfHaste);
-  EXPECT_EQ(g.screens.NoticeText, "text75 ");
+  EXPECT_EQ(g.covers.NoticeText, "text75 ");
   EXPECT_FALSE(Has(9));
   EXPECT_TRUE(Has(3));
   Use(kItemDraughtOfHaste);
@@ -234,11 +234,11 @@ TEST_F(BeltTest, TheDeadGetOnlyTheItemsThatActOnAnyone) {
                                          {kItemScrollOfFireball, false, "text74 ", 0}}) {
     SCOPED_TRACE(c.item);
     User().Health = 0;
-    g.screens.NoticeText.clear();
-    g.screens.NoticeDuration = 0;
+    g.covers.NoticeText.clear();
+    g.covers.NoticeDuration = 0;
     Use(c.item);
     EXPECT_EQ(User().Backpack[1] == -1, c.spent);
-    EXPECT_EQ(g.screens.NoticeText, c.notice);
+    EXPECT_EQ(g.covers.NoticeText, c.notice);
     EXPECT_FLOAT_EQ(User().Health, c.health);
     EXPECT_EQ(g.spells.ItemUsePending, 0);
   }
@@ -258,15 +258,15 @@ TEST_F(BeltTest, AScrollCastIntoTheCellAheadNeedsAnOpenSide) {
     SCOPED_TRACE(c.item);
     g.spells = SpellState{};
     g.shell.GameMode = kModeInventory;
-    g.screens.NoticeText.clear();
-    g.screens.NoticeDuration = 0;
+    g.covers.NoticeText.clear();
+    g.covers.NoticeDuration = 0;
     CellSide& side = SideOf(g.engine.PartyCell, g.engine.PartyFacing);
     side.Wall = c.wall;
     side.Kind = c.kind;
     Draws();
     Use(c.item);
     EXPECT_EQ(User().Backpack[1] == -1, c.cast);
-    EXPECT_EQ(g.screens.NoticeText, c.cast ? "" : "text55 ");
+    EXPECT_EQ(g.covers.NoticeText, c.cast ? "" : "text55 ");
     EXPECT_EQ(g.spells.CastSpellNumber != 0 || g.spells.SpellTargetMember != -1, c.cast);
     if (g.shell.GameMode == kModeSpellAnimation) EndSpellAnimation(0);
   }
@@ -293,7 +293,7 @@ TEST_F(BeltTest, AReadableItemStartsItsDialogueAndStaysUnlessItsReaderIsDead) {
   EXPECT_EQ(g.spells.ItemUsePending, 0);
   User().Health = 0;
   UseQuickSlotItem(1);
-  EXPECT_EQ(g.screens.NoticeText, "text74 ");
+  EXPECT_EQ(g.covers.NoticeText, "text74 ");
 }
 
 TEST_F(BeltTest, ANumberedReadableWithoutDialogueFallsToTheItemNumbers) {

@@ -51,7 +51,7 @@ const ChanceCase kChanceCases[] = {
 };
 
 bool CastPasses(int16_t spell) {
-  PartyMember& caster = g.rules.Party[0];
+  PartyMember& caster = g.party.Party[0];
   g.spells.SpellTargetMember = -1;
   g.spells.SpellEffectStarted = 0;
   caster.ReadiedSpell = spell;
@@ -102,9 +102,9 @@ TEST_F(SpellTest, AFailedCastIsToldInTheCastersColourWithAPitchedSoundAndShowsNo
   Ready(kSpellResurrection, 1);
   fake.random.Push({0.9f, 0.5f});  // the roll, then the sound's pitch
   CastSpell(0, 0);
-  EXPECT_EQ(g.screens.NoticeText, "text76 ");
-  EXPECT_EQ(g.screens.NoticeColour, 10);
-  EXPECT_EQ(g.screens.NoticeDuration, 1500);
+  EXPECT_EQ(g.covers.NoticeText, "text76 ");
+  EXPECT_EQ(g.covers.NoticeColour, 10);
+  EXPECT_EQ(g.covers.NoticeDuration, 1500);
   EXPECT_EQ(Sounds(), std::vector<std::string>{"gui_spellf"});
   EXPECT_EQ(fake.random.Remaining(), 0u);
   EXPECT_EQ(g.shell.GameMode, kModePlay);
@@ -133,7 +133,7 @@ TEST_F(SpellTest, ManaIsChargedWhetherTheCastWorksOrFailsNeverBelowZero) {
     SCOPED_TRACE(c.name);
     g.spells = SpellState{};
     g.shell.GameMode = kModePlay;
-    g.rules.PartyInvisibleTime = 0;  // invisible already: no monster is looked at
+    g.party.PartyInvisibleTime = 0;  // invisible already: no monster is looked at
     Ready(c.spell, 1);
     g.data.Spells[c.spell].Difficulty = c.fails ? 200 : 0;
     PartyMember& m = Member(0);
@@ -153,7 +153,7 @@ TEST_F(SpellTest, ManaIsChargedWhetherTheCastWorksOrFailsNeverBelowZero) {
 TEST_F(SpellTest, ARunningManaRegenerationKeepsItsTick) {
   Ready(kSpellInvisibility, 1);
   Member(0).ManaRegenTick = 77;
-  g.rules.PartyInvisibleTime = 0;
+  g.party.PartyInvisibleTime = 0;
   CastReadied();
   EXPECT_EQ(Member(0).ManaRegenTick, 77);
 }

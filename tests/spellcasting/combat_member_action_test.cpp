@@ -104,7 +104,7 @@ TEST_F(MemberActionTest, HitAndMissSoundsByWeaponClass) {
 
 TEST_F(MemberActionTest, SwingingAtNothingStillCostsTheAction) {
   InitMapCells();
-  ClearUpperList(g.rules.Monsters, g.rules.MonstersUpper);
+  ClearUpperList(g.level.Monsters, g.level.MonstersUpper);
   PartyMemberAction(0);
   EXPECT_EQ(Member(0).ActionStartTick, Now());
   Member(1).Weapon = -1;
@@ -207,8 +207,8 @@ TEST_F(MemberActionTest, AFullyAbsorbedBlowIsToldButCostsTheAction) {
   fake.random.Push({0.99f, 0.0f, 0.5f});
   PartyMemberAction(0);
   EXPECT_FLOAT_EQ(Lost(), 0);
-  EXPECT_EQ(g.screens.NoticeText, "text56 ");
-  EXPECT_EQ(g.screens.NoticeColour, 10);
+  EXPECT_EQ(g.covers.NoticeText, "text56 ");
+  EXPECT_EQ(g.covers.NoticeColour, 10);
   EXPECT_EQ(Member(0).ActionStartTick, Now());
 }
 
@@ -230,7 +230,7 @@ TEST_F(MemberActionTest, BowsShootPastOpenDoorsButNotThroughClosedOnes) {
     Member(0).ActionStartTick = 0;
     SideOf(here, 0).Kind = kind;
     PartyMemberAction(0);
-    EXPECT_EQ(g.screens.NoticeText, "text53 ");
+    EXPECT_EQ(g.covers.NoticeText, "text53 ");
     EXPECT_EQ(Member(0).ActionStartTick, 0) << "a refusal leaves the hands free";
   }
   SideOf(here, 0).Kind = kSidePlain;
@@ -245,10 +245,10 @@ TEST_F(MemberActionTest, ThrowingWeaponsAndMagicItemsStopAtAnOpenDoor) {
   SideOf(g.engine.PartyCell, 0).Kind = kSideOpenDoor;
   Member(0).Weapon = 62;
   PartyMemberAction(0);
-  EXPECT_EQ(g.screens.NoticeText, "text54 ");
+  EXPECT_EQ(g.covers.NoticeText, "text54 ");
   Member(0).Weapon = 63;
   PartyMemberAction(0);
-  EXPECT_EQ(g.screens.NoticeText, "text55 ");
+  EXPECT_EQ(g.covers.NoticeText, "text55 ");
   EXPECT_EQ(Member(0).ActionStartTick, 0);
   EXPECT_EQ(g.engine.ProjectilesUpper, -1);
 
@@ -455,15 +455,15 @@ TEST_F(MemberActionTest, TheSpellHand) {
   for (int16_t kind : {kSideClosedDoor, kSideOpaque, kSideForwardOnly}) {
     SideOf(g.engine.PartyCell, 0).Kind = kind;
     PartyMemberAction(3);
-    EXPECT_EQ(g.screens.NoticeText, "text57 ") << kind;
+    EXPECT_EQ(g.covers.NoticeText, "text57 ") << kind;
     EXPECT_EQ(m.ActionStartTick, 0);
   }
   SideOf(g.engine.PartyCell, 0).Kind = kSideOpenDoor;
   m.ReadiedSpell = kSpellCurePoison;  // cure poison at its lowest power asks for a portrait
   fake.random.Push(0.0f);             // the cast's failure roll, passed
   PartyMemberAction(3);
-  EXPECT_EQ(g.screens.NoticeText, "text58 ");
-  EXPECT_EQ(g.screens.NoticeColour, 11);
+  EXPECT_EQ(g.covers.NoticeText, "text58 ");
+  EXPECT_EQ(g.covers.NoticeColour, 11);
   EXPECT_EQ(m.ActionStartTick, Now());
 }
 

@@ -307,11 +307,11 @@ TEST_F(SpellAnimationTest, SinesAndCosinesAreTakenInDouble) {
 
 TEST_F(SpellAnimationTest, AfterAnyTintTheViewsLightIsTheUntintedOne) {
   BuildColourTable();
-  const auto plain = g.engine.ShadeColours;
+  const auto plain = g.shell.ShadeColours;
   for (int16_t kind : {8, 10, 11, 16, 17, 18, 20, 23}) {
     SCOPED_TRACE(kind);
     Run(kind, kind == 8 || kind == 20 ? 2 : 0);
-    EXPECT_EQ(g.engine.ShadeColours, plain);
+    EXPECT_EQ(g.shell.ShadeColours, plain);
   }
 }
 

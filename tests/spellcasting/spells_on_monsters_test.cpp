@@ -56,8 +56,8 @@ class MonsterSpellTest : public SpellTest {
   void ExpectAllDrawsUsed() { EXPECT_EQ(fake.random.Remaining(), 0u); }
   // Starts the next case of a table: no monster on the level and no resistance in any type.
   static void NextCase() {
-    for (const MonsterInstance& m : g.rules.Monsters) At(m.Cell).MonsterIndex = -1;
-    ClearUpperList(g.rules.Monsters, g.rules.MonstersUpper);
+    for (const MonsterInstance& m : g.level.Monsters) At(m.Cell).MonsterIndex = -1;
+    ClearUpperList(g.level.Monsters, g.level.MonstersUpper);
     for (MonsterType& t : g.data.MonsterTypes) t.ResistDeath = t.ResistChaos = 0;
   }
 };

@@ -88,14 +88,14 @@ TEST_F(PartySpellTest, RejuvenationAtTheTopHalvesThePoisonOfTheLivingUnprotected
   EXPECT_FLOAT_EQ(Member(1).PoisonStrength, 3);
   EXPECT_EQ(Member(2).PoisonTime, 5001);
   EXPECT_EQ(Member(3).PoisonTime, 4000);
-  EXPECT_EQ(g.screens.NoticeText, "text77 ");
+  EXPECT_EQ(g.covers.NoticeText, "text77 ");
 }
 
 TEST_F(PartySpellTest, HealingATargetInSpellImmuneArmourIsReportedAndStillShown) {
   Ready(kSpellHealingTouch, 2);
   Member(1).Armour = kItemSpellImmuneArmour;
   CastOn(1, {0.5f});
-  EXPECT_EQ(g.screens.NoticeText, "text77 ");
+  EXPECT_EQ(g.covers.NoticeText, "text77 ");
   EXPECT_EQ(Sounds(), (std::vector<std::string>{"gui_spellf", "spell0a"}));
   EXPECT_EQ(g.shell.GameMode, kModeSpellAnimation);
 }
@@ -152,7 +152,7 @@ TEST_F(PartySpellTest, ASpellRefusedForItsTargetsArmourShowsNothingAndCosts) {
     CastOn(1);
     EXPECT_EQ(g.shell.GameMode, kModePlay);
     EXPECT_EQ(g.spells.SpellTargetMember, -1);
-    EXPECT_EQ(g.screens.NoticeText, "text77 ");
+    EXPECT_EQ(g.covers.NoticeText, "text77 ");
     EXPECT_EQ(Member(0).Mana, 90);
     EXPECT_EQ(Member(1).Health, spell == 5 ? 0 : 100);
   }
@@ -293,7 +293,7 @@ TEST_F(PartySpellTest, SchoolProtectionsByTier) {
                                          {"nature from 8", 19, 9, 2, 1}}) {
     SCOPED_TRACE(c.name);
     g.spells = SpellState{};
-    for (PartyMember& m : g.rules.Party) m.ResistLife = m.ResistDeath = m.ResistChaos = m.ResistNature = 0;
+    for (PartyMember& m : g.party.Party) m.ResistLife = m.ResistDeath = m.ResistChaos = m.ResistNature = 0;
     Ready(c.spell, c.magic);
     CastOn(2);
     const int16_t slot = c.spell / 6;
@@ -449,8 +449,8 @@ TEST_F(PartySpellTest, HasteOnOneMemberBelowEight) {
     SCOPED_TRACE(c.name);
     g.spells = SpellState{};
     g.shell.GameMode = kModePlay;
-    g.screens.NoticeText.clear();
-    g.screens.NoticeDuration = 0;
+    g.covers.NoticeText.clear();
+    g.covers.NoticeDuration = 0;
     fake.audio.Clear();
     PartyMember& t = Member(1);
     t.HasteTime = -1;
@@ -469,7 +469,7 @@ TEST_F(PartySpellTest, HasteOnOneMemberBelowEight) {
     EXPECT_EQ(t.HasteTime, c.hasted ? 25000 : -1);
     EXPECT_EQ(Has(1, 3), c.hasted);
     EXPECT_EQ(Has(1, 9), c.slowed && !c.hasted);
-    EXPECT_EQ(g.screens.NoticeText, c.notice);
+    EXPECT_EQ(g.covers.NoticeText, c.notice);
     EXPECT_EQ(Sounds(), c.sounds);
     EXPECT_EQ(Member(0).Mana, 90);
     Member(0).Mana = 100;
@@ -503,13 +503,13 @@ TEST_F(PartySpellTest, InvisibilityLastsByMagicRingAndEffect) {
                                          {3, -1, true, 72000}}) {
     SCOPED_TRACE(c.time);
     g.spells = SpellState{};
-    g.rules.PartyInvisibleTime = -1;
+    g.party.PartyInvisibleTime = -1;
     Member(0).Ring2 = c.ring;
     Member(0).ItemEffectTime[1] = c.effect ? 0 : -1;
     Ready(kSpellInvisibility, c.magic);
     CastReadied();
-    EXPECT_EQ(g.rules.PartyInvisibleTime, c.time);
-    EXPECT_EQ(g.rules.PartyInvisibleStart, Now());
+    EXPECT_EQ(g.party.PartyInvisibleTime, c.time);
+    EXPECT_EQ(g.party.PartyInvisibleStart, Now());
     EndSpellAnimation(0);
   }
 }

@@ -16,9 +16,9 @@ class CellEntryTest : public LevelStoryTest {
     RunCellEntryEvents();
   }
   static void Monsters(int count) {
-    g.rules.Monsters.assign(count, MonsterInstance{});
-    for (MonsterInstance& m : g.rules.Monsters) m.FrightenedTime = -1;
-    ResizeUpperList(g.rules.Monsters, g.rules.MonstersUpper, count);
+    g.level.Monsters.assign(count, MonsterInstance{});
+    for (MonsterInstance& m : g.level.Monsters) m.FrightenedTime = -1;
+    ResizeUpperList(g.level.Monsters, g.level.MonstersUpper, count);
   }
   static void OpenCells(std::initializer_list<int16_t> cells) {
     for (int16_t c : cells) At(c).Exists = -1;
@@ -28,9 +28,9 @@ class CellEntryTest : public LevelStoryTest {
 TEST_F(CellEntryTest, AOnceTextShowsOnTheFirstArrivalOnly) {
   Arrive("mapa5", 732);
   EXPECT_EQ(Notice(), "text 162 ");
-  EXPECT_EQ(g.screens.NoticeDuration, 2500);
-  EXPECT_EQ(g.screens.NoticeColour, 1000);
-  g.screens.NoticeText.clear();
+  EXPECT_EQ(g.covers.NoticeDuration, 2500);
+  EXPECT_EQ(g.covers.NoticeColour, 1000);
+  g.covers.NoticeText.clear();
   Arrive("mapa5", 732);
   EXPECT_EQ(Notice(), "");
 }
@@ -44,7 +44,7 @@ TEST_F(CellEntryTest, TheSpinnerOfTheFifthLevelTurnsThePartyThreeQuartersToTheRi
   EXPECT_EQ(g.engine.PartyCell, 1058);
   EXPECT_EQ(g.engine.PartyFacing, 0);
   EXPECT_EQ(Notice(), "text 161 ");
-  EXPECT_EQ(g.screens.NoticeDuration, 600);
+  EXPECT_EQ(g.covers.NoticeDuration, 600);
   // Turning on the cell does not spin the party again.
   MoveParty(kTurnLeft);
   EXPECT_EQ(g.engine.PartyFacing, 3);
@@ -78,17 +78,17 @@ TEST_F(CellEntryTest, ArrivingOnAPlatePressesIt) {
 TEST_F(CellEntryTest, AHoleLetsThePartyFallOnlyWhileOpen) {
   // A shut hole is plain floor: nothing happens, and a later row for another cell does not run.
   Arrive("mapa5", 1196);
-  EXPECT_EQ(g.screens.TransitionActive, 0);
+  EXPECT_EQ(g.covers.TransitionActive, 0);
 }
 
 TEST_F(CellEntryTest, FlagsMakeAnEventHappenOnce) {
   Monsters(1);
   Arrive("mapa1", 1018);
-  EXPECT_EQ(g.story.StoryFlags[15], 1);
-  EXPECT_EQ(g.rules.Monsters[0].Active, -1);
-  g.rules.Monsters[0].Active = 0;
+  EXPECT_EQ(g.rules.StoryFlags[15], 1);
+  EXPECT_EQ(g.level.Monsters[0].Active, -1);
+  g.level.Monsters[0].Active = 0;
   Arrive("mapa1", 1018);
-  EXPECT_EQ(g.rules.Monsters[0].Active, 0);
+  EXPECT_EQ(g.level.Monsters[0].Active, 0);
 }
 
 TEST_F(CellEntryTest, ThePassageOfTheFourteenthLevelOpensForEitherFlag) {
@@ -99,10 +99,10 @@ TEST_F(CellEntryTest, ThePassageOfTheFourteenthLevelOpensForEitherFlag) {
   SideOf(816, 0).Kind = kSideClosedDoor;
   SideOf(736, 1).Kind = kSideClosedDoor;
   Arrive("mapa14", 731);
-  EXPECT_EQ(g.story.StoryFlags[25], 0);
-  g.story.StoryFlags[24] = 1;
+  EXPECT_EQ(g.rules.StoryFlags[25], 0);
+  g.rules.StoryFlags[24] = 1;
   Arrive("mapa14", 731);
-  EXPECT_EQ(g.story.StoryFlags[25], 1);
+  EXPECT_EQ(g.rules.StoryFlags[25], 1);
   for (int16_t cell : {816, 736}) {
     const int16_t side = cell == 816 ? 0 : 1;
     EXPECT_EQ(Object(cell, side, 0).Visible, 0);
@@ -114,13 +114,13 @@ TEST_F(CellEntryTest, ThePassageOfTheFourteenthLevelOpensForEitherFlag) {
 TEST_F(CellEntryTest, TheGuardsWakeOnlyOnceTheirWayIsOpen) {
   Monsters(3);
   Arrive("mapa13", 979);
-  EXPECT_EQ(g.rules.Monsters[0].Active, 0);
+  EXPECT_EQ(g.level.Monsters[0].Active, 0);
   SideOf(979, 1).Kind = kSideOpenDoor;
   Arrive("mapa13", 979);
-  EXPECT_EQ(g.rules.Monsters[0].Active, -1);
-  EXPECT_EQ(g.rules.Monsters[1].Active, -1);
+  EXPECT_EQ(g.level.Monsters[0].Active, -1);
+  EXPECT_EQ(g.level.Monsters[1].Active, -1);
   // The third guard's own story shuts the way instead of waking it.
-  EXPECT_EQ(g.rules.Monsters[2].Active, 0);
+  EXPECT_EQ(g.level.Monsters[2].Active, 0);
   EXPECT_EQ(SideOf(979, 1).Kind, kSidePlain);
 }
 

@@ -286,25 +286,25 @@ TEST_F(DemoDialoguesTest, TheFirstScenePaysListensAndSendsThePartyBack) {
   MakeMember(2, 3);
   StartDialogue("dialog01", 0);
   ASSERT_TRUE(DialogueRuns());
-  EXPECT_NE(g.screens.SceneImage, -1);
+  EXPECT_NE(g.data.SceneImage, -1);
   ChooseDialogueAnswer(2);
   EXPECT_EQ(g.rules.PartyGold, 25);
   EXPECT_EQ(g.rules.HandItem, 172);
   EXPECT_EQ(Member(0).Backpack[0], 57);
   EXPECT_GT(Member(0).Experience, 0);
-  EXPECT_EQ(g.story.StoryFlags[60], 1);
+  EXPECT_EQ(g.rules.StoryFlags[60], 1);
   EXPECT_EQ(g.story.DialogueCallDepth, 0);
   fake.random.Push(0.2f);
   ChooseDialogueAnswer(0);
   EXPECT_EQ(g.story.DialogueText.rfind("Claws", 0), 0u) << g.story.DialogueText;
-  ASSERT_EQ(g.story.TimedEventsUpper, 0);
-  EXPECT_EQ(g.story.TimedEvents[0].EventId, 5);
+  ASSERT_EQ(g.engine.TimedEventsUpper, 0);
+  EXPECT_EQ(g.engine.TimedEvents[0].EventId, 5);
   // The fade back ignores clicks while it runs, so the scene ends with it rather than wait for one.
   ChooseDialogueAnswer(5);
   EXPECT_FALSE(DialogueRuns());
   EXPECT_EQ(g.story.SceneSound, -1);
-  EXPECT_EQ(g.screens.TransitionActive, -1);
-  EXPECT_EQ(g.screens.TransitionTargetCell, 1058);
+  EXPECT_EQ(g.covers.TransitionActive, -1);
+  EXPECT_EQ(g.covers.TransitionTargetCell, 1058);
   EXPECT_EQ(g.shell.GameMode, kModePlay);
 }
 
@@ -318,10 +318,10 @@ TEST_F(DemoDialoguesTest, TheBonePassageGivesThePackOnceAndLeadsToTheVault) {
   EXPECT_EQ(g.data.Spells[18].Known, -1);
   EXPECT_EQ(g.data.Spells[18].Level, 1);
   EXPECT_EQ(g.rules.HandItem, 213);
-  EXPECT_EQ(g.screens.DiaryLinesUpper, 0);
+  EXPECT_EQ(g.story.DiaryLinesUpper, 0);
   ChooseDialogueAnswer(1);
   EXPECT_FALSE(DialogueRuns());
-  EXPECT_NE(g.screens.TransitionActive, -1);
+  EXPECT_NE(g.covers.TransitionActive, -1);
 
   // A second visit offers the stair but not the pack, so the spells are not raised again.
   StartDialogue("dialog04", 0);
@@ -331,9 +331,9 @@ TEST_F(DemoDialoguesTest, TheBonePassageGivesThePackOnceAndLeadsToTheVault) {
   ChooseDialogueAnswer(0);
   EXPECT_FALSE(DialogueRuns());
   EXPECT_EQ(g.data.Spells[18].Level, 1);
-  EXPECT_EQ(g.screens.TransitionActive, -1);
-  EXPECT_EQ(g.screens.TransitionText, "mapa2");
-  EXPECT_EQ(g.screens.TransitionTargetCell, 1099);
+  EXPECT_EQ(g.covers.TransitionActive, -1);
+  EXPECT_EQ(g.covers.TransitionText, "mapa2");
+  EXPECT_EQ(g.covers.TransitionTargetCell, 1099);
 }
 
 // The game ends only after the last level: the vault's grate, the lift of the flooded halls and the
@@ -354,17 +354,17 @@ TEST_F(DemoDialoguesTest, OnlyTheSilverMapLeadsToTheEnding) {
   };
   for (const Way& way : ways) {
     SCOPED_TRACE(std::string(way.scene) + " answer " + std::to_string(way.answer));
-    g.screens.TransitionActive = 0;
-    g.screens.TransitionText = "";
+    g.covers.TransitionActive = 0;
+    g.covers.TransitionText = "";
     g.shell.GameMode = kModeDialogue;
     StartDialogue(way.scene, 0);
     ASSERT_TRUE(DialogueRuns());
     ChooseDialogueAnswer(way.answer);
     EXPECT_FALSE(DialogueRuns());
-    EXPECT_EQ(g.story.TimedEventsUpper, -1);
-    EXPECT_EQ(g.screens.TransitionText, way.level);
+    EXPECT_EQ(g.engine.TimedEventsUpper, -1);
+    EXPECT_EQ(g.covers.TransitionText, way.level);
     if (way.cell != 0) {
-      EXPECT_EQ(g.screens.TransitionTargetCell, way.cell);
+      EXPECT_EQ(g.covers.TransitionTargetCell, way.cell);
     }
   }
 
@@ -372,8 +372,8 @@ TEST_F(DemoDialoguesTest, OnlyTheSilverMapLeadsToTheEnding) {
   StartDialogue("dialog79", 0);
   ChooseDialogueAnswer(2);
   EXPECT_FALSE(DialogueRuns());
-  ASSERT_EQ(g.story.TimedEventsUpper, 0);
-  EXPECT_EQ(g.story.TimedEvents[0].EventId, 11);
+  ASSERT_EQ(g.engine.TimedEventsUpper, 0);
+  EXPECT_EQ(g.engine.TimedEvents[0].EventId, 11);
 
   g.shell.GameMode = kModeDialogue;
   StartDialogue("dialog78", 0);

@@ -25,14 +25,14 @@ using DialoguesTest = StoryTest;
 TEST_F(DialoguesTest, ADialogueOverTheViewFreezesTheClockUntilItsLastAnswer) {
   Script("talk", {"[1]", "dprint Hello", "dshowbutton 0 2", "dshowbutton 1 0", "[end]", "[2]", "dprint More",
                   "dcolorp 2", "dshowbutton 1 0", "[end]"});
-  g.screens.NoticeShown = -1;
-  g.screens.TransitionActive = -1;
+  g.covers.NoticeShown = -1;
+  g.covers.TransitionActive = -1;
   StartDialogue("talk", 0);
   EXPECT_TRUE(DialogueRuns());
   EXPECT_EQ(g.shell.GameMode, kModeDialogue);
   EXPECT_EQ(g.shell.TimeFrozenSince, Now());
-  EXPECT_EQ(g.screens.NoticeShown, 0);
-  EXPECT_EQ(g.screens.TransitionActive, 0);
+  EXPECT_EQ(g.covers.NoticeShown, 0);
+  EXPECT_EQ(g.covers.TransitionActive, 0);
   EXPECT_EQ(g.story.CurrentDialogue, "talk");
 
   fake.clock.Advance(500);
@@ -99,7 +99,7 @@ TEST_F(DialoguesTest, TheIntroEndsWithTheSecondLogoAndIsNotShownAgain) {
   g.shell.MusicOn = -1;
   g.shell.CurrentMusic = g.shell.AppPath + "\\data\\music\\intro.mp3";
   folder.WriteText("data\\music\\level.mp3", "x");
-  g.data.LevelMusic = "level.mp3";
+  g.shell.LevelMusic = "level.mp3";
   folder.WriteText("data\\velmorath.ini", "[General]\r\nIntro=True\r\n");
   Script("introdata", {"[1]", "dshowimage intro.plx", "dshowbutton 1 0", "[end]"});
   StartDialogue("introdata", -1);
@@ -107,7 +107,7 @@ TEST_F(DialoguesTest, TheIntroEndsWithTheSecondLogoAndIsNotShownAgain) {
   ChooseDialogueAnswer(1);
   EXPECT_EQ(g.shell.GameMode, kModeSecondLogo);
   EXPECT_EQ(fake.graphics.LiveImages(), std::vector<std::string>{"logo2.plx"});
-  EXPECT_EQ(fake.graphics.ImageName(g.screens.SceneImage), "logo2.plx");
+  EXPECT_EQ(fake.graphics.ImageName(g.data.SceneImage), "logo2.plx");
   EXPECT_EQ(GetPrivateProfileString("General", "Intro", "", SettingsFilePath()), "False");
   // The intro leaves the clock frozen and the menu's music playing.
   EXPECT_NE(g.shell.TimeFrozenSince, -1);
@@ -127,7 +127,7 @@ TEST_F(DialoguesTest, ADialogueNameWithAFolderIsNotOpened) {
   for (const char* name : {"..\\secret", "../secret", "sub\\talk", ""}) {
     StartDialogue(name, 0);
     EXPECT_FALSE(DialogueRuns()) << name;
-    EXPECT_EQ(g.story.StoryFlags[1], 0) << name;
+    EXPECT_EQ(g.rules.StoryFlags[1], 0) << name;
     EXPECT_EQ(g.shell.GameMode, kModePlay) << name;
   }
 }
@@ -147,8 +147,8 @@ TEST_F(DialoguesTest, ADialogueStartedOverAnotherReplacesItCallsAndAll) {
   EXPECT_FALSE(DialogueRuns());
   StartDialogue("second", 0);
   ChooseDialogueAnswer(0);
-  EXPECT_EQ(g.story.StoryFlags[1], 0);
-  EXPECT_EQ(g.story.StoryFlags[2], 1);
+  EXPECT_EQ(g.rules.StoryFlags[1], 0);
+  EXPECT_EQ(g.rules.StoryFlags[2], 1);
 }
 
 TEST_F(DialoguesTest, AShopTakesOverTheTintTheSceneSoundAndTheFrozenClock) {
@@ -158,7 +158,7 @@ TEST_F(DialoguesTest, AShopTakesOverTheTintTheSceneSoundAndTheFrozenClock) {
   RunSection({"dguicolor 10 10 10", "dplaysound wind 1", "dstartshop smith", "dsetvarr 1 1"});
   EXPECT_FALSE(DialogueRuns());
   EXPECT_EQ(g.story.SceneOverPlay, -1);
-  EXPECT_EQ(g.story.StoryFlags[1], 0);
+  EXPECT_EQ(g.rules.StoryFlags[1], 0);
   EXPECT_EQ(g.story.FrameTint.Red, 10);
   EXPECT_EQ(g.story.SceneSound, 0);
   EXPECT_NE(g.shell.TimeFrozenSince, -1);
@@ -169,16 +169,16 @@ TEST_F(DialoguesTest, EndingRestoresTintSoundsAndTheLevelMusic) {
   g.shell.SoundOn = -1;
   g.shell.MusicOn = -1;
   folder.WriteText("data\\music\\level.mp3", "x");
-  g.data.LevelMusic = "level.mp3";
+  g.shell.LevelMusic = "level.mp3";
   RunSection({"dguicolor 10 10 10", "dplaysound wind 1", "dstopsounds", "dshowimage scene.plx", "denddialog",
               "dsetvarr 1 1"});
   EXPECT_FALSE(DialogueRuns());
-  EXPECT_EQ(g.story.StoryFlags[1], 0);
+  EXPECT_EQ(g.rules.StoryFlags[1], 0);
   EXPECT_EQ(g.story.FrameTint.Red, 255);
   EXPECT_EQ(g.story.SceneSound, -1);
   EXPECT_TRUE(fake.audio.LiveSounds().empty());
   EXPECT_TRUE(fake.graphics.LiveImages().empty());
-  EXPECT_EQ(g.screens.SceneImage, -1);
+  EXPECT_EQ(g.data.SceneImage, -1);
   EXPECT_EQ(g.shell.CurrentMusic, g.shell.AppPath + "\\data\\music\\level.mp3");
 }
 
@@ -193,7 +193,7 @@ TEST_F(DialoguesTest, ShowingANewCharacterEndsTheDialogueOnTheCreationScreen) {
   EXPECT_EQ(Member(2).Name, "Ada");
   EXPECT_EQ(g.story.CharacterDescription, "A smith ");
   EXPECT_TRUE(g.story.CharacterFile.Open);
-  EXPECT_EQ(g.story.StoryFlags[1], 0);
+  EXPECT_EQ(g.rules.StoryFlags[1], 0);
   CloseCharacterScript();
   EXPECT_FALSE(g.story.CharacterFile.Open);
   EXPECT_EQ(g.story.CharacterDescription, "");
@@ -203,9 +203,9 @@ class ConsequenceTest : public StoryTest {
  public:
   ConsequenceTest() {
     for (int16_t cell : {1377, 1378}) g.shell.MapCells[cell].MonsterIndex = -1;
-    ResizeUpperList(g.rules.Monsters, g.rules.MonstersUpper, 1);
-    g.rules.Monsters[0].Cell = 1378;
-    g.rules.Monsters[0].Type = 4;
+    ResizeUpperList(g.level.Monsters, g.level.MonstersUpper, 1);
+    g.level.Monsters[0].Cell = 1378;
+    g.level.Monsters[0].Type = 4;
     g.shell.MapCells[1378].MonsterIndex = 0;
     CellSide& side = g.shell.MapCells[576].Sides[0];
     side.WallObjects.resize(1);
@@ -219,37 +219,37 @@ class ConsequenceTest : public StoryTest {
 };
 
 TEST_F(ConsequenceTest, Dialog07MarksTheCellOpensTheObjectAndSchedulesEvent4) {
-  g.story.StoryFlags[16] = 2;
+  g.rules.StoryFlags[16] = 2;
   g.shell.MarkerCells = {300, 0};
   EndOf("Dialog07");
   EXPECT_EQ(g.shell.MapCells[1253].Kind, kCellMarker);
   EXPECT_EQ(g.shell.MarkerCells, (std::vector<int16_t>{300, 1253, 0}));
   EXPECT_EQ(g.shell.MapCells[576].Sides[0].WallObjects[0].Frame, 1);
-  ASSERT_EQ(g.story.TimedEventsUpper, 0);
-  EXPECT_EQ(g.story.TimedEvents[0].EventId, 4);
-  EXPECT_EQ(g.story.TimedEvents[0].Delay, 1000);
-  EXPECT_EQ(g.story.TimedEvents[0].KeepOnLevelChange, 1);
+  ASSERT_EQ(g.engine.TimedEventsUpper, 0);
+  EXPECT_EQ(g.engine.TimedEvents[0].EventId, 4);
+  EXPECT_EQ(g.engine.TimedEvents[0].Delay, 1000);
+  EXPECT_EQ(g.engine.TimedEvents[0].KeepOnLevelChange, 1);
 }
 
 TEST_F(ConsequenceTest, RowsApplyOnlyWhenTheirFlagsSaySo) {
   EndOf("dialog07");
-  EXPECT_EQ(g.story.TimedEventsUpper, -1);
+  EXPECT_EQ(g.engine.TimedEventsUpper, -1);
   EXPECT_NE(g.shell.MapCells[1253].Kind, kCellMarker);
-  g.story.StoryFlags[2] = 2;
+  g.rules.StoryFlags[2] = 2;
   EndOf("dialog10");
-  EXPECT_EQ(g.story.StoryFlags[2], 2);  // nobody has face 8
+  EXPECT_EQ(g.rules.StoryFlags[2], 2);  // nobody has face 8
   MakeMember(3, 8);
   EndOf("dialog10");
-  EXPECT_EQ(g.story.StoryFlags[2], 3);
-  ASSERT_EQ(g.story.TimedEventsUpper, 0);
-  EXPECT_EQ(g.story.TimedEvents[0].EventId, 16);
+  EXPECT_EQ(g.rules.StoryFlags[2], 3);
+  ASSERT_EQ(g.engine.TimedEventsUpper, 0);
+  EXPECT_EQ(g.engine.TimedEvents[0].EventId, 16);
 }
 
 TEST_F(ConsequenceTest, Dialog41StepsMonster0AsideOnceWhenItsWayIsFree) {
-  g.story.StoryFlags[26] = 1;
+  g.rules.StoryFlags[26] = 1;
   EndOf("dialog41");
-  const MonsterInstance& m = g.rules.Monsters[0];
-  EXPECT_EQ(g.story.StoryFlags[26], 2);
+  const MonsterInstance& m = g.level.Monsters[0];
+  EXPECT_EQ(g.rules.StoryFlags[26], 2);
   EXPECT_EQ(m.Cell, 1377);
   EXPECT_EQ(m.Facing, 2);
   EXPECT_EQ(m.CameFrom, 2);
@@ -257,9 +257,9 @@ TEST_F(ConsequenceTest, Dialog41StepsMonster0AsideOnceWhenItsWayIsFree) {
   EXPECT_EQ(g.shell.MapCells[1377].MonsterIndex, 0);
   EXPECT_EQ(g.shell.MapCells[1378].MonsterIndex, -1);
   // A second ending changes nothing.
-  g.rules.Monsters[0].Cell = 1378;
+  g.level.Monsters[0].Cell = 1378;
   EndOf("dialog41");
-  EXPECT_EQ(g.rules.Monsters[0].Cell, 1378);
+  EXPECT_EQ(g.level.Monsters[0].Cell, 1378);
 }
 
 TEST_F(ConsequenceTest, Dialog41SkipsTheStepWhenMonster0IsElsewhereOrTheWayIsTaken) {
@@ -269,33 +269,33 @@ TEST_F(ConsequenceTest, Dialog41SkipsTheStepWhenMonster0IsElsewhereOrTheWayIsTak
   };
   for (const Case& c : {Case{"monster elsewhere", 900, 0, -1}, Case{"party on the target", 1378, 1377, -1},
                         Case{"another monster on the target", 1378, 0, 1}}) {
-    g.story.StoryFlags[26] = 1;
-    g.rules.Monsters[0].Cell = c.monsterCell;
+    g.rules.StoryFlags[26] = 1;
+    g.level.Monsters[0].Cell = c.monsterCell;
     g.engine.PartyCell = c.partyCell;
     g.shell.MapCells[1377].MonsterIndex = c.otherOnTarget;
     EndOf("dialog41");
-    EXPECT_EQ(g.story.StoryFlags[26], 2) << c.what;
-    EXPECT_EQ(g.rules.Monsters[0].Cell, c.monsterCell) << c.what;
+    EXPECT_EQ(g.rules.StoryFlags[26], 2) << c.what;
+    EXPECT_EQ(g.level.Monsters[0].Cell, c.monsterCell) << c.what;
     EXPECT_EQ(g.shell.MapCells[1377].MonsterIndex, c.otherOnTarget) << c.what;
   }
-  ClearUpperList(g.rules.Monsters, g.rules.MonstersUpper);
-  g.story.StoryFlags[26] = 1;
+  ClearUpperList(g.level.Monsters, g.level.MonstersUpper);
+  g.rules.StoryFlags[26] = 1;
   EndOf("dialog41");
   EndOf("dialog48");
-  EXPECT_EQ(g.story.StoryFlags[26], 2);
+  EXPECT_EQ(g.rules.StoryFlags[26], 2);
 }
 
 TEST_F(ConsequenceTest, TheRowsWithoutConditions) {
   EndOf("dialog46");
   EXPECT_NE(g.shell.MapCells[526].Kind, kCellChasm);
-  g.story.StoryFlags[47] = 2;
+  g.rules.StoryFlags[47] = 2;
   EndOf("dialog46");
   EXPECT_EQ(g.shell.MapCells[526].Kind, kCellChasm);
   EXPECT_EQ(g.shell.MapCells[526].SceneryVisible, -1);
   EndOf("dialog48");
-  EXPECT_EQ(g.rules.Monsters[0].Aware, -1);
+  EXPECT_EQ(g.level.Monsters[0].Aware, -1);
   EndOf("dialog76");
-  EXPECT_EQ(g.story.StoryFlags[56], 1);
+  EXPECT_EQ(g.rules.StoryFlags[56], 1);
   g.shell.GameRunning = -1;
   g.shell.MusicOn = -1;
   folder.WriteText("data\\music\\outro.mp3", "x");

@@ -30,19 +30,19 @@ TEST_F(PuzzleTest, TheCombinationLockOpensOnlyForTheLeversInTheirOrder) {
   for (int16_t side : {0, 3, 1}) Objects(654, side, 2);
   MakeDoor(655, 0, false);
   Click(654, 3, 0);  // out of order: no progress
-  EXPECT_EQ(g.story.StoryFlags[28], 0);
+  EXPECT_EQ(g.rules.StoryFlags[28], 0);
   Click(654, 3, 0);  // off again: everything starts over
   Click(654, 0, 0);
-  EXPECT_EQ(g.story.StoryFlags[28], 1);
+  EXPECT_EQ(g.rules.StoryFlags[28], 1);
   EXPECT_EQ(FrameOf(654, 0, 1), 1);  // the lever's mark follows it
   Click(654, 3, 0);
-  EXPECT_EQ(g.story.StoryFlags[28], 2);
+  EXPECT_EQ(g.rules.StoryFlags[28], 2);
   Click(654, 1, 0);
-  EXPECT_EQ(g.story.StoryFlags[28], 3);
+  EXPECT_EQ(g.rules.StoryFlags[28], 3);
   EXPECT_EQ(FrameOf(655, 0, 2), 1);
   Object(655, 0, 0).Frame = 3;
   Click(654, 3, 0);  // any lever off shuts the door
-  EXPECT_EQ(g.story.StoryFlags[28], 0);
+  EXPECT_EQ(g.rules.StoryFlags[28], 0);
   EXPECT_EQ(FrameOf(655, 0, 2), 0);
   EXPECT_EQ(FrameOf(654, 3, 1), 0);
 }
@@ -96,9 +96,9 @@ TEST_F(PuzzleTest, TheDoorWithTwoLocksOpensOnceBothAreOpen) {
   g.data.Items[277].Class = kClassKey;
   Hold(277);
   Click(849, 3, 0);  // the other lock's key
-  EXPECT_EQ(g.story.StoryFlags[30], 0);
+  EXPECT_EQ(g.rules.StoryFlags[30], 0);
   Click(769, 3, 0);
-  EXPECT_EQ(g.story.StoryFlags[31], 1);
+  EXPECT_EQ(g.rules.StoryFlags[31], 1);
   EXPECT_EQ(FrameOf(809, 3, 2), 0);
   Hold(276);
   Click(849, 3, 0);
@@ -121,40 +121,40 @@ TEST_F(PuzzleTest, TheLeverOpensTheWallOnlyOverThreeStonesAndNothingElse) {
   alcove.AlcoveItems[2].Item = 269;
   Click(453, 3, 0);
   EXPECT_EQ(SideOf(493, 3).Wall, 0);
-  EXPECT_EQ(g.story.StoryFlags[29], 1);
+  EXPECT_EQ(g.rules.StoryFlags[29], 1);
   Click(453, 3, 0);  // done: the row no longer answers
   EXPECT_EQ(FrameOf(453, 3, 0), 1);
 }
 
 TEST_F(PuzzleTest, KoraxComesOnlyFromHisOwnCellToAFreeOne) {
   Level("mapa17");
-  g.rules.Monsters.assign(1, MonsterInstance{});
-  ResizeUpperList(g.rules.Monsters, g.rules.MonstersUpper, 1);
-  g.rules.Monsters[0].FrightenedTime = -1;
-  g.rules.Monsters[0].Cell = 41;
+  g.level.Monsters.assign(1, MonsterInstance{});
+  ResizeUpperList(g.level.Monsters, g.level.MonstersUpper, 1);
+  g.level.Monsters[0].FrightenedTime = -1;
+  g.level.Monsters[0].Cell = 41;
   At(41).MonsterIndex = 0;
-  g.story.StoryFlags[23] = 3;
+  g.rules.StoryFlags[23] = 3;
   PlaceParty(808, 2);
   RunCellEntryEvents();
-  const MonsterInstance& korax = g.rules.Monsters[0];
+  const MonsterInstance& korax = g.level.Monsters[0];
   EXPECT_EQ(korax.Cell, 809);
   EXPECT_EQ(At(809).MonsterIndex, 0);
   EXPECT_EQ(At(41).MonsterIndex, -1);
   EXPECT_EQ(korax.Facing, 3);
   EXPECT_EQ(korax.Aware, -1);  // woken at the end of the scene, hunting
-  EXPECT_EQ(g.story.StoryFlags[23], 4);
-  EXPECT_EQ(g.story.StoryFlags[57], 1);
+  EXPECT_EQ(g.rules.StoryFlags[23], 4);
+  EXPECT_EQ(g.rules.StoryFlags[57], 1);
   EXPECT_EQ(korax.Active, -1);
 
   // Elsewhere, or with the cell taken, he stays where he is; the rest of the scene still runs.
-  g.rules.Monsters[0].Cell = 300;
+  g.level.Monsters[0].Cell = 300;
   At(809).MonsterIndex = -1;
-  g.story.StoryFlags[23] = 3;
-  g.story.StoryFlags[57] = 0;
+  g.rules.StoryFlags[23] = 3;
+  g.rules.StoryFlags[57] = 0;
   RunCellEntryEvents();
-  EXPECT_EQ(g.rules.Monsters[0].Cell, 300);
+  EXPECT_EQ(g.level.Monsters[0].Cell, 300);
   EXPECT_EQ(At(809).MonsterIndex, -1);
-  EXPECT_EQ(g.story.StoryFlags[23], 4);
+  EXPECT_EQ(g.rules.StoryFlags[23], 4);
 }
 
 TEST_F(PuzzleTest, TheFirstWayThroughTheHoleLeavesAGiftForAPartyWithoutItsNinthFace) {
@@ -163,10 +163,10 @@ TEST_F(PuzzleTest, TheFirstWayThroughTheHoleLeavesAGiftForAPartyWithoutItsNinthF
   fake.random.Push({0.5f, 0.5f});
   PlaceParty(631, 0);
   RunCellEntryEvents();
-  EXPECT_EQ(g.story.StoryFlags[40], 1);
+  EXPECT_EQ(g.rules.StoryFlags[40], 1);
   EXPECT_EQ(SideOf(659, 1).AlcoveItemLast, 0);
-  g.story.StoryFlags[40] = 0;
-  g.rules.Party[2].Face = 9;
+  g.rules.StoryFlags[40] = 0;
+  g.party.Party[2].Face = 9;
   RunCellEntryEvents();
   EXPECT_EQ(SideOf(659, 1).AlcoveItemLast, 0);
 }
@@ -217,18 +217,18 @@ TEST_F(PuzzleTest, TheLeverPairFiresOnlyOnceTheThreeAlcovesAreClosedAndThenNever
   SideOf(1344, 0).Kind = kSideAlcove;  // one offering alcove still open
   Object(1264, 1, 1).Frame = 1;
   Click(1266, 1, 1);
-  ASSERT_EQ(g.story.TimedEventsUpper, 0);
-  EXPECT_EQ(g.story.TimedEvents[0].EventId, 8);
-  EXPECT_EQ(g.story.TimedEvents[0].KeepOnLevelChange, 0);
+  ASSERT_EQ(g.engine.TimedEventsUpper, 0);
+  EXPECT_EQ(g.engine.TimedEvents[0].EventId, 8);
+  EXPECT_EQ(g.engine.TimedEvents[0].KeepOnLevelChange, 0);
   EXPECT_EQ(FrameOf(1385, 1, 2), 0);
-  EXPECT_EQ(g.story.StoryFlags[41], 0);
+  EXPECT_EQ(g.rules.StoryFlags[41], 0);
 
   SideOf(1344, 0).Kind = kSidePlain;
   Object(1266, 1, 1).Frame = 0;  // as the timed event leaves it
   Click(1266, 1, 1);
   EXPECT_EQ(FrameOf(1385, 1, 2), 1);
-  EXPECT_EQ(g.story.StoryFlags[41], 1);
-  EXPECT_EQ(g.story.TimedEventsUpper, 0);
+  EXPECT_EQ(g.rules.StoryFlags[41], 1);
+  EXPECT_EQ(g.engine.TimedEventsUpper, 0);
   const std::vector<std::string> sounds = Sounds();
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), "spell23b"), sounds.end());
 
@@ -248,7 +248,7 @@ TEST_F(PuzzleTest, EachStoneIsTakenOnceByWhicheverOfTheThreeAlcovesItIsGiven) {
   }
   Hold(269);
   Click(1345, 0, 0);
-  EXPECT_EQ(g.story.StoryFlags[33], 1);
+  EXPECT_EQ(g.rules.StoryFlags[33], 1);
   EXPECT_EQ(SideOf(1345, 0).Kind, kSidePlain);
   EXPECT_EQ(Object(1345, 0, 0).Visible, 0);
   EXPECT_TRUE(HandIsEmpty());
@@ -338,12 +338,12 @@ TEST_F(PuzzleTest, ThreeSharedHoldersToggleTheirDoorOnEveryClickOnceFullAndShutI
   EXPECT_EQ(FrameOf(1132, 3, 2), 0);
   Click(1297, 1, 0);
   Object(1132, 3, 0).Frame = 3;
-  g.story.StoryFlags[44] = 1;  // the plates hold the door
+  g.rules.StoryFlags[44] = 1;  // the plates hold the door
   g.rules.HandHoldsItem = 0;
   Click(1300, 1, 0);
   EXPECT_EQ(g.rules.HandItem, 294);
   EXPECT_EQ(FrameOf(1132, 3, 2), 1);
-  g.story.StoryFlags[44] = 0;
+  g.rules.StoryFlags[44] = 0;
   g.rules.HandHoldsItem = 0;
   Click(1303, 1, 0);
   EXPECT_EQ(g.rules.HandItem, 295);
@@ -408,7 +408,7 @@ TEST_F(PuzzleTest, TheFourSocketsTellTheOtherSocketsItemsFromAnythingElseAndOpen
   Click(1164, 1, 0);
   EXPECT_EQ(Notice(), "text 160 ");
   g.rules.HandHoldsItem = 0;
-  g.screens.NoticeText.clear();
+  g.covers.NoticeText.clear();
   Click(1164, 1, 0);
   EXPECT_EQ(Notice(), "text 160 ");
   for (int i = 0; i < 4; ++i) {
@@ -429,8 +429,8 @@ TEST_F(PuzzleTest, ALockedAlcoveOpensForAPickAndStaysShutWhenTheLockHolds) {
   EXPECT_EQ(FrameOf(856, 1, 0), 0);
   EXPECT_EQ(SideOf(856, 1).Kind, kSidePlain);
   EXPECT_EQ(Object(856, 1, 1).Visible, 0);
-  g.rules.Party[0].Thievery = 16;
-  g.rules.Party[0].Dexterity = 16;
+  g.party.Party[0].Thievery = 16;
+  g.party.Party[0].Dexterity = 16;
   fake.random.Push({0.5f, 0.5f, 0.5f});
   Hold(1);
   Click(856, 1, 0);
@@ -447,14 +447,14 @@ TEST_F(PuzzleTest, TheTeleportLeversOpenTheDoorBelowTheirTargetAndCarryThePartyT
   MakeDoor(378, 0, false);
   Click(738, 3, 0);
   EXPECT_EQ(FrameOf(1058, 1, 2), 1);
-  EXPECT_EQ(g.screens.TransitionActive, -1);
-  EXPECT_EQ(g.screens.TransitionAction, 4);
-  EXPECT_EQ(g.screens.TransitionTargetCell, 1058);
-  EXPECT_EQ(g.screens.TransitionFacing, 1);
-  g.screens.TransitionActive = 0;
+  EXPECT_EQ(g.covers.TransitionActive, -1);
+  EXPECT_EQ(g.covers.TransitionAction, 4);
+  EXPECT_EQ(g.covers.TransitionTargetCell, 1058);
+  EXPECT_EQ(g.covers.TransitionFacing, 1);
+  g.covers.TransitionActive = 0;
   Click(738, 1, 0);  // the south lever only works its door
   EXPECT_EQ(FrameOf(378, 0, 2), 1);
-  EXPECT_EQ(g.screens.TransitionActive, 0);
+  EXPECT_EQ(g.covers.TransitionActive, 0);
 }
 
 TEST_F(PuzzleTest, TheNorthSideOf871OpensTheAlcoveOnlyOnceEverythingIsPrepared) {
@@ -488,13 +488,13 @@ TEST_F(PuzzleTest, TheNorthSideOf871OpensTheAlcoveOnlyOnceEverythingIsPrepared) 
     EXPECT_EQ(SideOf(static_cast<int16_t>(cell), static_cast<int16_t>(side)).Kind, kSidePlain)
         << cell << "/" << side;
   }
-  EXPECT_EQ(g.story.StoryFlags[37] + g.story.StoryFlags[38] + g.story.StoryFlags[39], 3);
+  EXPECT_EQ(g.rules.StoryFlags[37] + g.rules.StoryFlags[38] + g.rules.StoryFlags[39], 3);
   g.rules.HandHoldsItem = 0;
   Click(871, 0, 2);
   EXPECT_EQ(FrameOf(871, 0, 2), 1);
   EXPECT_EQ(SideOf(911, 1).Kind, kSideAlcove);
   EXPECT_EQ(Object(911, 1, 0).Visible, -1);
-  g.screens.NoticeText.clear();
+  g.covers.NoticeText.clear();
   Click(871, 0, 2);
   EXPECT_EQ(Notice(), "text 151 ");
 }

@@ -31,7 +31,7 @@ class LevelStoryTest : public ::testing::Test {
       g.data.StringTable[n] = "text " + std::to_string(n);
     for (int16_t slot = 0; slot < kPartySize; ++slot) {
       ResetPartyMember(slot);
-      PartyMember& m = g.rules.Party[slot];
+      PartyMember& m = g.party.Party[slot];
       m.Face = slot;
       m.Health = m.MaxHealth = 100;
       m.NextLevelExperience = 1'000'000;
@@ -94,7 +94,7 @@ class LevelStoryTest : public ::testing::Test {
     }
     return names;
   }
-  static std::string Notice() { return g.screens.NoticeText; }
+  static std::string Notice() { return g.covers.NoticeText; }
 
   FakePlatform fake;
 };

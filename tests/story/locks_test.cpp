@@ -14,12 +14,12 @@ constexpr int16_t kPlainItem = 40;
 class LockTest : public LevelStoryTest {
  protected:
   LockTest() {
-    PartyMember& m = g.rules.Party[0];
+    PartyMember& m = g.party.Party[0];
     m.Dexterity = 16;
   }
   // The active member picks every lock of difficulty 3 (a draw of 0.5 against a chance of 100).
   void SkilledThief() {
-    g.rules.Party[0].Thievery = 3;
+    g.party.Party[0].Thievery = 3;
     fake.random.Push(0.5f);
   }
 };
@@ -52,10 +52,10 @@ TEST_F(LockTest, TryUnlockAnswersEveryHandAndLock) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    g.screens.NoticeText.clear();
+    g.covers.NoticeText.clear();
     fake.audio.Clear();
-    g.rules.Party[0].Thievery = 0;
-    g.rules.Party[0].Face = c.face;
+    g.party.Party[0].Thievery = 0;
+    g.party.Party[0].Face = c.face;
     if (c.thief && c.face != 8) SkilledThief();
     if (c.held == -1) {
       g.rules.HandHoldsItem = 0;
@@ -70,12 +70,12 @@ TEST_F(LockTest, TryUnlockAnswersEveryHandAndLock) {
 
 TEST_F(LockTest, ADeadActiveMemberIsToldInTheColourOfADeadMemberDrawnAtRandom) {
   g.rules.ActiveMember = 2;
-  g.rules.Party[2].Health = 0;
+  g.party.Party[2].Health = 0;
   Hold(kKey);
   fake.random.Push({0.1f, 0.6f});  // member 0 lives, member 2 does not
   EXPECT_EQ(TryUnlock(kKey, -1, 0), 0);
   EXPECT_EQ(Notice(), "text 66 ");
-  EXPECT_EQ(g.screens.NoticeColour, 1002);
+  EXPECT_EQ(g.covers.NoticeColour, 1002);
 }
 
 TEST_F(LockTest, UnlockingADoorOpensItAndUsesTheKeyUpButNotThePick) {
@@ -130,10 +130,10 @@ TEST_F(LockTest, AContainerUnlocksAndThenHandsOutItsItemsLastFirst) {
   UnlockWallObject(500, 0, 0, kKey, 0);
   EXPECT_EQ(g.rules.HandItem, 11);
   g.rules.HandHoldsItem = 0;
-  g.screens.NoticeText.clear();
+  g.covers.NoticeText.clear();
   UnlockWallObject(500, 0, 0, kKey, 0);
   EXPECT_EQ(Notice(), "text 73 ");
-  EXPECT_EQ(g.screens.NoticeDuration, 1000);
+  EXPECT_EQ(g.covers.NoticeDuration, 1000);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ class MovePartyTest : public EngineTest {
   MovePartyTest() {
     OpenArea(0, 0, 39, 39);
     PlaceParty(kStart, kNorth);
-    g.engine.BackdropImage = Picture("back.plx");
+    g.level.BackdropImage = Picture("back.plx");
     fake.graphics.Clear();
   }
 
@@ -76,6 +76,7 @@ TEST_F(MovePartyTest, StepsAreRefusedByTheSidesOfThePartysCellAsTheTableSays) {
       Arrange(g.shell.MapCells[kStart].Sides[step.side], setup);
       PlaceParty(kStart, kNorth);
       g.screens = ScreenState{};
+      g.covers = ViewCovers{};
       fake.clock.Advance(1000);
 
       MoveParty(step.action);
@@ -84,7 +85,7 @@ TEST_F(MovePartyTest, StepsAreRefusedByTheSidesOfThePartysCellAsTheTableSays) {
       const std::string what =
           "action " + std::to_string(step.action) + ", setup " + std::to_string(static_cast<int>(setup));
       EXPECT_EQ(g.engine.PartyCell, blocked ? kStart : step.to) << what;
-      EXPECT_EQ(g.screens.NoticeShown, blocked ? -1 : 0) << what;
+      EXPECT_EQ(g.covers.NoticeShown, blocked ? -1 : 0) << what;
       // A refused step still shows its button as just used.
       EXPECT_EQ(g.engine.ActionTimes[step.action], fake.clock.GetTickCount()) << what;
     }
@@ -93,14 +94,14 @@ TEST_F(MovePartyTest, StepsAreRefusedByTheSidesOfThePartysCellAsTheTableSays) {
 
 TEST_F(MovePartyTest, ARefusalShowsText62InRedForHalfASecondAndChangesNothingElse) {
   Wall(kStart, kNorth);
-  const float scale = g.engine.BackdropScaleX;
+  const float scale = g.level.BackdropScaleX;
   MoveParty(kMoveForward);
-  EXPECT_EQ(g.screens.NoticeText, "Blocked ");
-  EXPECT_EQ(g.screens.NoticeColour, static_cast<int32_t>(0xFFFF0000));
-  EXPECT_EQ(g.screens.NoticeDuration, 500);
+  EXPECT_EQ(g.covers.NoticeText, "Blocked ");
+  EXPECT_EQ(g.covers.NoticeColour, static_cast<int32_t>(0xFFFF0000));
+  EXPECT_EQ(g.covers.NoticeDuration, 500);
   EXPECT_EQ(g.engine.CrossingFrameTick, fake.clock.GetTickCount());
   EXPECT_EQ(g.engine.PartyPosY, 150);
-  EXPECT_EQ(g.engine.BackdropScaleX, scale);
+  EXPECT_EQ(g.level.BackdropScaleX, scale);
 }
 
 TEST_F(MovePartyTest, OnlyTheSideOfThePartysOwnCellIsLookedAt) {
@@ -115,7 +116,7 @@ TEST_F(MovePartyTest, AStepOffTheGridIsRefusedLikeAWall) {
   PlaceParty(Cell(0, 5), kWest);
   MoveParty(kMoveForward);
   EXPECT_EQ(g.engine.PartyCell, Cell(0, 5));
-  EXPECT_EQ(g.screens.NoticeText, "Blocked ");
+  EXPECT_EQ(g.covers.NoticeText, "Blocked ");
   PlaceParty(Cell(39, 5), kNorth);
   MoveParty(kSidestepRight);
   EXPECT_EQ(g.engine.PartyCell, Cell(39, 5));
@@ -176,7 +177,7 @@ TEST_F(MovePartyTest, TurnsFollowTheTurnTablesAndAreNeverRefused) {
     const bool left = t.action == kTurnLeft;
     EXPECT_EQ(e.Projectiles[0].RelativeDirection, left ? 0 : 2);
     EXPECT_EQ(e.Projectiles[1].RelativeDirection, left ? 1 : 3);
-    EXPECT_EQ(g.screens.NoticeShown, 0);
+    EXPECT_EQ(g.covers.NoticeShown, 0);
   }
 }
 
@@ -193,8 +194,8 @@ TEST_F(MovePartyTest, EveryAcceptedMoveBringsTheListsHotSpotsAndBackdropUpToDate
   MoveParty(kMoveForward);
   EXPECT_EQ(g.engine.ViewCells[7], kStart - 80);
   EXPECT_EQ(At(kStart - 120).Explored, -1);
-  EXPECT_EQ(g.engine.BackdropAnchorX, 608);
-  EXPECT_EQ(g.engine.BackdropScaleX, -1.0f);
+  EXPECT_EQ(g.level.BackdropAnchorX, 608);
+  EXPECT_EQ(g.level.BackdropScaleX, -1.0f);
 
   MoveParty(kTurnRight);
   ASSERT_EQ(g.engine.WallHotspots.size(), 1u);
@@ -202,8 +203,8 @@ TEST_F(MovePartyTest, EveryAcceptedMoveBringsTheListsHotSpotsAndBackdropUpToDate
   EXPECT_EQ(g.engine.WallHotspots[0].top, -79);
   EXPECT_EQ(g.engine.WallHotspots[0].right, 140);
   EXPECT_EQ(g.engine.WallHotspots[0].bottom, -39);
-  EXPECT_EQ(g.engine.BackdropAnchorX, 102);
-  EXPECT_EQ(g.engine.BackdropScaleX, 1.0f);
+  EXPECT_EQ(g.level.BackdropAnchorX, 102);
+  EXPECT_EQ(g.level.BackdropScaleX, 1.0f);
   // Without fluent crossing the move draws no frame of its own.
   EXPECT_TRUE(fake.graphics.Calls("BeginFrame").empty());
   EXPECT_TRUE(fake.graphics.Calls("PresentRegion").empty());
@@ -277,7 +278,7 @@ TEST_F(FluentCrossingTest, AStepForwardZoomsIntoTheOldViewInTwentyFourPresentati
   EXPECT_EQ(fake.graphics.Calls("BeginFrame").size(), 1u);
   EXPECT_EQ(SlideOffsets(), std::vector<int>{0});
   EXPECT_EQ(g.engine.PartyCell, kStart - 40);
-  EXPECT_EQ(g.engine.BackdropAnchorX, 608);
+  EXPECT_EQ(g.level.BackdropAnchorX, 608);
   // Eight of the frames wait for more than 10 ms since the one before.
   EXPECT_EQ(fake.clock.GetTickCount() - start, 8 * 11);
 }
@@ -327,8 +328,8 @@ TEST_F(FluentCrossingTest, TurnsAndSidestepsSlideTheViewOutAndInAtTheirSpeed) {
   for (const Slide& s : slides) {
     g.shell.CrossingSpeed = s.speed;
     PlaceParty(kStart, kNorth);
-    g.engine.BackdropAnchorX = 102;
-    g.engine.BackdropScaleX = 1.0f;
+    g.level.BackdropAnchorX = 102;
+    g.level.BackdropScaleX = 1.0f;
     fake.graphics.Clear();
     const size_t sleptBefore = fake.clock.Sleeps().size();
 
@@ -341,7 +342,7 @@ TEST_F(FluentCrossingTest, TurnsAndSidestepsSlideTheViewOutAndInAtTheirSpeed) {
                                      fake.clock.Sleeps().end());
     EXPECT_EQ(slept, s.sleeps) << what;
     EXPECT_EQ(g.engine.ViewOffsetX, 0) << what;
-    EXPECT_EQ(g.engine.BackdropAnchorX, 608) << what;
+    EXPECT_EQ(g.level.BackdropAnchorX, 608) << what;
   }
 }
 
@@ -350,7 +351,7 @@ TEST_F(FluentCrossingTest, ARefusedStepDrawsNothing) {
   MoveParty(kMoveForward);
   EXPECT_TRUE(fake.graphics.Calls("BeginFrame").empty());
   EXPECT_TRUE(fake.graphics.Calls("PresentRegion").empty());
-  EXPECT_EQ(g.engine.BackdropAnchorX, 102);
+  EXPECT_EQ(g.level.BackdropAnchorX, 102);
 }
 
 TEST_F(FluentCrossingTest, APlayFrameDrawsTheViewThenTheFramePictureAndEnds) {

@@ -138,7 +138,7 @@ TEST_F(PlateTest, TheOfferingPlateFillsThreeAlcovesOnce) {
   SetPlateState(511, 0);
   SetPlateState(511, 1);
   SetPlateState(511, 0);
-  EXPECT_EQ(g.story.StoryFlags[49], 1);
+  EXPECT_EQ(g.rules.StoryFlags[49], 1);
   EXPECT_EQ(SideOf(225, 3).AlcoveItemLast, 0);
   EXPECT_EQ(SideOf(695, 0).AlcoveItemLast, 0);
   EXPECT_EQ(SideOf(285, 2).AlcoveItemLast, 0);

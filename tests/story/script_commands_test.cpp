@@ -19,7 +19,7 @@ namespace {
 
 // Every backpack slot of the party taken.
 void FillBackpacks() {
-  for (PartyMember& m : g.rules.Party) {
+  for (PartyMember& m : g.party.Party) {
     for (int16_t& slot : m.Backpack) slot = 1;
   }
 }
@@ -58,8 +58,8 @@ std::function<void(StoryTest&)> LiesOnCell100() {
 // Each case runs its lines as section 1 followed by the line "dsetvarr 255 1"; a conditional
 // command that jumps goes to section 2, which sets flag 254 instead, and a call to section 3 clears
 // the stack there and sets flag 253.
-bool Jumped() { return g.story.StoryFlags[254] == 1 && g.story.StoryFlags[255] == 0; }
-bool WentOn() { return g.story.StoryFlags[254] == 0 && g.story.StoryFlags[255] == 1; }
+bool Jumped() { return g.rules.StoryFlags[254] == 1 && g.rules.StoryFlags[255] == 0; }
+bool WentOn() { return g.rules.StoryFlags[254] == 0 && g.rules.StoryFlags[255] == 1; }
 
 struct CommandCase {
   const char* what;
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"dshowimage none",
          {"dshowimage NONE"},
          [](StoryTest&) {},
-         [](StoryTest&) { EXPECT_EQ(g.screens.SceneImage, -1); }},
+         [](StoryTest&) { EXPECT_EQ(g.data.SceneImage, -1); }},
         {"dshowbutton",
          {"dshowbutton 2 7", "dshowbutton 0 -1"},
          [](StoryTest&) {},
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"dhaschar found",
          {"dhaschar 3 2"},
          [](StoryTest&) {},
-         [](StoryTest&) { EXPECT_EQ(g.story.StoryFlags[254], 1); }},
+         [](StoryTest&) { EXPECT_EQ(g.rules.StoryFlags[254], 1); }},
         {"dhaschar missing", {"dhaschar 9 2"}, [](StoryTest&) {}, [](StoryTest&) { EXPECT_TRUE(WentOn()); }},
         {"dtextcolor",
          {"dtextcolor 10 20 30"},
@@ -145,8 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
            EXPECT_EQ(g.rules.ActiveMember, 2);
            EXPECT_EQ(g.story.DialogueTextColour.Blue, 120);
            EXPECT_EQ(g.story.DialogueTextColour.Red, 120);
-           EXPECT_EQ(g.rules.Party[2].StatusEffects[0], kConditionSpeaker);
-           EXPECT_EQ(g.rules.Party[2].StatusEffectCount, 1);
+           EXPECT_EQ(g.party.Party[2].StatusEffects[0], kConditionSpeaker);
+           EXPECT_EQ(g.party.Party[2].StatusEffectCount, 1);
          }},
         {"dcolorp leader keeps the colour in force",
          {"dtextcolor 1 2 3", "dcolorp 1"},
@@ -161,19 +161,19 @@ INSTANTIATE_TEST_SUITE_P(
          [](StoryTest&) {
            EXPECT_EQ(g.story.DialogueTextColour.Blue, 120);
            EXPECT_EQ(g.story.DialogueTextColour.Green, 255);
-           EXPECT_EQ(g.rules.Party[1].StatusEffectCount, 1);
+           EXPECT_EQ(g.party.Party[1].StatusEffectCount, 1);
          }},
         {"dcolorp nobody",
          {"dcolorp 12"},
          [](StoryTest&) {},
-         [](StoryTest&) { EXPECT_EQ(g.rules.Party[0].StatusEffectCount, 0); }},
+         [](StoryTest&) { EXPECT_EQ(g.party.Party[0].StatusEffectCount, 0); }},
         {"mainp",
          {"dtextcolor 1 2 3", "mainp"},
          [](StoryTest&) { g.rules.ActiveMember = 2; },
          [](StoryTest&) {
            EXPECT_EQ(g.rules.ActiveMember, 0);
            EXPECT_EQ(g.story.DialogueTextColour.Blue, 255);
-           EXPECT_EQ(g.rules.Party[0].StatusEffectCount, 1);
+           EXPECT_EQ(g.party.Party[0].StatusEffectCount, 1);
          }},
         {"dhasitem in the hand",
          {"dhasitem 40 2"},
@@ -181,58 +181,58 @@ INSTANTIATE_TEST_SUITE_P(
          [](StoryTest&) { EXPECT_TRUE(Jumped()); }},
         {"dhasitem worn",
          {"dhasitem 40 2"},
-         [](StoryTest&) { g.rules.Party[3].Ring2 = 40; },
+         [](StoryTest&) { g.party.Party[3].Ring2 = 40; },
          [](StoryTest&) { EXPECT_TRUE(Jumped()); }},
         {"dhasitem packed",
          {"dhasitem 40 2"},
-         [](StoryTest&) { g.rules.Party[2].Backpack[14] = 40; },
+         [](StoryTest&) { g.party.Party[2].Backpack[14] = 40; },
          [](StoryTest&) { EXPECT_TRUE(Jumped()); }},
         {"dhasitem nowhere", {"dhasitem 40 2"}, [](StoryTest&) {}, [](StoryTest&) { EXPECT_TRUE(WentOn()); }},
         {"dremoveitem from the hand first",
          {"dremoveitem 40"},
          [](StoryTest&) {
            HoldItem(40);
-           g.rules.Party[0].Weapon = 40;
+           g.party.Party[0].Weapon = 40;
          },
          [](StoryTest&) {
            EXPECT_EQ(g.rules.HandHoldsItem, 0);
            EXPECT_EQ(g.rules.HandItem, g.shell.GuiImages[kGuiCursor1]);
-           EXPECT_EQ(g.rules.Party[0].Weapon, 40);
+           EXPECT_EQ(g.party.Party[0].Weapon, 40);
          }},
         {"dremoveitem worn before packed, member 0 before member 1",
          {"dremoveitem 40"},
          [](StoryTest&) {
-           g.rules.Party[0].Backpack[0] = 40;
-           g.rules.Party[0].Boots = 40;
-           g.rules.Party[1].Helm = 40;
+           g.party.Party[0].Backpack[0] = 40;
+           g.party.Party[0].Boots = 40;
+           g.party.Party[1].Helm = 40;
          },
          [](StoryTest&) {
-           EXPECT_EQ(g.rules.Party[0].Boots, -1);
-           EXPECT_EQ(g.rules.Party[0].Backpack[0], 40);
-           EXPECT_EQ(g.rules.Party[1].Helm, 40);
+           EXPECT_EQ(g.party.Party[0].Boots, -1);
+           EXPECT_EQ(g.party.Party[0].Backpack[0], 40);
+           EXPECT_EQ(g.party.Party[1].Helm, 40);
          }},
         {"dremoveitem from a backpack",
          {"dremoveitem 40"},
-         [](StoryTest&) { g.rules.Party[1].Backpack[3] = 40; },
-         [](StoryTest&) { EXPECT_EQ(g.rules.Party[1].Backpack[3], -1); }},
+         [](StoryTest&) { g.party.Party[1].Backpack[3] = 40; },
+         [](StoryTest&) { EXPECT_EQ(g.party.Party[1].Backpack[3], -1); }},
         {"dadditem into the empty hand",
          {"dadditem 40"},
          [](StoryTest&) {},
          [](StoryTest&) {
            EXPECT_EQ(g.rules.HandHoldsItem, -1);
            EXPECT_EQ(g.rules.HandItem, 40);
-           EXPECT_EQ(g.rules.Party[0].Backpack[0], -1);
+           EXPECT_EQ(g.party.Party[0].Backpack[0], -1);
          }},
         {"dadditem into the first free backpack slot",
          {"dadditem 40"},
          [](StoryTest&) {
            HoldItem(7);
-           for (int16_t& slot : g.rules.Party[0].Backpack) slot = 1;
-           g.rules.Party[1].Backpack[0] = 1;
+           for (int16_t& slot : g.party.Party[0].Backpack) slot = 1;
+           g.party.Party[1].Backpack[0] = 1;
          },
          [](StoryTest&) {
            EXPECT_EQ(g.rules.HandItem, 7);
-           EXPECT_EQ(g.rules.Party[1].Backpack[1], 40);
+           EXPECT_EQ(g.party.Party[1].Backpack[1], 40);
          }},
         {"dadditem onto the floor when everything is full",
          {"dadditem 40"},
@@ -281,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
          }},
         {"disvarr equal",
          {"disvarr 9 3 2"},
-         [](StoryTest&) { g.story.StoryFlags[9] = 3; },
+         [](StoryTest&) { g.rules.StoryFlags[9] = 3; },
          [](StoryTest&) { EXPECT_TRUE(Jumped()); }},
         {"disvarr different",
          {"disvarr 9 3 2"},
@@ -290,35 +290,35 @@ INSTANTIATE_TEST_SUITE_P(
         {"dsetvarr",
          {"dsetvarr 200 -7"},
          [](StoryTest&) {},
-         [](StoryTest&) { EXPECT_EQ(g.story.StoryFlags[200], -7); }},
+         [](StoryTest&) { EXPECT_EQ(g.rules.StoryFlags[200], -7); }},
         {"dhasgone hurt",
          {"dhasgone 2"},
-         [](StoryTest&) { g.rules.Party[2].Health = 99; },
+         [](StoryTest&) { g.party.Party[2].Health = 99; },
          [](StoryTest&) { EXPECT_TRUE(Jumped()); }},
         {"dhasgone dead",
          {"dhasgone 2"},
-         [](StoryTest&) { g.rules.Party[3].Health = 0; },
+         [](StoryTest&) { g.party.Party[3].Health = 0; },
          [](StoryTest&) { EXPECT_TRUE(Jumped()); }},
         {"dhasgone not for an empty slot",
          {"dhasgone 2"},
          [](StoryTest&) {
-           g.rules.Party[3].Face = -1;
-           g.rules.Party[3].Health = g.rules.Party[3].MaxHealth = 0;
+           g.party.Party[3].Face = -1;
+           g.party.Party[3].Health = g.party.Party[3].MaxHealth = 0;
          },
          [](StoryTest&) { EXPECT_TRUE(WentOn()); }},
         {"dheal",
          {"dheal"},
          [](StoryTest&) {
-           g.rules.Party[0].Health = 0;
-           PartyMember& m = g.rules.Party[1];
+           g.party.Party[0].Health = 0;
+           PartyMember& m = g.party.Party[1];
            m.PoisonTime = 5000;
            m.PoisonStrength = 3;
            m.PoisonStart = m.PoisonLastTick = 77;
            AddCondition(1, kConditionPoisoned);
          },
          [](StoryTest& t) {
-           EXPECT_EQ(g.rules.Party[0].Health, 100);
-           const PartyMember& m = g.rules.Party[1];
+           EXPECT_EQ(g.party.Party[0].Health, 100);
+           const PartyMember& m = g.party.Party[1];
            EXPECT_EQ(m.PoisonTime, -1);
            EXPECT_EQ(m.PoisonStrength, 0);
            EXPECT_EQ(m.PoisonStart + m.PoisonLastTick, 0);
@@ -328,15 +328,15 @@ INSTANTIATE_TEST_SUITE_P(
         {"dresurect skips empty slots",
          {"dresurect"},
          [](StoryTest&) {
-           g.rules.Party[1].Health = -5;
-           g.rules.Party[2].Health = 50;
-           g.rules.Party[3].Face = -1;
-           g.rules.Party[3].Health = 0;
+           g.party.Party[1].Health = -5;
+           g.party.Party[2].Health = 50;
+           g.party.Party[3].Face = -1;
+           g.party.Party[3].Health = 0;
          },
          [](StoryTest& t) {
-           EXPECT_EQ(g.rules.Party[1].Health, 1);
-           EXPECT_EQ(g.rules.Party[2].Health, 50);
-           EXPECT_EQ(g.rules.Party[3].Health, 0);
+           EXPECT_EQ(g.party.Party[1].Health, 1);
+           EXPECT_EQ(g.party.Party[2].Health, 50);
+           EXPECT_EQ(g.party.Party[3].Health, 0);
            EXPECT_EQ(t.SoundFiles(), std::vector<std::string>{"spell5a.wav"});
          }},
         {"dgivemoney",
@@ -364,7 +364,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"dgiveexp",
          {"dgiveexp 100"},
          [](StoryTest&) {},
-         [](StoryTest&) { EXPECT_GT(g.rules.Party[0].Experience, 0); }},
+         [](StoryTest&) { EXPECT_GT(g.party.Party[0].Experience, 0); }},
         {"dplaysound once",
          {"dplaysound bell 0"},
          [](StoryTest&) {},
@@ -430,13 +430,13 @@ INSTANTIATE_TEST_SUITE_P(
         {"dactivemons wakes the level's first monster",
          {"dactivemons"},
          [](StoryTest&) {
-           ResizeUpperList(g.rules.Monsters, g.rules.MonstersUpper, 2);
-           for (MonsterInstance& m : g.rules.Monsters) m.FrightenedTime = -1;
+           ResizeUpperList(g.level.Monsters, g.level.MonstersUpper, 2);
+           for (MonsterInstance& m : g.level.Monsters) m.FrightenedTime = -1;
          },
          [](StoryTest&) {
-           EXPECT_EQ(g.rules.Monsters[0].Active, -1);
-           EXPECT_EQ(g.rules.Monsters[0].Aware, -1);
-           EXPECT_EQ(g.rules.Monsters[1].Active, 0);
+           EXPECT_EQ(g.level.Monsters[0].Active, -1);
+           EXPECT_EQ(g.level.Monsters[0].Aware, -1);
+           EXPECT_EQ(g.level.Monsters[1].Active, 0);
            EXPECT_TRUE(WentOn());
          }},
         {"dactivemons on a level without monsters",
@@ -466,25 +466,25 @@ INSTANTIATE_TEST_SUITE_P(
         {"ddrunkchar",
          {"ddrunkchar 2 30"},
          [](StoryTest&) {},
-         [](StoryTest&) { EXPECT_EQ(g.rules.Party[1].DrunkTime, 30000); }},
+         [](StoryTest&) { EXPECT_EQ(g.party.Party[1].DrunkTime, 30000); }},
         {"ddrunkchar nobody",
          {"ddrunkchar -1 30"},
-         [](StoryTest&) { g.rules.Party[3].Face = -1; },
-         [](StoryTest&) { EXPECT_NE(g.rules.Party[3].DrunkTime, 30000); }},
+         [](StoryTest&) { g.party.Party[3].Face = -1; },
+         [](StoryTest&) { EXPECT_NE(g.party.Party[3].DrunkTime, 30000); }},
         {"ddelf",
          {"dhaschar 1 3"},
          [](StoryTest&) {},
          [](StoryTest&) {
            EXPECT_EQ(g.story.DialogueCallDepth, 0);
            EXPECT_EQ(g.story.DialogueCallLine[0], 0);
-           EXPECT_EQ(g.story.StoryFlags[253], 1);
+           EXPECT_EQ(g.rules.StoryFlags[253], 1);
          }},
         {"drunscript",
          {"drunscript 7 1500 1"},
          [](StoryTest&) {},
          [](StoryTest& t) {
-           ASSERT_EQ(g.story.TimedEventsUpper, 0);
-           const TimedEvent& e = g.story.TimedEvents[0];
+           ASSERT_EQ(g.engine.TimedEventsUpper, 0);
+           const TimedEvent& e = g.engine.TimedEvents[0];
            EXPECT_EQ(e.EventId, 7);
            EXPECT_EQ(e.Delay, 1500);
            EXPECT_EQ(e.KeepOnLevelChange, 1);
@@ -493,13 +493,13 @@ INSTANTIATE_TEST_SUITE_P(
         {"dbless",
          {"dbless"},
          [](StoryTest&) {},
-         [](StoryTest&) { EXPECT_EQ(g.rules.Party[3].BlessTime, 3600000); }},
+         [](StoryTest&) { EXPECT_EQ(g.party.Party[3].BlessTime, 3600000); }},
         {"dremovechar",
          {"dremovechar 3"},
          [](StoryTest&) {},
          [](StoryTest&) {
-           EXPECT_EQ(g.rules.Party[2].Face, -1);
-           EXPECT_EQ(g.rules.Party[2].Name, "Member2");
+           EXPECT_EQ(g.party.Party[2].Face, -1);
+           EXPECT_EQ(g.party.Party[2].Name, "Member2");
          }},
         {"dlearnspells",
          {"dlearnspells"},
@@ -515,7 +515,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"a character key writes slot 0",
          {"str 99"},
          [](StoryTest&) {},
-         [](StoryTest&) { EXPECT_EQ(g.rules.Party[0].Strength, 0); }},
+         [](StoryTest&) { EXPECT_EQ(g.party.Party[0].Strength, 0); }},
     }));
 
 // A command whose argument is damaged ends the dialogue before it changes anything, and the lines
@@ -524,7 +524,7 @@ class DamagedArgumentTest : public StoryTest, public ::testing::WithParamInterfa
  public:
   DamagedArgumentTest() {
     g.shell.SoundOn = -1;
-    g.rules.Party[1].Experience = 1000;
+    g.party.Party[1].Experience = 1000;
   }
 };
 
@@ -533,10 +533,10 @@ TEST_P(DamagedArgumentTest, IsAScriptFault) {
   RunSection({GetParam(), "dsetvarr 1 1"});
   EXPECT_FALSE(DialogueRuns());
   EXPECT_EQ(g.shell.GameMode, kModePlay);
-  EXPECT_EQ(g.story.StoryFlags[1], 0);
+  EXPECT_EQ(g.rules.StoryFlags[1], 0);
   EXPECT_EQ(g.rules.PartyGold, 100);
   EXPECT_EQ(g.rules.HandHoldsItem, 0);
-  EXPECT_EQ(g.story.TimedEventsUpper, -1);
+  EXPECT_EQ(g.engine.TimedEventsUpper, -1);
   EXPECT_TRUE(fake.graphics.Calls("LoadImage").empty());
   EXPECT_TRUE(SoundFiles().empty());
 }
@@ -564,12 +564,12 @@ TEST_F(StoryTest, GoldTheRulesCannotAddToIsAScriptFault) {
     RunSection({gift, "dsetvarr 1 1"});
     EXPECT_FALSE(DialogueRuns());
     EXPECT_EQ(g.rules.PartyGold, 0);
-    EXPECT_EQ(g.story.StoryFlags[1], 0);
+    EXPECT_EQ(g.rules.StoryFlags[1], 0);
   }
   RunSection({"dgivemoney 2137483647"});
   EXPECT_EQ(g.rules.PartyGold, kMostPartyGold);
   for (int i = 0; i < kPartySize; ++i) fake.random.Push(0.99f);
-  g.rules.Party[0].Face = kFaceTrader;
+  g.party.Party[0].Face = kFaceTrader;
   EXPECT_NO_THROW(RollStartingGold());
 }
 

@@ -19,8 +19,8 @@ TEST_F(SectionRunnerTest, FindsTheSectionWhereverItStandsAndRunsToItsEnd) {
   StartDialogue("talk", 0);
   // Another header met on the way does not stop a section; the [end] after it does.
   EXPECT_EQ(g.story.DialogueText, "one  ");
-  EXPECT_EQ(g.story.StoryFlags[1], 5);
-  EXPECT_EQ(g.story.StoryFlags[2], 0);
+  EXPECT_EQ(g.rules.StoryFlags[1], 5);
+  EXPECT_EQ(g.rules.StoryFlags[2], 0);
   EXPECT_TRUE(DialogueRuns());
   RunDialogSection(3);
   EXPECT_EQ(g.story.DialogueText, "three  ");
@@ -56,7 +56,7 @@ TEST_F(SectionRunnerTest, CallsReturnToTheLineAfterTheCallThroughTheStack) {
                    "[10]", "dsetvarr 10 1", "dhaschar 3 20", "dsetvarr 11 1", "djump -1", "[end]",  //
                    "[20]", "dsetvarr 20 1", "djump -2", "dsetvarr 21 1", "[end]"});
   StartDialogue("calls", 0);
-  const auto& f = g.story.StoryFlags;
+  const auto& f = g.rules.StoryFlags;
   EXPECT_EQ(f[1], 1);
   EXPECT_EQ(f[10], 1);
   EXPECT_EQ(f[20], 1);
@@ -73,7 +73,7 @@ TEST_F(SectionRunnerTest, CallsReturnToTheLineAfterTheCallThroughTheStack) {
 
 TEST_F(SectionRunnerTest, ACallForAFaceNobodyHasGoesOnWithTheNextLine) {
   RunSection({"dhaschar 12 5", "dsetvarr 4 1"});
-  EXPECT_EQ(g.story.StoryFlags[4], 1);
+  EXPECT_EQ(g.rules.StoryFlags[4], 1);
   EXPECT_EQ(g.story.DialogueCallDepth, 0);
 }
 
@@ -84,7 +84,7 @@ TEST_F(SectionRunnerTest, AnAnswerWithANegativeTargetResumesAfterTheCall) {
   EXPECT_EQ(g.story.DialogueText, "question  ");
   EXPECT_EQ(g.story.DialogueCallDepth, 1);
   ChooseDialogueAnswer(1);
-  EXPECT_EQ(g.story.StoryFlags[7], 1);
+  EXPECT_EQ(g.rules.StoryFlags[7], 1);
   EXPECT_EQ(g.story.DialogueButtonOrder[0], 1);
   EXPECT_EQ(g.story.DialogueCallDepth, 0);
   EXPECT_TRUE(DialogueRuns());
@@ -121,7 +121,7 @@ TEST_F(SectionRunnerTest, ConditionalTargetsBelowZeroDoNotJump) {
   g.rules.HandHoldsItem = -1;
   g.rules.HandItem = 5;
   RunSection({"dhasitem 5 -3", "dsetvarr 1 1"});
-  EXPECT_EQ(g.story.StoryFlags[1], 1);
+  EXPECT_EQ(g.rules.StoryFlags[1], 1);
   EXPECT_TRUE(DialogueRuns());
 }
 
@@ -147,7 +147,7 @@ TEST_F(SectionRunnerTest, ScriptFaultsEndTheDialogueCleanly) {
       {"empty file", {}},
   };
   for (const Case& c : cases) {
-    g.screens.DialogueBoxShown = 0;
+    g.covers.DialogueBoxShown = 0;
     g.shell.GameMode = kModePlay;
     fake.random.Push({0.7f, 0.2f});
     Script("bad", c.lines);

@@ -30,7 +30,7 @@ class StoryTest : public ::testing::Test {
   // A fresh living member of 100 health with the face given.
   static PartyMember& MakeMember(int16_t slot, int16_t face) {
     ResetPartyMember(slot);
-    PartyMember& m = g.rules.Party[slot];
+    PartyMember& m = g.party.Party[slot];
     m.Face = face;
     m.Name = "Member" + std::to_string(slot);
     m.Strength = m.Dexterity = m.Wisdom = 10;
@@ -39,7 +39,7 @@ class StoryTest : public ::testing::Test {
     m.NextLevelExperience = 1'000'000;
     return m;
   }
-  static PartyMember& Member(int16_t slot) { return g.rules.Party[slot]; }
+  static PartyMember& Member(int16_t slot) { return g.party.Party[slot]; }
 
   // Writes dialogue script Name; lines end with a carriage return and a line feed.
   void Script(std::string_view name, const std::vector<std::string>& lines) const {
@@ -57,7 +57,7 @@ class StoryTest : public ::testing::Test {
     Script("test", script);
     StartDialogue("test", keepMode);
   }
-  static bool DialogueRuns() { return g.screens.DialogueBoxShown == -1; }
+  static bool DialogueRuns() { return g.covers.DialogueBoxShown == -1; }
 
   // The sounds loaded so far, by file name.
   std::vector<std::string> SoundFiles() const {

@@ -12,7 +12,7 @@ class StoryRowsTest : public LevelStoryTest {
   static void Run(const StoryRows& rows, int16_t cell) {
     RunFirstMatchingRow(rows, RowContext{cell, 0, 0, false});
   }
-  static int16_t Flag(int n) { return g.story.StoryFlags[n]; }
+  static int16_t Flag(int n) { return g.rules.StoryFlags[n]; }
 };
 
 TEST_F(StoryRowsTest, TheFirstRowWhoseKeyAndConditionsHoldActsAlone) {
@@ -25,7 +25,7 @@ TEST_F(StoryRowsTest, TheFirstRowWhoseKeyAndConditionsHoldActsAlone) {
   EXPECT_EQ(Flag(2), 0);
   EXPECT_EQ(Flag(3), 1);
   EXPECT_EQ(Flag(4), 0);
-  g.story.StoryFlags[1] = 1;
+  g.rules.StoryFlags[1] = 1;
   Run(rows, 10);
   EXPECT_EQ(Flag(2), 1);
   Run(rows, 12);
@@ -59,9 +59,9 @@ TEST_F(StoryRowsTest, StepsFollowTheLeversAnswerAndGatesDecideBeforeTheyChangeAn
   EXPECT_EQ(Flag(2), 0);
   EXPECT_EQ(Flag(9), 1);
   EXPECT_EQ(Flag(10), 1);  // the gate was decided before flag 9 changed
-  g.story.StoryFlags[1] = 0;
-  g.story.StoryFlags[10] = 0;
-  g.story.StoryFlags[9] = 0;
+  g.rules.StoryFlags[1] = 0;
+  g.rules.StoryFlags[10] = 0;
+  g.rules.StoryFlags[9] = 0;
   Run(rows, 500);  // now off: the gate guarded by the on answer shuts
   EXPECT_EQ(Flag(1), 0);
   EXPECT_EQ(Flag(2), 1);
@@ -85,14 +85,14 @@ TEST_F(StoryRowsTest, ClickRowsMatchTheWholeClickedTriple) {
       {{{10, 1, 0}, {12, 3, 0}}, {}, {SetFlag(1, 1)}},
       {{{10, 1, 1}}, {}, {SetFlag(2, 1)}},
   };
-  g.story.ClickedCell = 12;
-  g.story.ClickedSide = 3;
-  g.story.ClickedObject = 0;
+  g.engine.ClickedCell = 12;
+  g.engine.ClickedSide = 3;
+  g.engine.ClickedObject = 0;
   RunFirstMatchingRow(rows, RowContext{12, 3, 0, true});
   EXPECT_EQ(Flag(1), 1);
-  g.story.ClickedCell = 10;
-  g.story.ClickedSide = 1;
-  g.story.ClickedObject = 1;
+  g.engine.ClickedCell = 10;
+  g.engine.ClickedSide = 1;
+  g.engine.ClickedObject = 1;
   RunFirstMatchingRow(rows, RowContext{10, 1, 1, true});
   EXPECT_EQ(Flag(2), 1);
 }

@@ -17,8 +17,8 @@ class TimedEventsTest : public StoryTest {
  public:
   std::vector<int16_t> Ids() const {
     std::vector<int16_t> ids;
-    for (const TimedEvent& e : g.story.TimedEvents) ids.push_back(e.EventId);
-    EXPECT_EQ(static_cast<int>(ids.size()) - 1, g.story.TimedEventsUpper);
+    for (const TimedEvent& e : g.engine.TimedEvents) ids.push_back(e.EventId);
+    EXPECT_EQ(static_cast<int>(ids.size()) - 1, g.engine.TimedEventsUpper);
     return ids;
   }
   // Scripts for the dialogues of events 1 and 7 that each set a flag and wait for an answer.
@@ -37,7 +37,7 @@ TEST_F(TimedEventsTest, AnEventFiresOnlyAfterMoreThanItsDelay) {
   fake.clock.Advance(1);
   RunTimedEvents();
   EXPECT_TRUE(Ids().empty());
-  EXPECT_EQ(g.story.StoryFlags[1], 1);
+  EXPECT_EQ(g.rules.StoryFlags[1], 1);
   EXPECT_TRUE(DialogueRuns());
   EXPECT_EQ(g.story.CurrentDialogue, "dialog02");
   EXPECT_EQ(g.shell.GameMode, kModeDialogue);
@@ -48,7 +48,7 @@ TEST_F(TimedEventsTest, EventsDueTogetherFireOnceEachAndOthersStay) {
   ScheduleTimedEvent(16, 5000, 0);
   ScheduleTimedEvent(99, 200, 1);
   ScheduleTimedEvent(6, 50, 1);
-  g.story.StoryFlags[48] = 1;  // event 6 then opens no dialogue
+  g.rules.StoryFlags[48] = 1;  // event 6 then opens no dialogue
   fake.clock.Advance(300);
   RunTimedEvents();
   EXPECT_EQ(Ids(), std::vector<int16_t>{16});
@@ -94,9 +94,9 @@ TEST_F(TimedEventsTest, AFrozenClockHoldsTheEventsBack) {
 
 TEST_F(TimedEventsTest, AStartAheadOfNowRestartsTheWait) {
   ScheduleTimedEvent(8, 1000, 0);
-  g.story.TimedEvents[0].StartTick = Now() + 50000;
+  g.engine.TimedEvents[0].StartTick = Now() + 50000;
   RunTimedEvents();
-  EXPECT_EQ(g.story.TimedEvents[0].StartTick, Now());
+  EXPECT_EQ(g.engine.TimedEvents[0].StartTick, Now());
   fake.clock.Advance(1001);
   RunTimedEvents();
   EXPECT_TRUE(Ids().empty());
@@ -113,14 +113,14 @@ TEST_F(TimedEventsTest, ADialogueEventWaitsWhileADialogueOrATransitionRuns) {
   EXPECT_EQ(g.story.CurrentDialogue, "dialog02");
   EXPECT_EQ(Ids(), std::vector<int16_t>{7});
   ChooseDialogueAnswer(1);
-  g.screens.TransitionActive = -1;
+  g.covers.TransitionActive = -1;
   RunTimedEvents();
   EXPECT_EQ(Ids(), std::vector<int16_t>{7});
-  EXPECT_EQ(g.story.StoryFlags[7], 0);
-  g.screens.TransitionActive = 0;
+  EXPECT_EQ(g.rules.StoryFlags[7], 0);
+  g.covers.TransitionActive = 0;
   RunTimedEvents();
   EXPECT_TRUE(Ids().empty());
-  EXPECT_EQ(g.story.StoryFlags[7], 1);
+  EXPECT_EQ(g.rules.StoryFlags[7], 1);
 }
 
 TEST_F(TimedEventsTest, EveryEventOpensItsDialogue) {
@@ -153,7 +153,7 @@ TEST_F(TimedEventsTest, Event8SwitchesTwoWallObjectsBack) {
 
 TEST_F(TimedEventsTest, TheListHoldsNoMoreThanASavedGameCanCount) {
   for (int n = 0; n < 300; ++n) ScheduleTimedEvent(1, 100, 0);
-  EXPECT_EQ(g.story.TimedEventsUpper, 254);
+  EXPECT_EQ(g.engine.TimedEventsUpper, 254);
 }
 
 TEST_F(TimedEventsTest, TheQuestIsDoneWhenNoMonsterOfType23IsLeft) {
@@ -165,27 +165,27 @@ TEST_F(TimedEventsTest, TheQuestIsDoneWhenNoMonsterOfType23IsLeft) {
   };
   for (const Case& c : {Case{"the last one gone", 1, {4, 7}, 2}, Case{"one left", 1, {4, 23}, 1},
                         Case{"no monsters at all", 1, {}, 1}, Case{"quest not taken", 0, {4}, 0}}) {
-    g.story.StoryFlags[57] = c.flag;
-    g.rules.Monsters.assign(c.types.size(), MonsterInstance{});
-    for (size_t i = 0; i < c.types.size(); ++i) g.rules.Monsters[i].Type = c.types[i];
-    ResizeUpperList(g.rules.Monsters, g.rules.MonstersUpper, c.types.size());
+    g.rules.StoryFlags[57] = c.flag;
+    g.level.Monsters.assign(c.types.size(), MonsterInstance{});
+    for (size_t i = 0; i < c.types.size(); ++i) g.level.Monsters[i].Type = c.types[i];
+    ResizeUpperList(g.level.Monsters, g.level.MonstersUpper, c.types.size());
     CheckQuestMonstersGone();
-    EXPECT_EQ(g.story.StoryFlags[57], c.after) << c.what;
+    EXPECT_EQ(g.rules.StoryFlags[57], c.after) << c.what;
   }
 }
 
 TEST_F(TimedEventsTest, ResetEmptiesTheDiaryAndTheFlags) {
-  g.screens.DiaryLines = {"a", "b"};
-  ResizeUpperList(g.screens.DiaryLines, g.screens.DiaryLinesUpper, 2);
-  g.screens.DiaryShown = 0;
-  g.story.StoryFlags[0] = 3;
-  g.story.StoryFlags[255] = 4;
+  g.story.DiaryLines = {"a", "b"};
+  ResizeUpperList(g.story.DiaryLines, g.story.DiaryLinesUpper, 2);
+  g.story.DiaryShown = 0;
+  g.rules.StoryFlags[0] = 3;
+  g.rules.StoryFlags[255] = 4;
   ResetStoryState();
-  EXPECT_TRUE(g.screens.DiaryLines.empty());
-  EXPECT_EQ(g.screens.DiaryLinesUpper, -1);
-  EXPECT_EQ(g.screens.DiaryShown, -1);
-  EXPECT_EQ(g.story.StoryFlags[0], 0);
-  EXPECT_EQ(g.story.StoryFlags[255], 0);
+  EXPECT_TRUE(g.story.DiaryLines.empty());
+  EXPECT_EQ(g.story.DiaryLinesUpper, -1);
+  EXPECT_EQ(g.story.DiaryShown, -1);
+  EXPECT_EQ(g.rules.StoryFlags[0], 0);
+  EXPECT_EQ(g.rules.StoryFlags[255], 0);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ class ClickTest : public LevelStoryTest {
     Object(cell, side, object).Kind = kind;
   }
   static bool Recorded(int16_t cell, int16_t side, int16_t object) {
-    return g.story.ClickedCell == cell && g.story.ClickedSide == side && g.story.ClickedObject == object;
+    return g.engine.ClickedCell == cell && g.engine.ClickedSide == side && g.engine.ClickedObject == object;
   }
 };
 
@@ -26,11 +26,11 @@ TEST_F(ClickTest, KindsWithATextAnswerAndNeverReachTheLevel) {
   for (auto [kind, text] : kinds) {
     SCOPED_TRACE(kind);
     Clicked(939, 2, 0, kind);
-    g.story.ClickedCell = 0;
+    g.engine.ClickedCell = 0;
     HandleWallObjectClick(939, 2, 0);
     EXPECT_EQ(Notice(), "text " + std::to_string(text) + " ");
-    EXPECT_EQ(g.screens.NoticeDuration, 1000);
-    EXPECT_EQ(g.story.ClickedCell, 0);
+    EXPECT_EQ(g.covers.NoticeDuration, 1000);
+    EXPECT_EQ(g.engine.ClickedCell, 0);
     EXPECT_EQ(g.rules.HandHoldsItem, 0);  // the take-once row did not run
   }
 }
@@ -112,7 +112,7 @@ TEST_F(ClickTest, TheKeySlotTakesItsItemOnceAndThenLeadsOn) {
   EXPECT_EQ(Notice(), "text 64 ");
   Hold(88);
   HandleWallObjectClick(1253, 1, 0);
-  EXPECT_EQ(g.story.StoryFlags[18], 1);
+  EXPECT_EQ(g.rules.StoryFlags[18], 1);
   EXPECT_TRUE(HandIsEmpty());
   EXPECT_EQ(Sounds(), (std::vector<std::string>{"gui_lock_suc"}));
 }
@@ -127,7 +127,7 @@ TEST_F(ClickTest, TheLeverOverThePitClosesItOnlyTheFirstTimeItIsSwitchedOn) {
   EXPECT_EQ(SideOf(1156, 0).Kind, kSideMapSymbolFirst);
   EXPECT_EQ(At(1196).Kind, kCellFloor);
   EXPECT_EQ(At(1196).SceneryVisible, 0);
-  EXPECT_EQ(g.story.StoryFlags[17], 1);
+  EXPECT_EQ(g.rules.StoryFlags[17], 1);
   HandleWallObjectClick(1156, 0, 0);  // off: its side answers thrown objects again
   EXPECT_EQ(SideOf(1156, 0).Kind, kSideMissileTrigger);
   At(1196).Kind = kCellPit;
@@ -162,10 +162,10 @@ TEST_F(ClickTest, TheDoubleDoorOpensWithItsKeyAndRefusesKeysOnceOpen) {
   Hold(231);
   HandleWallObjectClick(1223, 1, 0);
   EXPECT_EQ(Notice(), "text 71 ");
-  EXPECT_EQ(g.engine.AnimationsUpper, -1);
+  EXPECT_EQ(g.level.AnimationsUpper, -1);
   Hold(229);
   HandleWallObjectClick(1223, 1, 0);
-  EXPECT_EQ(g.engine.AnimationsUpper, 1);
+  EXPECT_EQ(g.level.AnimationsUpper, 1);
   EXPECT_TRUE(HandIsEmpty());
   Object(1222, 1, 0).Frame = 3;
   Hold(231);
@@ -204,7 +204,7 @@ TEST_F(ClickTest, TheTrappedWallHurtsOnEveryClickAndTheHiddenThingsGiveOneEach) 
   fake.random.Push({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
   HandleWallObjectClick(842, 3, 0);
   HandleWallObjectClick(842, 3, 0);
-  EXPECT_EQ(g.rules.Party[0].Health, 96);
+  EXPECT_EQ(g.party.Party[0].Health, 96);
   EXPECT_EQ(Notice(), "text 127 ");
 
   PlaceParty(802, 0);

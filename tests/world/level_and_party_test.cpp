@@ -144,7 +144,7 @@ TEST_F(LevelModelTest, WallObjectAtAnswersOnlyForAnObjectTheSideCounts) {
 using PartyMemberTest = WorldTest;
 
 TEST_F(PartyMemberTest, ResetEmptiesTheSlotAndKeepsNameHealthManaAndWindow) {
-  PartyMember& m = g.rules.Party[2];
+  PartyMember& m = g.party.Party[2];
   m.Name = "Ayla";
   m.Face = 4;
   m.Strength = 12;
@@ -216,10 +216,10 @@ TEST_F(PartyMemberTest, ResetEmptiesTheSlotAndKeepsNameHealthManaAndWindow) {
 }
 
 TEST_F(PartyMemberTest, ResetTouchesOnlyItsSlot) {
-  g.rules.Party[1].Face = 3;
+  g.party.Party[1].Face = 3;
   ResetPartyMember(0);
-  EXPECT_EQ(g.rules.Party[1].Face, 3);
-  EXPECT_EQ(g.rules.Party[0].Face, -1);
+  EXPECT_EQ(g.party.Party[1].Face, 3);
+  EXPECT_EQ(g.party.Party[0].Face, -1);
 }
 
 }  // namespace

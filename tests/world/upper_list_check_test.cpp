@@ -14,7 +14,7 @@ using UpperListCheckTest = WorldTest;
 
 TEST_F(UpperListCheckTest, TheWorldAtStartUpAgreesEverywhere) {
   g = World{};
-  AppendToUpperList(g.rules.Monsters, g.rules.MonstersUpper, MonsterInstance{});
+  AppendToUpperList(g.level.Monsters, g.level.MonstersUpper, MonsterInstance{});
   // A monster made as a record, before anything gives it loot, carries nothing.
   EXPECT_EQ(DisagreeingUpperLists(), "");
   g = World{};
@@ -26,13 +26,13 @@ TEST_F(UpperListCheckTest, EachKindOfListThatDisagreesIsNamed) {
     std::string named;
   };
   const Case cases[] = {
-      {[] { g.rules.Monsters.resize(2); }, "Monsters holds 2 but its last index is -1; "},
+      {[] { g.level.Monsters.resize(2); }, "Monsters holds 2 but its last index is -1; "},
       {[] { g.data.MonsterTypes.resize(1); }, "MonsterTypes holds 1 but its last index is -1; "},
-      {[] { g.story.TimedEventsUpper = 0; }, "TimedEvents holds 0 but its last index is 0; "},
+      {[] { g.engine.TimedEventsUpper = 0; }, "TimedEvents holds 0 but its last index is 0; "},
       {[] {
-         g.rules.Monsters.resize(1);
-         g.rules.MonstersUpper = 0;
-         g.rules.Monsters[0].Loot = {5, 6};
+         g.level.Monsters.resize(1);
+         g.level.MonstersUpper = 0;
+         g.level.Monsters[0].Loot = {5, 6};
        },
        "Monsters[0].Loot holds 2 but its last index is -1; "},
       {[] {

@@ -28,7 +28,7 @@ TEST_F(WorldClockTest, SecondFreezeKeepsTheFirstMoment) {
 }
 
 TEST_F(WorldClockTest, ResumeShiftsPartyStampsByTheirOwnRules) {
-  PartyMember& m = g.rules.Party[0];
+  PartyMember& m = g.party.Party[0];
   m.Face = 2;
   m.HasteTime = 20000;
   m.HasteStart = 5000;
@@ -46,12 +46,12 @@ TEST_F(WorldClockTest, ResumeShiftsPartyStampsByTheirOwnRules) {
   m.ItemEffectTime[3] = 0;
   m.ItemEffectTime[2] = -1;
   m.ItemEffectStart[3] = 900;
-  g.rules.Party[1].Face = 8;
-  g.rules.Party[1].BlessStart = 100;
-  g.rules.PartyInvisibleTime = 1000;
-  g.rules.MapRevealTime = -1;
-  g.rules.MonsterSenseTime = 0;
-  g.rules.LightEffectTime = 4000;
+  g.party.Party[1].Face = 8;
+  g.party.Party[1].BlessStart = 100;
+  g.party.PartyInvisibleTime = 1000;
+  g.party.MapRevealTime = -1;
+  g.party.MonsterSenseTime = 0;
+  g.party.LightEffectTime = 4000;
 
   FreezeFor(10000);
   ResumeGameClock();
@@ -71,63 +71,63 @@ TEST_F(WorldClockTest, ResumeShiftsPartyStampsByTheirOwnRules) {
   EXPECT_EQ(m.ItemEffectTime[3], 10000);
   EXPECT_EQ(m.ItemEffectTime[2], -1);
   EXPECT_EQ(m.ItemEffectStart[3], 900);
-  EXPECT_EQ(g.rules.Party[1].BlessStart, 100);  // face 8's blessing runs on
-  EXPECT_EQ(g.rules.PartyInvisibleTime, 11000);
-  EXPECT_EQ(g.rules.MapRevealTime, -1);
-  EXPECT_EQ(g.rules.MonsterSenseTime, 10000);
-  EXPECT_EQ(g.rules.LightEffectTime, 4000);
+  EXPECT_EQ(g.party.Party[1].BlessStart, 100);  // face 8's blessing runs on
+  EXPECT_EQ(g.party.PartyInvisibleTime, 11000);
+  EXPECT_EQ(g.party.MapRevealTime, -1);
+  EXPECT_EQ(g.party.MonsterSenseTime, 10000);
+  EXPECT_EQ(g.party.LightEffectTime, 4000);
   EXPECT_EQ(g.shell.TimeFrozenSince, -1);
   EXPECT_EQ(g.shell.TimeFrozenFor, -1);
 }
 
 TEST_F(WorldClockTest, ResumeShiftsTheStampsOfEveryRecordOfTheLevelsLists) {
-  ResizeUpperList(g.rules.Monsters, g.rules.MonstersUpper, 2);
-  g.rules.Monsters[0].ActionTick = 0;
-  g.rules.Monsters[0].RegenTick = 40;
-  g.rules.Monsters[0].HurtTick = 40;
-  g.rules.Monsters[1].ActionTick = 40;
+  ResizeUpperList(g.level.Monsters, g.level.MonstersUpper, 2);
+  g.level.Monsters[0].ActionTick = 0;
+  g.level.Monsters[0].RegenTick = 40;
+  g.level.Monsters[0].HurtTick = 40;
+  g.level.Monsters[1].ActionTick = 40;
   ResizeUpperList(g.engine.Projectiles, g.engine.ProjectilesUpper, 1);
   g.engine.Projectiles[0].LastStep = 1;
-  ResizeUpperList(g.engine.Animations, g.engine.AnimationsUpper, 1);
-  g.engine.Animations[0].LastStepTick = 2;
-  ResizeUpperList(g.story.TimedEvents, g.story.TimedEventsUpper, 1);
-  g.story.TimedEvents[0].StartTick = 3;
+  ResizeUpperList(g.level.Animations, g.level.AnimationsUpper, 1);
+  g.level.Animations[0].LastStepTick = 2;
+  ResizeUpperList(g.engine.TimedEvents, g.engine.TimedEventsUpper, 1);
+  g.engine.TimedEvents[0].StartTick = 3;
   g.data.LevelEntryTick = 4;
 
   FreezeFor(250);
   ResumeGameClock();
 
-  EXPECT_EQ(g.rules.Monsters[0].ActionTick, 250);
-  EXPECT_EQ(g.rules.Monsters[0].RegenTick, 290);
-  EXPECT_EQ(g.rules.Monsters[0].HurtTick, 40);
-  EXPECT_EQ(g.rules.Monsters[1].ActionTick, 290);
+  EXPECT_EQ(g.level.Monsters[0].ActionTick, 250);
+  EXPECT_EQ(g.level.Monsters[0].RegenTick, 290);
+  EXPECT_EQ(g.level.Monsters[0].HurtTick, 40);
+  EXPECT_EQ(g.level.Monsters[1].ActionTick, 290);
   EXPECT_EQ(g.engine.Projectiles[0].LastStep, 251);
-  EXPECT_EQ(g.engine.Animations[0].LastStepTick, 252);
-  EXPECT_EQ(g.story.TimedEvents[0].StartTick, 253);
+  EXPECT_EQ(g.level.Animations[0].LastStepTick, 252);
+  EXPECT_EQ(g.engine.TimedEvents[0].StartTick, 253);
   EXPECT_EQ(g.data.LevelEntryTick, 254);
 }
 
 TEST_F(WorldClockTest, SpanNotYetMeasuredIsTakenFromTheFreezeMoment) {
-  g.rules.Party[0].HasteStart = 100;
+  g.party.Party[0].HasteStart = 100;
   g.shell.TimeFrozenSince = Now();
   fake.clock.Advance(30);
   ResumeGameClock();
-  EXPECT_EQ(g.rules.Party[0].HasteStart, 130);
+  EXPECT_EQ(g.party.Party[0].HasteStart, 130);
 }
 
 TEST_F(WorldClockTest, ResumeWithoutFreezeShiftsNothing) {
-  g.rules.Party[0].HealthRegenTick = 0;
-  g.rules.Party[0].HasteStart = 100;
+  g.party.Party[0].HealthRegenTick = 0;
+  g.party.Party[0].HasteStart = 100;
   ResumeGameClock();
-  EXPECT_EQ(g.rules.Party[0].HealthRegenTick, 0);
-  EXPECT_EQ(g.rules.Party[0].HasteStart, 100);
+  EXPECT_EQ(g.party.Party[0].HealthRegenTick, 0);
+  EXPECT_EQ(g.party.Party[0].HasteStart, 100);
 }
 
 TEST_F(WorldClockTest, ShiftsWrapInThirtyTwoBits) {
-  g.rules.Party[0].HasteStart = std::numeric_limits<int32_t>::max();
+  g.party.Party[0].HasteStart = std::numeric_limits<int32_t>::max();
   FreezeFor(2);
   ResumeGameClock();
-  EXPECT_EQ(g.rules.Party[0].HasteStart, std::numeric_limits<int32_t>::min() + 1);
+  EXPECT_EQ(g.party.Party[0].HasteStart, std::numeric_limits<int32_t>::min() + 1);
 }
 
 TEST_F(WorldClockTest, RandomRangeScalesOneDraw) {

@@ -15,7 +15,7 @@ void EnterPlay(const std::string& Level, int16_t Cell, int16_t Facing) {
   RefreshViewLists();
   BuildWallHotspots();
   UpdateSoundPositions(0);
-  for (int16_t m = 0; m <= g.rules.MonstersUpper; ++m) UpdateMonsterViewFacing(m);
+  for (int16_t m = 0; m <= g.level.MonstersUpper; ++m) UpdateMonsterViewFacing(m);
   g.shell.TimeFrozenSince = -1;
   g.shell.GameMode = kModePlay;
 }

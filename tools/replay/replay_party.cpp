@@ -69,12 +69,12 @@ void FillReadyParty() {
   for (int16_t slot = 0; slot < kPartySize; ++slot) {
     r.ActiveMember = slot;
     ResetPartyMember(slot);
-    WriteCharacter(kReadyParty[slot], r.Party[slot]);
+    WriteCharacter(kReadyParty[slot], g.party.Party[slot]);
     // As when the leader's file is read: its three attributes are always rolled anew.
     if (slot == 0) RollLeaderAttributes();
     InitMemberExperience();
     if (slot == 0) {
-      r.Party[0].SkillPoints = 3;
+      g.party.Party[0].SkillPoints = 3;
       AddCondition(0, kConditionSkillPoints);
     }
   }
@@ -86,7 +86,7 @@ void FillReadyParty() {
 void ReadySpell(int16_t Member, int16_t Spell, int16_t Magic) {
   for (SpellRecord& spell : g.data.Spells) spell.Known = -1;
   RulesState& r = g.rules;
-  PartyMember& m = r.Party[Member];
+  PartyMember& m = g.party.Party[Member];
   r.ActiveMember = Member;
   m.Magic = Magic;
   m.ReadiedSpell = Spell;

@@ -17,16 +17,15 @@ namespace {
 
 // The story flags that are set, and the timed events with the time each has run so far.
 void WriteStory(std::ostream& out) {
-  const StoryState& st = g.story;
   out << "StoryFlags";
-  for (size_t i = 0; i < st.StoryFlags.size(); ++i) {
-    if (st.StoryFlags[i] != 0) out << " " << i << "=" << st.StoryFlags[i];
+  for (size_t i = 0; i < g.rules.StoryFlags.size(); ++i) {
+    if (g.rules.StoryFlags[i] != 0) out << " " << i << "=" << g.rules.StoryFlags[i];
   }
   out << "\n";
   const int32_t now = platform().Time->GetTickCount();
-  out << "TimedEvents " << st.TimedEventsUpper + 1 << "\n";
-  for (int16_t i = 0; i <= st.TimedEventsUpper; ++i) {
-    const TimedEvent& e = st.TimedEvents[static_cast<size_t>(i)];
+  out << "TimedEvents " << g.engine.TimedEventsUpper + 1 << "\n";
+  for (int16_t i = 0; i <= g.engine.TimedEventsUpper; ++i) {
+    const TimedEvent& e = g.engine.TimedEvents[static_cast<size_t>(i)];
     out << "TimedEvent" << i << " Id " << e.EventId << " Delay " << e.Delay << " Elapsed "
         << TickDiff(now, e.StartTick) << " Keep " << e.KeepOnLevelChange << "\n";
   }
@@ -51,9 +50,9 @@ void WriteShop(std::ostream& out) {
   out << "Shop " << d.ShopName << " Markup " << shop.Markup << " Alertness " << shop.Alertness << " Stock";
   for (const ShopStockEntry& entry : shop.Stock) out << " " << entry.Item << "x" << entry.Count;
   out << "\n";
-  for (size_t m = 0; m < g.rules.Party.size(); ++m) {
+  for (size_t m = 0; m < g.party.Party.size(); ++m) {
     out << "Backpack" << m;
-    for (const int16_t item : g.rules.Party[m].Backpack) {
+    for (const int16_t item : g.party.Party[m].Backpack) {
       if (item >= 0) out << " " << item;
     }
     out << "\n";
@@ -70,9 +69,9 @@ void WriteStateDump(std::ostream& out) {
   out << "PartyPosY " << g.engine.PartyPosY << "\n";
   out << "PartyCell " << g.engine.PartyCell << "\n";
   out << "PartyFacing " << g.engine.PartyFacing << "\n";
-  out << "Notice " << g.screens.NoticeShown << " \"" << g.screens.NoticeText << "\"\n";
+  out << "Notice " << g.covers.NoticeShown << " \"" << g.covers.NoticeText << "\"\n";
   out << "Paused " << g.shell.Paused << "\n";
-  out << "Transition " << g.screens.TransitionActive << " Kind " << int{g.screens.TransitionKind} << "\n";
+  out << "Transition " << g.covers.TransitionActive << " Kind " << int{g.covers.TransitionKind} << "\n";
   out << "Dialogue \"" << g.story.CurrentDialogue << "\"\n";
   out << "ActiveMember " << g.rules.ActiveMember << "\n";
   out << "Gold " << g.rules.PartyGold << "\n";
@@ -82,8 +81,8 @@ void WriteStateDump(std::ostream& out) {
   // The track without the program folder, so dumps of different folders compare equal.
   const std::string& music = g.shell.CurrentMusic;
   out << "Music " << music.substr(music.find_last_of('\\') + 1) << "\n";
-  for (size_t m = 0; m < g.rules.Party.size(); ++m) {
-    const PartyMember& p = g.rules.Party[m];
+  for (size_t m = 0; m < g.party.Party.size(); ++m) {
+    const PartyMember& p = g.party.Party[m];
     out << "Member" << m << " Face " << p.Face << " Health " << p.Health << " MaxHealth " << p.MaxHealth
         << " Mana " << p.Mana << " Experience " << p.Experience << " Conditions";
     for (int i = 0; i < p.StatusEffectCount; ++i) out << " " << p.StatusEffects[i];
@@ -91,7 +90,7 @@ void WriteStateDump(std::ostream& out) {
   }
   WriteStory(out);
   WriteShop(out);
-  const RulesState& r = g.rules;
+  const LevelLists& r = g.level;
   out << "Monsters " << r.MonstersUpper + 1 << "\n";
   for (int16_t i = 0; i <= r.MonstersUpper; ++i) {
     const MonsterInstance& monster = r.Monsters[static_cast<size_t>(i)];

@@ -55,9 +55,9 @@ void FullGame(const std::string& folder) {
     MonsterInstance m;
     m.Cell = static_cast<int16_t>(i * 6);
     m.Type = static_cast<int16_t>(i % 10);
-    AppendToUpperList(g.rules.Monsters, g.rules.MonstersUpper, m);
+    AppendToUpperList(g.level.Monsters, g.level.MonstersUpper, m);
   }
-  for (int m = 0; m < 4; ++m) g.rules.Party[m].Face = static_cast<int16_t>(m);
+  for (int m = 0; m < 4; ++m) g.party.Party[m].Face = static_cast<int16_t>(m);
 }
 
 int Check() {

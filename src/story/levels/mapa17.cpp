@@ -12,8 +12,8 @@ constexpr int16_t kKoraxAppears = 809;
 // Korax, monster 0, steps from his hiding place before the party. He moves only while he still waits
 // where the level put him and the cell is free of monsters and of the party.
 void BringKoraxBeforeTheParty() {
-  if (g.rules.MonstersUpper < 0) return;
-  MonsterInstance& korax = g.rules.Monsters[0];
+  if (g.level.MonstersUpper < 0) return;
+  MonsterInstance& korax = g.level.Monsters[0];
   MapCell& appears = g.shell.MapCells[kKoraxAppears];
   if (korax.Cell != kKoraxWaits || appears.MonsterIndex != -1 || g.engine.PartyCell == kKoraxAppears) return;
   korax.Cell = kKoraxAppears;

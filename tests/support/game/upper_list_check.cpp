@@ -41,8 +41,8 @@ std::string DisagreeingUpperLists() {
     d.Check("MonsterTypes[" + std::to_string(t) + "].CarriedItems", type.CarriedItems,
             type.CarriedItemsUpper);
   }
-  for (size_t m = 0; m < g.rules.Monsters.size(); ++m) {
-    const MonsterInstance& monster = g.rules.Monsters[m];
+  for (size_t m = 0; m < g.level.Monsters.size(); ++m) {
+    const MonsterInstance& monster = g.level.Monsters[m];
     d.Check("Monsters[" + std::to_string(m) + "].Loot", monster.Loot, monster.LootUpper);
   }
   return d.Text();

@@ -28,12 +28,12 @@ const std::vector<WorldList>& WorldLists() {
       WithUpper("SpawnPoints", g.data.SpawnPoints, g.data.SpawnPointsUpper),
       WithUpper("FallenItems", g.data.FallenItems, g.data.FallenItemsUpper),
       WithUpper("ShopStock", g.data.ShopStock, g.data.ShopStockUpper),
-      WithUpper("Animations", g.engine.Animations, g.engine.AnimationsUpper),
+      WithUpper("Animations", g.level.Animations, g.level.AnimationsUpper),
       WithUpper("Projectiles", g.engine.Projectiles, g.engine.ProjectilesUpper),
       WithoutUpper("WallHotspots", g.engine.WallHotspots),
-      WithUpper("Monsters", g.rules.Monsters, g.rules.MonstersUpper),
+      WithUpper("Monsters", g.level.Monsters, g.level.MonstersUpper),
       WithUpper("SaveList", g.saves.SaveList, g.saves.SaveListUpper),
-      WithUpper("DiaryLines", g.screens.DiaryLines, g.screens.DiaryLinesUpper),
+      WithUpper("DiaryLines", g.story.DiaryLines, g.story.DiaryLinesUpper),
       WithUpper("MagicScreenSparks", g.screens.MagicScreenSparks, g.screens.MagicScreenSparksUpper),
       WithoutUpper("GlowDots", g.screens.GlowDots),
       WithoutUpper("MarkerRects", g.screens.MarkerRects),
@@ -45,8 +45,8 @@ const std::vector<WorldList>& WorldLists() {
       WithoutUpper("SceneryImageCache", g.shell.SceneryImageCache),
       WithoutUpper("MonsterImageCache", g.shell.MonsterImageCache),
       WithUpper("EffectSparks", g.spells.EffectSparks, g.spells.EffectSparksUpper),
-      WithUpper("TimedEvents", g.story.TimedEvents, g.story.TimedEventsUpper),
-      WithUpper("PendingDoorCloses", g.story.PendingDoorCloses, g.story.PendingDoorClosesUpper),
+      WithUpper("TimedEvents", g.engine.TimedEvents, g.engine.TimedEventsUpper),
+      WithUpper("PendingDoorCloses", g.level.PendingDoorCloses, g.level.PendingDoorClosesUpper),
   };
   return lists;
 }

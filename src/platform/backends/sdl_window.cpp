@@ -147,13 +147,14 @@ void SdlWindow::Destroy() {
   // The display goes first: its renderer must not outlive the window it draws on.
   auto closeDisplay = std::exchange(session_.CloseDisplay, nullptr);
   if (closeDisplay) closeDisplay();
-  if (SDL_Window* window = Find()) SDL_DestroyWindow(window);
+  // Once the X server is gone, SDL's end of the window would wait for the server's answer for ever,
+  // and its end of video would close its connections to it, among them one the watch cannot reach,
+  // whose break Xlib would answer by ending the process: the window and the video stay for the
+  // program's last moments.
+  if (SDL_Window* window = Find(); window != nullptr && !session_.DisplayLost) SDL_DestroyWindow(window);
   xDisplay_ = nullptr;
   if (session_.WindowId == id_) session_.WindowId = 0;
   id_ = 0;
-  // Once the X server is gone, SDL's end of video would close its connections to it, among them one
-  // the watch cannot reach, whose break Xlib would answer by ending the process: the video stays
-  // open for the program's last moments.
   if (std::exchange(videoHeld_, false) && !session_.DisplayLost) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   x11Watch_.reset();
 }

@@ -2,6 +2,7 @@
 // turning, cells, tints, colour keys and the presenting of regions, checked on read-back pixels.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <cmath>
@@ -415,6 +416,26 @@ TEST_F(GraphicsTest, PicturesDecodedAheadLoadAsTheirFilesWhateverTheThreads) {
   Frame([] {});
   for (const auto& request : requests) std::filesystem::remove(request.Path);
   EXPECT_EQ(graphics.LoadImage(requests.front().Path, 0), -1) << "a shown frame lets prepared pictures go";
+}
+
+// The decoding threads follow the cores the process may run on, not the machine's: on one core the
+// game's own thread decodes, and no thread is started.
+TEST_F(GraphicsTest, DecodingThreadsFollowTheCoresTheProcessMayUse) {
+  cpu_set_t allowed;
+  ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+  std::vector<int> cores;
+  for (int c = 0; c < CPU_SETSIZE && cores.size() < 5; ++c) {
+    if (CPU_ISSET(c, &allowed)) cores.push_back(c);
+  }
+  for (size_t count = 1; count <= cores.size(); ++count) {
+    cpu_set_t some;
+    CPU_ZERO(&some);
+    for (size_t i = 0; i < count; ++i) CPU_SET(cores[i], &some);
+    ASSERT_EQ(sched_setaffinity(0, sizeof some, &some), 0);
+    const SdlGraphicsDevice device(session);
+    EXPECT_EQ(device.DecodeThreads(), std::min<int>(static_cast<int>(count), 4)) << count << " cores";
+  }
+  ASSERT_EQ(sched_setaffinity(0, sizeof allowed, &allowed), 0);
 }
 
 // Pictures of every kind a PNG file holds draw as SDL's own conversion of their pixels reads.

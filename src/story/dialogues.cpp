@@ -35,8 +35,7 @@ std::string MusicPath(const std::string& track) { return g.shell.AppPath + "\\da
 void EndIntro() {
   g.shell.GameMode = kModeSecondLogo;
   FreeSceneImage();
-  g.data.SceneImage =
-      platform().Graphics->LoadImage(g.shell.AppPath + "\\data\\obr\\scenes\\logo2.plx", 0);
+  g.data.SceneImage = platform().Graphics->LoadImage(g.shell.AppPath + "\\data\\obr\\scenes\\logo2.plx", 0);
   RestartIntroTimer();
   WritePrivateProfileString("General", "Intro", "False", SettingsFilePath());
 }

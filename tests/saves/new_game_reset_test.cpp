@@ -89,10 +89,12 @@ TEST_F(NewGameResetTest, ARunningGameIsGone) {
   EXPECT_EQ(r.PartyGold, 0);
   EXPECT_EQ(s.TimeFrozenSince, -1);
   EXPECT_EQ(s.TimeFrozenFor, -1);
-  for (int32_t time : {g.party.PartyInvisibleTime, g.party.MapRevealTime, g.party.MonsterSenseTime, g.party.LightEffectTime}) {
+  for (int32_t time : {g.party.PartyInvisibleTime, g.party.MapRevealTime, g.party.MonsterSenseTime,
+                       g.party.LightEffectTime}) {
     EXPECT_EQ(time, -1);
   }
-  for (int32_t start : {g.party.PartyInvisibleStart, g.party.MapRevealStart, g.party.MonsterSenseStart, g.party.LightEffectStart}) {
+  for (int32_t start : {g.party.PartyInvisibleStart, g.party.MapRevealStart, g.party.MonsterSenseStart,
+                        g.party.LightEffectStart}) {
     EXPECT_EQ(start, 0);
   }
   EXPECT_EQ(g.party.AwarenessItemFlag, 0);

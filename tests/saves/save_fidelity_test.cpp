@@ -255,8 +255,8 @@ void SavedFields(V& v, World& a, World& b) {
   v("LevelEntryTick", a.data.LevelEntryTick, b.data.LevelEntryTick);
   ListFields(v, "Projectiles", ae.Projectiles, ae.ProjectilesUpper, be.Projectiles, be.ProjectilesUpper,
              [&v](Projectile& x, Projectile& y) { ProjectileFields(v, x, y); });
-  ListFields(v, "Animations", a.level.Animations, a.level.AnimationsUpper, b.level.Animations, b.level.AnimationsUpper,
-             [&v](Animation& x, Animation& y) {
+  ListFields(v, "Animations", a.level.Animations, a.level.AnimationsUpper, b.level.Animations,
+             b.level.AnimationsUpper, [&v](Animation& x, Animation& y) {
                v("Animation.Side", x.Side, y.Side);
                v("Animation.ObjectIndex", x.ObjectIndex, y.ObjectIndex);
                v("Animation.LastStepTick", x.LastStepTick, y.LastStepTick);

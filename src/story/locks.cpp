@@ -28,7 +28,7 @@ constexpr int16_t kTextPickFailed = 70;
 constexpr int16_t kTextWrongKey = 71;
 constexpr int16_t kTextLocked = 72;
 
-void Tell(int16_t text) { ShowMemberNotice(text, g.rules.ActiveMember, 750); }
+void Tell(int16_t text) { ShowMemberNotice(text, g.rules.ActiveMember, kLockNoticeMilliseconds); }
 
 bool HandHolds() { return g.rules.HandHoldsItem == -1; }
 bool HandEmpty() { return g.rules.HandHoldsItem == 0; }
@@ -72,7 +72,7 @@ int16_t TryPick(int16_t Difficulty) {
 
 int16_t TryUnlock(int16_t KeyItem, int16_t KeyOnly, int16_t Difficulty) {
   if (!IsAlive(g.party.Party[g.rules.ActiveMember])) {
-    ShowNotice(GameText(kTextActiveMemberDead), DeadMemberColour(), 750);
+    ShowNotice(GameText(kTextActiveMemberDead), DeadMemberColour(), kLockNoticeMilliseconds);
     return 0;
   }
   if (HandEmpty()) {

@@ -5,6 +5,11 @@
 
 // The text shown when an unlocked container has nothing left to hand out.
 constexpr int16_t kTextContainerEmpty = 73;
+// A lock's answers (texts 65 to 72: already open, the dead member, the empty hand, the pick's
+// outcomes, the wrong key, locked) stay on the notice line this long.
+constexpr int16_t kFirstLockText = 65;
+constexpr int16_t kLastLockText = 72;
+constexpr int16_t kLockNoticeMilliseconds = 750;
 
 // Tries the hand's item on a lock that KeyItem opens (-1: no item does). KeyOnly -1 lets the
 // pick and a thievery roll against Difficulty try it too. Shows the outcome; -1 when it opens.

@@ -25,6 +25,7 @@
 #include "rules/hand_and_backpack.h"
 #include "screens/notice_line.h"
 #include "story/levels/level_tables.h"
+#include "story/locks.h"
 #include "story/wall_object_clicks.h"
 #include "world/item_numbers.h"
 #include "world/level_kinds.h"
@@ -294,6 +295,11 @@ TEST_F(DemoNoticesTest, TheStoryOfTheDemoLevelsShowsNoTextTooLongForItsTime) {
     });
   }
   EXPECT_GE(timed, 8) << "the kings' carvings and plaque, the torch holder, the waterworks' plaques";
+}
+
+TEST_F(DemoNoticesTest, ALocksAnswersCanBeReadInTheTimeTheLockShowsThem) {
+  for (int16_t text = kFirstLockText; text <= kLastLockText; ++text)
+    ExpectReadable(text, kLockNoticeMilliseconds, "a lock's answer");
 }
 
 // The string table reads everything from a ";" on as a comment, and the dialogue runner cleans a

@@ -48,8 +48,8 @@ bool SdlWindow::Create(const std::string& caption, int32_t x, int32_t y, int32_t
   }
   id_ = SDL_GetWindowID(window);
   session_.WindowId = id_;
-  x11Watch_ = std::make_unique<X11Watch>(window, session_);
   xDisplay_ = XDisplayOf(window);
+  x11Watch_ = std::make_unique<X11Watch>(xDisplay_, session_);
   SDL_StartTextInput();
   // SIGTERM and SIGINT, which SDL would turn into its quit event, and a hang-up (the terminal or the
   // session closing), whose default would end the game on the spot without the emergency save or the

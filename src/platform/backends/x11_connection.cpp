@@ -25,10 +25,8 @@ void NoteDisplayLost(Display*, void* session) {
 
 }  // namespace
 
-X11Watch::X11Watch(SDL_Window* window, SdlSession& session) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
+X11Watch::X11Watch(void* display, SdlSession& session) {
+  if (display == nullptr) return;
   void* library = SDL_LoadObject("libX11.so.6");
   if (library == nullptr) return;
   const auto setHandler =
@@ -40,7 +38,7 @@ X11Watch::X11Watch(SDL_Window* window, SdlSession& session) {
     return;
   }
   library_ = library;
-  setExitHandler(info.info.x11.display, NoteDisplayLost, &session);
+  setExitHandler(static_cast<Display*>(display), NoteDisplayLost, &session);
   replaced_ = reinterpret_cast<int (*)(void*)>(setHandler(GoOn));
 }
 

@@ -4,17 +4,16 @@
 
 #include "platform/backends/sdl_session.h"
 
-struct SDL_Window;
-
 // Xlib meets a broken connection (the server ended, or a logout ended it before its clients) by
 // ending the process from inside whatever call noticed it: no emergency save, and the working
-// folders left behind. While a watch is held on a window on X, the loss of that window's
-// connection is noted in the session instead (DisplayLost and QuitRequested), and every later call
+// folders left behind. While a watch is held on a window's X connection (XDisplayOf), its loss is
+// noted in the session instead (DisplayLost and QuitRequested), and every later call
 // on the broken connection fails at once.
 class X11Watch {
  public:
-  // Nothing is watched when the window is not on X or its libX11 cannot take the handlers.
-  X11Watch(SDL_Window* window, SdlSession& session);
+  // Nothing is watched without a connection (the window is not on X) or when its libX11 cannot take
+  // the handlers.
+  X11Watch(void* display, SdlSession& session);
   // To end once the window's video has closed: Xlib's handlers come back.
   ~X11Watch();
   X11Watch(const X11Watch&) = delete;

@@ -3,6 +3,9 @@
 
 #include <cstdint>
 
+// The files fix the number: the spell database holds exactly this many records with no count of
+// its own, and a saved game as many spells' knowledge; the magic book's hotspots follow. The table
+// of the spells, above this layer, is held to it when it compiles, so the two cannot part.
 constexpr int kSpellCount = 24;
 
 struct SpellRecord {

@@ -9,13 +9,16 @@
 #include "platform/platform.h"
 #include "world/world.h"
 
-std::string LevelPicturePath(const std::string& folder, const std::string& name) {
-  return g.shell.AppPath + folder + name;
+std::string LevelPicturePath(std::string_view folder, std::string_view name) {
+  std::string path = g.shell.AppPath;
+  path.append(folder).append(name);
+  return path;
 }
 
-int16_t LoadLevelPicture(const std::string& folder, const std::string& name, int32_t colourKey) {
+int16_t LoadLevelPicture(std::string_view folder, const std::string& name, int32_t colourKey) {
   const int16_t handle = platform().Graphics->LoadImage(LevelPicturePath(folder, name), colourKey);
-  if (handle < 0) throw ReadError("its picture " + ShownPath(folder + name) + " cannot be loaded");
+  if (handle < 0)
+    throw ReadError("its picture " + ShownPath(std::string(folder) + name) + " cannot be loaded");
   return handle;
 }
 
@@ -24,7 +27,7 @@ static std::vector<ImageCacheEntry>::const_iterator FindCached(const std::vector
   return std::find_if(cache.begin(), cache.end(), [&](const ImageCacheEntry& e) { return e.Name == name; });
 }
 
-int16_t CachedPicture(std::vector<ImageCacheEntry>& cache, const std::string& folder, const std::string& name,
+int16_t CachedPicture(std::vector<ImageCacheEntry>& cache, std::string_view folder, const std::string& name,
                       int32_t colourKey) {
   const auto found = FindCached(cache, name);
   if (found != cache.end()) return found->Handle;

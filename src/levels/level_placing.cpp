@@ -269,7 +269,7 @@ class PictureRequests {
     const size_t named = order_.size();
     for (size_t i = 0; i < named; ++i) {
       const Named picture = order_[i];
-      out.push_back({LevelPicturePath(picture.Folder, std::string(picture.Name)), picture.Key});
+      out.push_back({LevelPicturePath(picture.Folder, picture.Name), picture.Key});
       if (!seen_.at(picture)) continue;
       const std::optional<std::string> twin = TwinPictureNameIfAny(std::string(picture.Name));
       if (!twin) continue;

@@ -34,6 +34,10 @@ int16_t CachedPicture(std::vector<ImageCacheEntry>& cache, std::string_view fold
 std::string TwinPictureName(const std::string& name);
 // The same, none for a name too short to have an extension.
 std::optional<std::string> TwinPictureNameIfAny(const std::string& name);
+// CachedPicture of TwinPictureName(name); a side view already in the cache is found without
+// building its name, as a level names the same few walls on thousands of sides.
+int16_t CachedTwinPicture(std::vector<ImageCacheEntry>& cache, std::string_view folder,
+                          const std::string& name, int32_t colourKey);
 
 // "0 - nic", in any letter case, names no picture.
 bool IsNoPictureName(const std::string& name);

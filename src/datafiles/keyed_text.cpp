@@ -56,6 +56,21 @@ int DrawKey(KeyRule rule) {
 
 int16_t Int16At(const uint8_t* p) { return static_cast<int16_t>(p[0] | (p[1] << 8)); }
 
+// Decodes length entries of keyBytes + 2 bytes each into text; false when a code lies outside a
+// byte. The form comes as plain numbers and the text as a bare pointer, so that the loop keeps
+// them in registers: a character stored may alias anything the loop would otherwise read again.
+bool DecodeEntries(const uint8_t* entries, size_t length, size_t keyBytes, int sign, char* text) {
+  const size_t entrySize = keyBytes + 2;
+  int outside = 0;
+  for (size_t i = 0; i < length; ++i, entries += entrySize) {
+    const int key = keyBytes == 2 ? Int16At(entries) : (keyBytes == 1 ? entries[0] : 0);
+    const int code = Int16At(entries + keyBytes) + sign * key;
+    outside |= code & ~0xFF;
+    text[i] = static_cast<char>(code);
+  }
+  return outside == 0;
+}
+
 }  // namespace
 
 // The entries are taken in one piece and checked once: level files hold many thousands of texts.
@@ -63,18 +78,11 @@ std::string ReadKeyedText(BinaryReader& in, KeyedForm form) {
   const FormLayout layout = LayoutOf(form);
   const size_t length = ReadLength(in, layout);
   const size_t keyBytes = layout.sign == 0 ? 0 : (layout.wideKey ? 2 : 1);
-  const size_t entrySize = keyBytes + 2;
-  const std::span<const uint8_t> entries = in.View(length * entrySize);
+  const std::span<const uint8_t> entries = in.View(length * (keyBytes + 2));
   std::string text(length, '\0');
-  bool outside = false;
-  for (size_t i = 0; i < length; ++i) {
-    const uint8_t* entry = entries.data() + i * entrySize;
-    const int key = keyBytes == 2 ? Int16At(entry) : (keyBytes == 1 ? entry[0] : 0);
-    const int code = Int16At(entry + keyBytes) + layout.sign * key;
-    outside |= code < 0 || code > 255;
-    text[i] = static_cast<char>(code);
+  if (!DecodeEntries(entries.data(), length, keyBytes, layout.sign, text.data())) {
+    throw ReadError("a character code outside a byte");
   }
-  if (outside) throw ReadError("a character code outside a byte");
   return text;
 }
 

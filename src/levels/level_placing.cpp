@@ -125,8 +125,8 @@ void ApplyWallObjectPictures(WallObject& object, const LevelObjectPictures& p) {
   object.SideImage = -1;
   if (p.HasSidePicture != -1) return;
   object.SideImage = p.SameSidePicture != 0 ? object.Image
-                                            : CachedPicture(g.shell.SceneryImageCache, kSceneryPictureFolder,
-                                                            TwinPictureName(p.Picture), key);
+                                            : CachedTwinPicture(g.shell.SceneryImageCache,
+                                                                kSceneryPictureFolder, p.Picture, key);
 }
 
 // When the object's animation starts, its fields up to the animated flag are in place and the rest
@@ -156,7 +156,7 @@ void ApplySide(int16_t c, int16_t s, LevelSide& rec,
     const int32_t key = g.shell.ColourMagenta;
     side().WallImage = CachedPicture(g.shell.WallImageCache, kWallPictureFolder, rec.WallPicture, key);
     side().WallImageSide =
-        CachedPicture(g.shell.WallImageCache, kWallPictureFolder, TwinPictureName(rec.WallPicture), key);
+        CachedTwinPicture(g.shell.WallImageCache, kWallPictureFolder, rec.WallPicture, key);
   }
   side().WallObjectLast = static_cast<int16_t>(rec.Objects.size()) - 1;
   side().WallObjects = std::move(rec.Objects);
@@ -269,7 +269,7 @@ class PictureRequests {
     const size_t named = order_.size();
     for (size_t i = 0; i < named; ++i) {
       const Named picture = order_[i];
-      out.push_back({LevelPicturePath(picture.Folder, std::string(picture.Name)), picture.Key});
+      out.push_back({LevelPicturePath(picture.Folder, picture.Name), picture.Key});
       if (!seen_.at(picture)) continue;
       const std::optional<std::string> twin = TwinPictureNameIfAny(std::string(picture.Name));
       if (!twin) continue;

@@ -1,6 +1,7 @@
 // The level file: every field of a level the datakit writes, in the model after reading; the
 // pictures through the three caches; spawn points; and the random draws of the placement.
 #include "datafiles/level_file.h"
+#include "datafiles/level_pictures.h"
 #include "levels/level_placing.h"
 
 #include <algorithm>
@@ -280,6 +281,55 @@ TEST_F(LevelFileTest, APictureCachedUnderAnotherLetterCaseIsLoadedAgain) {
   EXPECT_EQ(fake.graphics.Lines("LoadImage").size(), 3u);
   EXPECT_NE(Cell(0).SceneryImage, Cell(1).SceneryImage);
   EXPECT_EQ(Cell(1).SceneryImage, Cell(2).SceneryImage);
+}
+
+// A side view is looked up in the cache without its name being built: it is found under exactly the
+// name TwinPictureName gives, and anything else is loaded under that name.
+TEST_F(LevelFileTest, ASideViewIsFoundInTheCacheOnlyUnderItsExactName) {
+  const std::vector<ImageCacheEntry> start = {
+      {"stones.plx", 7}, {"bricks.plx", 8}, {"s.plx", 9}, {"Doors.plx", 10}, {"", 0}};
+  struct Case {
+    std::string name;
+    int16_t cached;      // the handle found, or -1 when the side view is loaded
+    std::string loaded;  // the side view's file when loaded
+  };
+  const std::vector<Case> cases = {
+      {"stone.plx", 7, ""},
+      {"stone.bmp", 7, ""},
+      {"brick.plx", 8, ""},
+      {".plx", 9, ""},
+      {"Brick.plx", -1, "Bricks.plx"},
+      {"door.plx", -1, "doors.plx"},
+      {"ston.plx", -1, "stons.plx"},
+      {"stonea.plx", -1, "stoneas.plx"},
+      {"stones.plx", -1, "stoness.plx"},
+      {"bricks.pl", 8, ""},
+      {"brick.pl", -1, "brics.plx"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<ImageCacheEntry> cache = start;
+    const size_t loadsBefore = fake.graphics.Lines("LoadImage").size();
+    const int16_t handle = CachedTwinPicture(cache, kWallPictureFolder, c.name, g.shell.ColourMagenta);
+    const std::vector<std::string> loads = fake.graphics.Lines("LoadImage");
+    if (c.cached != -1) {
+      EXPECT_EQ(handle, c.cached);
+      EXPECT_EQ(loads.size(), loadsBefore);
+      EXPECT_EQ(cache.size(), start.size());
+      continue;
+    }
+    ASSERT_EQ(loads.size(), loadsBefore + 1);
+    EXPECT_EQ(loads.back(), Load("walls", c.loaded, kMagenta));
+    ASSERT_EQ(cache.size(), start.size() + 1);
+    EXPECT_EQ(cache[start.size() - 1].Name, c.loaded);
+    EXPECT_EQ(cache[start.size() - 1].Handle, handle);
+    EXPECT_EQ(cache.back().Name, "");
+  }
+  // A name too short for an extension has no side view, whatever the cache holds.
+  std::vector<ImageCacheEntry> cache = {{"s.plx", 9}, {"", 0}};
+  const size_t loadsBefore = fake.graphics.Lines("LoadImage").size();
+  EXPECT_THROW(CachedTwinPicture(cache, kWallPictureFolder, "plx", g.shell.ColourMagenta), ReadError);
+  EXPECT_EQ(fake.graphics.Lines("LoadImage").size(), loadsBefore);
 }
 
 TEST_F(LevelFileTest, AMonsterTypeWithoutAPictureLeavesItsMonstersAtHandleZero) {

@@ -216,7 +216,5 @@ std::vector<StampedFile> ListFileStamps(const fs::path& folder, bool (*wanted)(c
                          static_cast<int64_t>(info.st_ctim.tv_nsec), static_cast<uintmax_t>(info.st_ino)}});
   }
   ::closedir(listing);
-  std::sort(files.begin(), files.end(),
-            [](const StampedFile& a, const StampedFile& b) { return a.Name < b.Name; });
   return files;
 }

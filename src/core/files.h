@@ -73,7 +73,9 @@ struct StampedFile {
   FileStamp Stamp;
 };
 // The regular files of a folder (a link is followed, as reading it would) whose names pass wanted,
-// each with its stamp, sorted by name: one reading of the folder and a stat of each file, opening
-// none. Empty when the folder is missing.
+// each with its stamp, in the order the folder lists them: one reading of the folder and a stat of
+// each file, opening none. A folder that nothing changed lists in the same order again, so a caller
+// can hold a listing against the last one as it stands and sort only when the two differ. Empty when
+// the folder is missing.
 std::vector<StampedFile> ListFileStamps(const std::filesystem::path& folder,
                                         bool (*wanted)(const std::string&));

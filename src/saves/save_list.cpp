@@ -56,22 +56,54 @@ std::optional<SaveListEntry> ReadHead(const std::filesystem::path& file, const s
   return entry;
 }
 
-// The saves of the folder in the listing's order: one listing and a stat of each save's file, whose
-// head is read again only when its stamp differs from the one it had when kept was read. The stat
-// comes before the reading, so a file changed in between reads as changed at the next check.
-std::vector<FolderSave> CheckSaveFolder(std::vector<FolderSave> kept) {
+// True when the listing names the kept saves' files in the same order, each with the stamp it had
+// when its head was read: the list those saves gave stands as it is.
+bool Unchanged(const std::vector<FolderSave>& kept, const std::vector<StampedFile>& listing) {
+  return std::equal(kept.begin(), kept.end(), listing.begin(), listing.end(),
+                    [](const FolderSave& save, const StampedFile& file) {
+                      return save.FileName == file.Name && save.Stamp == file.Stamp;
+                    });
+}
+
+bool ByFileName(const FolderSave& a, const FolderSave& b) { return a.FileName < b.FileName; }
+
+// The saves of the listing in its order: a kept save whose file has the stamp it had when its head
+// was read is taken as it was, every other file's head is read. The stat comes before the reading,
+// so a file changed in between reads as changed at the next check.
+std::vector<FolderSave> ReadChangedHeads(const std::filesystem::path& folder,
+                                         const std::vector<StampedFile>& listing,
+                                         std::vector<FolderSave> kept) {
+  std::sort(kept.begin(), kept.end(), ByFileName);
   std::vector<FolderSave> saves;
-  const std::filesystem::path folder = SaveFolder();
-  auto old = kept.begin();
-  for (const StampedFile& file : ListFileStamps(folder, IsSlotFileName)) {
-    while (old != kept.end() && old->FileName < file.Name) ++old;
+  saves.reserve(listing.size());
+  for (const StampedFile& file : listing) {
+    const auto old = std::lower_bound(
+        kept.begin(), kept.end(), file.Name,
+        [](const FolderSave& save, const std::string& name) { return save.FileName < name; });
+    // Only the entry is taken, so the kept names stay in order for the searches after this one.
     if (old != kept.end() && old->FileName == file.Name && old->Stamp == file.Stamp) {
-      saves.push_back(std::move(*old));
+      saves.push_back({file.Name, file.Stamp, std::move(old->Entry)});
     } else {
       saves.push_back({file.Name, file.Stamp, ReadHead(folder / file.Name, file.Name)});
     }
   }
   return saves;
+}
+
+// The list the saves give, newest first; saves of the same moment in the order of their file names,
+// as a reading of the whole folder gives them.
+std::vector<SaveListEntry> NewestFirst(const std::vector<FolderSave>& saves) {
+  std::vector<const FolderSave*> byName;
+  for (const FolderSave& save : saves) {
+    if (save.Entry) byName.push_back(&save);
+  }
+  std::sort(byName.begin(), byName.end(),
+            [](const FolderSave* a, const FolderSave* b) { return ByFileName(*a, *b); });
+  std::vector<SaveListEntry> list;
+  list.reserve(byName.size());
+  for (const FolderSave* save : byName) list.push_back(*save->Entry);
+  SortNewestFirst(list);
+  return list;
 }
 
 }  // namespace
@@ -82,19 +114,24 @@ void ListSaveGames() {
 }
 
 void ListKnownSaves() {
-  std::vector<SaveListEntry>& list = g.saves.SaveList;
-  ClearUpperList(list, g.saves.SaveListUpper);
+  ClearUpperList(g.saves.SaveList, g.saves.SaveListUpper);
   g.saves.ChosenSave = -1;
-  g.saves.FolderSaves = CheckSaveFolder(std::move(g.saves.FolderSaves).value_or(std::vector<FolderSave>{}));
-  for (const FolderSave& save : *g.saves.FolderSaves) {
-    if (save.Entry) AppendToUpperList(list, g.saves.SaveListUpper, *save.Entry);
+  const std::filesystem::path folder = SaveFolder();
+  const std::vector<StampedFile> listing = ListFileStamps(folder, IsSlotFileName);
+  std::optional<KnownSaveFolder>& known = g.saves.FolderSaves;
+  if (!known || !Unchanged(known->Saves, listing)) {
+    std::vector<FolderSave> saves =
+        ReadChangedHeads(folder, listing, known ? std::move(known->Saves) : std::vector<FolderSave>{});
+    std::vector<SaveListEntry> list = NewestFirst(saves);
+    known = KnownSaveFolder{std::move(saves), std::move(list)};
   }
-  SortNewestFirst(list);
+  AssignUpperList(g.saves.SaveList, g.saves.SaveListUpper, known->NewestFirst);
 }
 
 // The file is read again at the next check: what the folder holds, not what the game meant to write,
 // is what the list shows.
 void ForgetKeptSave(const std::string& fileName) {
   if (!g.saves.FolderSaves) return;
-  std::erase_if(*g.saves.FolderSaves, [&](const FolderSave& save) { return save.FileName == fileName; });
+  std::erase_if(g.saves.FolderSaves->Saves,
+                [&](const FolderSave& save) { return save.FileName == fileName; });
 }

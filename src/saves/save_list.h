@@ -10,7 +10,7 @@
 void ListSaveGames();
 // Fills the save list, newest first, as ListSaveGames would: the saves kept from the last reading
 // are checked against a listing of the folder (a stat of each save, no file opened) and only the
-// heads of saves that are new or changed are read.
+// heads of saves that are new or changed are read; when none is, the list they gave last stands.
 void ListKnownSaves();
 // A save the game wrote under a file name of the save folder: its head is read at the next check.
 void ForgetKeptSave(const std::string& fileName);

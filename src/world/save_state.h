@@ -17,6 +17,13 @@ struct FolderSave {
   std::optional<SaveListEntry> Entry;
 };
 
+// The save folder's files in the order of its listing, as their heads were last read, and the save
+// list newest first that they gave.
+struct KnownSaveFolder {
+  std::vector<FolderSave> Saves;
+  std::vector<SaveListEntry> NewestFirst;
+};
+
 struct SaveState {
   // Read up to SaveListUpper.
   std::vector<SaveListEntry> SaveList;
@@ -25,8 +32,8 @@ struct SaveState {
   // forgets it. Two saves may carry one title (a file manager's copy of a save), so the chosen row,
   // not the first of its title, is the one loaded, saved over or deleted.
   int16_t ChosenSave = -1;
-  // The save folder's saves in the order of its listing, as their heads were last read; none until
-  // the folder is first read. A quick save or load, and the emergency save, check these against a
-  // listing of the folder and read again only the heads of the files that changed.
-  std::optional<std::vector<FolderSave>> FolderSaves;
+  // The save folder as it was last read; none until the folder is first read. A quick save or load,
+  // and the emergency save, check its saves against a listing of the folder and read again only the
+  // heads of the files that changed; when none changed, the list they gave stands.
+  std::optional<KnownSaveFolder> FolderSaves;
 };

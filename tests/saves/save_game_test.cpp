@@ -192,6 +192,40 @@ TEST_F(SaveGameTest, SavesWrittenAreListedAsTheFolderWouldListThemFromOneListing
                                                    "save004.qxs", "save005.qxs"}));
 }
 
+// Saves of one moment list in the order of their file names, whatever order the folder lists its
+// files in: when the folder is read whole, when the check finds nothing changed (and reads no head),
+// and when the check finds one file changed (and reads that head alone).
+TEST_F(SaveGameTest, SavesOfOneMomentListInTheOrderOfTheirFileNames) {
+  for (int16_t slot = 39; slot >= 0; --slot) WriteHead(SaveFileName(slot, ".qxs"), "same", 0.5, 46373);
+  WriteHead("SAVE040.QXS", "same", 0.5, 46373);  // capitals come before small letters
+  std::vector<int16_t> byName = {40};
+  for (int16_t slot = 0; slot < 40; ++slot) byName.push_back(slot);
+  const auto slots = [] {
+    std::vector<int16_t> listed;
+    for (const SaveListEntry& e : g.saves.SaveList) listed.push_back(e.Slot);
+    return listed;
+  };
+  int headReads = 0;
+  SetFileFaultHook([&](FileOp op, const std::filesystem::path& path) {
+    headReads += op == FileOp::Read && path.parent_path().filename() == "save";
+    return false;
+  });
+  ListSaveGames();
+  EXPECT_EQ(slots(), byName);
+  EXPECT_EQ(headReads, 41);
+  headReads = 0;
+  ListKnownSaves();
+  EXPECT_EQ(slots(), byName);
+  EXPECT_EQ(headReads, 0);
+  // A longer title: the file's size changes, whatever the clock's grain.
+  WriteHead("save017.qxs", "same, saved again", 0.5, 46373);
+  ListKnownSaves();
+  SetFileFaultHook({});
+  EXPECT_EQ(slots(), byName);
+  EXPECT_EQ(headReads, 1);
+  EXPECT_EQ(g.saves.SaveList[18].Title, "same, saved again");
+}
+
 // Another program changes the save folder while the game runs: each quick save, quick load and
 // emergency save first checks the saves it knows against the folder, so it acts on what a fresh
 // listing shows. The folder holds an earlier game (save000) and the quick save (save001), both

@@ -50,6 +50,24 @@ FrameRect Reached(const SnappedAxis& across, const SnappedAxis& down) {
   return FrameRect{low(across), low(down), high(across), high(down)};
 }
 
+// The frame pixels along one axis that the picture's pixels [lo, hi) cover when the cell, starting
+// at picture pixel `first`, is placed at `anchor` with each pixel `scale` frame pixels (mirrored
+// about the anchor when negative).
+void Spread(int anchor, int scale, int first, int lo, int hi, int& low, int& high) {
+  const int a = anchor + (lo - first) * scale, b = anchor + (hi - first) * scale;
+  low = std::min(a, b);
+  high = std::max(a, b);
+}
+
+// The frame pixels a whole placement can change: those its cell's drawn part covers, so that the
+// clear margins round a caption or a sprite are not drawn again when only it changes.
+FrameRect ReachedByDrawn(const WholePlacement& placed, const PictureCell& drawn) {
+  FrameRect r;
+  Spread(placed.X, placed.ScaleX, placed.Cell.X, drawn.X, drawn.X + drawn.Width, r.Left, r.Right);
+  Spread(placed.Y, placed.ScaleY, placed.Cell.Y, drawn.Y, drawn.Y + drawn.Height, r.Top, r.Bottom);
+  return r;
+}
+
 // Beyond this many separate changed parts a frame is drawn whole, and so it is when its changes
 // cover half of it: each part costs a pass over every call.
 constexpr size_t kMostChangedParts = 16;
@@ -75,18 +93,21 @@ void AddChangedPart(std::vector<FrameRect>& parts, FrameRect part) {
 
 }  // namespace
 
-std::optional<CallPlacement> PlaceCall(float x, float y, float width, float height, const PictureCell& cell,
-                                       const PictureTurn* turn, uint32_t colour, const FrameRect& frame) {
+std::optional<CallPlacement> PlaceCall(const Picture& picture, float x, float y, float width, float height,
+                                       const PictureCell& cell, const PictureTurn* turn, uint32_t colour,
+                                       const FrameRect& frame) {
   SnappedAxis across, down;
-  if (!SnapAxis(x, width, across) || !SnapAxis(y, height, down)) return std::nullopt;
+  PictureCell drawn;
+  if (!SnapAxis(x, width, across) || !SnapAxis(y, height, down) || !DrawnPart(picture, cell, drawn))
+    return std::nullopt;
   // A turned picture may reach anywhere round its pivot.
   const FrameRect covers = turn != nullptr ? frame : Reached(across, down);
   // Nearly every picture is placed at its own size or a whole multiple of it.
   int timesAcross = 0, timesDown = 0;
   if (turn == nullptr && WholeMultiple(across.Pixels, cell.Width, timesAcross) &&
       WholeMultiple(down.Pixels, cell.Height, timesDown)) {
-    return CallPlacement{WholePlacement{across.Anchor, down.Anchor, timesAcross, timesDown, cell, colour},
-                         covers};
+    const WholePlacement placed{across.Anchor, down.Anchor, timesAcross, timesDown, cell, colour};
+    return CallPlacement{placed, ReachedByDrawn(placed, drawn)};
   }
   Placement placement;
   placement.Cell = cell;

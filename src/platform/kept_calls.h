@@ -29,10 +29,13 @@ struct CallPlacement {
 // A cell of a picture placed on whole pixels as the device has always placed pictures: the scaled
 // size and the near corner (x + width for a cell mirrored by a negative width) are each cut towards
 // zero each way, and the cell is stretched over the pixels that remain. Nothing when no whole pixel
-// remains or the cell lies beyond any frame. A turned cell may reach anywhere on `frame`. The
-// numbers must be finite and the cell not empty.
-std::optional<CallPlacement> PlaceCall(float x, float y, float width, float height, const PictureCell& cell,
-                                       const PictureTurn* turn, uint32_t colour, const FrameRect& frame);
+// remains, the cell lies beyond any frame or holds no pixel that is not clear. A cell placed at a
+// whole scale reaches only the frame pixels its drawn part covers, a cell stretched otherwise its
+// whole rectangle, and a turned cell anywhere on `frame`. The numbers must be finite and the cell
+// not empty.
+std::optional<CallPlacement> PlaceCall(const Picture& picture, float x, float y, float width, float height,
+                                       const PictureCell& cell, const PictureTurn* turn, uint32_t colour,
+                                       const FrameRect& frame);
 
 // A drawing call of the frame being built. It holds its picture, so a picture freed after it was
 // drawn still shows in that frame, and a call of the last frame is the same call only when it draws

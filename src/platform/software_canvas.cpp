@@ -1033,7 +1033,8 @@ bool FindOctagon(const Picture& picture, const Reach& m, Picture::Octagon& o) {
   return any;
 }
 
-// The octagon round the cell's drawn pixels, noted the first time the cell is drawn turned.
+// The octagon round the cell's drawn pixels, noted the first time the cell is drawn turned or its
+// drawn part is asked for.
 const Picture::Octagon* DrawnOctagon(const Picture& picture, const Reach& m) {
   Picture::CellNotes& notes = NotesOf(picture, m);
   if (!notes.OctagonNoted) {
@@ -1293,6 +1294,16 @@ void Canvas::DrawWholeAt(const Picture& picture, PictureCell cell, int x, int y,
   if ((colour >> 24) == 0 || scaleX == 0 || scaleY == 0 || !CutCell(picture, cell, m)) return;
   DrawWhole(Target{pixels_.data(), width_, height_, clip_}, picture, WholeLine{x, scaleX, cell.X},
             WholeLine{y, scaleY, cell.Y}, m, ShadingOf(colour));
+}
+
+// The octagon's bounds are those of the cell's drawn pixels.
+bool DrawnPart(const Picture& picture, const PictureCell& cell, PictureCell& drawn) {
+  Reach m;
+  if (!CutCell(picture, cell, m)) return false;
+  const Picture::Octagon* o = DrawnOctagon(picture, m);
+  if (o == nullptr) return false;
+  drawn = PictureCell{o->ULo, o->VLo, o->UHi - o->ULo, o->VHi - o->VLo};
+  return true;
 }
 
 void LimitWideDrawing(WideDrawing loops) { widest = std::min(loops, kWidest); }

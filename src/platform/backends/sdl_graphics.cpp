@@ -409,7 +409,7 @@ bool SdlGraphicsDevice::DrawCell(const SharedPicture& picture, float x, float y,
   // An empty picture shows nothing.
   if (drawn.Width <= 0 || drawn.Height <= 0) return true;
   const std::optional<CallPlacement> placed =
-      PlaceCall(x, y, width, height, drawn, turn, static_cast<uint32_t>(colour), shown_.Whole());
+      PlaceCall(*picture, x, y, width, height, drawn, turn, static_cast<uint32_t>(colour), shown_.Whole());
   if (!placed) return true;
   // The call is kept for the frame's end, or drawn at once when every frame is drawn whole.
   if (everyFrameWhole_) {

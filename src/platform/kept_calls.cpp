@@ -91,6 +91,22 @@ void AddChangedPart(std::vector<FrameRect>& parts, FrameRect part) {
   parts.push_back(part);
 }
 
+// Whether the call lays an opaque pixel on every pixel of the part, so that nothing drawn there
+// before it shows. Only an unmirrored whole placement under an opaque colour is looked at.
+bool Hides(const KeptCall& call, const FrameRect& part) {
+  const auto* placed = std::get_if<WholePlacement>(&call.Where);
+  if (placed == nullptr || placed->ScaleX < 0 || placed->ScaleY < 0 || (placed->Colour >> 24) != 0xFF ||
+      Union(call.Covers, part) != call.Covers)
+    return false;
+  // The picture pixels that the part's frame pixels show.
+  const auto shown = [](int at, int anchor, int scale, int cell) { return cell + (at - anchor) / scale; };
+  const int left = shown(part.Left, placed->X, placed->ScaleX, placed->Cell.X);
+  const int top = shown(part.Top, placed->Y, placed->ScaleY, placed->Cell.Y);
+  const int right = shown(part.Right - 1, placed->X, placed->ScaleX, placed->Cell.X) + 1;
+  const int bottom = shown(part.Bottom - 1, placed->Y, placed->ScaleY, placed->Cell.Y) + 1;
+  return OpaqueThroughout(*call.Source, PictureCell{left, top, right - left, bottom - top});
+}
+
 }  // namespace
 
 std::optional<CallPlacement> PlaceCall(const Picture& picture, float x, float y, float width, float height,
@@ -169,11 +185,19 @@ std::vector<FrameRect> KeptCalls::ChangedParts(const FrameRect& whole) const {
   return parts;
 }
 
-// Draws one part of the frame afresh: black, then every call that reaches it, in order.
+// Draws one part of the frame afresh: black, then every call that reaches it, in order. What the
+// last call that hides all of the part covers never shows, so drawing starts from that call.
 void KeptCalls::Redraw(Canvas& frame, const FrameRect& part) const {
   frame.ClipTo(part);
-  frame.Clear();
-  for (const KeptCall& call : calls_) {
+  size_t from = calls_.size();
+  while (from > 0 && !Hides(calls_[from - 1], part)) --from;
+  if (from == 0) {
+    frame.Clear();
+  } else {
+    --from;
+  }
+  for (size_t i = from; i < calls_.size(); ++i) {
+    const KeptCall& call = calls_[i];
     if (Intersection(call.Covers, part).Empty()) continue;
     std::visit([&](const auto& where) { frame.Draw(*call.Source, where); }, call.Where);
   }

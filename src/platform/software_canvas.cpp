@@ -1306,6 +1306,28 @@ bool DrawnPart(const Picture& picture, const PictureCell& cell, PictureCell& dra
   return true;
 }
 
+// A row is opaque throughout the part when opaque spans, one following another, cover its columns.
+bool OpaqueThroughout(const Picture& picture, const PictureCell& part) {
+  if (part.X < 0 || part.Y < 0 || part.Width <= 0 || part.Height <= 0 ||
+      part.X + part.Width > picture.Width || part.Y + part.Height > picture.Height)
+    return false;
+  const int right = part.X + part.Width;
+  Picture::RowSpans last{-1, -1};
+  for (int v = part.Y; v < part.Y + part.Height; ++v) {
+    const Picture::RowSpans& range = picture.Rows[static_cast<size_t>(v)];
+    // Rows alike share their range of spans, and so the answer.
+    if (range.Begin == last.Begin && range.End == last.End) continue;
+    last = range;
+    const Picture::Span* const end = picture.Spans.data() + range.End;
+    const Picture::Span* at = std::partition_point(picture.Spans.data() + range.Begin, end,
+                                                   [&](const Picture::Span& s) { return s.End <= part.X; });
+    for (int column = part.X; column < right; column = (at++)->End) {
+      if (at == end || at->First > column || !at->Opaque) return false;
+    }
+  }
+  return true;
+}
+
 void LimitWideDrawing(WideDrawing loops) { widest = std::min(loops, kWidest); }
 
 FrameRect Intersection(const FrameRect& a, const FrameRect& b) {

@@ -97,6 +97,9 @@ struct PictureCell {
 // false for a cell with none. Noted the first time the cell asks, as a picture never changes.
 bool DrawnPart(const Picture& picture, const PictureCell& cell, PictureCell& drawn);
 
+// Whether every pixel of the part of the picture is opaque; false when the part reaches past it.
+bool OpaqueThroughout(const Picture& picture, const PictureCell& part);
+
 // Where and how one cell of a picture lands on the frame. The cell's top-left corner goes to the
 // anchor (X, Y); each of its pixels covers ScaleX by ScaleY frame pixels, a negative scale
 // mirroring it about the anchor so that it extends left or up. The placed cell is then turned by

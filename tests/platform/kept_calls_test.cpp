@@ -116,6 +116,57 @@ TEST(KeptCallsTest, ACellWithNothingToDrawIsNoCall) {
   EXPECT_TRUE(PlaceCall(*framed, 40, 30, 8, 8, PictureCell{12, 8, 4, 4}, nullptr, 0xFFFFFFFFu, frame));
 }
 
+// A picture drawn over a spot that changes every frame: where the picture is opaque throughout,
+// what lies under it is not drawn, and wherever anything of it shows through (a clear hole, a clear
+// margin, a translucent colour), the frame must still end as the same calls drawn whole.
+TEST(KeptCallsTest, WhatACallHidesIsLeftUndrawnAndWhatShowsThroughIsDrawn) {
+  struct Case {
+    const char* What;
+    int Over;  // 0 opaque throughout, 1 a ring with a clear middle, 2 opaque inside clear margins
+    float X, Y, Width, Height;
+    PictureCell Cell;
+    uint32_t Colour;
+  };
+  const Case cases[] = {
+      {"opaque", 0, 30, 20, 30, 20, {0, 0, 30, 20}, 0xFFFFFFFFu},
+      {"opaque, tinted", 0, 30, 20, 30, 20, {0, 0, 30, 20}, 0xFF40C080u},
+      {"opaque, twice its size", 0, 20, 10, 60, 40, {0, 0, 30, 20}, 0xFFFFFFFFu},
+      {"opaque, a cell of it", 0, 38, 24, 16, 12, {9, 6, 16, 12}, 0xFFFFFFFFu},
+      {"opaque, a cell smaller than the spot", 0, 44, 28, 8, 6, {9, 6, 8, 6}, 0xFFFFFFFFu},
+      {"opaque, mirrored", 0, 60, 20, -30, 20, {0, 0, 30, 20}, 0xFFFFFFFFu},
+      {"opaque, translucent colour", 0, 30, 20, 30, 20, {0, 0, 30, 20}, 0xC0FFFFFFu},
+      {"opaque, stretched", 0, 30, 20, 31, 21, {0, 0, 30, 20}, 0xFFFFFFFFu},
+      {"a ring's clear middle", 1, 21, 5, 50, 50, {0, 0, 25, 25}, 0xFFFFFFFFu},
+      {"clear margins", 2, 24, 20, 32, 24, {0, 0, 16, 12}, 0xFFFFFFFFu},
+  };
+  const SharedPicture over[] = {Marked(30, 20), Ring(), Framed()};
+  const SharedPicture under = Marked(6, 4);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    Canvas shown(120, 90), model(120, 90);
+    shown.Clear();
+    KeptCalls kept;
+    for (int frame = 0; frame < 4; ++frame) {
+      kept.BeginFrame();
+      model.Clear();
+      const auto draw = [&](const SharedPicture& picture, float x, float y, float width, float height,
+                            const PictureCell& cell, uint32_t colour) {
+        const std::optional<CallPlacement> placed =
+            PlaceCall(*picture, x, y, width, height, cell, nullptr, colour, model.Whole());
+        ASSERT_TRUE(placed.has_value());
+        kept.Keep(picture, *placed);
+        Draw(model, *picture, *placed);
+      };
+      // The spot lies under the ring's clear middle, partly under the clear margin on the right,
+      // and inside every other picture's rectangle but the smallest cell's.
+      draw(under, 40, 26, 12, 8, PictureCell{0, 0, 6, 4}, 0xFF000000u | static_cast<uint32_t>(frame * 60));
+      draw(over[c.Over], c.X, c.Y, c.Width, c.Height, c.Cell, c.Colour);
+      kept.Show(shown);
+      ASSERT_EQ(shown.Pixels(), model.Pixels()) << "frame " << frame;
+    }
+  }
+}
+
 // Random frames shown through the kept calls end exactly as the same calls drawn whole on a black
 // frame, also after a frame drawn without its calls kept.
 TEST(KeptCallsTest, FramesDrawnWhereTheirCallsChangedEndAsFramesDrawnWhole) {

@@ -109,21 +109,18 @@ bool Hides(const KeptCall& call, const FrameRect& part) {
 
 }  // namespace
 
-std::optional<CallPlacement> PlaceCall(const Picture& picture, float x, float y, float width, float height,
-                                       const PictureCell& cell, const PictureTurn* turn, uint32_t colour,
-                                       const FrameRect& frame) {
+std::optional<CallPlacement> PlaceCall(float x, float y, float width, float height, const PictureCell& cell,
+                                       const PictureTurn* turn, uint32_t colour, const FrameRect& frame) {
   SnappedAxis across, down;
-  PictureCell drawn;
-  if (!SnapAxis(x, width, across) || !SnapAxis(y, height, down) || !DrawnPart(picture, cell, drawn))
-    return std::nullopt;
+  if (!SnapAxis(x, width, across) || !SnapAxis(y, height, down)) return std::nullopt;
   // A turned picture may reach anywhere round its pivot.
   const FrameRect covers = turn != nullptr ? frame : Reached(across, down);
   // Nearly every picture is placed at its own size or a whole multiple of it.
   int timesAcross = 0, timesDown = 0;
   if (turn == nullptr && WholeMultiple(across.Pixels, cell.Width, timesAcross) &&
       WholeMultiple(down.Pixels, cell.Height, timesDown)) {
-    const WholePlacement placed{across.Anchor, down.Anchor, timesAcross, timesDown, cell, colour};
-    return CallPlacement{placed, ReachedByDrawn(placed, drawn)};
+    return CallPlacement{WholePlacement{across.Anchor, down.Anchor, timesAcross, timesDown, cell, colour},
+                         covers};
   }
   Placement placement;
   placement.Cell = cell;
@@ -142,17 +139,35 @@ std::optional<CallPlacement> PlaceCall(const Picture& picture, float x, float y,
   return CallPlacement{placement, covers};
 }
 
-void KeptCalls::Keep(const SharedPicture& picture, const CallPlacement& placed) {
-  calls_.push_back({picture, placed.Where, placed.Covers});
+bool NarrowToDrawn(const Picture& picture, CallPlacement& placed) {
+  const PictureCell& cell =
+      std::visit([](const auto& where) -> const PictureCell& { return where.Cell; }, placed.Where);
+  PictureCell drawn;
+  if (!DrawnPart(picture, cell, drawn)) return false;
+  if (const auto* whole = std::get_if<WholePlacement>(&placed.Where))
+    placed.Covers = ReachedByDrawn(*whole, drawn);
+  return true;
 }
 
-std::vector<FrameRect> KeptCalls::Show(Canvas& frame) {
-  std::vector<FrameRect> changed = ChangedParts(frame.Whole());
-  for (const FrameRect& part : changed) Redraw(frame, part);
+void KeptCalls::Keep(const SharedPicture& picture, const CallPlacement& placed) {
+  // The same call as the last frame's in the same place reaches what that one reached, found again
+  // without looking at the picture.
+  const size_t at = calls_.size();
+  if (at < shownCalls_.size() && shownCalls_[at].Source == picture && shownCalls_[at].Where == placed.Where) {
+    calls_.push_back(shownCalls_[at]);
+    return;
+  }
+  CallPlacement narrowed = placed;
+  if (NarrowToDrawn(*picture, narrowed)) calls_.push_back({picture, narrowed.Where, narrowed.Covers});
+}
+
+const std::vector<FrameRect>& KeptCalls::Show(Canvas& frame) {
+  FindChangedParts(frame.Whole());
+  for (const FrameRect& part : changed_) Redraw(frame, part);
   std::swap(calls_, shownCalls_);
   calls_.clear();
   shownCallsKept_ = true;
-  return changed;
+  return changed_;
 }
 
 void KeptCalls::ForgetShown() {
@@ -168,21 +183,24 @@ void KeptCalls::Reset() {
 
 // Where the frame being built differs from the one shown: the places of the calls that differ,
 // call by call in order, both where they draw now and where they drew before.
-std::vector<FrameRect> KeptCalls::ChangedParts(const FrameRect& whole) const {
-  if (!shownCallsKept_) return {whole};
-  std::vector<FrameRect> parts;
+void KeptCalls::FindChangedParts(const FrameRect& whole) {
+  std::vector<FrameRect>& parts = changed_;
+  parts.clear();
+  if (!shownCallsKept_) {
+    parts.push_back(whole);
+    return;
+  }
   for (size_t i = 0; i < std::max(calls_.size(), shownCalls_.size()); ++i) {
     const KeptCall* now = i < calls_.size() ? &calls_[i] : nullptr;
     const KeptCall* before = i < shownCalls_.size() ? &shownCalls_[i] : nullptr;
     if (now != nullptr && before != nullptr && *now == *before) continue;
     if (now != nullptr) AddChangedPart(parts, Intersection(now->Covers, whole));
     if (before != nullptr) AddChangedPart(parts, Intersection(before->Covers, whole));
-    if (parts.size() > kMostChangedParts) return {whole};
+    if (parts.size() > kMostChangedParts) break;
   }
   int64_t area = 0;
   for (const FrameRect& part : parts) area += part.Area();
-  if (area * 2 >= whole.Area()) return {whole};
-  return parts;
+  if (parts.size() > kMostChangedParts || area * 2 >= whole.Area()) parts.assign(1, whole);
 }
 
 // Draws one part of the frame afresh: black, then every call that reaches it, in order. What the

@@ -83,9 +83,10 @@ TEST(KeptCallsTest, ACallCoversThePixelsItDraws) {
                    std::to_string(c.Height) + (picture == framed ? " framed" : " opaque"));
       Canvas canvas(200, 150);
       canvas.Clear();
-      const std::optional<CallPlacement> placed =
-          PlaceCall(*picture, c.X, c.Y, c.Width, c.Height, cell, nullptr, 0xFFFFFFFFu, canvas.Whole());
+      std::optional<CallPlacement> placed =
+          PlaceCall(c.X, c.Y, c.Width, c.Height, cell, nullptr, 0xFFFFFFFFu, canvas.Whole());
       ASSERT_TRUE(placed.has_value());
+      ASSERT_TRUE(NarrowToDrawn(*picture, *placed));
       Draw(canvas, *picture, *placed);
       FrameRect drawn{canvas.Width(), canvas.Height(), 0, 0};
       for (int y = 0; y < canvas.Height(); ++y) {
@@ -105,15 +106,21 @@ TEST(KeptCallsTest, ACallCoversThePixelsItDraws) {
 }
 
 // A cell of nothing but clear pixels, or one lying wholly beyond its picture, changes no pixel and
-// is no call at all.
+// is no call at all, at whatever scale.
 TEST(KeptCallsTest, ACellWithNothingToDrawIsNoCall) {
   const SharedPicture framed = Framed();
   const FrameRect frame{0, 0, 200, 150};
-  for (const PictureCell& cell :
-       {PictureCell{0, 0, 3, 12}, PictureCell{0, 9, 16, 3}, PictureCell{16, 0, 4, 4}}) {
-    EXPECT_FALSE(PlaceCall(*framed, 40, 30, 8, 8, cell, nullptr, 0xFFFFFFFFu, frame).has_value());
+  const auto draws = [&](const PictureCell& cell, float width) {
+    std::optional<CallPlacement> placed = PlaceCall(40, 30, width, 8, cell, nullptr, 0xFFFFFFFFu, frame);
+    return placed.has_value() && NarrowToDrawn(*framed, *placed);
+  };
+  for (const float width : {8.0f, 8.5f}) {
+    for (const PictureCell& cell :
+         {PictureCell{0, 0, 3, 12}, PictureCell{0, 9, 16, 3}, PictureCell{16, 0, 4, 4}}) {
+      EXPECT_FALSE(draws(cell, width));
+    }
+    EXPECT_TRUE(draws(PictureCell{12, 8, 4, 4}, width));
   }
-  EXPECT_TRUE(PlaceCall(*framed, 40, 30, 8, 8, PictureCell{12, 8, 4, 4}, nullptr, 0xFFFFFFFFu, frame));
 }
 
 // A picture drawn over a spot that changes every frame: where the picture is opaque throughout,
@@ -152,7 +159,7 @@ TEST(KeptCallsTest, WhatACallHidesIsLeftUndrawnAndWhatShowsThroughIsDrawn) {
       const auto draw = [&](const SharedPicture& picture, float x, float y, float width, float height,
                             const PictureCell& cell, uint32_t colour) {
         const std::optional<CallPlacement> placed =
-            PlaceCall(*picture, x, y, width, height, cell, nullptr, colour, model.Whole());
+            PlaceCall(x, y, width, height, cell, nullptr, colour, model.Whole());
         ASSERT_TRUE(placed.has_value());
         kept.Keep(picture, *placed);
         Draw(model, *picture, *placed);
@@ -185,7 +192,7 @@ TEST(KeptCallsTest, FramesDrawnWhereTheirCallsChangedEndAsFramesDrawnWhole) {
       const PictureTurn turn{10, 10, call.Angle};
       const SharedPicture& picture = pictures[call.Image];
       const std::optional<CallPlacement> placed =
-          PlaceCall(*picture, call.X, call.Y, static_cast<float>(call.CellWidth) * call.ScaleX,
+          PlaceCall(call.X, call.Y, static_cast<float>(call.CellWidth) * call.ScaleX,
                     static_cast<float>(call.CellHeight) * call.ScaleY, cell,
                     call.Angle != 0 ? &turn : nullptr, static_cast<uint32_t>(call.Colour), model.Whole());
       if (!placed) continue;

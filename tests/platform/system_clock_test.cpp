@@ -71,10 +71,11 @@ TEST(SystemClockTest, TheTimeOfDayFollowsTheWallClockAcrossSeconds) {
       const int before = localSeconds();
       const float seconds = clock.SecondsSinceMidnight();
       const int after = localSeconds();
-      // Within the whole seconds read round it, except across midnight.
+      // Within the whole seconds read round it, except across midnight; the last milliseconds of a
+      // second may round up to the next whole one in a float.
       if (after < before) continue;
       EXPECT_GE(seconds, static_cast<float>(before));
-      EXPECT_LT(seconds, static_cast<float>(after + 1));
+      EXPECT_LE(seconds, static_cast<float>(after + 1));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
   }

@@ -34,6 +34,11 @@ struct CallPlacement {
 std::optional<CallPlacement> PlaceCall(float x, float y, float width, float height, const PictureCell& cell,
                                        const PictureTurn* turn, uint32_t colour, const FrameRect& frame);
 
+// Narrows what a call placed at a whole scale reaches to the frame pixels its cell's drawn part
+// covers, the clear margins left out; a cell stretched otherwise or turned keeps its reach. False
+// when the cell holds no pixel that is not clear: the call draws nothing.
+bool NarrowToDrawn(const Picture& picture, CallPlacement& placed);
+
 // A drawing call of the frame being built. It holds its picture, so a picture freed after it was
 // drawn still shows in that frame, and a call of the last frame is the same call only when it draws
 // the same picture the same way.
@@ -51,22 +56,26 @@ class KeptCalls {
   // The canvas shows a black frame of no calls.
   KeptCalls() = default;
 
+  // Keeps the call narrowed to what its picture draws; a call that draws nothing is not kept.
   void Keep(const SharedPicture& picture, const CallPlacement& placed);
   // A new frame starts with no calls.
   void BeginFrame() { calls_.clear(); }
   // Draws on `frame`, which shows the calls shown last, where the kept calls differ from those,
   // so that it shows the kept calls; they become the calls shown. The parts drawn again.
-  std::vector<FrameRect> Show(Canvas& frame);
+  const std::vector<FrameRect>& Show(Canvas& frame);
   // The canvas was drawn without keeping its calls: the next frame is drawn whole.
   void ForgetShown();
   // Back to a black frame of no calls.
   void Reset();
 
  private:
-  std::vector<FrameRect> ChangedParts(const FrameRect& whole) const;
+  // Where the frame being built differs from the one shown, into changed_.
+  void FindChangedParts(const FrameRect& whole);
   void Redraw(Canvas& frame, const FrameRect& part) const;
 
   std::vector<KeptCall> calls_;       // the frame being built
   std::vector<KeptCall> shownCalls_;  // the frame shown last
   bool shownCallsKept_ = true;
+  // The parts drawn again by the last Show, kept so that a frame allocates nothing.
+  std::vector<FrameRect> changed_;
 };

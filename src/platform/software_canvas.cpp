@@ -1033,7 +1033,8 @@ bool FindOctagon(const Picture& picture, const Reach& m, Picture::Octagon& o) {
   return any;
 }
 
-// The octagon round the cell's drawn pixels, noted the first time the cell is drawn turned.
+// The octagon round the cell's drawn pixels, noted the first time the cell is drawn turned or its
+// drawn part is asked for.
 const Picture::Octagon* DrawnOctagon(const Picture& picture, const Reach& m) {
   Picture::CellNotes& notes = NotesOf(picture, m);
   if (!notes.OctagonNoted) {
@@ -1293,6 +1294,38 @@ void Canvas::DrawWholeAt(const Picture& picture, PictureCell cell, int x, int y,
   if ((colour >> 24) == 0 || scaleX == 0 || scaleY == 0 || !CutCell(picture, cell, m)) return;
   DrawWhole(Target{pixels_.data(), width_, height_, clip_}, picture, WholeLine{x, scaleX, cell.X},
             WholeLine{y, scaleY, cell.Y}, m, ShadingOf(colour));
+}
+
+// The octagon's bounds are those of the cell's drawn pixels.
+bool DrawnPart(const Picture& picture, const PictureCell& cell, PictureCell& drawn) {
+  Reach m;
+  if (!CutCell(picture, cell, m)) return false;
+  const Picture::Octagon* o = DrawnOctagon(picture, m);
+  if (o == nullptr) return false;
+  drawn = PictureCell{o->ULo, o->VLo, o->UHi - o->ULo, o->VHi - o->VLo};
+  return true;
+}
+
+// A row is opaque throughout the part when opaque spans, one following another, cover its columns.
+bool OpaqueThroughout(const Picture& picture, const PictureCell& part) {
+  if (part.X < 0 || part.Y < 0 || part.Width <= 0 || part.Height <= 0 ||
+      part.X + part.Width > picture.Width || part.Y + part.Height > picture.Height)
+    return false;
+  const int right = part.X + part.Width;
+  Picture::RowSpans last{-1, -1};
+  for (int v = part.Y; v < part.Y + part.Height; ++v) {
+    const Picture::RowSpans& range = picture.Rows[static_cast<size_t>(v)];
+    // Rows alike share their range of spans, and so the answer.
+    if (range.Begin == last.Begin && range.End == last.End) continue;
+    last = range;
+    const Picture::Span* const end = picture.Spans.data() + range.End;
+    const Picture::Span* at = std::partition_point(picture.Spans.data() + range.Begin, end,
+                                                   [&](const Picture::Span& s) { return s.End <= part.X; });
+    for (int column = part.X; column < right; column = (at++)->End) {
+      if (at == end || at->First > column || !at->Opaque) return false;
+    }
+  }
+  return true;
 }
 
 void LimitWideDrawing(WideDrawing loops) { widest = std::min(loops, kWidest); }

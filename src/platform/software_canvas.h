@@ -58,7 +58,8 @@ struct Picture {
   // chooses: a picture never changes once made.
   // - Whether its pixels, clear ones aside, are one rectangle of one colour (a tile on a sheet of
   //   symbols): drawn whole, it then fills that rectangle, and a clear cell draws nothing.
-  // - The octagon round its drawn pixels, for drawing it turned; a clear cell has none.
+  // - The octagon round its drawn pixels, for drawing it turned and for the frame pixels a call
+  //   of it can change; a clear cell has none.
   struct CellNotes {
     int ULo = 0, UHi = 0, VLo = 0, VHi = 0;  // the cell cut to the picture; an unused slot's is empty
     bool SolidNoted = false, Solid = false;
@@ -91,6 +92,13 @@ struct PictureCell {
 
   bool operator==(const PictureCell&) const = default;
 };
+
+// The least part of the cell, cut to the picture, that holds every pixel of it that is not clear;
+// false for a cell with none. Noted the first time the cell asks, as a picture never changes.
+bool DrawnPart(const Picture& picture, const PictureCell& cell, PictureCell& drawn);
+
+// Whether every pixel of the part of the picture is opaque; false when the part reaches past it.
+bool OpaqueThroughout(const Picture& picture, const PictureCell& part);
 
 // Where and how one cell of a picture lands on the frame. The cell's top-left corner goes to the
 // anchor (X, Y); each of its pixels covers ScaleX by ScaleY frame pixels, a negative scale

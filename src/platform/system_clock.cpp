@@ -81,11 +81,17 @@ void SystemClock::SleepMicroseconds(int32_t microseconds) {
   if (microseconds > 0) std::this_thread::sleep_for(std::chrono::microseconds(microseconds));
 }
 
-static std::tm LocalNow(double* fraction) {
+std::tm SystemClock::LocalNow(double* fraction) {
   const auto now = std::chrono::system_clock::now();
   const std::time_t t = std::chrono::system_clock::to_time_t(now);
-  std::tm tm{};
-  localtime_r(&t, &tm);
+  // The shimmering captions ask several times a frame; the local time of a second is worked out
+  // (through the zone's rules) once.
+  if (t != localSecond_ || !localKnown_) {
+    localtime_r(&t, &local_);
+    localSecond_ = t;
+    localKnown_ = true;
+  }
+  const std::tm tm = local_;
   if (fraction) {
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <random>
 
 #include "platform/system.h"
@@ -19,7 +20,13 @@ class SystemClock : public Clock {
   LocalDateTime Now() override;
 
  private:
+  std::tm LocalNow(double* fraction);
+
   std::chrono::steady_clock::time_point start_;
+  // The local time of the last second asked about.
+  bool localKnown_ = false;
+  std::time_t localSecond_ = 0;
+  std::tm local_{};
 };
 
 // How the kernel schedules the calling thread: its policy, its nice value and the time slice it

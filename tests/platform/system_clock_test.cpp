@@ -1,11 +1,13 @@
 // The real clock asks for short time slices for the thread whose frame wait sleeps on it, and
-// changes nothing else of how that thread is scheduled.
+// changes nothing else of how that thread is scheduled. Its time of day is the local one.
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <ctime>
 #include <thread>
 
 #include "platform/system_clock.h"
@@ -52,4 +54,29 @@ TEST(SystemClockTest, LeavesAThreadUnderAnotherPolicyAlone) {
     EXPECT_EQ(after.Policy, static_cast<uint32_t>(SCHED_BATCH));
     EXPECT_EQ(after.Slice, before.Slice);
   });
+}
+
+// The local time of day goes on with the wall clock from one second to the next and agrees with the
+// C library's local time of the same moment, also asked for many times within one second.
+TEST(SystemClockTest, TheTimeOfDayFollowsTheWallClockAcrossSeconds) {
+  SystemClock clock;
+  const auto localSeconds = [] {
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec;
+  };
+  for (int second = 0; second < 3; ++second) {
+    for (int ask = 0; ask < 50; ++ask) {
+      const int before = localSeconds();
+      const float seconds = clock.SecondsSinceMidnight();
+      const int after = localSeconds();
+      // Within the whole seconds read round it, except across midnight; the last milliseconds of a
+      // second may round up to the next whole one in a float.
+      if (after < before) continue;
+      EXPECT_GE(seconds, static_cast<float>(before));
+      EXPECT_LE(seconds, static_cast<float>(after + 1));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  }
 }

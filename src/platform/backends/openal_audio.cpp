@@ -197,7 +197,12 @@ bool OpenAlAudioDevice::FreeSound(int16_t sound) {
   return true;
 }
 
+// Only sounds to be freed once played need the effects' context. Without any, the context that is
+// current (the music's, which streams every frame) stays so, and a frame does not switch twice.
 bool OpenAlAudioDevice::UpdateAudio() {
+  if (context_ == nullptr) return false;
+  if (std::none_of(sounds_.begin(), sounds_.end(), [](const auto& s) { return s.second.freeWhenDone; }))
+    return true;
   if (!Current()) return false;
   FreeFinished();
   return true;

@@ -15,6 +15,7 @@
 #include <initializer_list>
 #include <limits>
 #include <memory>
+#include <span>
 #include <thread>
 #include <unordered_set>
 #include <utility>
@@ -210,11 +211,12 @@ bool SdlGraphicsDevice::BeginFrame() {
 // what the same calls drew there.
 bool SdlGraphicsDevice::EndFrame() {
   if (renderer_ == nullptr) return false;
-  std::vector<FrameRect> changed;
+  // Kept from frame to frame, so that showing a frame allocates nothing.
+  std::vector<FrameRect>& changed = changed_;
   if (everyFrameWhole_) {
     std::swap(drawing_, shown_);
     kept_.ForgetShown();
-    changed = {shown_.Whole()};
+    changed.assign(1, shown_.Whole());
   } else {
     changed = kept_.Show(shown_);
   }
@@ -222,7 +224,7 @@ bool SdlGraphicsDevice::EndFrame() {
   prepared_.clear();
   if (screenLost_.exchange(false)) {
     windowHoldsFrame_ = false;
-    changed = {shown_.Whole()};
+    changed.assign(1, shown_.Whole());
   }
   // A window that still holds the last frame needs nothing when nothing changed: under X a present
   // sends the whole window.
@@ -245,8 +247,10 @@ bool SdlGraphicsDevice::ShowOnSurface(const std::vector<FrameRect>& changed) {
        surface->format->format != SDL_PIXELFORMAT_ARGB8888) ||
       SDL_MUSTLOCK(surface))
     return false;
-  const std::vector<FrameRect> parts = windowHoldsFrame_ ? changed : std::vector<FrameRect>{shown_.Whole()};
-  std::vector<SDL_Rect> rects;
+  const FrameRect whole = shown_.Whole();
+  const std::span<const FrameRect> parts = windowHoldsFrame_ ? std::span(changed) : std::span(&whole, 1);
+  std::vector<SDL_Rect>& rects = surfaceRects_;
+  rects.clear();
   for (const FrameRect& part : parts) {
     const size_t rowBytes = static_cast<size_t>(part.Right - part.Left) * sizeof(uint32_t);
     for (int y = part.Top; y < part.Bottom; ++y) {

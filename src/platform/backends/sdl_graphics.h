@@ -136,6 +136,9 @@ class SdlGraphicsDevice : public GraphicsDevice {
   Canvas shown_;
   Canvas drawing_;
   KeptCalls kept_;
+  // The parts of the frame last shown, and their rectangles as the window takes them.
+  std::vector<FrameRect> changed_;
+  std::vector<SDL_Rect> surfaceRects_;
   bool everyFrameWhole_ = false;
   // Set, from SDL's event queue, when the window is shown, uncovered or resized or the renderer
   // loses its textures: the next frame is then uploaded and copied whole.

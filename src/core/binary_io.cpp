@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <bit>
-#include <cerrno>
 #include <cstring>
 
 #include "core/files.h"
@@ -37,28 +36,6 @@ void BinaryWriter::F32(float v) { Store(bytes_, v); }
 void BinaryWriter::F64(double v) { Store(bytes_, v); }
 void BinaryWriter::Text(std::string_view b) { bytes_.insert(bytes_.end(), b.begin(), b.end()); }
 void BinaryWriter::Bytes(const std::vector<uint8_t>& b) { bytes_.insert(bytes_.end(), b.begin(), b.end()); }
-
-namespace {
-
-// Fills bytes from the file until they are full or the file ends, and keeps what came; false when a
-// read fails.
-bool ReadFully(int fd, std::vector<uint8_t>& bytes) {
-  size_t got = 0;
-  while (got < bytes.size()) {
-    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-    if (n > 0) {
-      got += static_cast<size_t>(n);
-    } else if (n == 0) {
-      break;
-    } else if (errno != EINTR) {
-      return false;
-    }
-  }
-  bytes.resize(got);
-  return true;
-}
-
-}  // namespace
 
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path, size_t maxBytes) {
   if (FileFault(FileOp::Read, path)) return std::nullopt;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
+#include <memory>
 #include <system_error>
 
 #include "core/byte_text.h"
@@ -79,6 +80,22 @@ int OpenRegularFile(const fs::path& path) {
   if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode)) return fd;
   ::close(fd);
   return -1;
+}
+
+bool ReadFully(int fd, std::vector<uint8_t>& bytes) {
+  size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n > 0) {
+      got += static_cast<size_t>(n);
+    } else if (n == 0) {
+      break;
+    } else if (errno != EINTR) {
+      return false;
+    }
+  }
+  bytes.resize(got);
+  return true;
 }
 
 bool FileReadable(const fs::path& path) {
@@ -200,21 +217,84 @@ bool RemoveEntirely(const fs::path& path) {
   return removed;
 }
 
+namespace {
+
+using OpenFolder = std::unique_ptr<DIR, int (*)(DIR*)>;
+
+// The folder opened for reading its entries; none when it is missing or the fault hook fails it.
+OpenFolder OpenListing(const fs::path& folder) {
+  if (FileFault(FileOp::List, folder)) return {nullptr, ::closedir};
+  return {::opendir(folder.c_str()), ::closedir};
+}
+
+FileStamp StampOf(const struct stat& info) {
+  return {static_cast<uintmax_t>(info.st_size), static_cast<int64_t>(info.st_ctim.tv_sec),
+          static_cast<int64_t>(info.st_ctim.tv_nsec), static_cast<uintmax_t>(info.st_ino)};
+}
+
+// The stamp of a regular file (a link is followed) of the open folder, looked up by its name alone.
+std::optional<FileStamp> RegularFileStampAt(int folderFd, const char* name) {
+  struct stat info {};
+  if (::fstatat(folderFd, name, &info, 0) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return StampOf(info);
+}
+
+// The folder's own type of an entry settles a plain file or anything else without a stat; a link, or
+// an entry of a file system that gives no type, is looked at through a stat that follows the link.
+bool MayBeRegularFile(int folderFd, const dirent& entry) {
+  if (entry.d_type == DT_REG) return true;
+  return (entry.d_type == DT_LNK || entry.d_type == DT_UNKNOWN) && RegularFileStampAt(folderFd, entry.d_name);
+}
+
+// The file opened from the open folder, its stamp taken from the open file, then its head read.
+// Nothing when what the name holds by the time it is opened is no regular file.
+std::optional<HeadedFile> ReadHeadAt(int folderFd, const fs::path& folder, std::string name,
+                                     size_t maxBytes) {
+  const bool fault = FileFault(FileOp::Read, folder / name);
+  // Not blocking, should a pipe have taken the file's name since the listing.
+  const int fd = fault ? -1 : ::openat(folderFd, name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    const std::optional<FileStamp> stamp = RegularFileStampAt(folderFd, name.c_str());
+    if (!stamp) return std::nullopt;
+    return HeadedFile{std::move(name), *stamp, std::nullopt};
+  }
+  struct stat opened {};
+  std::optional<HeadedFile> file;
+  if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode)) {
+    file = HeadedFile{std::move(name), StampOf(opened), std::vector<uint8_t>(maxBytes)};
+    if (!ReadFully(fd, *file->Head)) file->Head.reset();
+  }
+  ::close(fd);
+  return file;
+}
+
+}  // namespace
+
 std::vector<StampedFile> ListFileStamps(const fs::path& folder, bool (*wanted)(const std::string&)) {
   std::vector<StampedFile> files;
-  if (FileFault(FileOp::List, folder)) return files;
-  DIR* listing = ::opendir(folder.c_str());
-  if (listing == nullptr) return files;
-  while (const dirent* entry = ::readdir(listing)) {
-    const std::string name = entry->d_name;
-    struct stat info {};
+  const OpenFolder listing = OpenListing(folder);
+  if (!listing) return files;
+  while (const dirent* entry = ::readdir(listing.get())) {
+    std::string name = entry->d_name;
+    if (!wanted(name)) continue;
     // Relative to the open folder, so each stat looks up one name, not the whole path again.
-    if (!wanted(name) || ::fstatat(::dirfd(listing), entry->d_name, &info, 0) != 0 || !S_ISREG(info.st_mode))
-      continue;
-    files.push_back(
-        {name, FileStamp{static_cast<uintmax_t>(info.st_size), static_cast<int64_t>(info.st_ctim.tv_sec),
-                         static_cast<int64_t>(info.st_ctim.tv_nsec), static_cast<uintmax_t>(info.st_ino)}});
+    if (const std::optional<FileStamp> stamp = RegularFileStampAt(::dirfd(listing.get()), entry->d_name))
+      files.push_back({std::move(name), *stamp});
   }
-  ::closedir(listing);
+  return files;
+}
+
+std::vector<HeadedFile> ListFileHeads(const fs::path& folder, bool (*wanted)(const std::string&),
+                                      size_t maxBytes) {
+  std::vector<HeadedFile> files;
+  const OpenFolder listing = OpenListing(folder);
+  if (!listing) return files;
+  const int folderFd = ::dirfd(listing.get());
+  while (const dirent* entry = ::readdir(listing.get())) {
+    std::string name = entry->d_name;
+    if (!wanted(name) || !MayBeRegularFile(folderFd, *entry)) continue;
+    if (std::optional<HeadedFile> file = ReadHeadAt(folderFd, folder, std::move(name), maxBytes))
+      files.push_back(std::move(*file));
+  }
   return files;
 }

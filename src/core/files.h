@@ -34,6 +34,9 @@ bool NameTaken(const std::filesystem::path& path);
 // or a folder is never opened for reading, as a pipe without a writer would block the opening for
 // good; one put in a regular file's place between the check and the opening is refused too.
 int OpenRegularFile(const std::filesystem::path& path);
+// Fills bytes from the open file fd until they are full or the file ends, and keeps what came;
+// false when a read fails.
+bool ReadFully(int fd, std::vector<uint8_t>& bytes);
 
 // True for a regular file that can be opened for reading.
 bool FileReadable(const std::filesystem::path& path);
@@ -79,3 +82,21 @@ struct StampedFile {
 // the folder is missing.
 std::vector<StampedFile> ListFileStamps(const std::filesystem::path& folder,
                                         bool (*wanted)(const std::string&));
+
+// A regular file of a folder with its stamp and its first bytes; no head when it could not be read.
+struct HeadedFile {
+  std::string Name;
+  FileStamp Stamp;
+  std::optional<std::vector<uint8_t>> Head;
+};
+// What ListFileStamps lists (names, order and stamps alike), each file with its first bytes, at most
+// maxBytes of them, as ReadFileHead reads them. One pass over the folder: the folder's own type of
+// each entry spares a stat of a plain file, and each file is opened from the open folder, so a file
+// takes four system calls (open, stat of the open file, read, close), where a listing followed by
+// a reading of each file takes six and looks its whole path up twice. The stamp comes from the open
+// file before its head is read, so a file changed in between reads as changed at the next check. A
+// pipe or a folder (a link to one too) is never opened; one that takes a file's name between the
+// listing and the opening is opened without waiting and left out unread. A file that cannot be
+// opened, or that the fault hook keeps from being read, is listed with its stamp and no head.
+std::vector<HeadedFile> ListFileHeads(const std::filesystem::path& folder, bool (*wanted)(const std::string&),
+                                      size_t maxBytes);

@@ -37,10 +37,8 @@ void SortNewestFirst(std::vector<SaveListEntry>& list) { std::stable_sort(list.b
 namespace {
 
 // The title, time and date at the head of a save file; none when the file is shorter than them or
-// cannot be read.
-std::optional<SaveListEntry> ReadHead(const std::filesystem::path& file, const std::string& name) {
-  // The list shows the title, time and date alone, so only the file's head is read.
-  std::optional<std::vector<uint8_t>> bytes = ReadFileHead(file, kSaveFileHeadBytes);
+// could not be read.
+std::optional<SaveListEntry> EntryOfHead(std::optional<std::vector<uint8_t>> bytes, const std::string& name) {
   if (!bytes) return std::nullopt;
   SaveListEntry entry;
   try {
@@ -54,6 +52,11 @@ std::optional<SaveListEntry> ReadHead(const std::filesystem::path& file, const s
   }
   entry.Slot = static_cast<int16_t>(std::stoi(name.substr(4, 3)));
   return entry;
+}
+
+// The list shows the title, time and date alone, so only the file's head is read.
+std::optional<SaveListEntry> ReadHead(const std::filesystem::path& file, const std::string& name) {
+  return EntryOfHead(ReadFileHead(file, kSaveFileHeadBytes), name);
 }
 
 // True when the listing names the kept saves' files in the same order, each with the stamp it had
@@ -106,6 +109,23 @@ std::vector<SaveListEntry> NewestFirst(const std::vector<FolderSave>& saves) {
   return list;
 }
 
+// Every save of the folder with its head, from one pass over the folder: what ReadChangedHeads gives
+// with nothing kept, names, order and stamps alike, so a check right after it finds the folder
+// unchanged.
+std::vector<FolderSave> ReadAllHeads(const std::filesystem::path& folder) {
+  std::vector<FolderSave> saves;
+  for (HeadedFile& file : ListFileHeads(folder, IsSlotFileName, kSaveFileHeadBytes)) {
+    std::optional<SaveListEntry> entry = EntryOfHead(std::move(file.Head), file.Name);
+    saves.push_back({std::move(file.Name), file.Stamp, std::move(entry)});
+  }
+  return saves;
+}
+
+KnownSaveFolder KnownFolder(std::vector<FolderSave> saves) {
+  std::vector<SaveListEntry> list = NewestFirst(saves);
+  return {std::move(saves), std::move(list)};
+}
+
 }  // namespace
 
 void ListSaveGames() {
@@ -117,13 +137,13 @@ void ListKnownSaves() {
   ClearUpperList(g.saves.SaveList, g.saves.SaveListUpper);
   g.saves.ChosenSave = -1;
   const std::filesystem::path folder = SaveFolder();
-  const std::vector<StampedFile> listing = ListFileStamps(folder, IsSlotFileName);
   std::optional<KnownSaveFolder>& known = g.saves.FolderSaves;
-  if (!known || !Unchanged(known->Saves, listing)) {
-    std::vector<FolderSave> saves =
-        ReadChangedHeads(folder, listing, known ? std::move(known->Saves) : std::vector<FolderSave>{});
-    std::vector<SaveListEntry> list = NewestFirst(saves);
-    known = KnownSaveFolder{std::move(saves), std::move(list)};
+  if (!known) {
+    known = KnownFolder(ReadAllHeads(folder));
+  } else {
+    const std::vector<StampedFile> listing = ListFileStamps(folder, IsSlotFileName);
+    if (!Unchanged(known->Saves, listing))
+      known = KnownFolder(ReadChangedHeads(folder, listing, std::move(known->Saves)));
   }
   AssignUpperList(g.saves.SaveList, g.saves.SaveListUpper, known->NewestFirst);
 }

@@ -6,7 +6,8 @@
 
 #include "world/save_list_entry.h"
 
-// Reads the save folder and fills the save list from it, newest first: every save's head is read.
+// Reads the save folder and fills the save list from it, newest first: every save's head is read, in
+// one pass over the folder that also keeps each save's stamp for the checks after it.
 void ListSaveGames();
 // Fills the save list, newest first, as ListSaveGames would: the saves kept from the last reading
 // are checked against a listing of the folder (a stat of each save, no file opened) and only the

@@ -226,6 +226,39 @@ TEST_F(SaveGameTest, SavesOfOneMomentListInTheOrderOfTheirFileNames) {
   EXPECT_EQ(g.saves.SaveList[18].Title, "same, saved again");
 }
 
+// The full listing keeps the folder as the check after it finds it: saves, a link to a save, a file
+// shorter than its head, one whose reading failed, a pipe. Right after it, a check reads no head
+// again and gives the same list; the save whose reading failed stays out, as its file is unchanged.
+TEST_F(SaveGameTest, AFullListingIsWhatTheCheckRightAfterItFindsUnchanged) {
+  WriteHead("save000.qxs", "first", 0.5, 46373);
+  std::filesystem::create_symlink("save000.qxs", app.Native("data/save/save001.qxs"));
+  app.Write("data/save/save002.qxs", {2, 65});
+  WriteHead("save003.qxs", "unread", 0.5, 46373);
+  PlantedPipe pipe(app.Native("data/save/save004.qxs"));
+  WriteHead("save005.qxs", "later", 0.6, 46373);
+  const auto titles = [] {
+    std::vector<std::pair<int16_t, std::string>> rows;
+    for (const SaveListEntry& e : g.saves.SaveList) rows.emplace_back(e.Slot, e.Title);
+    return rows;
+  };
+  const decltype(titles()) expected = {{5, "later"}, {0, "first"}, {1, "first"}};
+  int headReads = 0;
+  SetFileFaultHook([&](FileOp op, const std::filesystem::path& path) {
+    if (op != FileOp::Read || path.parent_path().filename() != "save") return false;
+    ++headReads;
+    return path.filename() == "save003.qxs";
+  });
+  ListSaveGames();
+  EXPECT_EQ(titles(), expected);
+  EXPECT_EQ(headReads, 5);  // each regular file once, the link's too; the pipe never
+  headReads = 0;
+  ListKnownSaves();
+  EXPECT_EQ(titles(), expected);
+  EXPECT_EQ(headReads, 0);
+  SetFileFaultHook({});
+  EXPECT_FALSE(pipe.Opened());
+}
+
 // Another program changes the save folder while the game runs: each quick save, quick load and
 // emergency save first checks the saves it knows against the folder, so it acts on what a fresh
 // listing shows. The folder holds an earlier game (save000) and the quick save (save001), both

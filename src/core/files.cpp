@@ -70,16 +70,26 @@ bool NameTaken(const fs::path& path) {
   return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
 }
 
-int OpenRegularFile(const fs::path& path) {
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return -1;
-  // Not blocking, should a pipe have taken the file's name since the check.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+namespace {
+
+// Opens the name (relative to the open folder, or to the working folder for AT_FDCWD) for reading
+// and keeps it only when the open file is a regular one, with its stat. Not blocking, should a pipe
+// have taken a name the caller found to be a regular file's.
+int OpenIfRegularAt(int folderFd, const char* name, struct stat& opened) {
+  const int fd = ::openat(folderFd, name, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return -1;
-  struct stat opened {};
   if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode)) return fd;
   ::close(fd);
   return -1;
+}
+
+}  // namespace
+
+int OpenRegularFile(const fs::path& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return -1;
+  struct stat opened {};
+  return OpenIfRegularAt(AT_FDCWD, path.c_str(), opened);
 }
 
 bool ReadFully(int fd, std::vector<uint8_t>& bytes) {
@@ -247,23 +257,21 @@ bool MayBeRegularFile(int folderFd, const dirent& entry) {
 }
 
 // The file opened from the open folder, its stamp taken from the open file, then its head read.
-// Nothing when what the name holds by the time it is opened is no regular file.
+// One that cannot be opened or read is kept with its stamp and no head; nothing when what the name
+// holds by the time it is opened is no regular file.
 std::optional<HeadedFile> ReadHeadAt(int folderFd, const fs::path& folder, std::string name,
                                      size_t maxBytes) {
-  const bool fault = FileFault(FileOp::Read, folder / name);
-  // Not blocking, should a pipe have taken the file's name since the listing.
-  const int fd = fault ? -1 : ::openat(folderFd, name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  // The path is built only for a hook to look at: a listing opens up to a thousand files.
+  const bool fault = Hook() && FileFault(FileOp::Read, folder / name);
+  struct stat opened {};
+  const int fd = fault ? -1 : OpenIfRegularAt(folderFd, name.c_str(), opened);
   if (fd < 0) {
     const std::optional<FileStamp> stamp = RegularFileStampAt(folderFd, name.c_str());
     if (!stamp) return std::nullopt;
     return HeadedFile{std::move(name), *stamp, std::nullopt};
   }
-  struct stat opened {};
-  std::optional<HeadedFile> file;
-  if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode)) {
-    file = HeadedFile{std::move(name), StampOf(opened), std::vector<uint8_t>(maxBytes)};
-    if (!ReadFully(fd, *file->Head)) file->Head.reset();
-  }
+  HeadedFile file{std::move(name), StampOf(opened), std::vector<uint8_t>(maxBytes)};
+  if (!ReadFully(fd, *file.Head)) file.Head.reset();
   ::close(fd);
   return file;
 }

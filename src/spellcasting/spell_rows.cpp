@@ -1,6 +1,7 @@
 // The table of the spells, in the order of their numbers.
 #include "spellcasting/spell_rows.h"
 
+#include <array>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -113,6 +114,24 @@ constexpr SpellRow kSpellRows[] = {
 // The spell database and the saved games hold one record for each row.
 static_assert(std::size(kSpellRows) == static_cast<size_t>(kSpellCount));
 
+// The codes a cast may wait on, each for one spell.
+constexpr int16_t kFirstRequest = -2, kLastRequest = -15;
+
+// The spell waiting on each code, from kFirstRequest down, -1 for none: the pointer asks each frame,
+// and a code outside the range or taken twice stops the table compiling.
+constexpr auto kWaitingOn = [] {
+  std::array<int16_t, kFirstRequest - kLastRequest + 1> waiting{};
+  waiting.fill(-1);
+  for (int16_t spell = 0; spell < kSpellCount; ++spell) {
+    const int16_t request = kSpellRows[static_cast<size_t>(spell)].Party.TargetRequest;
+    if (request == kNoTargetRequest) continue;
+    int16_t& slot = waiting.at(static_cast<size_t>(kFirstRequest - request));
+    if (slot != -1) throw std::logic_error("two spells wait on one code");
+    slot = spell;
+  }
+  return waiting;
+}();
+
 }  // namespace
 
 bool IsSpellNumber(int16_t Spell) { return Spell >= 0 && Spell < kSpellCount; }
@@ -123,11 +142,8 @@ const SpellRow& SpellRowOf(int16_t Spell) {
 }
 
 int16_t SpellWaitingOn(int16_t Request) {
-  if (Request == kNoTargetRequest) return -1;
-  for (int16_t spell = 0; spell < kSpellCount; ++spell) {
-    if (SpellRowOf(spell).Party.TargetRequest == Request) return spell;
-  }
-  return -1;
+  if (Request > kFirstRequest || Request < kLastRequest) return -1;
+  return kWaitingOn[static_cast<size_t>(kFirstRequest - Request)];
 }
 
 bool ActsOnMonsters(int16_t Spell) { return SpellRowOf(Spell).Target == SpellTarget::Monsters; }

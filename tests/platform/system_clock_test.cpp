@@ -60,8 +60,9 @@ TEST(SystemClockTest, LeavesAThreadUnderAnotherPolicyAlone) {
 // C library's local time of the same moment, also asked for many times within one second.
 TEST(SystemClockTest, TheTimeOfDayFollowsTheWallClockAcrossSeconds) {
   SystemClock clock;
+  // The same clock the game reads: std::time may run up to a tick behind it.
   const auto localSeconds = [] {
-    const std::time_t t = std::time(nullptr);
+    const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm tm{};
     localtime_r(&t, &tm);
     return tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec;

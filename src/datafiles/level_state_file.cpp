@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 
 #include "core/file_size_caps.h"
 #include "core/files.h"
@@ -179,6 +180,14 @@ PendingDoorClose ReadPendingDoorClose(BinaryReader& in, const std::vector<MapCel
   return p;
 }
 
+// A health that is no number (or no finite one) would stay with the monster into every save of the
+// game, and the game refuses such a save: the state is damaged.
+float ReadHealth(BinaryReader& in) {
+  const float health = in.F32();
+  if (!std::isfinite(health)) throw ReadError("a monster's health that is no finite number");
+  return health;
+}
+
 LevelStateMonster ReadMonsterEntry(BinaryReader& in, const LevelStateTables& tables) {
   LevelStateMonster m;
   m.PictureHandle = in.I16();
@@ -190,8 +199,8 @@ LevelStateMonster ReadMonsterEntry(BinaryReader& in, const LevelStateTables& tab
   m.HasStolen = in.I16();
   m.RegenTick = in.I32();
   m.SinceLastAction = in.I32();
-  m.Health = in.F32();
-  m.MaxHealth = in.F32();
+  m.Health = ReadHealth(in);
+  m.MaxHealth = ReadHealth(in);
   m.Mirrored = in.I16();
   m.Active = in.I16();
   m.Spellbound = in.I16();

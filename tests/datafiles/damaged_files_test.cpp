@@ -3,6 +3,7 @@
 // shows text 0 and ends the program through the unload, and writes nothing outside data.
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <new>
 #include <optional>
 #include <ostream>
@@ -58,6 +59,20 @@ json LevelState(json overrides) {
   json state = {{"name", "mapa1"}};
   for (const auto& [key, value] : overrides.items()) state[key] = value;
   return state;
+}
+
+constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
+
+// A state whose cell 1 (with the one wall object the level gives it) holds its one monster, of
+// these fields besides its cell.
+json StateWithOneMonster(json fields) {
+  fields["cell"] = 1;
+  const json north = {{"objects", {{0, 0, 0}}}};
+  return LevelState({{"cells",
+                      {{{"cell", 1},
+                        {"monster_number", 1},
+                        {"sides", {north, json::object(), json::object(), json::object()}}}}},
+                     {"monsters", {fields}}});
 }
 
 struct DamagedCase {
@@ -399,6 +414,17 @@ const DamagedCase kCases[] = {
                datakit::BuildLevelFile(Level(
                    {{"cells", {{{"cell", 1}, {"monster_number", 1}}}}, {"monsters", {{{"cell", 1}}}}})));
        a.Write("data/temp/_mapa1.qxm", datakit::BuildLevelStateFile(LevelState({})));
+     },
+     ReadLevelAndState},
+    // Such a health would stay with the monster into every save, which the game then refuses.
+    {"level state monster whose health is no number",
+     [](const TempAppPath& a) {
+       LevelStateFile(a, StateWithOneMonster({{"health", kNoNumber}}));
+     },
+     ReadLevelAndState},
+    {"level state monster whose greatest health is infinite",
+     [](const TempAppPath& a) {
+       LevelStateFile(a, StateWithOneMonster({{"max_health", std::numeric_limits<double>::infinity()}}));
      },
      ReadLevelAndState},
     {"level state with an alcove item not in the table",

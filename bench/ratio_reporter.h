@@ -5,9 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdio>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,15 +29,23 @@ class RatioReporter : public benchmark::ConsoleReporter {
     }
   }
 
+  // A ratio whose two benchmarks did not both run (a filter left one out) is not printed, nor the
+  // heading when no ratio is left.
   void Finalize() override {
     ConsoleReporter::Finalize();
     const auto& times = medians_.empty() ? singles_ : medians_;
-    const auto at = [&](const char* name) {
-      const auto found = times.find(name);
-      return found == times.end() ? NAN : found->second;
-    };
-    std::printf("\nratios (%s CPU time):\n", medians_.empty() ? "single" : "median");
-    for (const BenchRatio& r : ratios_) std::printf("  %s: %.2f\n", r.What, at(r.Measured) / at(r.Anchor));
+    std::ostream& out = GetOutputStream();
+    bool headed = false;
+    for (const BenchRatio& r : ratios_) {
+      const auto measured = times.find(r.Measured);
+      const auto anchor = times.find(r.Anchor);
+      if (measured == times.end() || anchor == times.end()) continue;
+      if (!headed) out << "\nratios (" << (medians_.empty() ? "single" : "median") << " CPU time):\n";
+      headed = true;
+      char ratio[32];
+      std::snprintf(ratio, sizeof ratio, "%.2f", measured->second / anchor->second);
+      out << "  " << r.What << ": " << ratio << "\n";
+    }
   }
 
  private:

@@ -6,6 +6,7 @@
 
 #include "engine/sound_effects.h"
 #include "platform/platform.h"
+#include "world/level_kinds.h"
 #include "world/world.h"
 
 namespace {
@@ -18,7 +19,7 @@ AudioDevice& Audio() { return *platform().Audio; }
 bool PlaysNow(const LevelSound& sound) {
   const float r1 = Rnd();
   const float r2 = Rnd();
-  return (sound.Mode == 1 && r1 < 0.005f) || (sound.Mode == 2 && r2 < 0.01f);
+  return (sound.Mode == kSoundRare && r1 < 0.005f) || (sound.Mode == kSoundFrequent && r2 < 0.01f);
 }
 
 void PlayAmbient(const LevelSound& sound) {

@@ -5,6 +5,7 @@
 
 #include "core/numeric.h"
 #include "engine/directions.h"
+#include "world/view_area.h"
 #include "world/world.h"
 
 namespace {
@@ -27,7 +28,7 @@ int16_t CellIndexFromPosition(int16_t X, int16_t Y) {
 
 void FlipViewBackground() {
   LevelLists& e = g.level;
-  e.BackdropAnchorX = e.BackdropAnchorX == 102 ? 608 : 102;
+  e.BackdropAnchorX = e.BackdropAnchorX == kViewArea.X ? kViewArea.Right() : kViewArea.X;
   e.BackdropScaleX = -e.BackdropScaleX;
 }
 

@@ -14,7 +14,8 @@ enum MoveAction : int16_t {
 
 // The cell of a position in units of 15 per cell.
 int16_t CellIndexFromPosition(int16_t X, int16_t Y);
-// Mirrors the backdrop: anchor 102 and scale 1, or anchor 608 and scale -1.
+// Mirrors the backdrop: anchored at the view's left edge with scale 1, or at its right edge with
+// scale -1.
 void FlipViewBackground();
 // Faces the party in Facing with the directions on its left and right and the floor quarters as
 // it sees them.

@@ -8,6 +8,7 @@
 #include "engine/level_sounds.h"
 #include "platform/platform.h"
 #include "world/item_numbers.h"
+#include "world/level_kinds.h"
 #include "world/world.h"
 
 namespace {
@@ -73,7 +74,7 @@ void ReloadAndStart(std::vector<LevelSound>& sounds, int16_t upper, bool levelWi
     LevelSound& sound = sounds[i];
     if (sound.Handle >= 0) Audio().FreeSound(sound.Handle);
     sound.Handle = Audio().LoadSound(SoundPath(sound.Name), 0, 0, 0);
-    if (sound.Mode != 0) continue;
+    if (sound.Mode != kSoundLoops) continue;
     const int16_t cell = levelWide ? g.engine.PartyCell : sound.Cell;
     PlaySoundAtCell(cell, "", 0, sound.Handle, -1, 0);
   }

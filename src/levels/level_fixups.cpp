@@ -8,17 +8,18 @@
 #include "engine/timed_event_queue.h"
 #include "rules/monster_tick.h"
 #include "world/level_kinds.h"
+#include "world/story_state.h"
 #include "world/world.h"
 
 namespace {
 
 CellSide& SideOf(int16_t cell, int side) { return g.shell.MapCells[static_cast<size_t>(cell)].Sides[side]; }
 
-// Once story value 24 is set, monster 0 of levels 19 and 20 is awake whenever the level is left
+// Once the monsters are roused, monster 0 of levels 19 and 20 is awake whenever the level is left
 // or entered, and on level 19 four sides stay closed. A side without an object 0 (another level
 // file under that name) only has its kind changed.
-void KeepStoryValue24(const std::string& level) {
-  if ((level != "mapa19" && level != "mapa20") || g.rules.StoryFlags[24] != 1) return;
+void KeepMonstersRoused(const std::string& level) {
+  if ((level != "mapa19" && level != "mapa20") || g.rules.StoryFlags[kMonstersRousedFlag] != 1) return;
   ActivateMonster(0);
   if (level == "mapa20") return;
   for (const auto& [cell, side] : {std::pair<int16_t, int>{777, 3}, {779, 2}, {530, 3}, {546, 2}}) {
@@ -44,14 +45,14 @@ void OpenMapa21Door() {
 
 }  // namespace
 
-void RunLeavingHooks() { KeepStoryValue24(AsciiLower(g.data.CurrentMapName)); }
+void RunLeavingHooks() { KeepMonstersRoused(AsciiLower(g.data.CurrentMapName)); }
 
 void ApplyLevelFixups() {
   const std::string level = AsciiLower(g.data.CurrentMapName);
   if (level == "mapa21") {
     OpenMapa21Door();
   } else if (level == "mapa20" || level == "mapa19") {
-    KeepStoryValue24(level);
+    KeepMonstersRoused(level);
   } else if (level == "mapa24") {
     LullMonsters(1, 42);
   } else if (level == "mapa29") {

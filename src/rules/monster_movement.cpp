@@ -11,6 +11,7 @@
 #include "rules/live_monsters.h"
 #include "rules/monster_records.h"
 #include "world/level_kinds.h"
+#include "world/monster_type.h"
 #include "world/world.h"
 
 namespace {
@@ -149,8 +150,7 @@ void MoveMonster(int16_t Monster, int16_t Dir) {
     m.PendingDir = Dir;
     UpdateMonsterViewFacing(Monster);
   }
-  // Type 2 walks by flipping its picture.
-  if (m.Type == 2) m.Mirrored = static_cast<int16_t>(~m.Mirrored);
+  if (m.Type == kTypeWalksByFlipping) m.Mirrored = static_cast<int16_t>(~m.Mirrored);
 }
 
 void MonsterStepTowardParty(int16_t Monster) {

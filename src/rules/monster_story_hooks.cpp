@@ -10,6 +10,7 @@
 #include "world/level_kinds.h"
 #include "world/requests.h"
 #include "world/story_requests.h"
+#include "world/story_state.h"
 #include "world/transition_kinds.h"
 #include "world/world.h"
 
@@ -88,13 +89,13 @@ bool RunMonsterActivationHook(int16_t Monster) {
 
 void RunMonsterWakeEffects() {
   if (OnLevel("mapa19")) {
-    Flag(24) = 1;
+    Flag(kMonstersRousedFlag) = 1;
     ShutDoorway(777, 3);
     ShutDoorway(779, 2);
     ShutDoorway(530, 3);
     ShutDoorway(546, 2);
   } else if (OnLevel("mapa20")) {
-    Flag(24) = 1;
+    Flag(kMonstersRousedFlag) = 1;
   }
 }
 

@@ -22,8 +22,8 @@ void RestFrame() {
   DrawMoveButtonsIdle();
   RestTick();
   const int32_t dark = Veil(158);
-  DrawShade(0, 0, 608, 600, dark);
-  DrawShade(608, 423, 192, 177, dark);
+  DrawShade(0, 0, kViewArea.Right(), 600, dark);
+  DrawShade(kViewArea.Right(), 423, 192, 177, dark);
 }
 
 const Screen kRestScreen = {

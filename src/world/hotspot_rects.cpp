@@ -6,6 +6,7 @@
 #include "core/numeric.h"
 #include "world/inventory_slots.h"
 #include "world/skills.h"
+#include "world/view_area.h"
 #include "world/world.h"
 
 namespace {
@@ -15,11 +16,11 @@ struct Box {
 };
 
 constexpr std::array<Box, 5> kViewZones = {{
-    {102, 32, 608, 292},
-    {102, 292, 355, 361},
-    {355, 292, 608, 361},
-    {102, 361, 355, 418},
-    {355, 361, 608, 418},
+    {kViewArea.X, kViewArea.Y, kViewArea.Right(), 292},
+    {kViewArea.X, 292, 355, 361},
+    {355, 292, kViewArea.Right(), 361},
+    {kViewArea.X, 361, 355, 418},
+    {355, 361, kViewArea.Right(), 418},
 }};
 
 constexpr int32_t kSlotSize = 56;

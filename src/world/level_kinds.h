@@ -1,4 +1,5 @@
-// The kinds of a level's cells and of their sides, as MapCell.Kind and CellSide.Kind hold them.
+// The kinds of a level's cells and of their sides, as MapCell.Kind and CellSide.Kind hold them, and the
+// modes of its sounds.
 #pragma once
 
 #include <cstdint>
@@ -36,3 +37,8 @@ constexpr int16_t kObjectDoor = 28;    // opens or shuts the door the party face
 constexpr int16_t kObjectGivesFirstRelic = 34;
 constexpr int16_t kObjectGivesSecondRelic = 35;
 constexpr int16_t kObjectLastAnswered = 38;
+
+// LevelSound.Mode: how a sound of the level plays.
+constexpr int16_t kSoundLoops = 0;     // from the level's start, without end
+constexpr int16_t kSoundRare = 1;      // now and then: when the first of its two draws is below 0.005
+constexpr int16_t kSoundFrequent = 2;  // more often: when the second is below 0.01

@@ -9,6 +9,7 @@
 #include "world/animation.h"
 #include "world/monster_instance.h"
 #include "world/story_records.h"
+#include "world/view_area.h"
 
 struct LevelLists {
   std::vector<MonsterInstance> Monsters;
@@ -19,7 +20,7 @@ struct LevelLists {
   int16_t PendingDoorClosesUpper = -1;
 
   int16_t BackdropImage = -1;
-  int16_t BackdropAnchorX = 102;
+  int16_t BackdropAnchorX = kViewArea.X;
   float BackdropScaleX = 1.0f;
   int16_t SceneryOverlay1Image = -1;
   int16_t SceneryOverlay1X = 0;

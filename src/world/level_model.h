@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "world/level_kinds.h"
+
 constexpr int kMapColumns = 40;
 constexpr int kMapCellCount = 1600;
 // Whether Cell names one of the level's cells.
@@ -92,8 +94,8 @@ struct MapCell {
 
 // A sound source of the level: level-wide, or bound to a cell.
 struct LevelSound {
-  std::string Name;  // file name under the sound folder, extension included
-  int16_t Mode = 0;  // 0 loops from the start; 1 and 2 play now and then
+  std::string Name;            // file name under the sound folder, extension included
+  int16_t Mode = kSoundLoops;  // kSoundLoops, kSoundRare or kSoundFrequent (world/level_kinds.h)
   int16_t Cell = 0;
   int16_t Handle = 0;  // -1 while not loaded
 };

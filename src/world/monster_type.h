@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+// The monster type that walks by flipping its picture at each step and turn.
+constexpr int16_t kTypeWalksByFlipping = 2;
+
 struct MonsterType {
   std::string Name;
   std::string SoundName;  // stem of "mons\mon_" + SoundName + "_hit" and the like

@@ -21,6 +21,12 @@ inline constexpr const char* kKoraxLevel = "mapa17";
 constexpr int16_t kKoraxType = 23;
 constexpr int16_t kKoraxFlag = 57;
 
+// The story flag a monster woken on "mapa19" or "mapa20" sets to 1. From then on monster 0 of
+// either level is awake whenever the level is left or entered, four doorways of "mapa19" stay shut,
+// the dialogue of cell 1338 of "mapa20" no longer starts, and the passage that cell 731 of "mapa14"
+// opens for flag 9 opens for this one too.
+constexpr int16_t kMonstersRousedFlag = 24;
+
 constexpr int kDialogueAnswers = 6;
 constexpr int kDialogueCallDepth = 10;
 

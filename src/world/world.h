@@ -37,10 +37,11 @@ struct World {
   SaveState saves;      // owner: saves
   ScreenState screens;  // owner: screens
 
-  // What spans every part, so that no part is left out: a new game's reset (the hand then holds
-  // the cursor picture; the notice line stays up until the caller's last step, after the spell
-  // database that may end the game), the level change's emptying of the level's lists, and the
-  // world clock's shift of every running tick by a frozen span.
+  // Each calls the parts' own shares of one change: a new game's reset of shell, party, rules,
+  // engine, level, spells and data (the hand then holds the cursor picture; the covers, with the
+  // notice line, are reset by the caller after the spell database that may end the game), the
+  // level change's emptying of the level's lists, and the world clock's shift of every running
+  // tick by a frozen span.
   void ResetForNewGame(int16_t cursorPicture);
   void ClearLevel();
   void ShiftTicks(int32_t span);

@@ -2,6 +2,7 @@
 #include "engine/level_sounds.h"
 #include "core/upper_list.h"
 #include "engine_fixture.h"
+#include "world/level_kinds.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ class LevelSoundsTest : public EngineTest {
     PlaceParty(Cell(10, 10), kNorth);
   }
 
-  void AddCellSound(int16_t cell, int16_t handle, int16_t mode = 0) {
+  void AddCellSound(int16_t cell, int16_t handle, int16_t mode = kSoundLoops) {
     g.shell.CellSounds.push_back({"drip.wav", mode, cell, handle});
     ResizeUpperList(g.shell.CellSounds, g.shell.CellSoundsUpper, g.shell.CellSounds.size());
   }
@@ -57,15 +58,15 @@ TEST_F(LevelSoundsTest, AfterAMoveEveryCellSoundGetsItsPanThenItsVolume) {
 
 TEST_F(LevelSoundsTest, WithSoundOffNothingReachesTheDeviceAndNothingIsDrawn) {
   g.shell.SoundOn = 0;
-  AddCellSound(Cell(13, 10), 4, 2);
-  AddAmbient(6, 2);
+  AddCellSound(Cell(13, 10), 4, kSoundFrequent);
+  AddAmbient(6, kSoundFrequent);
   UpdateSoundPositions(0);
   PlayAmbientSounds();  // the scripted source would fail the test on a draw
   EXPECT_TRUE(fake.audio.Calls().empty());
 }
 
 TEST_F(LevelSoundsTest, AnOccasionalAmbientSoundPlaysWithARandomVolumePanAndPitch) {
-  AddAmbient(6, 2);
+  AddAmbient(6, kSoundFrequent);
   // The two chance draws, then volume, pan and pitch.
   fake.random.Push({0.5f, 0.009f, 0.5f, 0.25f, 0.5f});
   PlayAmbientSounds();
@@ -78,10 +79,10 @@ TEST_F(LevelSoundsTest, AnOccasionalAmbientSoundPlaysWithARandomVolumePanAndPitc
 }
 
 TEST_F(LevelSoundsTest, EachSoundDrawsTwoChancesWhateverItsModeAndOnlyItsModesChanceCounts) {
-  AddCellSound(Cell(13, 10), 4, 0);  // never plays here
-  AddAmbient(6, 1);                  // rare: r1 < 0.005
-  AddAmbient(7, 2);                  // frequent: r2 < 0.01
-  AddAmbient(8, 0);
+  AddCellSound(Cell(13, 10), 4, kSoundLoops);  // never plays here
+  AddAmbient(6, kSoundRare);                   // r1 < 0.005
+  AddAmbient(7, kSoundFrequent);               // r2 < 0.01
+  AddAmbient(8, kSoundLoops);
   fake.random.Push({0.0f, 0.0f});        // the cell sound
   fake.random.Push({0.004f, 0.9f});      // the rare one plays ...
   fake.random.Push({0.0f, 0.0f, 0.0f});  // ... with its volume, pan and pitch

@@ -208,9 +208,9 @@ json Level19(const std::string& name) {
   return {{"name", name}, {"cells", cells}};
 }
 
-TEST_F(LevelChangeTest, Level19ClosesItsFourSidesOnceStoryValue24IsSetWhateverTheNamesCase) {
+TEST_F(LevelChangeTest, Level19ClosesItsFourSidesOnceTheMonstersAreRousedWhateverTheNamesCase) {
   WriteLevel(Level19("Mapa19"));
-  g.rules.StoryFlags[24] = 1;
+  g.rules.StoryFlags[kMonstersRousedFlag] = 1;
   LoadMap("Mapa19", -1);
   for (const auto& [cell, side] : {std::pair<int, int>{777, 3}, {779, 2}, {530, 3}, {546, 2}}) {
     EXPECT_EQ(Cell(cell).Sides[side].Kind, kSideClosedDoor) << cell;
@@ -221,7 +221,7 @@ TEST_F(LevelChangeTest, Level19ClosesItsFourSidesOnceStoryValue24IsSetWhateverTh
 TEST_F(LevelChangeTest, LeavingLevel19WritesItsStateBeforeClosingTheSides) {
   WriteLevel(Level19("mapa19"));
   LoadMap("mapa19", -1);
-  g.rules.StoryFlags[24] = 1;
+  g.rules.StoryFlags[kMonstersRousedFlag] = 1;
   KeysForLeaving();
   SaveMapState();
   RunLeavingHooks();

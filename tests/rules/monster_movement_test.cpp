@@ -9,6 +9,7 @@
 #include "monster_fixture.h"
 #include "rules/monster_movement.h"
 #include "world/level_kinds.h"
+#include "world/monster_type.h"
 
 namespace {
 
@@ -108,13 +109,13 @@ TEST_F(MonsterMovementTest, ThePartysCellRefusesAFrightenedOrBlindMonster) {
 }
 
 TEST_F(MonsterMovementTest, TurnFirstThenStepKeepingTheTable) {
-  const int16_t m = AddMonster(Cell(5, 5), 2, 0);
+  const int16_t m = AddMonster(Cell(5, 5), kTypeWalksByFlipping, 0);
   MoveMonster(m, 2);
   EXPECT_EQ(Mon(m).Cell, Cell(5, 5));
   EXPECT_EQ(Mon(m).Facing, 2);
   EXPECT_EQ(Mon(m).PendingDir, 2);
   EXPECT_EQ(Mon(m).ViewFacing, 3);
-  EXPECT_EQ(Mon(m).Mirrored, -1) << "type 2 flips on a turn";
+  EXPECT_EQ(Mon(m).Mirrored, -1) << "the flipping walker flips on a turn";
   MoveMonster(m, 2);
   EXPECT_EQ(Mon(m).Cell, Cell(6, 5));
   EXPECT_EQ(Mon(m).CameFrom, 3);

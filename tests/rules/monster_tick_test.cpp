@@ -601,15 +601,15 @@ TEST_F(MonsterActivationTest, Mapa19ShutsFourDoorwaysAtEveryWaking) {
   const int16_t sides[4][2] = {{777, 3}, {779, 2}, {530, 3}, {546, 2}};
   for (const auto& s : sides) SideOf(s[0], s[1]).WallObjects.resize(1);
   ActivateMonster(2);
-  EXPECT_EQ(g.rules.StoryFlags[24], 1);
+  EXPECT_EQ(g.rules.StoryFlags[kMonstersRousedFlag], 1);
   for (const auto& s : sides) {
     EXPECT_EQ(SideOf(s[0], s[1]).Kind, kSideClosedDoor);
     EXPECT_EQ(SideOf(s[0], s[1]).WallObjects[0].Visible, -1);
   }
   g.data.CurrentMapName = "mapa20";
-  g.rules.StoryFlags[24] = 0;
+  g.rules.StoryFlags[kMonstersRousedFlag] = 0;
   ActivateMonster(2);
-  EXPECT_EQ(g.rules.StoryFlags[24], 1);
+  EXPECT_EQ(g.rules.StoryFlags[kMonstersRousedFlag], 1);
 }
 
 TEST_F(MonsterActivationTest, FrightAndParalysisFollowTheirTypes) {

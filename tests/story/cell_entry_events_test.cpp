@@ -100,7 +100,7 @@ TEST_F(CellEntryTest, ThePassageOfTheFourteenthLevelOpensForEitherFlag) {
   SideOf(736, 1).Kind = kSideClosedDoor;
   Arrive("mapa14", 731);
   EXPECT_EQ(g.rules.StoryFlags[25], 0);
-  g.rules.StoryFlags[24] = 1;
+  g.rules.StoryFlags[kMonstersRousedFlag] = 1;
   Arrive("mapa14", 731);
   EXPECT_EQ(g.rules.StoryFlags[25], 1);
   for (int16_t cell : {816, 736}) {

@@ -1,12 +1,13 @@
 // The twentieth level.
 #include "story/levels/level_tables.h"
+#include "world/story_state.h"
 
 LevelTables Mapa20Tables() {
   LevelTables t;
   t.name = "mapa20";
   t.entryRows = {
       {{498}, {}, {Exit("mapa19", 298, 1)}},
-      {{1338}, {FlagIs(24, 0), FlagIs(26, 0)}, {Dialogue("dialog41")}},
+      {{1338}, {FlagIs(kMonstersRousedFlag, 0), FlagIs(26, 0)}, {Dialogue("dialog41")}},
       {{1498}, {}, {Exit("mapa21", 1378, 0)}},
   };
   t.clickRows = {

@@ -40,7 +40,8 @@ struct World {
   // What spans every part, so that no part is left out: a new game's reset (the hand then holds
   // the cursor picture; the notice line stays up until the caller's last step, after the spell
   // database that may end the game), the level change's emptying of the level's lists, and the
-  // world clock's shift of every running tick by a frozen span.
+  // world clock's shift of every running tick by a frozen span. Each is called only from a layer
+  // that may touch every part its body touches (scripts/layer-state reads the bodies).
   void ResetForNewGame(int16_t cursorPicture);
   void ClearLevel();
   void ShiftTicks(int32_t span);

@@ -126,7 +126,7 @@ void DrawAutomapCellWalls(int16_t Cell, int16_t Side) {
 
 void BuildAutomapMarkers() {
   const std::vector<int16_t>& cells = g.shell.MarkerCells;
-  std::vector<RECT>& rects = g.screens.MarkerRects;
+  std::vector<RECT>& rects = g.shell.MarkerRects;
   rects.assign(1, RECT{});
   // The last entry of the cell list is the spare one kept for the next marker.
   for (size_t i = 0; i + 1 < cells.size(); ++i) {
@@ -139,16 +139,17 @@ void BuildAutomapMarkers() {
 
 void UpdateAutomapMarkerRects() {
   ScreenState& s = g.screens;
-  s.MarkerScreenRects.resize(s.MarkerRects.size());
-  for (size_t i = 0; i < s.MarkerRects.size(); ++i) {
-    const RECT& r = s.MarkerRects[i];
+  const std::vector<RECT>& rects = g.shell.MarkerRects;
+  s.MarkerScreenRects.resize(rects.size());
+  for (size_t i = 0; i < rects.size(); ++i) {
+    const RECT& r = rects[i];
     s.MarkerScreenRects[i] = RECT{r.left + s.AutomapOffsetX, r.top + s.AutomapOffsetY,
                                   r.right + s.AutomapOffsetX, r.bottom + s.AutomapOffsetY};
   }
 }
 
 void ShowAutomapLabel(int16_t Marker) {
-  const std::vector<RECT>& rects = g.screens.MarkerRects;
+  const std::vector<RECT>& rects = g.shell.MarkerRects;
   if (Marker < 0 || static_cast<size_t>(Marker) >= rects.size()) return;
   const RECT& r = rects[static_cast<size_t>(Marker)];
   const int32_t cell =

@@ -7,6 +7,7 @@
 #include "core/upper_list.h"
 #include "engine/sound_effects.h"
 #include "engine/view.h"
+#include "engine/world_clock.h"
 #include "platform/platform.h"
 #include "screens/bitmap_text.h"
 #include "screens/button_widgets.h"
@@ -19,7 +20,6 @@
 #include "world/game_modes.h"
 #include "world/hotspot_rects.h"
 #include "world/world.h"
-#include "world/world_clock.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "engine/record_lookup.h"
 #include "engine/sound_effects.h"
 #include "engine/view.h"
+#include "engine/world_clock.h"
 #include "platform/platform.h"
 #include "rules/character_rules.h"
 #include "rules/hand_and_backpack.h"
@@ -32,7 +33,6 @@
 #include "world/hotspot_rects.h"
 #include "world/inventory_slots.h"
 #include "world/world.h"
-#include "world/world_clock.h"
 
 namespace {
 

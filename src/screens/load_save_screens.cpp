@@ -7,6 +7,7 @@
 #include "core/numeric.h"
 #include "engine/sound_effects.h"
 #include "engine/view.h"
+#include "engine/world_clock.h"
 #include "platform/platform.h"
 #include "saves/save_game.h"
 #include "screens/button_widgets.h"
@@ -20,7 +21,6 @@
 #include "world/music.h"
 #include "world/transition_kinds.h"
 #include "world/world.h"
-#include "world/world_clock.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "core/numeric.h"
 #include "engine/sound_effects.h"
 #include "engine/view.h"
+#include "engine/world_clock.h"
 #include "platform/platform.h"
 #include "saves/new_game_reset.h"
 #include "saves/save_list.h"
@@ -22,7 +23,6 @@
 #include "world/music.h"
 #include "world/requests.h"
 #include "world/world.h"
-#include "world/world_clock.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "core/numeric.h"
 #include "engine/view.h"
+#include "engine/world_clock.h"
 #include "platform/platform.h"
 #include "screens/automap.h"
 #include "screens/bitmap_text.h"
@@ -21,7 +22,6 @@
 #include "world/hotspot_rects.h"
 #include "world/level_kinds.h"
 #include "world/world.h"
-#include "world/world_clock.h"
 
 namespace {
 
@@ -227,7 +227,7 @@ void PressOnAutomap(FramePoint p) {
 
 bool HoverOnMarker(FramePoint p) {
   const ScreenState& sc = g.screens;
-  for (size_t i = 0; i < sc.MarkerRects.size() && i < sc.MarkerScreenRects.size(); ++i) {
+  for (size_t i = 0; i < g.shell.MarkerRects.size() && i < sc.MarkerScreenRects.size(); ++i) {
     if (PtInRect(sc.MarkerScreenRects[i], p)) {
       ShowAutomapLabel(static_cast<int16_t>(i));
       return true;

@@ -6,6 +6,7 @@
 
 #include "core/numeric.h"
 #include "engine/sound_effects.h"
+#include "engine/world_clock.h"
 #include "platform/platform.h"
 #include "rules/conditions.h"
 #include "rules/hand_and_backpack.h"
@@ -18,7 +19,6 @@
 #include "world/item_picture_size.h"
 #include "world/requests.h"
 #include "world/world.h"
-#include "world/world_clock.h"
 
 namespace {
 

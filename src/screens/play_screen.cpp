@@ -10,6 +10,7 @@
 #include "engine/level_sounds.h"
 #include "engine/sound_effects.h"
 #include "engine/view.h"
+#include "engine/world_clock.h"
 #include "levels/advance_level.h"
 #include "platform/platform.h"
 #include "rules/conditions.h"
@@ -34,7 +35,6 @@
 #include "story/wall_object_clicks.h"
 #include "world/transition_kinds.h"
 #include "world/world.h"
-#include "world/world_clock.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "core/numeric.h"
 #include "datafiles/string_table.h"
 #include "engine/sound_effects.h"
+#include "engine/world_clock.h"
 #include "platform/platform.h"
 #include "rules/conditions.h"
 #include "rules/live_monsters.h"
@@ -16,7 +17,6 @@
 #include "world/music.h"
 #include "world/transition_kinds.h"
 #include "world/world.h"
-#include "world/world_clock.h"
 
 namespace screens {
 
@@ -100,7 +100,7 @@ void OpenAutomap() {
   s.AutomapOffsetY = static_cast<int16_t>(212 - cell / 40 * 15);
   MakeGlowDots(316);
   BuildAutomapMarkers();
-  s.MarkerScreenRects = s.MarkerRects;
+  s.MarkerScreenRects = g.shell.MarkerRects;
   for (RECT& r : s.MarkerScreenRects) {
     r.left += s.AutomapOffsetX;
     r.right += s.AutomapOffsetX;

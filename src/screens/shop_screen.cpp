@@ -10,6 +10,7 @@
 #include "engine/record_lookup.h"
 #include "engine/sound_effects.h"
 #include "engine/view.h"
+#include "engine/world_clock.h"
 #include "platform/platform.h"
 #include "rules/hand_and_backpack.h"
 #include "rules/shop_trade.h"
@@ -28,7 +29,6 @@
 #include "world/hotspot_rects.h"
 #include "world/shop_stock.h"
 #include "world/world.h"
-#include "world/world_clock.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "datafiles/screen_images.h"
 #include "engine/sound_effects.h"
 #include "engine/view.h"
+#include "engine/world_clock.h"
 #include "platform/platform.h"
 #include "spellcasting/animation_frames.h"
 #include "spellcasting/casting.h"
@@ -17,7 +18,6 @@
 #include "world/game_modes.h"
 #include "world/shade_colours.h"
 #include "world/world.h"
-#include "world/world_clock.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "engine/doors.h"
 #include "engine/sound_effects.h"
 #include "engine/timed_event_queue.h"
+#include "engine/world_clock.h"
 #include "platform/platform.h"
 #include "platform/profile_file.h"
 #include "rules/character_rules.h"
@@ -22,7 +23,6 @@
 #include "world/music.h"
 #include "world/requests.h"
 #include "world/world.h"
-#include "world/world_clock.h"
 
 namespace {
 

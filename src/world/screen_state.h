@@ -44,8 +44,7 @@ struct ScreenState {
   int16_t MagicScreenSparksUpper = -1;
   std::vector<GlowDot> GlowDots;
   std::array<CreditLine, 21> CreditLines{};
-  std::vector<RECT> MarkerRects = std::vector<RECT>(1);
-  // MarkerRects moved by the automap's offset, as the markers are on the screen.
+  // The shell's MarkerRects moved by the automap's offset, as the markers are on the screen.
   std::vector<RECT> MarkerScreenRects = std::vector<RECT>(1);
   int16_t AutomapOffsetX = 0;
   int16_t AutomapOffsetY = 0;
@@ -74,7 +73,4 @@ struct ScreenState {
   uint8_t IntroFade = 0;             // 0 when a screen begins, up to 255
   int16_t IntroSkip = 0;             // -1 after Esc on a logo: its fade starts at once
   int16_t IntroReplayRequested = 0;  // -1 once the menu asked for the intro again; never cleared
-
-  // The level change empties the level's lists.
-  void ClearLevel();
 };

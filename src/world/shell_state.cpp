@@ -13,4 +13,7 @@ void ShellState::ResetForNewGame() {
   LightTintBlue = 1.0f;
 }
 
-void ShellState::ClearLevel() { MarkerCells.assign(1, 0); }
+void ShellState::ClearLevel() {
+  MarkerCells.assign(1, 0);
+  MarkerRects.assign(1, RECT{});
+}

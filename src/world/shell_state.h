@@ -176,6 +176,8 @@ struct ShellState : ShellResources {
   // The level in play. A fixed table of 1600 cells, kept on the heap.
   std::vector<MapCell> MapCells = std::vector<MapCell>(kMapCellCount);
   std::vector<int16_t> MarkerCells = {0};
+  // The automap's marker squares, in map units, built from MarkerCells when the automap opens.
+  std::vector<RECT> MarkerRects = std::vector<RECT>(1);
   std::vector<LevelSound> AmbientSounds;
   int16_t AmbientSoundsUpper = -1;
   std::vector<LevelSound> CellSounds;

@@ -16,7 +16,6 @@ void World::ResetForNewGame(int16_t cursorPicture) {
 void World::ClearLevel() {
   level.ClearLevel();
   data.ClearLevel();
-  screens.ClearLevel();
   shell.ClearLevel();
 }
 

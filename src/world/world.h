@@ -40,8 +40,9 @@ struct World {
   // Each calls the parts' own shares of one change: a new game's reset of shell, party, rules,
   // engine, level, spells and data (the hand then holds the cursor picture; the covers, with the
   // notice line, are reset by the caller after the spell database that may end the game), the
-  // level change's emptying of the level's lists, and the world clock's shift of every running
-  // tick by a frozen span.
+  // level change's emptying of the level's lists (level, data and shell), and the world clock's
+  // shift of every running tick by a frozen span. Each is called only from a layer that may touch
+  // every part its body touches (scripts/layer-state reads the bodies).
   void ResetForNewGame(int16_t cursorPicture);
   void ClearLevel();
   void ShiftTicks(int32_t span);

@@ -108,12 +108,12 @@ TEST_F(AutomapTest, SideMarksByKindAndSide) {
 TEST_F(AutomapTest, MarkerListKeepsItsSpareEntry) {
   g.shell.MarkerCells = {0};  // a level without markers: only the spare entry
   BuildAutomapMarkers();
-  ASSERT_EQ(g.screens.MarkerRects.size(), 1u);
-  EXPECT_EQ(g.screens.MarkerRects[0].right, 0);
+  ASSERT_EQ(g.shell.MarkerRects.size(), 1u);
+  EXPECT_EQ(g.shell.MarkerRects[0].right, 0);
 
   g.shell.MarkerCells = {kCell, 1599, 0};
   BuildAutomapMarkers();
-  const std::vector<RECT>& r = g.screens.MarkerRects;
+  const std::vector<RECT>& r = g.shell.MarkerRects;
   ASSERT_EQ(r.size(), 3u);
   EXPECT_EQ((std::vector<int32_t>{r[0].left, r[0].top, r[0].right, r[0].bottom}),
             (std::vector<int32_t>{45, 15, 60, 30}));

@@ -98,7 +98,7 @@ TEST_F(SwitchGameScreenTest, TheAutomapCentresThePartysCellAndTheMainMenuStopsPl
   EXPECT_EQ(g.shell.GameMode, kModeMap);
   EXPECT_EQ(g.screens.AutomapOffsetX, 349 - 45);
   EXPECT_EQ(g.screens.AutomapOffsetY, 212 - 30);
-  EXPECT_EQ(g.screens.MarkerScreenRects.size(), g.screens.MarkerRects.size());
+  EXPECT_EQ(g.screens.MarkerScreenRects.size(), g.shell.MarkerRects.size());
   g.shell.GameMode = kModePlay;
   g.shell.TimeFrozenSince = -1;
   SwitchGameScreen(kSideScreenMainMenu);

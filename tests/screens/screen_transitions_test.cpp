@@ -5,6 +5,7 @@
 #include "datakit/level_writer.h"
 #include "engine/directions.h"
 #include "engine/party_place.h"
+#include "engine/world_clock.h"
 #include "levels/level_change.h"
 #include "screens/notice_line.h"
 #include "screens/screen_switching.h"
@@ -14,7 +15,6 @@
 #include "world/item_numbers.h"
 #include "world/level_model.h"
 #include "world/transition_kinds.h"
-#include "world/world_clock.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include "core/upper_list.h"
 #include "engine/timed_event_queue.h"
+#include "engine/world_clock.h"
 #include "story/dialogues.h"
 #include "story/timed_events.h"
 #include "story_fixture.h"
 #include "world/game_modes.h"
-#include "world/world_clock.h"
 
 namespace {
 

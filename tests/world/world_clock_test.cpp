@@ -3,9 +3,9 @@
 #include <limits>
 
 #include "core/upper_list.h"
+#include "engine/world_clock.h"
 #include "support/world_fixture.h"
 #include "world/random_helpers.h"
-#include "world/world_clock.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Freezing and resuming the world clock.
-#include "world/world_clock.h"
+#include "engine/world_clock.h"
 
 #include <cstdint>
 

@@ -13,6 +13,7 @@
 #include "world/game_modes.h"
 #include "world/hotspot_rects.h"
 #include "world/requests.h"
+#include "world/spell_record.h"
 
 namespace {
 
@@ -298,7 +299,7 @@ class NewGameTest : public MenuCommandsTest {
  protected:
   NewGameTest() {
     nlohmann::json spells = nlohmann::json::array();
-    for (int s = 0; s < 24; ++s) spells.push_back({{"mana_cost", 5}, {"difficulty", 10}});
+    for (int s = 0; s < kSpellCount; ++s) spells.push_back({{"mana_cost", 5}, {"difficulty", 10}});
     app.Write("data\\xdat\\spells.dat", datakit::BuildSpellDatabase({{"spells", spells}}));
     nlohmann::json level = {{"name", "mapa1"}, {"backdrop", "b.plx"}, {"music", "0"}};
     level["layout"] = nlohmann::json::array();

@@ -28,6 +28,7 @@
 #include "levels/level_change.h"
 #include "levels/level_placing.h"
 #include "world/level_kinds.h"
+#include "world/spell_record.h"
 
 namespace {
 
@@ -41,9 +42,9 @@ Bytes WithI16FromEnd(Bytes bytes, size_t fromEnd, int16_t value) {
   return bytes;
 }
 
-json Spells24() {
+json EverySpell() {
   json spells = json::array();
-  for (int s = 0; s < 24; ++s) spells.push_back({{"mana_cost", s}});
+  for (int s = 0; s < kSpellCount; ++s) spells.push_back({{"mana_cost", s}});
   return {{"spells", spells}};
 }
 
@@ -127,7 +128,7 @@ const DamagedCase kCases[] = {
      LoadMonsterDatabase},
     {"spell file past its cap",
      [](const TempAppPath& a) {
-       a.Write("data/xdat/spells.dat", datakit::BuildSpellDatabase(Spells24()));
+       a.Write("data/xdat/spells.dat", datakit::BuildSpellDatabase(EverySpell()));
        GrowPast(a, "data/xdat/spells.dat", kDatabaseCap);
      },
      LoadSpellDatabase},
@@ -202,16 +203,16 @@ const DamagedCase kCases[] = {
        MonstersFile(a, {{"types", {{{"sound_name", "a/b"}}}}});
      },
      LoadMonsterDatabase},
-    {"spell file of 23 spells",
+    {"spell file a record short",
      [](const TempAppPath& a) {
-       Bytes bytes = datakit::BuildSpellDatabase(Spells24());
+       Bytes bytes = datakit::BuildSpellDatabase(EverySpell());
        bytes.resize(bytes.size() - 6);
        a.Write("data/xdat/spells.dat", bytes);
      },
      LoadSpellDatabase},
     {"spell file of another name",
      [](const TempAppPath& a) {
-       json s = Spells24();
+       json s = EverySpell();
        s["stored_name"] = "spell.dat";
        a.Write("data/xdat/spells.dat", datakit::BuildSpellDatabase(s));
      },
@@ -674,7 +675,7 @@ TEST_F(CutShortTest, Databases) {
                                                          {"regenerates", true},
                                                          {"carried_items", {1}}}}}}),
                        [](BinaryReader& in) { ReadMonsterDatabase(in, 2); });
-  EveryPrefixIsDamaged(datakit::BuildSpellDatabase(Spells24()),
+  EveryPrefixIsDamaged(datakit::BuildSpellDatabase(EverySpell()),
                        [](BinaryReader& in) { ReadSpellDatabase(in); });
 }
 

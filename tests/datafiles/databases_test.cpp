@@ -6,6 +6,7 @@
 #include "datakit/item_database_writer.h"
 #include "datakit/monster_database_writer.h"
 #include "datakit/spell_database_writer.h"
+#include "world/spell_record.h"
 
 namespace {
 
@@ -160,20 +161,20 @@ TEST_F(DatabasesTest, AMonsterFileWithLastIndexMinusOneSetsTheUpperBoundToMinusO
 
 json Spells() {
   json spells = json::array();
-  for (int s = 0; s < 24; ++s) {
+  for (int s = 0; s < kSpellCount; ++s) {
     spells.push_back(
         {{"mana_cost", 10 + s}, {"difficulty", 50 - s}, {"targets_front", s == 3 ? 5 : (s % 2 ? -1 : 0)}});
   }
   return {{"spells", spells}};
 }
 
-TEST_F(DatabasesTest, SpellsAreExactly24AndStartUnknownAtLevelZero) {
+TEST_F(DatabasesTest, TheDatabaseHoldsARecordPerSpellAndEachStartsUnknownAtLevelZero) {
   for (SpellRecord& s : g.data.Spells) s = {-1, 4, 0, 0, 0};
   std::vector<uint8_t> bytes = datakit::BuildSpellDatabase(Spells());
   bytes.insert(bytes.end(), {1, 2, 3, 4, 5, 6});  // ignored
   app.Write("data/xdat/spells.dat", bytes);
   LoadSpellDatabase();
-  for (int s = 0; s < 24; ++s) {
+  for (int s = 0; s < kSpellCount; ++s) {
     SCOPED_TRACE(s);
     const SpellRecord& spell = g.data.Spells[static_cast<size_t>(s)];
     EXPECT_EQ(spell.ManaCost, 10 + s);

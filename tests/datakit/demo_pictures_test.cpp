@@ -8,6 +8,7 @@
 #include <string>
 
 #include "rules/conditions.h"
+#include "world/spell_record.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST(DemoPictures, HoldEveryCellThePlayScreenCutsAndFitWhereTheyAreDrawn) {
        {16 * kConditionCodes, 16},
        "an icon per condition"},
       {"data/obr/gui/gui-compas.plx", {4 * 33, 25}, {4 * 33, 25}, "a cell of 33 by 25 per facing"},
-      {"data/obr/magic/icons.plx", {24 * 34, 34}, {24 * 34, 34}, "an icon per spell"},
+      {"data/obr/magic/icons.plx", {kSpellCount * 34, 34}, {kSpellCount * 34, 34}, "an icon per spell"},
       {"data/obr/gui/gui-gameover.plx",
        {457 - 231, 279 - 153},
        {kViewRight - 231, kViewBottom - 153},

@@ -34,6 +34,7 @@ TEST(SaveWriter, AShortManifestGivesEmptySlotsAndEmptyLists) {
   const std::vector<uint8_t> bytes = datakit::BuildSaveFile(json{{"level", "mapa1"}}, NoKey);
   const size_t head = 1 + 16 + 1 + (1 + 46 * 3) + 4 + 3 + 8 + 2;
   const size_t member = 1 + 365;
+  // The saved game's format fixes 24 spells, and this writer reads it apart from the game.
   const size_t party = 2 + 2 + 4 + 1 + 24 * 3 + 4 * 8 + 3 * 2 + 3 * 4 + (1 + 5 * 3);
   const size_t lists = 2 + 1 + 1 + 4 + 4 + 1 + 1 + 1 + 1 + 2 + 2;
   const size_t story = 2 + 256 * 2 + 1 + 2;

@@ -70,7 +70,7 @@ TEST_F(SceneryTest, AMirroringObjectTurnsWithTheBackdropInTheOwnCellOnly) {
   EXPECT_TRUE(ViewDraws().empty());
 }
 
-class FloorItemsTest : public ViewTest {
+class FloorItemsTest : public SceneryTest {
  protected:
   void Drop(int16_t cell, int16_t item, int16_t spot, int16_t ox, int16_t oy) {
     MapCell& c = At(cell);
@@ -139,6 +139,22 @@ TEST_F(FloorItemsTest, FarQuartersComeBeforeNearOnesAndLaterItemsOverEarlierOnes
                              "DrawImageCell(items.plx, 246, 277, 0.7, 0.7, 280, 0, 140, 60, #FFB4B4B4)",
                              "DrawImageCell(items.plx, 246, 277, 0.7, 0.7, 140, 60, 140, 60, #FFB4B4B4)",
                              "DrawImageCell(items.plx, 221, 308, 0.9, 0.9, 140, 60, 140, 60, #FFC8C8C8)",
+                         }));
+}
+
+// Items on the floor lie over the cell's scenery, in a slot ahead as in the party's own cell.
+TEST_F(FloorItemsTest, ItemsLieOverTheSceneryOfTheirCell) {
+  for (int16_t cell : {int16_t{330}, int16_t{370}, kParty}) PutScenery(cell, 300, 200);
+  Drop(330, 7, 0, 10, -5);  // slot 4
+  Drop(370, 8, 0, -5, 5);   // slot 7
+  Drop(kParty, 7, 1, 3, -2);
+  EXPECT_EQ(ViewDraws(), (Lines{
+                             "DrawImageCell(statue.plx, 335, 176, 0.36, 0.35, 50, 0, 50, 80, #FF4B4B4B)",
+                             "DrawImageCell(items.plx, 291, 238, 0.36, 0.36, 140, 60, 140, 60, #FF4B4B4B)",
+                             "DrawImageCell(statue.plx, 318, 181, 0.65, 0.65, 50, 0, 50, 80, #FFB4B4B4)",
+                             "DrawImageCell(items.plx, 242, 280, 0.7, 0.7, 280, 0, 140, 60, #FFB4B4B4)",
+                             "DrawImageCell(statue.plx, 300, 204, 1, 1, 50, 0, 50, 80, #FFFFFFFF)",
+                             "DrawImageCell(items.plx, 376, 353, 1, 1, 140, 60, 140, 60, #FFFFFFFF)",
                          }));
 }
 

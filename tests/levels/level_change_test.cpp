@@ -9,6 +9,7 @@
 #include "datafiles/datafiles_fixture.h"
 #include "datafiles/level_state_file.h"
 #include "datakit/level_writer.h"
+#include "engine/timed_event_queue.h"
 #include "levels/level_arrival.h"
 #include "levels/level_fixups.h"
 #include "support/game/world_lists.h"
@@ -87,7 +88,7 @@ const std::map<std::string, const char*> kListsKeptByALevelChange = {
     {"GlowDots", "the screens' glowing dots"},
     {"MarkerScreenRects", "the automap's, sized when it is drawn"},
     {"EffectSparks", "a spell's effect over the view plays on"},
-    {"TimedEvents", "events marked to outlast their level stay"},
+    {"TimedEvents", "events marked to outlast their level stay (see the test of them below)"},
     {"WallHotspots", "built again with the view after the change"},
 };
 
@@ -119,6 +120,23 @@ TEST_F(LevelChangeTest, ALevelChangeLeavesNothingOfTheLevelLeftInTheLevelsLists)
         << name
         << " after a level change; a list that outlasts its level is named in kListsKeptByALevelChange";
   }
+}
+
+// A timed event of the level left goes with it; one marked to outlast its level fires later as it
+// would have, its delay and start unchanged.
+TEST_F(LevelChangeTest, OnlyTimedEventsMarkedToOutlastTheirLevelSurviveTheChange) {
+  LoadMap("mapa1", -1);
+  fake.clock.SetTick(5'000);
+  ScheduleTimedEvent(11, 300, 0);
+  ScheduleTimedEvent(12, 4'000, 1);
+  ScheduleTimedEvent(13, 500, 0);
+  Leave("mapa2");
+  ASSERT_EQ(g.engine.TimedEventsUpper, 0);
+  const TimedEvent& kept = g.engine.TimedEvents[0];
+  EXPECT_EQ(kept.EventId, 12);
+  EXPECT_EQ(kept.Delay, 4'000);
+  EXPECT_EQ(kept.StartTick, 5'000);
+  EXPECT_EQ(kept.KeepOnLevelChange, 1);
 }
 
 TEST_F(LevelChangeTest, ANewGameDoesNotWriteThePreviousGamesLevel) {

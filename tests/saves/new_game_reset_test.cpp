@@ -10,6 +10,7 @@
 #include "support/world_fixture.h"
 #include "world/game_modes.h"
 #include "world/party_member.h"
+#include "world/spell_record.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ class NewGameResetTest : public WorldTest {
  protected:
   NewGameResetTest() {
     nlohmann::json spells = nlohmann::json::array();
-    for (int s = 0; s < 24; ++s) spells.push_back({{"mana_cost", 5 + s}, {"difficulty", 10}});
+    for (int s = 0; s < kSpellCount; ++s) spells.push_back({{"mana_cost", 5 + s}, {"difficulty", 10}});
     app.Write("data\\xdat\\spells.dat", datakit::BuildSpellDatabase({{"spells", spells}}));
     g.data.StringTable = {"The data are damaged."};
     g.shell.GuiImages[kGuiCursor1] = 77;

@@ -32,6 +32,7 @@
 #include "support/planted_pipe.h"
 #include "support/write_faults.h"
 #include "world/game_modes.h"
+#include "world/spell_record.h"
 #include "world/working_folders.h"
 
 namespace {
@@ -49,7 +50,7 @@ class SaveGameTest : public DataFilesTest {
     ResizeUpperList(g.data.MonsterTypes, g.data.MonsterTypesUpper, 3);
     g.shell.GuiImages[kGuiCursor1] = 77;
     nlohmann::json spells = nlohmann::json::array();
-    for (int s = 0; s < 24; ++s) spells.push_back({{"mana_cost", 5}, {"difficulty", 10}});
+    for (int s = 0; s < kSpellCount; ++s) spells.push_back({{"mana_cost", 5}, {"difficulty", 10}});
     app.Write("data/xdat/spells.dat", datakit::BuildSpellDatabase({{"spells", spells}}));
     WriteLevel("mapa1");
     Draws(200);

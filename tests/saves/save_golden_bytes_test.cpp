@@ -15,6 +15,7 @@
 #include "saves/save_file.h"
 #include "support/fake_platform.h"
 #include "world/party_member.h"
+#include "world/spell_record.h"
 #include "world/world.h"
 
 namespace {
@@ -111,7 +112,7 @@ void PinMember(PartyMember& m, json& j, int first, const std::string& name) {
   pin.Ago(m.LastHitTick, "damage_dealt_ago");
   pin.Single(m.LastDamage, "damage_taken");
   pin.Single(m.LastHitDamage, "damage_dealt");
-  m.ReadiedSpell = static_cast<int16_t>(first % 24);  // the reader checks it names a spell
+  m.ReadiedSpell = static_cast<int16_t>(first % kSpellCount);  // the reader checks it names a spell
   j["readied_spell"] = m.ReadiedSpell;
   pin(m.ReadiedSpellCost, "readied_spell_cost");
   pin.Timer(m.HasteTime, m.HasteStart, j["haste"]);

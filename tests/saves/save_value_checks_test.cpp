@@ -24,6 +24,7 @@
 #include "world/game_modes.h"
 #include "world/inventory_slots.h"
 #include "world/item_numbers.h"
+#include "world/spell_record.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ class SaveValueChecksTest : public DataFilesTest {
     g.data.MonsterTypesUpper = 2;
     g.data.StringTable.resize(100);
     json spells = json::array();
-    for (int i = 0; i < 24; ++i) spells.push_back({{"mana_cost", 5}, {"difficulty", 10}});
+    for (int i = 0; i < kSpellCount; ++i) spells.push_back({{"mana_cost", 5}, {"difficulty", 10}});
     app.Write("data/xdat/spells.dat", datakit::BuildSpellDatabase({{"spells", spells}}));
     // A door on the east side of cell 42 (row 1, column 2).
     const json door = {{"wall", false}, {"kind", 5}, {"objects", {{{"kind", 1}, {"picture", "door.plx"}}}}};
@@ -270,7 +271,7 @@ TEST_F(SaveValueChecksTest, AnActionAtTheEdgesLeavesAGameThatSavesAndLoadsItHeld
     std::function<void()> loaded;  // after the save and the load
   };
   // Spell 3 known at level 255, the others unknown.
-  json spells(24, {0, 0});
+  json spells(static_cast<size_t>(kSpellCount), {0, 0});
   spells[3] = {-1, 255};
   const std::vector<Case> cases = {
       {"a skill point on a skill at 255",

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "screens/inventory_screen.h"
+#include "screens/screen_buttons.h"
 #include "screens_fixture.h"
 #include "world/game_modes.h"
 #include "world/hotspot_rects.h"
@@ -251,6 +252,12 @@ TEST_F(InventoryTest, MagicBookButtonIsGreyForThoseWithoutMagic) {
   };
   const std::vector<Case> cases = {{1, 3, true}, {4, 3, false}, {1, 0, false}};
   g.screens.ButtonHover[kButtonMagicBook] = -1;
+  const ScreenButton& book = ButtonRow(kInventoryScreen.buttons, kButtonMagicBook);
+  const std::string at = std::to_string(book.at.x) + ", " + std::to_string(book.at.y);
+  const std::string greyCaption = "DrawImageCell(gui-buttontext.plx, " + std::to_string(book.caption.x) +
+                                  ", " + std::to_string(book.caption.y) + ", 1, 1, 0, " +
+                                  std::to_string(book.captionRow) + ", 99, 20, #FF323232)";
+  const std::string plainFace = "DrawImage(gui-menubuttonmasksmall.plx, " + at + ", 1, 1, #FFFFFFFF)";
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "face " << c.face << " magic " << c.magic);
     Active().Face = c.face;
@@ -259,15 +266,10 @@ TEST_F(InventoryTest, MagicBookButtonIsGreyForThoseWithoutMagic) {
     g.covers.NoticeText.clear();
     DrawInventoryButtons();
     const Lines draws = Draws();
-    const bool grey =
-        std::find(draws.begin(), draws.end(),
-                  "DrawImageCell(gui-buttontext.plx, 321, 389, 1, 1, 0, 220, 99, 20, #FF323232)") !=
-        draws.end();
-    const bool plainFace =
-        std::find(draws.begin(), draws.end(),
-                  "DrawImage(gui-menubuttonmasksmall.plx, 321, 382, 1, 1, #FFFFFFFF)") != draws.end();
+    const bool grey = std::find(draws.begin(), draws.end(), greyCaption) != draws.end();
+    const bool blank = std::find(draws.begin(), draws.end(), plainFace) != draws.end();
     EXPECT_EQ(grey, !c.usable);
-    EXPECT_EQ(plainFace, !c.usable);
+    EXPECT_EQ(blank, !c.usable);
     EXPECT_EQ(g.covers.NoticeText, c.usable ? "Magic book " : "");
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,11 @@
 #include "screens/magic_screen.h"
 #include "screens_fixture.h"
 #include "spellcasting/spell_numbers.h"
+#include "spellcasting/spell_rows.h"
 #include "world/game_modes.h"
 #include "world/hotspot_rects.h"
 #include "world/requests.h"
+#include "world/spell_record.h"
 
 namespace {
 
@@ -80,7 +83,9 @@ TEST_F(MagicScreenTest, SpellsAreNamedInTheirSchoolsColours) {
 TEST_F(MagicScreenTest, EachEntryUnderThePointerNamesItsOwnSchoolOrSpell) {
   const std::array<std::string, 4> runes = {"Magic of Life  ", "Magic of Nature  ", "Magic of Chaos  ",
                                             "Magic of Death  "};
-  const std::array<std::string, 24> spells = {
+  // The names of the book's spells, written out by hand: a row's name mistyped or two rows swapped
+  // show here; a spell added after them is held to its place under the pointer only.
+  const std::vector<std::string> spells = {
       "Healing touch",
       "Protection from Life",
       "Cure poison",
@@ -106,16 +111,18 @@ TEST_F(MagicScreenTest, EachEntryUnderThePointerNamesItsOwnSchoolOrSpell) {
       "Protection from Magic",
       "Storm",
   };
-  for (int16_t s = 0; s < 24; ++s) Know(s, 0);
+  for (int16_t s = 0; s < kSpellCount; ++s) Know(s, 0);
   for (const ScreenButton& b : kSpellBookEntryButtons) {
     const FramePoint centre = {static_cast<int16_t>((b.hit.left + b.hit.right) / 2),
                                static_cast<int16_t>((b.hit.top + b.hit.bottom) / 2)};
     kMagicBookScreen.move(centre);
     ASSERT_EQ(g.screens.HoveredSpellRect, b.id);
     ShowSpellInfo();
-    const std::string says = b.id < 4 ? runes.at(static_cast<size_t>(b.id))
-                                      : spells.at(static_cast<size_t>(b.id - 4)) + " 1st level  ";
-    EXPECT_EQ(g.covers.NoticeText, says) << "entry " << b.id;
+    if (b.id < kSpellBookRunes) {
+      EXPECT_EQ(g.covers.NoticeText, runes.at(static_cast<size_t>(b.id))) << "entry " << b.id;
+    } else if (const auto spell = static_cast<size_t>(b.id - kSpellBookRunes); spell < spells.size()) {
+      EXPECT_EQ(g.covers.NoticeText, spells[spell] + " 1st level  ") << "entry " << b.id;
+    }
   }
 }
 
@@ -145,18 +152,29 @@ TEST_F(MagicScreenTest, RunePulsesTheFramesOfItsWholeSchool) {
   g.screens.HoveredSpellRect = 1;                                    // the nature rune
   ShowSpellInfo();
   EXPECT_EQ(g.covers.NoticeText, "Magic of Nature  ");
-  EXPECT_EQ(Draws(), (Lines{
-                         "DrawImage(gui-magicborder.plx, 446, 213, 1, 1, #FFC8C878)",
-                         "DrawImage(gui-magicborder.plx, 505, 79, 1, 1, #FFC8C878)",
-                         "DrawImage(gui-magicborder.plx, 375, 79, 1, 1, #FFC8C878)",
-                         "DrawImage(gui-magicborder.plx, 563, 149, 1, 1, #FFC8C878)",
-                         "DrawImage(gui-magicborder.plx, 258, 147, 1, 1, #FFC8C878)",
-                         "DrawImage(gui-magicborder.plx, 342, 277, 1, 1, #FFC8C878)",
-                     }));
+  Lines school;
+  for (int16_t spell = 0; spell < kSpellCount; ++spell) {
+    const SpellIdentity& identity = SpellRowOf(spell).Identity;
+    if (identity.School != kSchoolNature) continue;
+    school.push_back("DrawImage(gui-magicborder.plx, " + std::to_string(identity.BookPlace.x) + ", " +
+                     std::to_string(identity.BookPlace.y) + ", 1, 1, #FFC8C878)");
+  }
+  EXPECT_EQ(Draws(), school);
+  // The school's first six spells, where the book's picture has their icons.
+  const Lines six = {
+      "DrawImage(gui-magicborder.plx, 446, 213, 1, 1, #FFC8C878)",
+      "DrawImage(gui-magicborder.plx, 505, 79, 1, 1, #FFC8C878)",
+      "DrawImage(gui-magicborder.plx, 375, 79, 1, 1, #FFC8C878)",
+      "DrawImage(gui-magicborder.plx, 563, 149, 1, 1, #FFC8C878)",
+      "DrawImage(gui-magicborder.plx, 258, 147, 1, 1, #FFC8C878)",
+      "DrawImage(gui-magicborder.plx, 342, 277, 1, 1, #FFC8C878)",
+  };
+  ASSERT_GE(school.size(), six.size());
+  EXPECT_EQ(Lines(school.begin(), school.begin() + static_cast<std::ptrdiff_t>(six.size())), six);
 }
 
 TEST_F(MagicScreenTest, UnknownSpellsAreMaskedAndTheReadiedOneFramedInGold) {
-  for (int16_t s = 0; s < 24; ++s) Know(s, 0);
+  for (int16_t s = 0; s < kSpellCount; ++s) Know(s, 0);
   g.data.Spells[kSpellResurrection].Known = 0;
   Active().ReadiedSpell = kSpellStrikeOfDeath;
   DrawSpellBook();
@@ -169,7 +187,7 @@ TEST_F(MagicScreenTest, UnknownSpellsAreMaskedAndTheReadiedOneFramedInGold) {
 }
 
 TEST_F(MagicScreenTest, ZoomGrowsAndFadesForFiftyFramesAndEndsOnTheFiftyFirst) {
-  for (int16_t s = 0; s < 24; ++s) Know(s, 0);
+  for (int16_t s = 0; s < kSpellCount; ++s) Know(s, 0);
   Active().ReadiedSpell = kSpellHealingTouch;  // at (227, 50)
   g.screens.SpellZoom = 0;
   std::vector<RecordedCall> zooms;

@@ -3,6 +3,7 @@
 // monsters woken.
 #include <gtest/gtest.h>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "spellcasting/spell_rows.h"
 #include "world/game_modes.h"
 #include "world/item_numbers.h"
+#include "world/spell_record.h"
 
 namespace {
 
@@ -242,7 +244,7 @@ TEST_F(SpellTest, ItemCastsNeverFailNorCostAndSpendAOneUseItemInTheHand) {
 }
 
 TEST_F(SpellTest, AnItemNamingNoSpellCastsNothing) {
-  for (int16_t number : {-1, 24, 300}) {
+  for (int16_t number : std::initializer_list<int16_t>{-1, kSpellCount, 300}) {
     SCOPED_TRACE(number);
     Item(99).Class = kClassOneUseMagic;
     Item(99).Param[0] = number;

@@ -2,6 +2,7 @@
 // frames it plays its sounds, the state it leaves behind, and the kinds that could never end.
 #include <gtest/gtest.h>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "datafiles/screen_images.h"
 #include "spell_fixture.h"
 #include "spellcasting/spell_numbers.h"
+#include "world/spell_record.h"
 
 namespace {
 
@@ -201,7 +203,7 @@ TEST_F(SpellAnimationTest, KindsThatCouldNeverEndEndAtOnce) {
   EXPECT_EQ(Member(0).Mana, 90);
   EXPECT_EQ(g.spells.SpellEffectStarted, 0);
   (void)k;
-  for (int16_t kind : {-1, 24, 99}) {
+  for (int16_t kind : std::initializer_list<int16_t>{-1, kSpellCount, 99}) {
     SCOPED_TRACE(kind);
     StartSpellAnimation(kind, 0);
     DrawSpellEffectFrame(-1);

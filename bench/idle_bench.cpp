@@ -1,7 +1,7 @@
 // What the game costs the machine while the player does nothing: the main menu on the demo data at
 // the default Tick of 15 ms, the frame wait and the frame as the frame loop runs them, against an
-// empty SDL program that shows a black window at the same rate (poll the events, clear, present,
-// sleep the rest of the 15 ms), and against the same menu with every frame drawn, uploaded and
+// empty SDL program that shows a black window at the same rate (clear, present, and the game's own
+// frame wait on the game's window), and against the same menu with every frame drawn, uploaded and
 // copied whole. All on the software renderer; the time is the CPU time of the whole process per
 // frame, and "ms per frame" shows that each keeps its rate. Run with --benchmark_repetitions=N for
 // medians; a loaded machine shows in "ms per frame". The offscreen driver is the default; under
@@ -34,13 +34,30 @@
 namespace {
 
 constexpr int kFrames = 600;  // 9 seconds at 15 ms
-constexpr Uint64 kPeriodMs = 15;
 
 using Wall = std::chrono::steady_clock;
 
 void ReportRate(benchmark::State& state, Wall::time_point start) {
   const std::chrono::duration<double, std::milli> ran = Wall::now() - start;
   state.counters["ms per frame"] = ran.count() / static_cast<double>(state.iterations());
+}
+
+// The frame wait as the frame loop runs it at the default Tick, counted from now: the game and each
+// anchor take their frames through WaitForFrame, at one period.
+void PaceAsTheGame() {
+  g.shell.Tick = 15;
+  g.shell.UseOldTick = 0;
+  platform().Time->QueryPerformanceFrequency(g.shell.CounterFrequency);
+  platform().Time->QueryPerformanceCounter(g.shell.LastFrameCounter);
+}
+
+// The game's own window on the real devices, for an anchor paced as the game; null without a
+// display. The anchor draws on it through SDL alone.
+SDL_Window* OpenGameWindow(RealPlatform& real) {
+  InstallPlatform(real.Devices());
+  g = World{};
+  if (!platform().MainWindow->Create("anchor", 0, 0, 800, 600)) return nullptr;
+  return SDL_GetWindowFromID(static_cast<Uint32>(platform().MainWindow->Handle()));
 }
 
 void MainMenuFrames(benchmark::State& state, bool drawnWhole, bool music) {
@@ -63,10 +80,7 @@ void MainMenuFrames(benchmark::State& state, bool drawnWhole, bool music) {
     }
     StartFirstMusic();
   }
-  g.shell.Tick = 15;
-  g.shell.UseOldTick = 0;
-  platform().Time->QueryPerformanceFrequency(g.shell.CounterFrequency);
-  platform().Time->QueryPerformanceCounter(g.shell.LastFrameCounter);
+  PaceAsTheGame();
   const Wall::time_point start = Wall::now();
   for (auto _ : state) {
     WaitForFrame();
@@ -139,52 +153,39 @@ class PlainMusic {
 };
 
 void EmptyProgram(benchmark::State& state, bool music) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    state.SkipWithError(SDL_GetError());
-    return;
-  }
-  SDL_Window* window = SDL_CreateWindow("empty", 0, 0, 800, 600, SDL_WINDOW_SHOWN);
+  RealPlatform real;
+  SDL_Window* window = OpenGameWindow(real);
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
   if (renderer == nullptr) {
     state.SkipWithError(SDL_GetError());
-    if (window != nullptr) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    InstallPlatform(Platform{});
     return;
   }
   PlainMusic track;
   if (music && !track.Start((demo_game::Data() / "data/music/mainmenu.mp3").string())) {
     state.SkipWithError("the track cannot be played");
   }
+  PaceAsTheGame();
   const Wall::time_point start = Wall::now();
-  Uint64 due = SDL_GetTicks64();
   for (auto _ : state) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-    }
+    WaitForFrame();
     if (music) track.Update();
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
-    due += kPeriodMs;
-    const Uint64 now = SDL_GetTicks64();
-    if (now < due) SDL_Delay(static_cast<Uint32>(due - now));
   }
   ReportRate(state, start);
   SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  InstallPlatform(Platform{});
 }
 
 // The least the menu as a player has it needs: its track streamed, and each frame a rectangle of
 // the size of the menu's shimmering captions (about 2,100 pixels) drawn into the window's surface
 // and only that rectangle handed to the window.
 void ShimmerAnchor(benchmark::State& state) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    state.SkipWithError(SDL_GetError());
-    return;
-  }
-  SDL_Window* window = SDL_CreateWindow("anchor", 0, 0, 800, 600, SDL_WINDOW_SHOWN);
+  RealPlatform real;
+  SDL_Window* window = OpenGameWindow(real);
   // As the game has it: the surface goes to the window with one copy, not through a GPU renderer.
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
@@ -193,24 +194,18 @@ void ShimmerAnchor(benchmark::State& state) {
     state.SkipWithError("no window surface or the track cannot be played");
   }
   const SDL_Rect caption{300, 280, 70, 30};
+  PaceAsTheGame();
   const Wall::time_point start = Wall::now();
-  Uint64 due = SDL_GetTicks64();
   Uint32 shade = 0;
   for (auto _ : state) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-    }
+    WaitForFrame();
     track.Update();
     shade = (shade + 1) % 256;
     SDL_FillRect(surface, &caption, SDL_MapRGB(surface->format, 255, static_cast<Uint8>(shade), 0));
     SDL_UpdateWindowSurfaceRects(window, &caption, 1);
-    due += kPeriodMs;
-    const Uint64 now = SDL_GetTicks64();
-    if (now < due) SDL_Delay(static_cast<Uint32>(due - now));
   }
   ReportRate(state, start);
-  if (window != nullptr) SDL_DestroyWindow(window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  InstallPlatform(Platform{});
 }
 
 void EmptySdlProgram(benchmark::State& state) { EmptyProgram(state, false); }

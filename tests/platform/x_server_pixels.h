@@ -7,6 +7,10 @@
 
 struct SDL_Window;
 
-// The window's pixels as its X server holds them, XRGB row by row (the read waits for every request
-// sent before it); empty when the window is not on X or cannot be read.
+// The bits a pixel of the window's visual holds; 0 when the window is not on X.
+int XServerWindowDepth(SDL_Window* window);
+
+// The window's pixels as its X server holds them, XRGB row by row whatever the order of the
+// visual's channels (the read waits for every request sent before it); empty when the window is not
+// on X or cannot be read. Exact only at a depth of 24 or 32, where each channel has 8 bits.
 std::vector<uint32_t> XServerWindowPixels(SDL_Window* window, int width, int height);

@@ -1,6 +1,7 @@
 // Under a real X server (the tests run under Xvfb) the server's own pixels of the window are read
-// back: a small change reaches it through the connection's requests and a large one through shared
-// memory, and either way the window shows the frame, as does what is presented over it later.
+// back: only the rectangles that changed are handed to the window, and the server must then hold
+// the frame, whatever changed and wherever. The offscreen driver cannot show this, as its window
+// is the surface those rectangles are copied into.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -50,6 +51,9 @@ class XServerWindowTest : public ::testing::Test {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X server";
     if (!window.Create("Test", 0, 0, 10, 10)) GTEST_SKIP() << "no X server: " << SDL_GetError();
     ASSERT_STREQ(SDL_GetCurrentVideoDriver(), "x11");
+    const int depth = XServerWindowDepth(SDL_GetWindowFromID(window.Handle()));
+    // Fewer bits a channel than the frame's 8 cannot hold the frame's colours.
+    if (depth != 24 && depth != 32) GTEST_SKIP() << "the X server's visual has " << depth << " bits a pixel";
     // Unaccelerated, as the game asks by default: the renderer whose output is the window's surface.
     ASSERT_TRUE(graphics.OpenDisplay(window.Handle(), -1, 800, 600, 4, 0, 0)) << SDL_GetError();
     ASSERT_EQ(graphics.RendererName(), "software");
@@ -70,19 +74,13 @@ class XServerWindowTest : public ::testing::Test {
 
   int32_t Plain() { return graphics.MakeColourFromAlpha(255); }
 
-  // How many pixels of the server's window outside `except` differ from the frame shown last.
-  size_t DifferingFromFrame(const SDL_Rect& except = {}) {
+  // How many pixels of the server's window differ from the frame shown last.
+  size_t DifferingFromFrame() {
     std::vector<uint32_t> frame;
     const std::vector<uint32_t> server = XServerWindowPixels(SDL_GetWindowFromID(window.Handle()), 800, 600);
     if (!graphics.ReadFrame(frame) || server.size() != frame.size()) return frame.size() + 1;
     size_t differing = 0;
-    for (int y = 0; y < 600; ++y) {
-      for (int x = 0; x < 800; ++x) {
-        const SDL_Point at{x, y};
-        const size_t i = static_cast<size_t>(y) * 800 + static_cast<size_t>(x);
-        if (!SDL_PointInRect(&at, &except)) differing += server[i] != (frame[i] & 0xFFFFFF);
-      }
-    }
+    for (size_t i = 0; i < frame.size(); ++i) differing += server[i] != (frame[i] & 0xFFFFFF);
     return differing;
   }
 
@@ -94,7 +92,7 @@ class XServerWindowTest : public ::testing::Test {
   int16_t large = -1, small = -1;
 };
 
-TEST_F(XServerWindowTest, ShowsEveryFrameWhicheverWayItsChangesGo) {
+TEST_F(XServerWindowTest, ShowsEveryFrameFromTheRectanglesThatChanged) {
   struct Step {
     const char* What;
     int LargeX, LargeY, SmallX, SmallY;
@@ -102,7 +100,7 @@ TEST_F(XServerWindowTest, ShowsEveryFrameWhicheverWayItsChangesGo) {
   };
   const Step steps[] = {
       {"the first frame, whole", 0, 0, 50, 50, false},
-      {"a small picture moved (two small parts)", 0, 0, 500, 400, false},
+      {"a small picture moved (the two parts it left and took)", 0, 0, 500, 400, false},
       {"a large picture moved", 300, 200, 500, 400, false},
       {"the small one moved onto the large one and tinted", 300, 200, 420, 330, true},
       {"nothing changed", 300, 200, 420, 330, true},
@@ -114,17 +112,6 @@ TEST_F(XServerWindowTest, ShowsEveryFrameWhicheverWayItsChangesGo) {
          step.Tinted ? graphics.MakeColourArgb(255, 255, 128, 0) : Plain());
     EXPECT_EQ(DifferingFromFrame(), 0u);
   }
-}
-
-// A region presented stretched over the window sends the window's surface whole: the small
-// changes that went through the connection must be in that surface too.
-TEST_F(XServerWindowTest, ARegionPresentedAfterSmallChangesKeepsThemRoundIt) {
-  Show(0, 0, 50, 50, Plain());
-  Show(0, 0, 600, 450, Plain());
-  Show(0, 0, 620, 500, graphics.MakeColourArgb(255, 255, 128, 0));
-  const SDL_Rect destination{100, 100, 200, 150};
-  ASSERT_TRUE(graphics.PresentRegion(0, 0, 400, 300, 100, 100, 200, 150));
-  EXPECT_EQ(DifferingFromFrame(destination), 0u);
 }
 
 }  // namespace

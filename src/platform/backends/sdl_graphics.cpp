@@ -174,7 +174,6 @@ bool SdlGraphicsDevice::OpenDisplay(int32_t window, int16_t /*flag*/, int16_t wi
   }
   window_ = sdlWindow;
   windowKeepsPixels_ = RendererName() == "software";
-  if (windowKeepsPixels_) framePut_ = std::make_unique<X11FramePut>(window_, width, height);
   windowHoldsFrame_ = false;
   textureHoldsFrame_ = true;
   screenLost_ = false;
@@ -189,7 +188,6 @@ bool SdlGraphicsDevice::CloseDisplay() {
   SDL_DelEventWatch(NoteScreenLost, &screenLost_);
   FreeAllImages();
   kept_.Reset();
-  framePut_.reset();
   if (screen_ != nullptr) SDL_DestroyTexture(screen_);
   SDL_DestroyRenderer(renderer_);
   screen_ = nullptr;
@@ -264,7 +262,6 @@ bool SdlGraphicsDevice::ShowOnSurface(const std::vector<FrameRect>& changed) {
   }
   textureHoldsFrame_ = false;
   windowHoldsFrame_ =
-      (framePut_ != nullptr && framePut_->Put(*surface, rects)) ||
       SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) == 0;
   ++windowUpdates_;
   return true;

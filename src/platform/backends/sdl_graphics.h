@@ -1,9 +1,8 @@
 // The graphics device on SDL2 and SDL2_image: every frame is drawn on the CPU into a frame of the
 // display's size (800 by 600), which is then copied into the window's own surface (the software
 // renderer's, at the frame's size) or uploaded to one texture and shown on the window. Only the parts
-// of a frame that differ from the last one are drawn, copied and handed to the window (under X a few
-// through shared memory of its own, without the wait SDL adds), and a frame that changed nothing is
-// not presented.
+// of a frame that differ from the last one are drawn, copied and handed to the window, and a frame
+// that changed nothing is not presented.
 #pragma once
 
 #include <algorithm>
@@ -17,7 +16,6 @@
 #include <vector>
 
 #include "platform/backends/sdl_session.h"
-#include "platform/backends/x11_frame_put.h"
 #include "platform/devices.h"
 #include "platform/kept_calls.h"
 #include "platform/software_canvas.h"
@@ -150,8 +148,6 @@ class SdlGraphicsDevice : public GraphicsDevice {
   bool windowHoldsFrame_ = false;
   // The software renderer keeps the window's pixels from one frame to the next; others may not.
   bool windowKeepsPixels_ = false;
-  // Hands a small change of the window's surface to an X server without waiting for its answer.
-  std::unique_ptr<X11FramePut> framePut_;
   // Indexed by handle; a freed handle leaves an empty slot that the next load reuses.
   std::vector<std::optional<LoadedPicture>> images_;
   // The pictures freed since the last frame was shown. A level change or a quick load frees the

@@ -2,11 +2,13 @@
 // too small leaves a bar, an icon or a compass letter cut off, one too large spills over the panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "datakit/demo_builder.h"
 #include "rules/conditions.h"
 #include "world/spell_record.h"
 
@@ -18,11 +20,15 @@ struct Size {
   int width, height;
 };
 
-std::map<std::string, Size> DemoPictureSizes() {
+json DemoPictureEntries() {
   std::ifstream in(std::string(VELMORATH_SOURCE_DIR) + "/demo/pictures.json");
   EXPECT_TRUE(in);
+  return json::parse(in);
+}
+
+std::map<std::string, Size> DemoPictureSizes() {
   std::map<std::string, Size> sizes;
-  for (const json& e : json::parse(in)) sizes[e.at("path")] = {e.at("width"), e.at("height")};
+  for (const json& e : DemoPictureEntries()) sizes[e.at("path")] = {e.at("width"), e.at("height")};
   return sizes;
 }
 
@@ -72,6 +78,35 @@ TEST(DemoPictures, HoldEveryCellThePlayScreenCutsAndFitWhereTheyAreDrawn) {
     EXPECT_LE(s.width, c.most.width);
     EXPECT_LE(s.height, c.most.height);
   }
+}
+
+// A button's caption is a strip of 99 by 20 pixels cut from the caption sheet, one row of it per
+// caption, and laid over the button's face from its left edge: a caption lit to the strip's edges
+// runs into the face's frame.
+TEST(DemoPictures, EveryButtonCaptionKeepsAMarginWithinItsButton) {
+  constexpr int kStripWidth = 99, kRowHeight = 20, kMargin = 3;
+  const json entries = DemoPictureEntries();
+  const auto entry = std::find_if(entries.begin(), entries.end(), [](const json& e) {
+    return e.at("path") == "data/obr/gui/gui-buttontext.plx";
+  });
+  ASSERT_NE(entry, entries.end());
+  const datakit::Picture sheet = datakit::DrawPictureEntry(*entry);
+  int captions = 0;
+  for (int row = 0; row + kRowHeight <= sheet.Height(); row += kRowHeight) {
+    int left = kStripWidth, right = -1;
+    for (int y = row; y < row + kRowHeight; ++y) {
+      for (int x = 0; x < kStripWidth; ++x) {
+        if ((sheet.At(x, y) & 0xFFFFFFu) == 0) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+    if (right < 0) continue;
+    ++captions;
+    EXPECT_GE(left, kMargin) << "the caption of row " << row;
+    EXPECT_LT(right, kStripWidth - kMargin) << "the caption of row " << row;
+  }
+  EXPECT_EQ(captions, 13) << "from Credits to Steal";
 }
 
 }  // namespace

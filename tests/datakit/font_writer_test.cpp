@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/binary_io.h"
 #include "png_size.h"
 #include "support/fake_platform.h"
@@ -67,6 +70,43 @@ TEST(FontSheet, DrawsTheWindows1250CharactersWhiteOnTheKeyBlack) {
     const uint32_t grey = pixel & 0xFF;
     ASSERT_EQ(pixel, 0xFF000000u | grey << 16 | grey << 8 | grey);
   }
+}
+
+// The game draws a typed save title's caret as the glyphs of codes 171 and 45 side by side: the
+// first is the head of an arrow whose shaft, on the rows of the hyphen's stroke, runs to its right
+// edge and on into the hyphen, so that the two read as one mark.
+TEST(FontSheet, DrawsTheCaretsHeadAsAnArrowheadThatRunsIntoTheHyphen) {
+  const Picture& sheet = Font().sheet;
+  const Rect head = CellOf(GlyphOf(kCaretHeadCode));
+  const Rect tail = CellOf(GlyphOf(kCaretTailCode));
+  ASSERT_EQ(kCaretTailCode, int{'-'});
+  ASSERT_EQ(head.height, tail.height);
+  const auto lit = [&](const Rect& cell, int x, int y) {
+    return (sheet.At(cell.x + x, cell.y + y) & 0xFF) != 0;
+  };
+  // The hyphen's stroke: the rows lit in the middle of its cell.
+  std::vector<int> stroke;
+  for (int y = 0; y < tail.height; ++y) {
+    if (lit(tail, tail.width / 2, y)) stroke.push_back(y);
+  }
+  ASSERT_FALSE(stroke.empty());
+  for (int y = 0; y < head.height; ++y) {
+    const bool onStroke = std::find(stroke.begin(), stroke.end(), y) != stroke.end();
+    EXPECT_EQ(lit(head, head.width - 1, y), onStroke) << "the head's last column, row " << y;
+  }
+  // Its head is taller than the stroke, and widens from the tip on the left.
+  const auto litRows = [&](int x) {
+    int rows = 0;
+    for (int y = 0; y < head.height; ++y) rows += lit(head, x, y);
+    return rows;
+  };
+  int widest = 0;
+  for (int x = 0; x < head.width; ++x) widest = std::max(widest, litRows(x));
+  EXPECT_GE(widest, static_cast<int>(stroke.size()) + 4);
+  int tip = 0;
+  while (tip < head.width && litRows(tip) == 0) ++tip;
+  ASSERT_LT(tip, head.width);
+  EXPECT_LT(litRows(tip), litRows(tip + 2));
 }
 
 TEST(FontMetrics, AreTheCellsAsFourLittleEndianInt16PerCodeInOrder) {

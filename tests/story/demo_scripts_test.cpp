@@ -336,7 +336,7 @@ TEST_F(DemoDialoguesTest, TheBonePassageGivesThePackOnceAndLeadsToTheVault) {
   EXPECT_EQ(g.covers.TransitionTargetCell, 1099);
 }
 
-// The game ends only after the last level: the vault's grate, the lift of the flooded halls and the
+// The game ends only after the last level: the vault's shaft, the lift of the flooded halls and the
 // silver map's Farewell schedule nothing; the map's Accept schedules the ending, which rolls the
 // credits.
 TEST_F(DemoDialoguesTest, OnlyTheSilverMapLeadsToTheEnding) {

@@ -2,6 +2,7 @@
 #include "datakit/font_writer.h"
 #include "core/whole_file_writer.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/binary_io.h"
@@ -31,6 +32,43 @@ static std::vector<FontGlyph> LayOut(const std::vector<Coverage>& glyphs, int li
   return cells;
 }
 
+// The caret's head: a solid triangle pointing left, centred on the tail's stroke, then the stroke
+// itself, with the tail's own shading, up to the cell's right edge, where the tail's cell begins.
+static Coverage CaretHead(const Coverage& tail) {
+  Coverage head{
+      kCaretHeadWidth, tail.height,
+      std::vector<uint8_t>(static_cast<size_t>(kCaretHeadWidth) * static_cast<size_t>(tail.height))};
+  const auto tailAt = [&](int x, int y) {
+    return tail.alpha[static_cast<size_t>(y) * static_cast<size_t>(tail.width) + static_cast<size_t>(x)];
+  };
+  // The stroke's column: the one of the tail where the most ink is.
+  int strokeColumn = 0, mostInk = -1;
+  for (int x = 0; x < tail.width; ++x) {
+    int ink = 0;
+    for (int y = 0; y < tail.height; ++y) ink += tailAt(x, y);
+    if (ink > mostInk) mostInk = ink, strokeColumn = x;
+  }
+  int top = tail.height, bottom = -1;
+  for (int y = 0; y < tail.height; ++y) {
+    if (tailAt(strokeColumn, y) == 0) continue;
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+  }
+  if (bottom < 0) throw std::runtime_error("the caret's tail has no stroke");
+  const int middle = (top + bottom) / 2;
+  constexpr int kTip = 1, kHeadLength = 4;
+  for (int x = kTip; x < kCaretHeadWidth; ++x) {
+    const int reach = x - kTip;
+    for (int y = 0; y < tail.height; ++y) {
+      const bool inHead = x < kTip + kHeadLength && y >= middle - reach && y <= middle + reach;
+      const uint8_t alpha = inHead ? uint8_t{255} : tailAt(strokeColumn, y);
+      head.alpha[static_cast<size_t>(y) * static_cast<size_t>(kCaretHeadWidth) + static_cast<size_t>(x)] =
+          alpha;
+    }
+  }
+  return head;
+}
+
 FontSheet DrawFontSheet() {
   const Typeface face = Typeface::FittingHeight(kDejaVuSans, kLineHeight);
   std::vector<Coverage> glyphs;
@@ -40,6 +78,7 @@ FontSheet DrawFontSheet() {
     const std::string utf8 = Win1250ToUtf8(std::string(1, static_cast<char>(code)));
     glyphs.push_back(face.Render(face.Width(utf8) > 0 ? utf8 : "-"));
   }
+  glyphs[kCaretHeadCode - kFirstCode] = CaretHead(glyphs[kCaretTailCode - kFirstCode]);
   std::vector<FontGlyph> cells = LayOut(glyphs, face.Height());
   Picture sheet(kSheetWidth, cells.back().SrcY + face.Height(), kBlack);
   for (size_t i = 0; i < glyphs.size(); ++i) {

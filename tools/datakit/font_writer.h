@@ -28,6 +28,13 @@ struct FontSheet {
   std::vector<FontGlyph> glyphs;  // entry c - 32 for code c
 };
 
+// The caret of a save title being typed is drawn as two glyph records, 139 and then 13: the codes
+// 171 and the hyphen. Code 171 is drawn as the head of an arrow whose shaft runs into the hyphen's
+// stroke, so that the pair reads as one caret pointing back at the title's last letter.
+inline constexpr int kCaretHeadCode = kFirstCode + 139;
+inline constexpr int kCaretTailCode = kFirstCode + 13;
+inline constexpr int kCaretHeadWidth = 8;
+
 // Each glyph is preceded by a blank column in its row; rows are kLineHeight pixels apart.
 FontSheet DrawFontSheet();
 // 224 records of four little-endian int16 in code order: 1792 bytes.

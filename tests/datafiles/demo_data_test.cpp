@@ -21,6 +21,7 @@
 #include "datakit/script_archive_writer.h"
 #include "datakit/spell_database_writer.h"
 #include "datakit/string_table_writer.h"
+#include "engine/directions.h"
 #include "levels/level_change.h"
 #include "rules/hand_and_backpack.h"
 #include "screens/notice_line.h"
@@ -155,6 +156,9 @@ struct DemoLevel {
   std::array<std::array<int16_t, 4>, 1600> lastObject{};
   std::array<bool, 1600> scenery{};
   std::array<std::array<bool, 4>, 1600> open{};  // no wall on the side
+  std::array<int16_t, 1600> kind{};
+  std::array<std::string, 1600> label;
+  std::array<std::array<int16_t, 4>, 1600> sideKind{};
 };
 
 // A row can fire only where its cell (and, for a click, its wall object) is in the level.
@@ -179,9 +183,12 @@ class DemoLevelsTest : public DemoDataTest {
       for (size_t c = 0; c < 1600; ++c) {
         level.exists[c] = Cell(static_cast<int>(c)).Exists == -1;
         level.scenery[c] = Cell(static_cast<int>(c)).HasScenery == -1;
+        level.kind[c] = Cell(static_cast<int>(c)).Kind;
+        level.label[c] = Cell(static_cast<int>(c)).Label;
         for (size_t s = 0; s < 4; ++s) {
           level.lastObject[c][s] = Cell(static_cast<int>(c)).Sides[s].WallObjectLast;
           level.open[c][s] = Cell(static_cast<int>(c)).Sides[s].Wall == 0;
+          level.sideKind[c][s] = Cell(static_cast<int>(c)).Sides[s].Kind;
         }
       }
     }
@@ -373,6 +380,55 @@ TEST_F(DemoLevelsTest, EveryStairIsDrawnAndNoWayEndsInAPocket) {
     }
   }
   EXPECT_GE(stairs, 4) << "the stairs of the stairs down, the waterworks and the flooded halls";
+}
+
+// The automap draws a door only as the bar across its doorway cell, between that cell's two walls, and
+// a stair only as a marker whose label the pointer shows. A stair is a way out by foot or a cell drawn
+// with steps (the first level's stairs lead to scenes).
+TEST_F(DemoLevelsTest, EveryDoorwayAndEveryStairHasItsMarkOnTheAutomap) {
+  const std::map<std::string, DemoLevel> levels = LoadDemoLevels();
+  int doors = 0, stairs = 0;
+  for (const json& entry : DemoSource("levels.json")) {
+    const json source = DemoSource(entry.at("source").get<std::string>());
+    const std::string name = source.at("name").get<std::string>();
+    const DemoLevel& level = levels.at(name);
+    for (int16_t c = 0; c < 1600; ++c) {
+      for (int16_t side = 0; side < 4; ++side) {
+        const int16_t kind = level.sideKind[static_cast<size_t>(c)][static_cast<size_t>(side)];
+        if (kind != kSideClosedDoor && kind != kSideOpenDoor) continue;
+        ++doors;
+        const auto doorway = static_cast<size_t>(NeighbourCell(c, side));
+        EXPECT_EQ(level.kind[doorway], kCellDoorMark) << name << " cell " << c << " side " << side;
+        const auto& open = level.open[doorway];
+        EXPECT_TRUE((!open[0] && !open[1]) || (!open[2] && !open[3]))
+            << name << " doorway " << doorway << " has no two walls for its bar";
+      }
+    }
+    std::set<int16_t> stairCells;
+    if (const LevelTables* tables = FindLevelTables(name)) {
+      for (const StoryRow& row : tables->entryRows) {
+        for (const Step& step : row.then) {
+          if (step.op != Do::Exit) continue;
+          for (const Key& key : row.keys) {
+            if (Reachable(level, key)) stairCells.insert(key.cell);
+          }
+        }
+      }
+    }
+    for (const json& cell : source.at("cells")) {
+      const std::string picture = cell.value("scenery", json::object()).value("picture", "");
+      if (picture.rfind("stairs", 0) == 0) stairCells.insert(static_cast<int16_t>(datakit::CellOf(cell)));
+    }
+    for (const int16_t c : stairCells) {
+      ++stairs;
+      EXPECT_EQ(level.kind[static_cast<size_t>(c)], kCellMarker) << name << " stair " << c;
+      EXPECT_FALSE(level.label[static_cast<size_t>(c)].empty()) << name << " stair " << c;
+    }
+  }
+  EXPECT_GE(doors, 16) << "the first level's two doors, the waterworks' five, one of the flooded halls and "
+                          "two of the kings' halls, each with two faces";
+  EXPECT_GE(stairs, 6) << "two on the first level, one on the stairs down, two in the waterworks, one in "
+                          "the flooded halls";
 }
 
 TEST_F(DemoDataTest, TheDemoHasEverySoundTheLevelsStoryPlays) {

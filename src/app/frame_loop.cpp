@@ -60,7 +60,7 @@ int64_t Counter() {
 double CounterMillisecondsSince(int64_t then) {
   const double seconds =
       static_cast<double>(Counter() - then) / static_cast<double>(g.shell.CounterFrequency);
-  return RoundHalfEven<int64_t>(seconds * 10000) / 10.0;
+  return static_cast<double>(RoundHalfEven<int64_t>(seconds * 10000)) / 10.0;
 }
 
 // A short rest in the last millisecond: the counter's resolution, a tenth of a millisecond.

@@ -15,7 +15,7 @@ inline constexpr size_t kDatabaseCap = 16 * kMebibyte;
 // A shop or its state.
 inline constexpr size_t kShopFileCap = kMebibyte;
 // The glyph metrics: 224 records of 8 bytes; anything longer than this is not a metrics file.
-inline constexpr size_t kGlyphMetricsCap = 64 * 1024;
+inline constexpr size_t kGlyphMetricsCap = size_t{64} * 1024;
 // A packed file, and the plain size it states: the string table and the script archive.
 inline constexpr size_t kPackedFileCap = 64 * kMebibyte;
 // A dialogue script or character file out of the archive.

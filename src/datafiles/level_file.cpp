@@ -4,6 +4,7 @@
 
 #include "core/file_size_caps.h"
 #include "core/files.h"
+#include "core/upper_list.h"
 #include "datafiles/damaged_file.h"
 #include "datafiles/keyed_text.h"
 #include "datafiles/level_check_value.h"
@@ -178,8 +179,7 @@ std::vector<MapCell> WallObjectCells(const LevelFile& level) {
     cells[c].MonsterIndex = static_cast<int16_t>(level.Cells[c].MonsterNumber - 1);
     for (size_t s = 0; s < 4; ++s) {
       CellSide& side = cells[c].Sides[s];
-      side.WallObjects = level.Cells[c].Sides[s].Objects;
-      side.WallObjectLast = static_cast<int16_t>(side.WallObjects.size()) - 1;
+      AssignUpperList(side.WallObjects, side.WallObjectLast, level.Cells[c].Sides[s].Objects);
     }
   }
   return cells;

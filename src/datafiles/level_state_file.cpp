@@ -234,7 +234,7 @@ void ApplySide(CellSide& side, const LevelStateSide& rec) {
     object.Frame = rec.Objects[k].Frame;
     object.Kind = rec.Objects[k].Kind;
   }
-  side.AlcoveItemLast = static_cast<int16_t>(rec.AlcoveItems.size()) - 1;
+  side.AlcoveItemLast = static_cast<int16_t>(std::ssize(rec.AlcoveItems) - 1);
   if (!rec.AlcoveItems.empty()) side.AlcoveItems = rec.AlcoveItems;
 }
 
@@ -245,7 +245,7 @@ void ApplyCell(MapCell& cell, const LevelStateCell& rec) {
   cell.SceneryVisible = rec.SceneryVisible;
   cell.SceneryFrame = rec.SceneryFrame;
   cell.MonsterIndex = static_cast<int16_t>(rec.MonsterNumber - 1);
-  cell.FloorItemLast = static_cast<int16_t>(rec.FloorItems.size()) - 1;
+  cell.FloorItemLast = static_cast<int16_t>(std::ssize(rec.FloorItems) - 1);
   if (!rec.FloorItems.empty()) cell.FloorItems = rec.FloorItems;
   for (size_t s = 0; s < 4; ++s) ApplySide(cell.Sides[s], rec.Sides[s]);
 }

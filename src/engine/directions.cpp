@@ -33,13 +33,13 @@ int16_t NeighbourCell(int16_t Cell, int16_t Direction) {
   const int row = Cell / kMapColumns;
   switch (Direction) {
     case kNorth:
-      return row == 0 ? -1 : static_cast<int16_t>(Cell - kMapColumns);
+      return row == 0 ? int16_t{-1} : static_cast<int16_t>(Cell - kMapColumns);
     case kSouth:
-      return row == kMapColumns - 1 ? -1 : static_cast<int16_t>(Cell + kMapColumns);
+      return row == kMapColumns - 1 ? int16_t{-1} : static_cast<int16_t>(Cell + kMapColumns);
     case kEast:
-      return column == kMapColumns - 1 ? -1 : static_cast<int16_t>(Cell + 1);
+      return column == kMapColumns - 1 ? int16_t{-1} : static_cast<int16_t>(Cell + 1);
     case kWest:
-      return column == 0 ? -1 : static_cast<int16_t>(Cell - 1);
+      return column == 0 ? int16_t{-1} : static_cast<int16_t>(Cell - 1);
     default:
       return -1;
   }

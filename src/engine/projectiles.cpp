@@ -49,7 +49,7 @@ void SoundAtCell(int16_t cell, const char* name) { PlaySoundAtCell(cell, name, -
 // Each rule that holds sets the row and plays its sound, so a later rule's row wins.
 void ChooseSprite(Projectile& p) {
   const ItemType* type = FindItemType(p.Item);
-  const int16_t itemClass = type != nullptr ? type->Class : -1;
+  const int16_t itemClass = type != nullptr ? type->Class : int16_t{-1};
   if (itemClass == kClassThrowingStar) {
     p.SpriteRow = 0;
     SoundAtCell(p.Cell, "throw_shur");
@@ -105,7 +105,7 @@ float DamageRoll(const ItemType* type) {
 float ThrownWeaponPower(const Projectile& p, const ItemType* type) {
   float v = DamageRoll(type);
   if (const PartyMember* m = MemberOwner(p.Owner)) {
-    v = v * m->Strength / 15.0f;
+    v = v * static_cast<float>(m->Strength) / 15.0f;
     if (m->Face == kFaceThrower) v = v * 1.3f;
   }
   return v;
@@ -113,14 +113,14 @@ float ThrownWeaponPower(const Projectile& p, const ItemType* type) {
 
 float ShotPower(const Projectile& p, const ItemType* type) {
   if (const PartyMember* m = MemberOwner(p.Owner)) {
-    float v = DamageRoll(type) * m->Dexterity / 15.0f;
+    float v = DamageRoll(type) * static_cast<float>(m->Dexterity) / 15.0f;
     if (m->Face == kFaceThrower) v = v * 1.3f;
     return v;
   }
   if (p.Owner == kLevelOwner) return platform().Rng->Rnd() * 3.0f + 2.0f;
   const MonsterInstance* monster = FindMonster(static_cast<int16_t>(-(p.Owner + 1)));
   const MonsterType* monsterType = monster != nullptr ? FindMonsterType(monster->Type) : nullptr;
-  const float h = monsterType != nullptr ? -monsterType->RangedItem / 2.0f : 0.0f;
+  const float h = monsterType != nullptr ? static_cast<float>(-monsterType->RangedItem) / 2.0f : 0.0f;
   return platform().Rng->Rnd() * h + h;
 }
 
@@ -128,7 +128,7 @@ float PowerByKind(const Projectile& p) {
   const ItemType* type = FindItemType(p.Item);
   switch (p.Kind) {
     case kThrownObject:
-      return ThrownObjectPower(p, type != nullptr ? type->Class : -1);
+      return ThrownObjectPower(p, type != nullptr ? type->Class : int16_t{-1});
     case kThrownWeapon:
       return ThrownWeaponPower(p, type);
     case kShot:
@@ -154,7 +154,7 @@ bool IsThrownKind(uint8_t kind) { return kind == kThrownObject || kind == kThrow
 
 ThrownFlight ThrownFlightOf(int16_t item) {
   const ItemType* type = FindItemType(item);
-  const int16_t itemClass = type != nullptr ? type->Class : -1;
+  const int16_t itemClass = type != nullptr ? type->Class : int16_t{-1};
   if (itemClass == kClassDagger || itemClass == kClassThrowingBolt) return {kThrownWeapon, 0};
   if (itemClass == kClassThrowingStar) return {kThrownWeapon, 1};
   return {kThrownObject, 2};

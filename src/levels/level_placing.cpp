@@ -109,8 +109,7 @@ void ApplyScenery(int16_t c, const LevelScenery& s) {
 
 void ApplyFloorItems(int16_t c, std::vector<FloorItem>& items) {
   MapCell& cell = g.shell.MapCells[static_cast<size_t>(c)];
-  cell.FloorItemLast = static_cast<int16_t>(items.size()) - 1;
-  cell.FloorItems = std::move(items);
+  AssignUpperList(cell.FloorItems, cell.FloorItemLast, std::move(items));
   for (FloorItem& item : cell.FloorItems) {
     item.Item = ResolveItem(item.Item, kFirstPlacedVariant);
     item.OffsetX = RoundedOffset(20, 10);
@@ -158,11 +157,9 @@ void ApplySide(int16_t c, int16_t s, LevelSide& rec,
     side().WallImageSide =
         CachedTwinPicture(g.shell.WallImageCache, kWallPictureFolder, rec.WallPicture, key);
   }
-  side().WallObjectLast = static_cast<int16_t>(rec.Objects.size()) - 1;
-  side().WallObjects = std::move(rec.Objects);
+  AssignUpperList(side().WallObjects, side().WallObjectLast, std::move(rec.Objects));
   for (int16_t k = 0; k <= side().WallObjectLast; ++k) ApplyWallObject(c, s, k, *pictures++);
-  side().AlcoveItemLast = static_cast<int16_t>(rec.AlcoveItems.size()) - 1;
-  side().AlcoveItems = std::move(rec.AlcoveItems);
+  AssignUpperList(side().AlcoveItems, side().AlcoveItemLast, std::move(rec.AlcoveItems));
   for (AlcoveItem& item : side().AlcoveItems) {
     item.Item = ResolveItem(item.Item, kFirstPlacedVariant);
     item.OffsetX = RoundedOffset(16, 8);

@@ -354,7 +354,7 @@ void MapBack(const Placement& p, Mapping& m) {
 void Bound(const Placement& p, int frameWidth, int frameHeight, Mapping& m) {
   const double c = m.Cos, s = m.Sin;
   const double px = p.X + p.PivotX, py = p.Y + p.PivotY;
-  double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
+  double minX = HUGE_VAL, maxX = -HUGE_VAL, minY = HUGE_VAL, maxY = -HUGE_VAL;
   for (int u : {m.ULo, m.UHi}) {
     for (int v : {m.VLo, m.VHi}) {
       double x = p.X + (u - p.Cell.X) * p.ScaleX, y = p.Y + (v - p.Cell.Y) * p.ScaleY;
@@ -717,7 +717,7 @@ constexpr double kFarAnchor = 16777216.0;
 bool WholeWithin(double v, double most, int64_t& whole) {
   if (!(v >= -most && v <= most)) return false;
   whole = Floor<int64_t>(v);
-  return whole == v;
+  return static_cast<double>(whole) == v;
 }
 
 // A placement along one axis at a whole pixel with a whole scale, the scale not 0.

@@ -33,7 +33,7 @@ float Times(float value, double factor) { return static_cast<float>(value * fact
 float AttackRatingOf(const PartyMember& m) {
   float a = static_cast<float>(m.Strength / 5.0);
   if (m.Race == kRaceHardy) a = Times(a, 1.3);
-  a = a + m.Combat;
+  a = a + static_cast<float>(m.Combat);
   if (m.Weapon >= 0 && !IsLauncherOrMagicItem(ItemOf(m.Weapon).Class)) {
     const ItemType& weapon = ItemOf(m.Weapon);
     a = static_cast<float>(a + m.Combat * 1.5);
@@ -43,7 +43,7 @@ float AttackRatingOf(const PartyMember& m) {
     } else if (weapon.Param[5] == 2) {
       a = static_cast<float>(a + bonus * (m.Strength / 20.0));
     } else {
-      a = a + bonus;
+      a = a + static_cast<float>(bonus);
     }
     if (m.Face == kFaceBadsales) a = Times(a, weapon.Class == kClassAxe ? 1.3 : 0.7);
     if (m.Face == kFaceMono && weapon.Class == kClassStaff) a = a + 10;
@@ -59,7 +59,7 @@ float AttackRatingOf(const PartyMember& m) {
 float ArmourClassOf(const PartyMember& m) {
   float c = static_cast<float>(m.Dexterity / 5.0 + m.Thievery);
   for (int16_t worn : {m.Armour, m.Helm, m.Shield, m.Boots}) {
-    if (worn >= 0) c = c + ItemOf(worn).Param[0];
+    if (worn >= 0) c = c + static_cast<float>(ItemOf(worn).Param[0]);
   }
   if (m.BlessTime >= 0 && m.Face != kFaceBlessed) c = Times(c, 1.5);
   if (m.Necklace == kItemAmuletOfWarding) c = c + 15;
@@ -80,9 +80,10 @@ int32_t ActionDelayOf(const PartyMember& m) {
   for (int16_t worn : {m.Armour, m.Helm, m.Shield, m.Boots}) {
     if (worn >= 0) d += ItemOf(worn).Param[1];
   }
-  if (m.HasteTime >= 0) d = RoundHalfEven<int32_t>(d / 1.4);
+  if (m.HasteTime >= 0) d = RoundHalfEven<int32_t>(static_cast<double>(d) / 1.4);
   if (m.SlowTime >= 0) d *= 3;
-  if (m.DrunkTime >= 0) d = m.Face == kFaceDrinker ? RoundHalfEven<int32_t>(d / 2.0) : d * 2;
+  if (m.DrunkTime >= 0)
+    d = m.Face == kFaceDrinker ? RoundHalfEven<int32_t>(static_cast<double>(d) / 2.0) : d * 2;
   return d < 0 ? 0 : RoundHalfEven<int32_t>(static_cast<double>(d));
 }
 

@@ -37,7 +37,7 @@ int32_t ActiveColour() { return g.shell.MemberColours[g.rules.ActiveMember]; }
 // The number a label starts with, as an Integer; 0 when it starts with none or it does not fit.
 int16_t LabelNumber(const std::string& label) {
   int16_t number = 0;
-  return TryRoundHalfEven<int16_t>(LeadingNumber(label), number) ? number : 0;
+  return TryRoundHalfEven<int16_t>(LeadingNumber(label), number) ? number : int16_t{0};
 }
 
 // Walks the list from the start; a removed entry's place is looked at again.
@@ -193,7 +193,8 @@ void ThrowAhead(int16_t Member, int16_t Item) {
   const EngineState& e = g.engine;
   if (Item == kItemSpellThrower) {
     const int16_t thievery = g.party.Party[Member].Thievery;
-    const float power = RandomRange(WrapTo<int16_t>(thievery * 8), WrapTo<int16_t>(thievery * 16));
+    const float power =
+        RandomRange(WrapTo<int16_t>(int64_t{thievery} * 8), WrapTo<int16_t>(int64_t{thievery} * 16));
     LaunchProjectile({.Direction = e.PartyFacing,
                       .Cell = e.PartyCell,
                       .Owner = Member,
@@ -253,8 +254,8 @@ void PickUpFloorItem(int16_t Cell, int16_t Spot) {
   if (!OnGrid(Cell)) return;
   MapCell& cell = g.shell.MapCells[Cell];
   if (cell.Exists == 0) return;
-  int found = -1;
-  for (int i = cell.FloorItemLast; i >= 0 && found < 0; --i) {
+  int16_t found = -1;
+  for (int16_t i = cell.FloorItemLast; i >= 0 && found < 0; --i) {
     if (cell.FloorItems[i].Spot == Spot) found = i;
   }
   if (found < 0) return;

@@ -37,8 +37,8 @@ int32_t ActiveColour() { return g.shell.MemberColours[Active()]; }
 }  // namespace
 
 int16_t BackpackSlotOfWindow(int16_t member, int16_t position) {
-  const int16_t slot = g.party.Party[member].BackpackScroll + position;
-  return slot >= kBackpackSlots ? slot - kBackpackSlots : slot;
+  const auto slot = static_cast<int16_t>(g.party.Party[member].BackpackScroll + position);
+  return slot >= kBackpackSlots ? static_cast<int16_t>(slot - kBackpackSlots) : slot;
 }
 
 namespace {
@@ -251,7 +251,7 @@ void ClearTradeSelection() {
 void SelectStockRow(int16_t row) {
   // A purchase can shrink the stock under a scrolled list: a row past its end is not an item.
   if (g.data.ShopScroll + row > g.data.ShopStockUpper) return;
-  const int16_t selection = FirstStockSelection + g.data.ShopScroll + row;
+  const auto selection = static_cast<int16_t>(FirstStockSelection + g.data.ShopScroll + row);
   if (selection != g.data.ShopSelection) {
     g.data.ShopSelection = selection;
   } else {
@@ -375,7 +375,7 @@ int16_t StowInPartyBackpacks(int16_t Member, int16_t Item) {
 
 void SelectTradeSlot(int16_t Slot) {
   if (Slot >= 4) {
-    SelectStockRow(Slot - 4);
+    SelectStockRow(static_cast<int16_t>(Slot - 4));
   } else {
     SelectBackpackSlot(Slot);
   }

@@ -99,7 +99,7 @@ void AddAmounts(const Bonus& b, int16_t sign, int16_t member) {
       {&PartyMember::Combat, b.combat},       {&PartyMember::Magic, b.magic},
       {&PartyMember::Thievery, b.thievery}};
   for (const auto& [field, amount] : amounts) AddWithin16Bits(m.*field, sign * amount);
-  m.MaxMana = m.MaxMana + sign * b.maxMana;
+  m.MaxMana = m.MaxMana + static_cast<float>(sign * b.maxMana);
   if (b.flag != nullptr) g.party.*b.flag = sign > 0 ? -1 : 0;
   if (sign < 0 && b.maxMana > 0) CutMana(m);
   if (b.reprice) Reprice(m);

@@ -62,7 +62,7 @@ int16_t PickByRule(int16_t first, int16_t rule) {
   if (rule < 1 || rule > 5) return first;
   const bool lowest = rule == 2 || rule == 4;
   int16_t t = first;
-  for (int16_t s = first + 1; s < kPartySize; ++s) {
+  for (auto s = static_cast<int16_t>(first + 1); s < kPartySize; ++s) {
     if (!IsAlive(MemberAt(s))) continue;
     const float value = TargetValue(MemberAt(s), rule);
     const float best = TargetValue(MemberAt(t), rule);
@@ -170,7 +170,7 @@ void Poison(int16_t index, int16_t t) {
   const bool helm = m.Helm == kItemPoisonHelm;
   const bool helmBlocks = monster.Type >= 39 && monster.Type <= 41;
   const float r = Rnd() * 100;
-  if (r > type.PoisonChance) return;
+  if (r > static_cast<float>(type.PoisonChance)) return;
   if (helm && !helmBlocks) {
     PoisonMember(t, type.PoisonStrength * 2);
   } else if (!helm) {
@@ -268,7 +268,7 @@ void CastAtParty(int16_t index, int16_t direction, int16_t relative) {
   const MonsterType& type = TypeOf(m);
   const int32_t p = type.SpellPower;
   auto range = [p](int32_t low, int32_t high) {
-    return RandomRange(WrapTo<int16_t>(low * p), WrapTo<int16_t>(high * p));
+    return RandomRange(WrapTo<int16_t>(int64_t{low} * p), WrapTo<int16_t>(int64_t{high} * p));
   };
   auto launch = [&](int16_t kind, int16_t damageType, float power) {
     LaunchProjectile({.Direction = direction,

@@ -43,8 +43,8 @@ void ShowHurt(MonsterInstance& m, float amount) {
   const int32_t now = NowTick();
   m.HurtFlashTick = now;
   m.HurtTick = now;
-  m.SplashOffsetX = Floor<int16_t>(Rnd() * 100.0) - 50;
-  m.SplashOffsetY = Floor<int16_t>(Rnd() * 40.0) - 20;
+  m.SplashOffsetX = static_cast<int16_t>(Floor<int16_t>(Rnd() * 100.0) - 50);
+  m.SplashOffsetY = static_cast<int16_t>(Floor<int16_t>(Rnd() * 40.0) - 20);
   m.SplashAngle = Rnd() * 6.28f;
   m.SplashScale = SplashScale(amount, m.Health);
   const MonsterType& type = TypeOf(m);

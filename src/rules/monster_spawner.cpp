@@ -25,7 +25,7 @@ bool TooCloseToParty(int16_t cell) {
 void RunMonsterSpawner() {
   DataState& d = g.data;
   if (d.SpawnPointsUpper == -1 || TicksSince(d.LevelEntryTick) < d.MapMonsterInterval) return;
-  const int16_t k = Floor<int16_t>(Rnd() * (d.SpawnPointsUpper + 1));
+  const int16_t k = Floor<int16_t>(Rnd() * static_cast<float>(d.SpawnPointsUpper + 1));
   const SpawnPoint point = d.SpawnPoints[static_cast<size_t>(k)];
   if (g.level.MonstersUpper + 1 >= d.MapMonsterParam) return;
   if (CellAt(point.Cell).MonsterIndex != -1) return;

@@ -55,9 +55,9 @@ void SwayAndSound(int16_t index) {
     if (TicksSince(m.AttackTick) > kAttackPoseMs) m.AttackTick = 0;
   } else if (TicksSince(m.IdleTick) > m.IdleInterval) {
     m.IdleTick = NowTick();
-    m.IdleInterval = Floor<int16_t>(Rnd() * 1200.0) + 800;
-    m.IdleOffsetX = Floor<int16_t>(Rnd() * 6.0) - 3;
-    m.IdleOffsetY = Floor<int16_t>(Rnd() * 6.0) - 3;
+    m.IdleInterval = static_cast<int16_t>(Floor<int16_t>(Rnd() * 1200.0) + 800);
+    m.IdleOffsetX = static_cast<int16_t>(Floor<int16_t>(Rnd() * 6.0) - 3);
+    m.IdleOffsetY = static_cast<int16_t>(Floor<int16_t>(Rnd() * 6.0) - 3);
   }
   if (g.shell.SoundOn == -1) PlayMonsterAmbientSound(index);
 }

@@ -174,7 +174,7 @@ void MonsterTakesItem(int16_t monster, int16_t item) {
 
 void ParalysingMissileOnMonster(const Projectile& p, int16_t monster, const MonsterType& type) {
   const PartyMember& caster = g.party.Party[p.Owner];
-  const bool resisted = Rnd() * 100.0f < type.ResistNature;
+  const bool resisted = Rnd() * 100.0f < static_cast<float>(type.ResistNature);
   if (!resisted && caster.Magic >= 12 - g.data.Spells[20].Level) ParalyseMonster(monster, caster.Magic * 5);
 }
 
@@ -249,7 +249,7 @@ Outcome Hits(int i, bool ended) {
     HitParty(i, landed);
     return Outcome::Ends;
   }
-  const int16_t monster = OnGrid(cell) ? g.shell.MapCells[cell].MonsterIndex : -1;
+  const int16_t monster = OnGrid(cell) ? g.shell.MapCells[cell].MonsterIndex : int16_t{-1};
   if (monster >= 0) {
     if (IsMemberOwner(At(i).Owner)) ActivateMonster(monster);
     const MonsterInstance* m = FindMonster(monster);
@@ -265,7 +265,8 @@ Outcome Hits(int i, bool ended) {
 }  // namespace
 
 bool ShotHits(const PartyMember& shooter) {
-  const float skill = shooter.Dexterity * (shooter.Weapon == kItemMarksmansBow ? 0.06f : 0.04f);
+  const float skill =
+      static_cast<float>(shooter.Dexterity) * (shooter.Weapon == kItemMarksmansBow ? 0.06f : 0.04f);
   return skill > Rnd();
 }
 

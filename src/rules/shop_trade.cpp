@@ -95,7 +95,7 @@ void StealSucceeds() {
   const int16_t thief = g.rules.ActiveMember;
   const int16_t level = g.party.Party[thief].Level;
   GiveExperience(thief, int32_t{level} * (10 * level + 100), 0);
-  const int16_t item = TakeFromStock(g.data.ShopSelection - FirstStockSelection);
+  const int16_t item = TakeFromStock(static_cast<int16_t>(g.data.ShopSelection - FirstStockSelection));
   ClearSelection();
   if (StowInPartyBackpacks(thief, item) == 0) {
     DropItemOnFloor(g.engine.PartyCell, g.engine.QuadrantMap[0], item, -1);
@@ -155,7 +155,7 @@ void ShopTransferItem() {
     ClearSelection();
     AddToStock(item);
   } else {
-    const int16_t item = TakeFromStock(selection - FirstStockSelection);
+    const int16_t item = TakeFromStock(static_cast<int16_t>(selection - FirstStockSelection));
     g.rules.PartyGold -= g.rules.TradePrice;
     ClearSelection();
     PutInFirstFreeSlot(m, item);

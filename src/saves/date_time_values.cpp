@@ -15,8 +15,8 @@ constexpr double kLastDay = 2'958'466;  // 1 January 10000
 
 double DateValue(const LocalDateTime& now) {
   using namespace std::chrono;
-  const sys_days day =
-      year{now.Year} / month{static_cast<unsigned>(now.Month)} / static_cast<unsigned>(now.Day);
+  const sys_days day = year{now.Year} / month{static_cast<unsigned>(now.Month)} /
+                       std::chrono::day{static_cast<unsigned>(now.Day)};
   return static_cast<double>((day - kDayZero).count());
 }
 

@@ -99,8 +99,8 @@ void CheckQuarter(int16_t v, const char* what) { CheckRange(v, 0, 3, what); }
 
 // The party's position in units, which a step turns back into the cell it reads: on the grid.
 void CheckPartyPlace(const SaveSnapshot& s) {
-  CheckRange(s.PartyPosX, 0, (kMapColumns - 1) * kUnitsPerCell, "party position");
-  CheckRange(s.PartyPosY, 0, (kMapCellCount / kMapColumns - 1) * kUnitsPerCell, "party position");
+  CheckRange(s.PartyPosX, 0, int64_t{kMapColumns - 1} * kUnitsPerCell, "party position");
+  CheckRange(s.PartyPosY, 0, int64_t{kMapCellCount / kMapColumns - 1} * kUnitsPerCell, "party position");
   for (int16_t quarter : s.QuadrantMap) CheckQuarter(quarter, "floor quarter");
 }
 

@@ -93,7 +93,7 @@ void SpellHand(const PartyMember& m, int16_t y0) {
   if (m.Magic != 0 && m.Face != kFaceShaDoBuota && m.ReadiedSpell != -1) {
     Gfx().DrawImageCell(g.shell.GuiImages[kGuiSpellIcons], 626, static_cast<int16_t>(y0 + 72), 1, 1,
                         static_cast<int16_t>(34 * m.ReadiedSpell), 0, 34, 34, g.shell.NeutralTint);
-    if (m.Mana < m.ReadiedSpellCost) HandMask(616, static_cast<int16_t>(y0 + 66), 155);
+    if (m.Mana < static_cast<float>(m.ReadiedSpellCost)) HandMask(616, static_cast<int16_t>(y0 + 66), 155);
   } else {
     HandMask(616, static_cast<int16_t>(y0 + 66), 255);
   }

@@ -101,11 +101,11 @@ int16_t BackpackPlace(int16_t row) { return BackpackSlotOfWindow(g.rules.ActiveM
 
 // The item of a backpack place or stock row; -1 for an empty place or a row past the stock.
 int16_t BackpackItem(int16_t place) {
-  return place >= 0 && place < kBackpackSlots ? Active().Backpack[place] : -1;
+  return place >= 0 && place < kBackpackSlots ? Active().Backpack[place] : int16_t{-1};
 }
 int16_t StockItem(int16_t row) {
   const DataState& d = g.data;
-  return row >= 0 && row <= d.ShopStockUpper ? d.ShopStock[static_cast<size_t>(row)].Item : -1;
+  return row >= 0 && row <= d.ShopStockUpper ? d.ShopStock[static_cast<size_t>(row)].Item : int16_t{-1};
 }
 int16_t StockRowShown(int16_t row) { return static_cast<int16_t>(g.data.ShopScroll + row); }
 

@@ -37,7 +37,7 @@ void LoadSoundKeys(SettingsModel& model) {
 
 int16_t SavedDeviceNumber(const ComboBox& box) {
   const int16_t index = DeviceEntryIndex(box);
-  return index < 0 || static_cast<size_t>(index) >= box.List.size() ? 0 : index;
+  return index < 0 || static_cast<size_t>(index) >= box.List.size() ? int16_t{0} : index;
 }
 
 void RestoreDefaults(SettingsModel& model) {

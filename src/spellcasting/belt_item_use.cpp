@@ -157,7 +157,8 @@ void AddMana(float amount) {
 
 // A draw between the two amounts, each scaled by the potency factor and rounded.
 float ScaledDraw(float potency, int low, int high) {
-  return RandomRange(RoundHalfEven<int16_t>(low * potency), RoundHalfEven<int16_t>(high * potency));
+  return RandomRange(RoundHalfEven<int16_t>(static_cast<float>(low) * potency),
+                     RoundHalfEven<int16_t>(static_cast<float>(high) * potency));
 }
 
 void HealUnlessWhole(float potency, int low, int high) {
@@ -374,7 +375,7 @@ void DrawItemUseAnimation() {
   const float v = s.SpellEffectValue;
   const auto column = static_cast<int16_t>(34 * g.data.Items[item].Param[0]);
   GraphicsDevice& gfx = *platform().Graphics;
-  gfx.DrawImageCellF(g.shell.GuiImages[kGuiSpellIcons], static_cast<float>(331 + 58 * slot - v),
+  gfx.DrawImageCellF(g.shell.GuiImages[kGuiSpellIcons], static_cast<float>(331 + 58 * slot) - v,
                      static_cast<float>(329 - v), static_cast<float>(v / 15.0 + 1),
                      static_cast<float>(v / 15.0 + 1), column, 0, 34, 34,
                      gfx.MakeColourFromAlpha(static_cast<uint8_t>(255 - s.ItemUseFade)));

@@ -108,7 +108,7 @@ void ChargeMana(const CastContext& cast) {
   const bool halved = c.ItemEffectTime[kEffectHalvesManaCost] >= 0;
   const std::array<int16_t, 2> share = SpellRowOf(cast.Spell).ManaShareDivisors;
   if (share[0] != 0) {
-    c.Mana -= c.MaxMana / (halved ? share[1] : share[0]);
+    c.Mana -= c.MaxMana / static_cast<float>(halved ? share[1] : share[0]);
   } else {
     c.Mana -= halved ? static_cast<float>(c.ReadiedSpellCost) / 2 : static_cast<float>(c.ReadiedSpellCost);
   }

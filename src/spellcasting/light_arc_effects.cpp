@@ -73,7 +73,7 @@ void Land(const Particle& icon) {
   SpellState& s = g.spells;
   PlaySound("spell8d", 0);
   const int first = s.EffectSparksUpper + 1;
-  ResizeUpperList(s.EffectSparks, s.EffectSparksUpper, static_cast<size_t>(first + kPiecesPerLanding));
+  ResizeUpperList(s.EffectSparks, s.EffectSparksUpper, static_cast<size_t>(first) + kPiecesPerLanding);
   for (int j = first; j <= s.EffectSparksUpper; ++j) {
     Particle& piece = EffectSpark(j);
     piece.X = icon.X + 17;

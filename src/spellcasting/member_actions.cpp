@@ -232,7 +232,8 @@ bool Attack(int16_t member) {
 bool Cast(int16_t member) {
   const PartyMember& m = MemberAt(member);
   // That character never casts.
-  if (m.Mana < m.ReadiedSpellCost || m.Face == kFaceShaDoBuota || m.ReadiedSpell == -1) return false;
+  if (m.Mana < static_cast<float>(m.ReadiedSpellCost) || m.Face == kFaceShaDoBuota || m.ReadiedSpell == -1)
+    return false;
   if (g.data.Spells[static_cast<size_t>(m.ReadiedSpell)].TargetsFront == -1 &&
       FacesSide({kSideClosedDoor, kSideOpaque, kSideForwardOnly})) {
     PlaySound("gui_wrong", -1);

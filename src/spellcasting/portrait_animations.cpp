@@ -26,7 +26,7 @@ void HealMember(int16_t member) {
 void DrawIcon(int16_t column, int32_t y, float t, int16_t fade) {
   const auto scale = static_cast<float>(t / 15.0 + 1);
   Gfx().DrawImageCellF(g.shell.GuiImages[kGuiSpellIcons], static_cast<float>(725 - t),
-                       static_cast<float>(y - t), scale, scale, column, 0, kIconSize, kIconSize,
+                       static_cast<float>(y) - t, scale, scale, column, 0, kIconSize, kIconSize,
                        Gfx().MakeColourFromAlpha(Byte(255 - fade)));
 }
 

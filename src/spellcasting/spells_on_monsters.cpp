@@ -185,7 +185,7 @@ void ApplyDeathTouch(CastContext& cast) {
   if (TypeOf(ahead).ImmuneToSpell11 == -1) return;
   const float deadly = 20 * Monster(ahead).Health;
   if (!scroll && cast.Reaches(16)) return DamageUnresisted(cast, ahead, deadly, kDamageDeath);
-  if (DrawPercent() <= 100 - TypeOf(ahead).ResistDeath)
+  if (DrawPercent() <= static_cast<float>(100 - TypeOf(ahead).ResistDeath))
     return DamageUnresisted(cast, ahead, deadly, kDamageDeath);
   const float amount = scroll ? RandomRange(120, 240) : RandomRange(Times(m, 10), Times(m, 20));
   Damage(cast, ahead, amount, kDamageDeath);
@@ -196,7 +196,8 @@ void ApplyDeathTouch(CastContext& cast) {
 int16_t ParalyseVariant(const CastContext& cast) { return cast.Reaches(16) ? 1 : 0; }
 
 void ParalyseUnlessResisted(const CastContext& cast, int16_t monster) {
-  if (DrawPercent() > TypeOf(monster).ResistChaos) ParalyseMonster(monster, int32_t{cast.Magic} * 10);
+  if (DrawPercent() > static_cast<float>(TypeOf(monster).ResistChaos))
+    ParalyseMonster(monster, int32_t{cast.Magic} * 10);
 }
 
 void ApplyParalyse(CastContext& cast) {
@@ -224,7 +225,7 @@ void ApplyNegate(CastContext& cast) {
     return;
   }
   if (TypeOf(ahead).ImmuneToSpell17 == -1) return;
-  if (!cast.Reaches(16) && DrawPercent() > 100 - TypeOf(ahead).ResistChaos) return;
+  if (!cast.Reaches(16) && DrawPercent() > static_cast<float>(100 - TypeOf(ahead).ResistChaos)) return;
   DamageUnresisted(cast, ahead, 2 * Monster(ahead).Health, kDamageChaos);
 }
 
@@ -288,7 +289,7 @@ void ApplyStorm(CastContext& cast) {
     const bool paralyses = cast.Reaches(16);
     ForEachMonsterInView([&](int16_t monster) {
       FrightenMonster(monster, int32_t{m} * 15);
-      if (DrawPercent() <= m * 10 && paralyses) ParalyseMonster(monster, int32_t{m} * 10);
+      if (DrawPercent() <= static_cast<float>(m * 10) && paralyses) ParalyseMonster(monster, int32_t{m} * 10);
     });
   }
   HitEveryMonsterInView([&](int16_t monster) {

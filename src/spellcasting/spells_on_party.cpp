@@ -197,11 +197,11 @@ bool RefusesProtection(const CastContext& cast, int16_t member) {
 
 EffectEnd CastStrikeOfLife(CastContext& cast) { return WeaponStrike(cast, Tier(cast.Reaches(8))); }
 EffectEnd CastStrikeOfDeath(CastContext& cast) {
-  return WeaponStrike(cast, cast.Reaches(12) ? 2 : Tier(cast.Reaches(8)));
+  return WeaponStrike(cast, cast.Reaches(12) ? int16_t{2} : Tier(cast.Reaches(8)));
 }
 EffectEnd CastStrikeOfChaos(CastContext& cast) { return WeaponStrike(cast, Tier(cast.Reaches(12))); }
 EffectEnd CastStrikeOfNature(CastContext& cast) {
-  return WeaponStrike(cast, cast.Reaches(12) ? 2 : Tier(cast.Reaches(8)));
+  return WeaponStrike(cast, cast.Reaches(12) ? int16_t{2} : Tier(cast.Reaches(8)));
 }
 
 EffectEnd CastSchoolProtection(CastContext& cast) {

@@ -64,7 +64,7 @@ void DrawClouds() {
       if (Elapsed(cloud.Tick, kFlashMilliseconds)) cloud.Tick = 0;
       colour = Gfx().MakeColourArgb(Byte(a), 255, 255, 255);
     } else {
-      const uint8_t shade = Byte(RoundHalfEven<int32_t>(grey - cloud.SpeedY));
+      const uint8_t shade = Byte(RoundHalfEven<int32_t>(static_cast<float>(grey) - cloud.SpeedY));
       colour = Gfx().MakeColourArgb(Byte(a), shade, shade, shade);
     }
     Gfx().DrawImageRotatedF(Magic(5), cloud.X, cloud.Y, 1, 1, 64, 64, cloud.Angle, colour);

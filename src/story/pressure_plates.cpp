@@ -10,7 +10,7 @@
 
 int16_t PlateThreshold(const std::string& Label) {
   int16_t number = 0;
-  return TryRoundHalfEven<int16_t>(LeadingNumber(Label), number) ? number : 0;
+  return TryRoundHalfEven<int16_t>(LeadingNumber(Label), number) ? number : int16_t{0};
 }
 
 void CheckPlateOnLeave(int16_t Cell) {

@@ -333,7 +333,7 @@ const std::map<std::string_view, Handler>& DialogueCommands() {
        [](const Command& c) {
          // Face -1 marks an empty slot, which nobody is.
          const int16_t face = Number(c.A1);
-         const int16_t member = face < 0 ? -1 : FindPartyMember(face);
+         const int16_t member = face < 0 ? int16_t{-1} : FindPartyMember(face);
          if (member >= 0) MakeMemberDrunk(member, c.A2);
        }},
       {"ddelf",

@@ -44,7 +44,7 @@ int32_t ActiveColour() { return g.shell.MemberColours[g.rules.ActiveMember]; }
 bool Holding() { return g.rules.HandHoldsItem == -1; }
 int16_t HeldClass() {
   const int16_t item = g.rules.HandItem;
-  return item >= 0 && item < static_cast<int>(g.data.Items.size()) ? g.data.Items[item].Class : -1;
+  return item >= 0 && item < static_cast<int>(g.data.Items.size()) ? g.data.Items[item].Class : int16_t{-1};
 }
 
 bool Compare(int16_t value, Cmp cmp, int16_t v) {

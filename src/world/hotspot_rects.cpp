@@ -43,8 +43,8 @@ void InitListRects(ShellState& s) {
 // The hand slots step 104 pixels a member, the portraits and bars 103.
 void InitPartyPanelRects(ShellState& s) {
   for (int32_t m = 0; m < 4; ++m) {
-    SetRect(s.HandRects[2 * m], 625, 23 + 104 * m, 676, 62 + 104 * m);
-    SetRect(s.HandRects[2 * m + 1], 625, 66 + 104 * m, 676, 105 + 104 * m);
+    SetRect(s.HandRects[2 * static_cast<size_t>(m)], 625, 23 + 104 * m, 676, 62 + 104 * m);
+    SetRect(s.HandRects[2 * static_cast<size_t>(m) + 1], 625, 66 + 104 * m, 676, 105 + 104 * m);
     SetRect(s.PortraitBarRects[m], 668, 25 + 103 * m, 693, 110 + 103 * m);
     SetRect(s.PortraitRects[m], 707, 19 + 103 * m, 777, 115 + 103 * m);
   }

@@ -219,7 +219,8 @@ OpenAlAudioDevice::Sound* OpenAlAudioDevice::Find(int16_t handle) {
 int16_t OpenAlAudioDevice::UnusedHandle() {
   for (int32_t tried = 0; tried <= std::numeric_limits<int16_t>::max(); ++tried) {
     const int16_t candidate = nextHandle_;
-    nextHandle_ = candidate == std::numeric_limits<int16_t>::max() ? 0 : static_cast<int16_t>(candidate + 1);
+    nextHandle_ =
+        candidate == std::numeric_limits<int16_t>::max() ? int16_t{0} : static_cast<int16_t>(candidate + 1);
     if (!sounds_.contains(candidate)) return candidate;
   }
   return -1;

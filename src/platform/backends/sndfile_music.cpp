@@ -13,6 +13,11 @@ constexpr int kMusicOutputRate = 44100;
 
 bool NoAlError() { return alGetError() == AL_NO_ERROR; }
 
+// The samples that many frames of the track hold, one a channel.
+size_t Samples(const SF_INFO& info, int32_t frames) {
+  return static_cast<size_t>(frames) * static_cast<size_t>(info.channels);
+}
+
 }  // namespace
 
 SndfileMusicPlayer::~SndfileMusicPlayer() { StopTrack(); }
@@ -100,7 +105,7 @@ bool SndfileMusicPlayer::Queue(ALuint buffer) {
   const int32_t frames = ReadLooping(info_.samplerate / kBuffersPerSecond);
   if (frames == 0) return false;
   const ALenum format = info_.channels == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32;
-  alBufferData(buffer, format, chunk_.data(), static_cast<ALsizei>(frames * info_.channels * sizeof(float)),
+  alBufferData(buffer, format, chunk_.data(), static_cast<ALsizei>(Samples(info_, frames) * sizeof(float)),
                info_.samplerate);
   alSourceQueueBuffers(source_, 1, &buffer);
   return NoAlError();
@@ -109,11 +114,11 @@ bool SndfileMusicPlayer::Queue(ALuint buffer) {
 // Fills chunk_ with up to the given frames, going back to the start of the track at its end; 0
 // when the track yields nothing even from its start.
 int32_t SndfileMusicPlayer::ReadLooping(int32_t frames) {
-  chunk_.resize(static_cast<size_t>(frames * info_.channels));
+  chunk_.resize(Samples(info_, frames));
   int32_t filled = 0;
   bool rewound = false;
   while (filled < frames) {
-    const sf_count_t got = sf_readf_float(file_, chunk_.data() + filled * info_.channels, frames - filled);
+    const sf_count_t got = sf_readf_float(file_, chunk_.data() + Samples(info_, filled), frames - filled);
     if (got > 0) {
       filled += static_cast<int32_t>(got);
       rewound = false;

@@ -56,8 +56,9 @@ void Unregister(OutsideLibrary library) {
   if (platform().Libraries->UnregisterServer(library) != 0) ShowMessage("Unloading DLL error");
 }
 
+// The system's own separator: a backslash at the end is a character of the folder's name.
 std::string WithoutTrailingSeparator(std::string folder) {
-  if (folder.ends_with('/') || folder.ends_with('\\')) folder.pop_back();
+  if (folder.ends_with('/')) folder.pop_back();
   return folder;
 }
 
@@ -157,6 +158,7 @@ void Main(const std::string& programFolder) {
   CreateWindow();
   g = World{};
   g.shell.AppPath = appPath;
+  SetProgramFolder(appPath);
   RegisterPlanekit();
   RegisterPlanestream();
   EnsureSettingsKeys();

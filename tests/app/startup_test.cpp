@@ -1,5 +1,7 @@
 // Start-up and the window's unload, on the doubles: registration, settings, devices, the loaders'
 // failures and the orderly end with its write-back and clean-up.
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,15 @@ class StartupTest : public WorldTest {
     for (const ShownMessage& m : fake.messages.Shown()) texts.push_back(m.text);
     return texts;
   }
+  // The glyph metrics, with which start-up goes on past the pictures and the font to the texts.
+  static void WriteGlyphMetrics(const std::filesystem::path& programFolder) {
+    BinaryWriter metrics;
+    for (int i = 0; i < 224 * 4; ++i) metrics.I16(1);
+    std::filesystem::create_directories(programFolder / "data" / "font");
+    std::ofstream(programFolder / "data" / "font" / "fontm.bin", std::ios::binary)
+        .write(reinterpret_cast<const char*>(metrics.Data().data()),
+               static_cast<std::streamsize>(metrics.Data().size()));
+  }
 };
 
 TEST_F(StartupTest, FailedRegistrationEndsBeforeAnythingOpens) {
@@ -51,6 +62,24 @@ TEST_F(StartupTest, FailedRegistrationEndsBeforeAnythingOpens) {
   EXPECT_TRUE(fake.graphics.Lines("CloseDisplay").empty());
   EXPECT_FALSE(app.Exists("data\\velmorath.ini"));
   EXPECT_TRUE(app.Exists("data\\temp\\_mapa3.qxm"));  // no unload ran
+}
+
+// The program folder is the system's name, taken as it is: a backslash in it, anywhere, is a
+// character of a name, and the game finds its files and writes its settings in that folder.
+TEST_F(StartupTest, AProgramFolderWhoseNameHoldsABackslashIsTakenAsItIs) {
+  for (const char* name : {"game\\x", "ends\\", "\\starts", "a\\data\\b"}) {
+    const std::filesystem::path folder = std::filesystem::path(app.Path()) / name;
+    WriteGlyphMetrics(folder);
+    std::filesystem::create_directories(folder / "data" / "temp");
+    std::ofstream(folder / "data" / "temp" / "_mapa3.qxm") << "left from the last run";
+    fake.messages.Clear();
+    EXPECT_NE(RunMain(folder.string()), 0) << name << ": the string table is missing";
+    ASSERT_EQ(fake.messages.Shown().size(), 1u) << name;
+    EXPECT_EQ(Messages()[0].find("fontm.bin"), std::string::npos) << name << ": " << Messages()[0];
+    EXPECT_EQ(g.shell.AppPath, folder.string());
+    EXPECT_TRUE(std::filesystem::exists(folder / "data" / "velmorath.ini")) << name;
+    EXPECT_FALSE(std::filesystem::exists(folder / "data" / "temp")) << name;
+  }
 }
 
 TEST_F(StartupTest, MissingSecondLibraryLeavesTheFirstRegistered) {
@@ -194,9 +223,7 @@ TEST_F(StartupTest, FailedUnregistrationIsReportedAndTheEndGoesOn) {
 // the game with its loader's message, through the same unload, and with a status that tells a
 // fault to whatever started the game.
 TEST_F(StartupTest, MissingDataFileEndsThroughTheUnload) {
-  BinaryWriter metrics;
-  for (int i = 0; i < 224 * 4; ++i) metrics.I16(1);
-  app.Write("data\\font\\fontm.bin", metrics.Data());
+  WriteGlyphMetrics(app.Path());
   EXPECT_NE(RunMain(), 0);
   EXPECT_EQ(fake.messages.Shown().size(), 1u);
   EXPECT_EQ(fake.graphics.Lines("CloseDisplay").size(), 1u);

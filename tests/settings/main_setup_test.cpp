@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "settings/settings_file.h"
 #include "settings_fixture.h"
 
@@ -103,6 +106,20 @@ TEST_F(MainSetupTest, ExitAfterDefaultAsksOnlyWhenDefaultChangedAControl) {
     ExitClick(model);
     EXPECT_EQ(messages.Shown().size(), c.asks ? 2u : 1u);
   }
+}
+
+// The program folder is taken as the system names it: a backslash in its name is a character of it,
+// and the settings are read and written in that folder's data folder.
+TEST_F(MainSetupTest, AProgramFolderWhoseNameHoldsABackslashKeepsItsOwnSettings) {
+  const std::filesystem::path folder = std::filesystem::path(app.Path()) / "set\\up";
+  std::filesystem::create_directories(folder / "data");
+  std::ofstream(folder / "data" / "velmorath.ini") << "[General]\nTick=20\n";
+  fakes.audio.SetDevices({"Speakers"});
+  StartSetup(model, folder.string());
+  EXPECT_EQ(model.Form2.HSpeed.Value, 20);
+  model.SetTick(23);
+  SaveClick(model);
+  EXPECT_EQ(GetPrivateProfileString("General", "Tick", "<missing>", folder / "data" / "velmorath.ini"), "23");
 }
 
 TEST_F(MainSetupTest, AFailedUnregistrationIsTold) {

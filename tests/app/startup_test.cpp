@@ -1,5 +1,8 @@
 // Start-up and the window's unload, on the doubles: registration, settings, devices, the loaders'
 // failures and the orderly end with its write-back and clean-up.
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -7,6 +10,7 @@
 
 #include "app/startup.h"
 #include "core/binary_io.h"
+#include "core/folder_lock.h"
 #include "core/program_end.h"
 #include "datafiles/settings_file.h"
 #include "platform/profile_file.h"
@@ -52,6 +56,21 @@ class StartupTest : public WorldTest {
   }
 };
 
+// Every entry under the folder with what a write, a removal or a replacement changes.
+std::vector<std::string> TreeStamps(const std::filesystem::path& folder) {
+  std::vector<std::string> lines;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    struct stat info {};
+    ::lstat(entry.path().c_str(), &info);
+    lines.push_back(entry.path().string() + " " + std::to_string(info.st_mode) + " " +
+                    std::to_string(info.st_size) + " " + std::to_string(info.st_ino) + " " +
+                    std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec) + " " +
+                    std::to_string(info.st_ctim.tv_sec) + "." + std::to_string(info.st_ctim.tv_nsec));
+  }
+  std::sort(lines.begin(), lines.end());
+  return lines;
+}
+
 TEST_F(StartupTest, FailedRegistrationEndsBeforeAnythingOpens) {
   fake.libraries.SetRegisterResult(OutsideLibrary::Planekit, 0x80004005);
   EXPECT_NE(RunMain(), 0);
@@ -62,6 +81,33 @@ TEST_F(StartupTest, FailedRegistrationEndsBeforeAnythingOpens) {
   EXPECT_TRUE(fake.graphics.Lines("CloseDisplay").empty());
   EXPECT_FALSE(app.Exists("data\\velmorath.ini"));
   EXPECT_TRUE(app.Exists("data\\temp\\_mapa3.qxm"));  // no unload ran
+}
+
+// A running copy holds the data folder (here another open of it in this process, which the kernel
+// tells apart as it tells two programs apart): a second start ends at once, before any library,
+// device or file, and nothing under the program folder changes. Once the hold goes, the next start
+// runs as any start does.
+TEST_F(StartupTest, ASecondCopyOnAHeldDataFolderEndsBeforeTouchingAnything) {
+  WriteGlyphMetrics(app.Path());
+  Settings("[System]\r\nSound=False\r\n");
+  {
+    const FolderLock running(app.Native("data"));
+    ASSERT_FALSE(running.HeldElsewhere());
+    const std::vector<std::string> before = TreeStamps(app.Path());
+    EXPECT_EQ(RunMain(), 1);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"The game is already running from this folder."});
+    EXPECT_TRUE(fake.libraries.Calls().empty());
+    EXPECT_TRUE(fake.graphics.Lines("OpenDisplay").empty());
+    EXPECT_TRUE(fake.decoder.Lines().empty());
+    EXPECT_EQ(TreeStamps(app.Path()), before);
+  }
+  fake.messages.Clear();
+  EXPECT_NE(RunMain(), 0) << "the string table is missing";
+  EXPECT_EQ(fake.messages.Shown().size(), 1u);
+  EXPECT_FALSE(app.Exists("data\\temp"));
+  EXPECT_FALSE(app.Exists("data\\fablemill\\old.dlg"));
+  // The game's own end gave its hold up too.
+  EXPECT_FALSE(FolderLock(app.Native("data")).HeldElsewhere());
 }
 
 // The program folder is the system's name, taken as it is: a backslash in it, anywhere, is a

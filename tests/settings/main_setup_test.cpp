@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/folder_lock.h"
 #include "settings/settings_file.h"
 #include "settings_fixture.h"
 
@@ -120,6 +121,18 @@ TEST_F(MainSetupTest, AProgramFolderWhoseNameHoldsABackslashKeepsItsOwnSettings)
   model.SetTick(23);
   SaveClick(model);
   EXPECT_EQ(GetPrivateProfileString("General", "Tick", "<missing>", folder / "data" / "velmorath.ini"), "23");
+}
+
+// The settings are the player's to edit while the game runs (the game holds its data folder):
+// the settings program takes no hold of its own.
+TEST_F(MainSetupTest, ARunningGameDoesNotHoldTheSettingsProgramBack) {
+  const FolderLock game(app.Native("data"));
+  WriteSettings("[General]\nTick=20\n");
+  Start();
+  model.SetTick(23);
+  SaveClick(model);
+  EXPECT_TRUE(MessageTexts().empty());
+  EXPECT_EQ(Key("General", "Tick"), "23");
 }
 
 TEST_F(MainSetupTest, AFailedUnregistrationIsTold) {

@@ -5,7 +5,9 @@
 #   data folder changes (each entry's type, size, file number, change and modification times);
 #   the first copy plays on;
 # - a start right after the running copy was killed outright (SIGKILL) starts and plays;
-# - a read-only data folder ends with the message that names the first file the game must write;
+# - a read-only data folder ends with the message that names the first file the game must write, and
+#   a read-only save folder refuses a quick save with a message that names the file, each with the
+#   system's cause; the README quotes each message as the game gives it, and the second copy's too;
 # - a program folder whose name holds a backslash starts and plays with nothing missing.
 #   data_folder.sh DATAKIT REPLAY GAME SOURCE WORK
 set -euo pipefail
@@ -39,6 +41,15 @@ wait_for_frame() {
 # Every entry under the folder with what a write, a removal or a replacement changes.
 stamps() { find "$1" -printf '%P %y %s %i %T@ %C@\n' | sort; }
 
+# The message of the game's line $1 on standard error ("J.O.V Velmorath: ..."), which the README must
+# quote whole (its lines joined), with the folder $2 of this run written as the README's example $3.
+readme=$(tr -s ' \n' '  ' <"$source/README.md")
+readme_quotes() {
+  local message=${1#J.O.V Velmorath: }
+  [ -z "${2:-}" ] || message=${message//"$2"/"$3"}
+  [[ "$readme" == *"\"$message\""* ]] || fail "the README does not quote \"$message\""
+}
+
 # --- Two copies on one data folder.
 game=$work/game
 cp -r "$work/demo" "$game"
@@ -56,6 +67,7 @@ if wait_for_frame "$work/first-frames" 60; then
   [ "$status" -eq 1 ] || fail "the second copy ended with status $status, not 1"
   grep -qx 'J.O.V Velmorath: The game is already running from this folder.' "$work/second.stderr" ||
     fail "the second copy did not say that the game is already running: $(cat "$work/second.stderr")"
+  readme_quotes "$(cat "$work/second.stderr")"
   diff "$work/before" "$work/after" >&2 || fail "the second copy changed the data folder"
   grep -q '^temp/.*mapa1' "$work/after" || fail "the first copy's state of the first level is not in data/temp"
   grep -q '^fablemill/.*\.dlg ' "$work/after" || fail "the first copy's unpacked scripts are not there"
@@ -89,7 +101,25 @@ status=0
 [ "$status" -eq 1 ] || fail "the read-only folder ended with status $status"
 grep -qx 'J.O.V Velmorath: The file _str.dat cannot be written: Permission denied.' "$work/readonly.stderr" ||
   fail "the read-only folder's message changed: $(cat "$work/readonly.stderr")"
+readme_quotes "$(head -n 1 "$work/readonly.stderr")"
 chmod u+w "$readonly_game/data"
+
+# --- A read-only save folder: the quick save is refused and says which file and why.
+saves_game=$work/readonly-saves
+cp -r "$work/demo" "$saves_game"
+chmod -R a+rwX "$saves_game"
+chmod a-w "$saves_game/data/save"
+printf '6 party\n6 play mapa1 1058 2\n45 keydown 81\n60 capture\nend 70\n' >"$work/quick-save"
+chmod a+r "$work/quick-save"
+status=0
+"${as_user[@]}" "$replay" --game "$saves_game" --script "$work/quick-save" --frames "$work/readonly-frames" \
+  2>"$work/readonly-saves.stderr" || status=$?
+[ "$status" -eq 0 ] || fail "the game on a read-only save folder ended with status $status"
+refusal="J.O.V Velmorath: The game cannot be saved: $saves_game/data/save/save012.qxs cannot be written: Permission denied."
+[ "$(head -n 1 "$work/readonly-saves.stderr")" = "$refusal" ] ||
+  fail "the refused quick save said: $(cat "$work/readonly-saves.stderr")"
+readme_quotes "$refusal" "$saves_game" /home/me/velmorath/build-release
+chmod u+w "$saves_game/data/save"
 
 # --- A program folder whose name holds a backslash.
 named=$work/'back\slash'

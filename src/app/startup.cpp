@@ -4,6 +4,7 @@
 #include "app/frame_loop.h"
 #include "app/screen_modes.h"
 #include "core/files.h"
+#include "core/folder_lock.h"
 #include "core/program_end.h"
 #include "datafiles/databases.h"
 #include "datafiles/screen_images.h"
@@ -45,19 +46,24 @@ namespace {
 // device that cannot be opened, a damaged or unwritable file.
 constexpr int kEndedByFault = 1;
 
-void Register(OutsideLibrary library) {
-  if (platform().Libraries->RegisterServer(library) == 0) return;
-  ShowMessage("Loading DLL error");
-  // Nothing is open yet, so there is nothing for the unload to close.
+// An end before any device opens or any file is touched: nothing is there for the unload to close or
+// clear.
+[[noreturn]] void EndBeforeAnythingOpens(const std::string& text) {
+  ShowMessage(text);
   throw ProgramEnd{kEndedByFault};
+}
+
+void Register(OutsideLibrary library) {
+  if (platform().Libraries->RegisterServer(library) != 0) EndBeforeAnythingOpens("Loading DLL error");
 }
 
 void Unregister(OutsideLibrary library) {
   if (platform().Libraries->UnregisterServer(library) != 0) ShowMessage("Unloading DLL error");
 }
 
+// The system's own separator: a backslash at the end is a character of the folder's name.
 std::string WithoutTrailingSeparator(std::string folder) {
-  if (folder.ends_with('/') || folder.ends_with('\\')) folder.pop_back();
+  if (folder.ends_with('/')) folder.pop_back();
   return folder;
 }
 
@@ -157,6 +163,12 @@ void Main(const std::string& programFolder) {
   CreateWindow();
   g = World{};
   g.shell.AppPath = appPath;
+  SetProgramFolder(appPath);
+  // The working folders belong to the copy that runs on them: their clearing at start and at the end
+  // would take a running copy's level states and scripts away. The hold lasts until Main is left,
+  // which is the program's end.
+  const FolderLock dataFolder(GamePath(appPath + "\\data"));
+  if (dataFolder.HeldElsewhere()) EndBeforeAnythingOpens("The game is already running from this folder.");
   RegisterPlanekit();
   RegisterPlanestream();
   EnsureSettingsKeys();

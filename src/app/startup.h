@@ -8,7 +8,8 @@
 
 // Prepares the window, the shared state, the libraries, the settings, the devices and the loaders
 // in their fixed order, then runs the frame loop. It ends only by throwing ProgramEnd: from the
-// window's unload, or at once when an outside library cannot be registered.
+// window's unload, or at once when another running copy of the game holds the data folder or an
+// outside library cannot be registered. The data folder is held until then.
 // programFolder: the folder of the program; a trailing separator is cut.
 [[noreturn]] void Main(const std::string& programFolder);
 

@@ -34,12 +34,25 @@ static fs::path MatchComponent(const fs::path& folder, const std::string& name) 
   return exact;
 }
 
+static std::string& ProgramFolder() {
+  static std::string folder;
+  return folder;
+}
+
+void SetProgramFolder(std::string folder) { ProgramFolder() = std::move(folder); }
+
 fs::path GamePath(std::string_view gamePath) {
+  const std::string& folder = ProgramFolder();
+  fs::path result;
+  if (!folder.empty() && gamePath.starts_with(folder) &&
+      (gamePath.size() == folder.size() || gamePath[folder.size()] == '\\')) {
+    result = folder;
+    gamePath.remove_prefix(folder.size());
+  }
   std::string text(gamePath);
   std::replace(text.begin(), text.end(), '\\', '/');
-  fs::path result;
   size_t pos = 0;
-  if (!text.empty() && text[0] == '/') {
+  if (result.empty() && !text.empty() && text[0] == '/') {
     result = "/";
     pos = 1;
   }

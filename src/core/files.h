@@ -11,8 +11,15 @@
 #include <string_view>
 #include <vector>
 
-// Backslash path -> native path. Each component that does not exist under its exact name is
-// matched without regard to ASCII case; components that match nothing are kept as written.
+// The folder the program stands in, as the system names it: the start of every game path. Set once
+// at start-up; until then no path has such a start.
+void SetProgramFolder(std::string folder);
+// Game path -> native path. A path that starts with the program folder, followed by a backslash or
+// by nothing, keeps that start as it is (a backslash in the folder's name is a character of the
+// name); the game's own name after it, and the whole of a path with another start, has its
+// backslashes turned into separators, and each of its components that does not exist under its
+// exact name is matched without regard to ASCII case; components that match nothing are kept as
+// written.
 std::filesystem::path GamePath(std::string_view gamePath);
 
 // A name taken from a data file: no folder separators, no "..", no NUL, not empty.

@@ -29,14 +29,30 @@ void DrawGlyph(int16_t Glyph, int16_t& X, int16_t Y, int32_t Colour) {
   X = static_cast<int16_t>(X + glyph.Width);
 }
 
+namespace {
+
+// The codes of Text that have a glyph: no text the game draws holds a control code, and one that
+// slips in has no glyph to show.
+template <typename Each>
+void ForEachGlyphCode(const std::string& Text, Each each) {
+  for (const char c : Text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code >= 32) each(code);
+  }
+}
+
+}  // namespace
+
 void DrawText(const std::string& Text, int16_t& X, int16_t Y, uint8_t Alpha, uint8_t Red, uint8_t Green,
               uint8_t Blue) {
   const int32_t colour = Gfx().MakeColourArgb(Alpha, Red, Green, Blue);
-  for (const char c : Text) {
-    const auto code = static_cast<unsigned char>(c);
-    // No text the game draws holds a control code; one that slips in has no glyph to show.
-    if (code >= 32) DrawCode(code, X, Y, colour);
-  }
+  ForEachGlyphCode(Text, [&](unsigned char code) { DrawCode(code, X, Y, colour); });
+}
+
+int32_t TextWidth(const std::string& Text) {
+  int32_t width = 0;
+  ForEachGlyphCode(Text, [&width](unsigned char code) { width += GlyphOf(code).Width; });
+  return width;
 }
 
 namespace {

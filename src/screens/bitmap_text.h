@@ -11,6 +11,8 @@ void DrawGlyph(int16_t Glyph, int16_t& X, int16_t Y, int32_t Colour);
 // Draws Text at (X, Y) on one line and advances X past it.
 void DrawText(const std::string& Text, int16_t& X, int16_t Y, uint8_t Alpha, uint8_t Red, uint8_t Green,
               uint8_t Blue);
+// How far DrawText moves X on for Text: the width of its glyphs.
+int32_t TextWidth(const std::string& Text);
 // Draws Value in the digit strip, its last digit ending at RightX.
 void DrawNumber(int32_t Value, int16_t RightX, int16_t Y, uint8_t Red, uint8_t Green, uint8_t Blue);
 // Draws the picture of item number Item centred on (X, Y); unless FullSize its longer side is at

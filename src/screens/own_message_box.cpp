@@ -1,12 +1,14 @@
-// The game's own message box: the dialogue box's picture and wrapped text, drawn frame by frame
-// until the player presses something.
+// The game's own message box: the dialogue box's picture, wrapped text and its one answer, drawn
+// frame by frame until the player presses something.
 #include "screens/own_message_box.h"
 
 #include <algorithm>
 #include <cstdio>
 
+#include "core/numeric.h"
 #include "platform/platform.h"
 #include "screens/bitmap_text.h"
+#include "screens/cursor_and_message_box.h"
 #include "world/requests.h"
 #include "world/world.h"
 
@@ -35,11 +37,24 @@ bool FrameCanBeDrawn() {
   return fontLoaded && Gfx().IsDisplayAlive() != 0;
 }
 
+// The box asks nothing: the dialogue's first answer place holds its one answer, OK, on the answer
+// buttons' picture and in their captions' colour, so the box does not look like a choice still to be
+// made. Any key or click gives it.
+void DrawOkAnswer() {
+  const RECT& place = kAnswerButtons[0].hit;
+  Gfx().DrawImage(g.shell.GuiImages[kGuiMenuButtonSmall], static_cast<int16_t>(place.left),
+                  static_cast<int16_t>(place.top), 1, 1, g.shell.NeutralTint);
+  const std::string ok = "OK";
+  auto x = Floor<int16_t>(place.left + (place.right - place.left - TextWidth(ok)) / 2.0);
+  DrawText(ok, x, kAnswerButtons[0].caption.y, 255, 255, 255, 0);
+}
+
 void DrawBoxFrame(const std::string& text) {
   Gfx().BeginFrame();
   Gfx().DrawImage(g.shell.GuiImages[kGuiDialogBox], 89, 431, 1, 1, g.shell.NeutralTint);
   // The wrapping draws a word when a blank follows it.
   DrawWrappedText(text + " ", 105, 445, 615, Gfx().MakeColourRgb(255, 255, 255));
+  DrawOkAnswer();
   Gfx().EndFrame();
 }
 

@@ -1,6 +1,7 @@
 // The settings program's start, registration and exit.
 #include "settings/main_setup.h"
 
+#include "core/files.h"
 #include "core/whole_file_writer.h"
 #include "platform/platform.h"
 #include "settings/settings_file.h"
@@ -37,6 +38,7 @@ void UnregisterPlanekit() {
 
 void StartSetup(SettingsModel& model, const std::string& appPath) {
   model.AppPath = appPath;
+  SetProgramFolder(appPath);
   // What a killed save of the settings left beside the file; the writes themselves never look.
   RemoveLeftoverWrites(SettingsFile(model).parent_path());
   RegisterPlanekit();

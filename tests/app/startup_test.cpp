@@ -1,10 +1,16 @@
 // Start-up and the window's unload, on the doubles: registration, settings, devices, the loaders'
 // failures and the orderly end with its write-back and clean-up.
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/startup.h"
 #include "core/binary_io.h"
+#include "core/folder_lock.h"
 #include "core/program_end.h"
 #include "datafiles/settings_file.h"
 #include "platform/profile_file.h"
@@ -39,7 +45,31 @@ class StartupTest : public WorldTest {
     for (const ShownMessage& m : fake.messages.Shown()) texts.push_back(m.text);
     return texts;
   }
+  // The glyph metrics, with which start-up goes on past the pictures and the font to the texts.
+  static void WriteGlyphMetrics(const std::filesystem::path& programFolder) {
+    BinaryWriter metrics;
+    for (int i = 0; i < 224 * 4; ++i) metrics.I16(1);
+    std::filesystem::create_directories(programFolder / "data" / "font");
+    std::ofstream(programFolder / "data" / "font" / "fontm.bin", std::ios::binary)
+        .write(reinterpret_cast<const char*>(metrics.Data().data()),
+               static_cast<std::streamsize>(metrics.Data().size()));
+  }
 };
+
+// Every entry under the folder with what a write, a removal or a replacement changes.
+std::vector<std::string> TreeStamps(const std::filesystem::path& folder) {
+  std::vector<std::string> lines;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    struct stat info {};
+    ::lstat(entry.path().c_str(), &info);
+    lines.push_back(entry.path().string() + " " + std::to_string(info.st_mode) + " " +
+                    std::to_string(info.st_size) + " " + std::to_string(info.st_ino) + " " +
+                    std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec) + " " +
+                    std::to_string(info.st_ctim.tv_sec) + "." + std::to_string(info.st_ctim.tv_nsec));
+  }
+  std::sort(lines.begin(), lines.end());
+  return lines;
+}
 
 TEST_F(StartupTest, FailedRegistrationEndsBeforeAnythingOpens) {
   fake.libraries.SetRegisterResult(OutsideLibrary::Planekit, 0x80004005);
@@ -51,6 +81,51 @@ TEST_F(StartupTest, FailedRegistrationEndsBeforeAnythingOpens) {
   EXPECT_TRUE(fake.graphics.Lines("CloseDisplay").empty());
   EXPECT_FALSE(app.Exists("data\\velmorath.ini"));
   EXPECT_TRUE(app.Exists("data\\temp\\_mapa3.qxm"));  // no unload ran
+}
+
+// A running copy holds the data folder (here another open of it in this process, which the kernel
+// tells apart as it tells two programs apart): a second start ends at once, before any library,
+// device or file, and nothing under the program folder changes. Once the hold goes, the next start
+// runs as any start does.
+TEST_F(StartupTest, ASecondCopyOnAHeldDataFolderEndsBeforeTouchingAnything) {
+  WriteGlyphMetrics(app.Path());
+  Settings("[System]\r\nSound=False\r\n");
+  {
+    const FolderLock running(app.Native("data"));
+    ASSERT_FALSE(running.HeldElsewhere());
+    const std::vector<std::string> before = TreeStamps(app.Path());
+    EXPECT_EQ(RunMain(), 1);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"The game is already running from this folder."});
+    EXPECT_TRUE(fake.libraries.Calls().empty());
+    EXPECT_TRUE(fake.graphics.Lines("OpenDisplay").empty());
+    EXPECT_TRUE(fake.decoder.Lines().empty());
+    EXPECT_EQ(TreeStamps(app.Path()), before);
+  }
+  fake.messages.Clear();
+  EXPECT_NE(RunMain(), 0) << "the string table is missing";
+  EXPECT_EQ(fake.messages.Shown().size(), 1u);
+  EXPECT_FALSE(app.Exists("data\\temp"));
+  EXPECT_FALSE(app.Exists("data\\fablemill\\old.dlg"));
+  // The game's own end gave its hold up too.
+  EXPECT_FALSE(FolderLock(app.Native("data")).HeldElsewhere());
+}
+
+// The program folder is the system's name, taken as it is: a backslash in it, anywhere, is a
+// character of a name, and the game finds its files and writes its settings in that folder.
+TEST_F(StartupTest, AProgramFolderWhoseNameHoldsABackslashIsTakenAsItIs) {
+  for (const char* name : {"game\\x", "ends\\", "\\starts", "a\\data\\b"}) {
+    const std::filesystem::path folder = std::filesystem::path(app.Path()) / name;
+    WriteGlyphMetrics(folder);
+    std::filesystem::create_directories(folder / "data" / "temp");
+    std::ofstream(folder / "data" / "temp" / "_mapa3.qxm") << "left from the last run";
+    fake.messages.Clear();
+    EXPECT_NE(RunMain(folder.string()), 0) << name << ": the string table is missing";
+    ASSERT_EQ(fake.messages.Shown().size(), 1u) << name;
+    EXPECT_EQ(Messages()[0].find("fontm.bin"), std::string::npos) << name << ": " << Messages()[0];
+    EXPECT_EQ(g.shell.AppPath, folder.string());
+    EXPECT_TRUE(std::filesystem::exists(folder / "data" / "velmorath.ini")) << name;
+    EXPECT_FALSE(std::filesystem::exists(folder / "data" / "temp")) << name;
+  }
 }
 
 TEST_F(StartupTest, MissingSecondLibraryLeavesTheFirstRegistered) {
@@ -194,9 +269,7 @@ TEST_F(StartupTest, FailedUnregistrationIsReportedAndTheEndGoesOn) {
 // the game with its loader's message, through the same unload, and with a status that tells a
 // fault to whatever started the game.
 TEST_F(StartupTest, MissingDataFileEndsThroughTheUnload) {
-  BinaryWriter metrics;
-  for (int i = 0; i < 224 * 4; ++i) metrics.I16(1);
-  app.Write("data\\font\\fontm.bin", metrics.Data());
+  WriteGlyphMetrics(app.Path());
   EXPECT_NE(RunMain(), 0);
   EXPECT_EQ(fake.messages.Shown().size(), 1u);
   EXPECT_EQ(fake.graphics.Lines("CloseDisplay").size(), 1u);

@@ -37,6 +37,24 @@ TEST_F(FilesTest, GamePathMapsBackslashesAndMatchesCaseWhenExactNameIsMissing) {
   EXPECT_EQ(GamePath(app + "\\data"), root_ / "data");
 }
 
+// The program folder is the system's name of a folder: its backslashes are characters of its names,
+// and only the game's name after it is turned and matched without regard to case. A path that does
+// not start with the whole folder (a longer name that only begins like it) is a game name throughout.
+TEST_F(FilesTest, GamePathTakesTheProgramFolderAsItIs) {
+  for (const char* name : {"a\\b", "ends\\", "\\starts", "x\\data"}) {
+    const fs::path folder = root_ / name;
+    fs::create_directories(folder / "Data" / "OBR");
+    SetProgramFolder(folder.string());
+    EXPECT_EQ(GamePath(folder.string() + "\\data\\obr\\gui.plx"), folder / "Data" / "OBR" / "gui.plx")
+        << name;
+    EXPECT_EQ(GamePath(folder.string()), folder) << name;
+  }
+  SetProgramFolder((root_ / "a").string());
+  EXPECT_EQ(GamePath(root_.string() + "/ab\\data"), root_ / "ab" / "data");
+  SetProgramFolder({});
+  EXPECT_EQ(GamePath(root_.string() + "/a\\b\\data"), root_ / "a" / "b" / "data");
+}
+
 TEST_F(FilesTest, FileExistsAnswersForAReadableFileOnly) {
   const std::string app = root_.string();
   EXPECT_EQ(FileExists(app + "\\data\\obr\\gui-dot.plx"), -1);

@@ -41,10 +41,26 @@ TEST_F(OwnMessageBoxTest, ShowsTheTextInTheDialogueBoxUntilAKeyOrAClick) {
     const std::vector<std::string> drawn = Draws();
     ASSERT_FALSE(drawn.empty());
     EXPECT_EQ(drawn[0], "DrawImage(gui-dialogbox.plx, 89, 431, 1, 1, #FFFFFFFF)");
-    // The box and the five glyphs of "No way" a frame, from the left margin of the dialogue text.
-    EXPECT_EQ(drawn.size(), 3u * 6u);
+    // The box, the five glyphs of "No way" from the left margin of the dialogue text, and the answer
+    // with its two glyphs, a frame.
+    EXPECT_EQ(drawn.size(), 3u * 9u);
     EXPECT_NE(drawn[1].find("105, 445"), std::string::npos) << drawn[1];
   }
+}
+
+// The box asks nothing, so it shows one answer: OK on an answer button in the dialogue's first
+// answer place (the right-most), centred in the captions' yellow, and the other three places stay
+// as the picture leaves them, empty.
+TEST_F(OwnMessageBoxTest, ItsOneAnswerIsOKInTheFirstAnswerPlace) {
+  fake.window.OnPump([&](int) { fake.window.QueueKeyDown(13); });
+  ShowMessage("No way");
+  const std::vector<std::string> drawn = Draws();
+  ASSERT_EQ(drawn.size(), 9u);
+  EXPECT_EQ(drawn[6], "DrawImage(gui-menubuttonsmall.plx, 514, 528, 1, 1, #FFFFFFFF)");
+  // "OK" is 16 pixels wide in the test's font: 41 pixels on either side within the place's 98.
+  EXPECT_EQ(drawn[7].rfind("DrawImageCell(fontmap.plx, 555, 536, ", 0), 0u) << drawn[7];
+  EXPECT_EQ(drawn[8].rfind("DrawImageCell(fontmap.plx, 563, 536, ", 0), 0u) << drawn[8];
+  EXPECT_TRUE(drawn[8].ends_with("#FFFFFF00)")) << drawn[8];
 }
 
 // The longest message the game shows, a saved game of another version, wraps onto lines inside the
@@ -57,8 +73,10 @@ TEST_F(OwnMessageBoxTest, ALongMessageWrapsInsideTheBox) {
   ShowMessage(message);
   std::set<int64_t> lines;
   size_t glyphs = 0;
-  for (const RecordedCall& call : fake.graphics.Calls("DrawImageCell")) {
-    if (call.file != "fontmap.plx") continue;
+  // The message's glyphs are drawn after the box's picture and before the answer's button.
+  for (const RecordedCall& call : fake.graphics.Calls()) {
+    if (call.op == "DrawImage" && call.file == "gui-menubuttonsmall.plx") break;
+    if (call.op != "DrawImageCell" || call.file != "fontmap.plx") continue;
     const int64_t x = call.Int(1), y = call.Int(2), width = call.Int(7), height = call.Int(8);
     EXPECT_GE(x, 105);
     EXPECT_LE(x + width, 89 + 536 - 10) << "glyph at " << x << ", " << y;

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "core/folder_lock.h"
 #include "settings/settings_file.h"
 #include "settings_fixture.h"
 
@@ -103,6 +107,32 @@ TEST_F(MainSetupTest, ExitAfterDefaultAsksOnlyWhenDefaultChangedAControl) {
     ExitClick(model);
     EXPECT_EQ(messages.Shown().size(), c.asks ? 2u : 1u);
   }
+}
+
+// The program folder is taken as the system names it: a backslash in its name is a character of it,
+// and the settings are read and written in that folder's data folder.
+TEST_F(MainSetupTest, AProgramFolderWhoseNameHoldsABackslashKeepsItsOwnSettings) {
+  const std::filesystem::path folder = std::filesystem::path(app.Path()) / "set\\up";
+  std::filesystem::create_directories(folder / "data");
+  std::ofstream(folder / "data" / "velmorath.ini") << "[General]\nTick=20\n";
+  fakes.audio.SetDevices({"Speakers"});
+  StartSetup(model, folder.string());
+  EXPECT_EQ(model.Form2.HSpeed.Value, 20);
+  model.SetTick(23);
+  SaveClick(model);
+  EXPECT_EQ(GetPrivateProfileString("General", "Tick", "<missing>", folder / "data" / "velmorath.ini"), "23");
+}
+
+// The settings are the player's to edit while the game runs (the game holds its data folder):
+// the settings program takes no hold of its own.
+TEST_F(MainSetupTest, ARunningGameDoesNotHoldTheSettingsProgramBack) {
+  const FolderLock game(app.Native("data"));
+  WriteSettings("[General]\nTick=20\n");
+  Start();
+  model.SetTick(23);
+  SaveClick(model);
+  EXPECT_TRUE(MessageTexts().empty());
+  EXPECT_EQ(Key("General", "Tick"), "23");
 }
 
 TEST_F(MainSetupTest, AFailedUnregistrationIsTold) {

@@ -17,7 +17,10 @@
 
 class SettingsTest : public ::testing::Test {
  protected:
-  ~SettingsTest() override { SetFileFaultHook(nullptr); }
+  ~SettingsTest() override {
+    SetFileFaultHook(nullptr);
+    SetProgramFolder({});
+  }
 
   void WriteSettings(std::string_view text) const { app.WriteText("data\\velmorath.ini", text); }
   std::string Settings() const { return app.ReadText("data\\velmorath.ini"); }

@@ -14,7 +14,10 @@ class WorldTest : public ::testing::Test {
     g = World{};
     g.shell.AppPath = app.Path();
   }
-  ~WorldTest() override { SetFileFaultHook({}); }
+  ~WorldTest() override {
+    SetFileFaultHook({});
+    SetProgramFolder({});
+  }
 
   FakePlatform fake;
   TempAppPath app;

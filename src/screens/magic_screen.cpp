@@ -30,7 +30,6 @@ namespace {
 
 constexpr int16_t kFirstSpellEntry = kSpellBookRunes;
 constexpr int16_t kSparksPerBurst = 25;
-constexpr int16_t kIconSize = 34;
 
 struct School {
   const char* name;
@@ -153,8 +152,9 @@ void DrawZoom(int16_t spell) {
   const float scale = zoom / 15 + 1;
   const auto alpha = static_cast<uint8_t>(a > 255 ? 0 : 255 - a);
   Gfx().DrawImageCellF(g.shell.GuiImages[kGuiSpellIcons], static_cast<float>(at.x) - zoom,
-                       static_cast<float>(at.y) - zoom, scale, scale, static_cast<int16_t>(kIconSize * spell),
-                       0, kIconSize, kIconSize, Gfx().MakeColourFromAlpha(alpha));
+                       static_cast<float>(at.y) - zoom, scale, scale,
+                       static_cast<int16_t>(kSpellIconSize * spell), 0, kSpellIconSize, kSpellIconSize,
+                       Gfx().MakeColourFromAlpha(alpha));
 }
 
 bool SparkGone(const Particle& p) { return p.X < 0 || p.X > 800 || p.Y < 0 || p.Y > 600 || p.Alpha > 255; }

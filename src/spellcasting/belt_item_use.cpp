@@ -373,10 +373,10 @@ void DrawItemUseAnimation() {
   // A spell book's spell rises out of it and grows.
   s.SpellEffectValue = static_cast<float>(s.SpellEffectValue + 0.3);
   const float v = s.SpellEffectValue;
-  const auto column = static_cast<int16_t>(34 * g.data.Items[item].Param[0]);
+  const auto column = static_cast<int16_t>(kSpellIconSize * g.data.Items[item].Param[0]);
   GraphicsDevice& gfx = *platform().Graphics;
   gfx.DrawImageCellF(g.shell.GuiImages[kGuiSpellIcons], static_cast<float>(331 + 58 * slot) - v,
                      static_cast<float>(329 - v), static_cast<float>(v / 15.0 + 1),
-                     static_cast<float>(v / 15.0 + 1), column, 0, 34, 34,
+                     static_cast<float>(v / 15.0 + 1), column, 0, kSpellIconSize, kSpellIconSize,
                      gfx.MakeColourFromAlpha(static_cast<uint8_t>(255 - s.ItemUseFade)));
 }

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int16_t kIconSize = 34;
 constexpr int16_t kRowHeight = 103;
 
 void HealMember(int16_t member) {
@@ -26,11 +25,11 @@ void HealMember(int16_t member) {
 void DrawIcon(int16_t column, int32_t y, float t, int16_t fade) {
   const auto scale = static_cast<float>(t / 15.0 + 1);
   Gfx().DrawImageCellF(g.shell.GuiImages[kGuiSpellIcons], static_cast<float>(725 - t),
-                       static_cast<float>(y) - t, scale, scale, column, 0, kIconSize, kIconSize,
+                       static_cast<float>(y) - t, scale, scale, column, 0, kSpellIconSize, kSpellIconSize,
                        Gfx().MakeColourFromAlpha(Byte(255 - fade)));
 }
 
-int16_t IconColumn(int16_t spell) { return static_cast<int16_t>(spell * kIconSize); }
+int16_t IconColumn(int16_t spell) { return static_cast<int16_t>(spell * kSpellIconSize); }
 
 // The spell's icon and, below it, the variant's second icon.
 void DrawRow(const PortraitMarks& marks, int16_t kind, int16_t variant, int16_t member, float t,

@@ -66,10 +66,13 @@ enum GuiImage : uint8_t {
   kGuiMagic,
   kGuiMagicBorder,
   kGuiMagicMask,
-  kGuiSpellIcons,  // the spell icons, 34 by 34 pixel cells
+  kGuiSpellIcons,  // the spell icons, one square cell a spell
   kGuiDiary,
   kGuiImageCount
 };
+
+// A spell's icon is the cell at column spell * kSpellIconSize of kGuiSpellIcons.
+constexpr int16_t kSpellIconSize = 34;
 
 // The save list shows this many rows; a longer list scrolls with its thumb, whose top edge runs
 // from the top to the bottom of its track.

@@ -46,7 +46,7 @@ constexpr std::array<School, 4> kSchools = {{
 // The school of each rune, in the order of the runes' rectangles.
 constexpr std::array<int16_t, kSpellBookRunes> kRuneSchools = {0, 3, 2, 1};
 
-constexpr int16_t kRuneWidth = 56, kRuneHeight = 39, kSpellIconSize = 35;
+constexpr int16_t kRuneWidth = 56, kRuneHeight = 39, kSpellEntrySize = 35;
 
 // A row of the book's entries: its rectangle of the given size from its corner, drawn from the corner.
 constexpr ScreenButton BookEntryRow(int16_t entry, FramePoint corner, int16_t width, int16_t height) {
@@ -60,7 +60,8 @@ constexpr ScreenButton Rune(int16_t rune, FramePoint corner) {
   return BookEntryRow(rune, corner, kRuneWidth, kRuneHeight);
 }
 constexpr ScreenButton SpellIcon(int16_t spell, FramePoint corner) {
-  return BookEntryRow(static_cast<int16_t>(kFirstSpellEntry + spell), corner, kSpellIconSize, kSpellIconSize);
+  return BookEntryRow(static_cast<int16_t>(kFirstSpellEntry + spell), corner, kSpellEntrySize,
+                      kSpellEntrySize);
 }
 
 // The runes' places are the book picture's; each spell's is its row's.

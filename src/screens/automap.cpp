@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/numeric.h"
+#include "engine/directions.h"
 #include "platform/platform.h"
 #include "screens/notice_line.h"
 #include "world/level_kinds.h"
@@ -16,8 +17,6 @@ constexpr int16_t kSymbolSize = 20;
 // Symbols reach 3 pixels left of and above the 15-pixel cell they mark.
 constexpr int16_t kSymbolMargin = 3;
 constexpr float kQuarterTurn = 1.57f;
-
-constexpr int16_t kNorth = 0, kSouth = 1, kEast = 2, kWest = 3;
 
 int16_t SymbolSheet() { return g.shell.GuiImages[kGuiMapMarks]; }
 int16_t Dot() { return g.shell.GuiImages[kGuiDot]; }

@@ -28,29 +28,31 @@ struct CreditSource {
   const char* text;
 };
 
-// This game's own credits: every name is made up and belongs to no real person.
+// This game's own credits: every name is made up and belongs to no real person, and every address
+// lies in a domain kept for examples and tests. Each text is as wide as its fixed left edge needs
+// for the line to stand centred on the panel in the demo's font.
 constexpr std::array<CreditSource, 21> kCredits = {{
-    {230, 350, 0, "Story, pictures and program"},
-    {287, 390, 1, "Orrin Velk"},
-    {238, 430, 0, "Drawing and sound library"},
-    {246, 447, 0, "built for this game by"},
-    {282, 480, 1, "Tamsa Morrow"},
-    {330, 520, 0, "Music"},
-    {288, 560, 1, "Ilven Ashgrove"},
-    {312, 600, 0, "Testing"},
-    {282, 640, 1, "Bram Tullow"},
-    {267, 680, 1, "Nessa Quillfeather"},
-    {269, 720, 1, "Dorric Haldane"},
-    {295, 760, 0, "Translation"},
-    {292, 800, 1, "Ysolde Marren"},
-    {275, 840, 0, "Advice and design"},
-    {303, 880, 1, "Kestrel Fane"},
-    {235, 920, 0, "Thanks to everyone who went"},
-    {280, 937, 0, "down into the dark"},
-    {279, 977, 0, "letters: keeper@velmorath.example"},
-    {300, 994, 0, "www.velmorath.example"},
-    {305, 1011, 0, "maps.velmorath.example"},
-    {315, 1051, 0, "The Velmorath makers 2026"},
+    {230, 350, 0, "Story, pictures and the whole program"},
+    {287, 390, 1, "Orrin Velk of Harrow"},
+    {238, 430, 0, "The drawing and sound library was"},
+    {246, 447, 0, "made for this very game alone by"},
+    {282, 480, 1, "Tamsa of Morrowdale"},
+    {330, 520, 0, "Minstrel"},
+    {288, 560, 1, "Ilven Ashgrove-Mere"},
+    {312, 600, 0, "Trials run by"},
+    {282, 640, 1, "Bram Tullow of Keene"},
+    {267, 680, 1, "Nessa of Quillfeather Down"},
+    {269, 720, 1, "Dorric Haldane of Mereby"},
+    {295, 760, 0, "Put into English by"},
+    {292, 800, 1, "Ysolde Marrenburg"},
+    {275, 840, 0, "Advice on the design by"},
+    {303, 880, 1, "Kestrel Fanning"},
+    {235, 920, 0, "Thanks to everyone who went before"},
+    {280, 937, 0, "us down into the dark."},
+    {279, 977, 0, "keeper@velm.example"},
+    {300, 994, 0, "games.velm.test"},
+    {305, 1011, 0, "maps.velm.test"},
+    {315, 1051, 0, "Harrow 2026"},
 }};
 
 // A line at its fractional place, glyph after glyph, with the bitmap font.

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "datakit/font_writer.h"
 #include "screens_fixture.h"
+#include "world/view_area.h"
 
 namespace {
 
@@ -58,6 +60,19 @@ TEST_F(CreditsTest, ListStartsAgainWhenItsLastLineHasPassed) {
   fake.graphics.Clear();
   DrawCredits();
   EXPECT_EQ(fake.graphics.Calls("DrawImageCellF")[0].Real(2), 349.5f);
+}
+
+// The lines' left edges are fixed, so only their texts can centre them: in the demo's font each
+// line's middle must fall within a few pixels of the panel's.
+TEST_F(CreditsTest, EveryLineStandsCentredOnThePanelInTheDemoFont) {
+  const std::vector<datakit::FontGlyph> font = datakit::DrawFontSheet().glyphs;
+  const float panelMiddle = kViewArea.X + kViewArea.Width / 2.0f;
+  InitCredits();
+  for (const CreditLine& line : g.screens.CreditLines) {
+    float width = 0;
+    for (const char c : line.Text) width += font[static_cast<unsigned char>(c) - 32].Width;
+    EXPECT_NEAR(line.X + width / 2, panelMiddle, 3) << line.Text;
+  }
 }
 
 TEST_F(CreditsTest, LeavingEmptiesTheTable) {

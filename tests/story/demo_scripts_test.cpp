@@ -1,6 +1,7 @@
 // The demo's dialogue scripts and character files as the game reads them: every section a button
 // or jump names exists, every picture, sound, track, text and level cell a command names is in the
-// demo data, the intro can end, and the character files offer their characters round and round.
+// demo data, the intro can end, the character files offer their characters round and round, and the
+// demo saves' diaries are what their scenes write.
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -11,8 +12,12 @@
 
 #include "core/byte_text.h"
 #include "datafiles/script_line.h"
+#include "datakit/diary_entries.h"
+#include "datakit/json_fields.h"
 #include "story/character_files.h"
 #include "story/dialogues.h"
+#include "story/section_runner.h"
+#include "story/timed_events.h"
 #include "story_fixture.h"
 #include "world/game_modes.h"
 
@@ -411,6 +416,34 @@ TEST_F(DemoDialoguesTest, TheLiftTakesTheAnvil) {
   StartDialogue("dialog17", 0);
   ASSERT_TRUE(DialogueRuns());
   EXPECT_EQ(g.rules.HandHoldsItem, 0);
+}
+
+// A demo save names the scenes played before it ([script, section]); the datakit writes its diary
+// from them. The game running those sections must write the same entries, blanks and all.
+TEST_F(DemoDialoguesTest, EachDemoSavesDiaryIsWhatItsScenesWriteInTheGame) {
+  const json archive = DemoSource("scripts.json");
+  for (const json& save : DemoSource("saves.json")) {
+    SCOPED_TRACE(save.at("title").get<std::string>());
+    ResetStoryState();
+    std::vector<std::string> written;
+    for (const json& scene : save.at("diary_scenes")) {
+      const std::string script = scene.at(0).get<std::string>();
+      const auto section = scene.at(1).get<int16_t>();
+      const size_t before = section == 1 ? g.story.DiaryLines.size() : 0;
+      StartDialogue(script.substr(0, script.size() - std::string(".dlg").size()), 0);
+      const size_t from = section == 1 ? before : g.story.DiaryLines.size();
+      if (section != 1) RunDialogSection(section);
+      written.insert(written.end(), g.story.DiaryLines.begin() + static_cast<std::ptrdiff_t>(from),
+                     g.story.DiaryLines.end());
+      if (DialogueRuns()) EndDialogue();
+    }
+    std::vector<std::string> saved;
+    for (const std::string& entry : datakit::DiaryEntriesOf(archive, save.at("diary_scenes"))) {
+      saved.push_back(datakit::GameText(entry));
+    }
+    EXPECT_EQ(saved, written);
+    EXPECT_FALSE(written.empty());
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "core/binary_io.h"
 #include "datakit/audio_writer.h"
+#include "datakit/diary_entries.h"
 #include "datakit/font_writer.h"
 #include "datakit/item_database_writer.h"
 #include "datakit/jov_writer.h"
@@ -110,27 +111,33 @@ static PlaceholderSpec PictureEntry(const json& e) {
 
 Picture DrawPictureEntry(const json& entry) { return DrawPlaceholder(PictureEntry(entry)); }
 
-static void WritePicture(const json& e, const fs::path& output) {
-  SavePlx(DrawPictureEntry(e), OutputFile(output, e.at("path").get<std::string>()));
+// The folder of the readable sources and the one the data folder is written into.
+struct Folders {
+  fs::path source, output;
+};
+
+using EntryWriter = std::function<void(const json&, const Folders&)>;
+
+static void WritePicture(const json& e, const Folders& f) {
+  SavePlx(DrawPictureEntry(e), OutputFile(f.output, e.at("path").get<std::string>()));
 }
 
-static void WriteSound(const json& e, const fs::path& output) {
-  WriteWav(OutputFile(output, e.at("path").get<std::string>()),
+static void WriteSound(const json& e, const Folders& f) {
+  WriteWav(OutputFile(f.output, e.at("path").get<std::string>()),
            Tone(e.at("frequency").get<double>(), e.at("milliseconds").get<int>()));
 }
 
-static void WriteTrack(const json& e, const fs::path& output) {
+static void WriteTrack(const json& e, const Folders& f) {
   const std::vector<double> notes = e.value("notes", kDefaultNotes);
   WriteMp3(
-      OutputFile(output, e.at("path").get<std::string>()),
+      OutputFile(f.output, e.at("path").get<std::string>()),
       Melody(notes, e.value("note_milliseconds", kDefaultNoteMilliseconds), e.at("seconds").get<double>()));
 }
 
 // A game file built by one of the format writers; a path ending in ".jov" is packed.
-static std::function<void(const json&, const fs::path&)> GameFile(
-    std::function<std::vector<uint8_t>(const json&)> build) {
-  return [build](const json& e, const fs::path& output) {
-    const fs::path file = OutputFile(output, e.at("path").get<std::string>());
+static EntryWriter GameFile(std::function<std::vector<uint8_t>(const json&)> build) {
+  return [build](const json& e, const Folders& f) {
+    const fs::path file = OutputFile(f.output, e.at("path").get<std::string>());
     const std::vector<uint8_t> bytes = build(e);
     if (file.extension() == ".jov") {
       WriteJov(file, bytes);
@@ -142,36 +149,11 @@ static std::function<void(const json&, const fs::path&)> GameFile(
 
 // The save folder holds the player's games: a rebuild writes a demo save only where no file is, so
 // a game the player saved over a demo save's slot is never replaced.
-static std::function<void(const json&, const fs::path&)> KeptFile(
-    std::function<void(const json&, const fs::path&)> write) {
-  return [write](const json& e, const fs::path& output) {
-    if (!fs::exists(OutputFile(output, e.at("path").get<std::string>()))) write(e, output);
+static EntryWriter KeptFile(EntryWriter write) {
+  return [write](const json& e, const Folders& f) {
+    if (!fs::exists(OutputFile(f.output, e.at("path").get<std::string>()))) write(e, f);
   };
 }
-
-struct Manifest {
-  const char* name;
-  std::function<void(const json&, const fs::path&)> writeEntry;
-};
-
-// Later formats join by adding their manifest here.
-static const Manifest kManifests[] = {
-    {"pictures.json", WritePicture},
-    {"level_pictures.json", WritePicture},
-    {"view_pictures.json", WritePicture},
-    {"sounds.json", WriteSound},
-    {"music.json", WriteTrack},
-    {"item_databases.json", GameFile(BuildItemDatabase)},
-    {"monster_databases.json", GameFile(BuildMonsterDatabase)},
-    {"spell_databases.json", GameFile(BuildSpellDatabase)},
-    {"levels.json", GameFile(BuildLevelFile)},
-    {"level_states.json", GameFile(BuildLevelStateFile)},
-    {"shops.json", GameFile(BuildShopFile)},
-    {"shop_states.json", GameFile(BuildShopStateFile)},
-    {"string_tables.json", GameFile(BuildStringTablePlain)},
-    {"script_archives.json", GameFile(BuildScriptArchivePlain)},
-    {"saves.json", KeptFile(GameFile([](const json& e) { return BuildSaveFile(e); }))},
-};
 
 // An entry may keep its body in a file of its own beside the manifest ("source"); the entry's
 // other keys are laid over what that file holds.
@@ -191,15 +173,70 @@ static json WithSource(const json& entry, const fs::path& source) {
   return merged;
 }
 
-static void BuildFromManifest(const Manifest& manifest, const fs::path& source, const fs::path& output) {
-  const fs::path file = source / manifest.name;
+static json ManifestEntries(const fs::path& file) {
+  std::ifstream in(file);
+  const json entries = json::parse(in);
+  if (!entries.is_array()) throw std::invalid_argument("the manifest is not a list");
+  return entries;
+}
+
+// Every script that the script archives' manifest lists, as one archive's plain form.
+static json ScriptsOfTheArchives(const fs::path& source) {
+  json scripts = {{"files", json::array()}};
+  const fs::path manifest = source / "script_archives.json";
+  if (!fs::exists(manifest)) return scripts;
+  for (const json& archive : ManifestEntries(manifest)) {
+    for (const json& file : WithSource(archive, source).value("files", json::array()))
+      scripts["files"].push_back(file);
+  }
+  return scripts;
+}
+
+// A saved game whose diary names the scenes played ("diary_scenes" [[script, section], ...]) gets
+// the entries those scenes add in the scripts of the archive, so that the two never part.
+static void WriteSave(const json& e, const Folders& f) {
+  json save = e;
+  if (e.contains("diary_scenes")) {
+    if (e.contains("diary"))
+      throw std::invalid_argument("a save gives either its diary or its diary's scenes");
+    save["diary"] = DiaryEntriesOf(ScriptsOfTheArchives(f.source), e.at("diary_scenes"));
+    save.erase("diary_scenes");
+  }
+  GameFile([](const json& s) { return BuildSaveFile(s); })(save, f);
+}
+
+struct Manifest {
+  const char* name;
+  EntryWriter writeEntry;
+};
+
+// Later formats join by adding their manifest here.
+static const Manifest kManifests[] = {
+    {"pictures.json", WritePicture},
+    {"level_pictures.json", WritePicture},
+    {"view_pictures.json", WritePicture},
+    {"sounds.json", WriteSound},
+    {"music.json", WriteTrack},
+    {"item_databases.json", GameFile(BuildItemDatabase)},
+    {"monster_databases.json", GameFile(BuildMonsterDatabase)},
+    {"spell_databases.json", GameFile(BuildSpellDatabase)},
+    {"levels.json", GameFile(BuildLevelFile)},
+    {"level_states.json", GameFile(BuildLevelStateFile)},
+    {"shops.json", GameFile(BuildShopFile)},
+    {"shop_states.json", GameFile(BuildShopStateFile)},
+    {"string_tables.json", GameFile(BuildStringTablePlain)},
+    {"script_archives.json", GameFile(BuildScriptArchivePlain)},
+    {"saves.json", KeptFile(WriteSave)},
+};
+
+static void BuildFromManifest(const Manifest& manifest, const Folders& folders) {
+  const fs::path file = folders.source / manifest.name;
   if (!fs::exists(file)) return;
   size_t index = 0;
   try {
-    std::ifstream in(file);
-    const json entries = json::parse(in);
-    if (!entries.is_array()) throw std::invalid_argument("the manifest is not a list");
-    for (; index < entries.size(); ++index) manifest.writeEntry(WithSource(entries[index], source), output);
+    const json entries = ManifestEntries(file);
+    for (; index < entries.size(); ++index)
+      manifest.writeEntry(WithSource(entries[index], folders.source), folders);
   } catch (const std::exception& e) {
     throw std::runtime_error(file.string() + ", entry " + std::to_string(index) + ": " + e.what());
   }
@@ -218,7 +255,7 @@ void BuildDemo(const fs::path& source, const fs::path& output) {
   fs::create_directories(data / "font");
   WriteFontFiles(data / "font");
   KeepOrCreateSettings(data);
-  for (const Manifest& m : kManifests) BuildFromManifest(m, source, output);
+  for (const Manifest& m : kManifests) BuildFromManifest(m, {source, output});
 }
 
 }  // namespace datakit

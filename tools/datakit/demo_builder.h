@@ -21,7 +21,9 @@ namespace datakit {
 //                  {path, ...the keys of that format's writer}; a path ending in ".jov" is packed
 // Any entry may name a JSON file of the source folder ("source") that holds the rest of its keys.
 // A saved game (saves.json) is written only where its file does not exist yet: the save folder is the
-// player's. Paths are relative to the output folder. Throws on the first error, naming the manifest.
+// player's. In place of its "diary" it may name the scenes played, "diary_scenes" [[script,
+// section], ...]: its diary is then what those scenes add in the scripts of script_archives.json. Paths are
+// relative to the output folder. Throws on the first error, naming the manifest.
 void BuildDemo(const std::filesystem::path& source, const std::filesystem::path& output);
 
 // The picture that an entry of a picture manifest describes, as the demo data holds it.

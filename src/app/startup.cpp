@@ -160,15 +160,16 @@ void UnregisterPlanestream() { Unregister(OutsideLibrary::Planestream); }
 
 void Main(const std::string& programFolder) {
   const std::string appPath = WithoutTrailingSeparator(programFolder);
-  CreateWindow();
   g = World{};
   g.shell.AppPath = appPath;
   SetProgramFolder(appPath);
   // The working folders belong to the copy that runs on them: their clearing at start and at the end
   // would take a running copy's level states and scripts away. The hold lasts until Main is left,
-  // which is the program's end.
+  // which is the program's end. The hold comes before the window: a refused copy shows only its
+  // message.
   const FolderLock dataFolder(GamePath(appPath + "\\data"));
   if (dataFolder.HeldElsewhere()) EndBeforeAnythingOpens("The game is already running from this folder.");
+  CreateWindow();
   RegisterPlanekit();
   RegisterPlanestream();
   EnsureSettingsKeys();

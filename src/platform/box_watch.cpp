@@ -58,17 +58,28 @@ bool ShowUntilEnd(const std::function<void()>& show, const std::function<bool()>
   const pid_t shower = ::gettid();
   std::mutex watched;
   std::condition_variable closed;
+  std::condition_variable started;
+  bool watching = false;
   bool done = false;
   bool ended = false;
   // A box that starts another process after the first was ended is ended again at the next look.
   std::thread watch([&] {
     std::unique_lock lock(watched);
+    watching = true;
+    started.notify_one();
     while (!closed.wait_for(lock, kWatchPeriod, [&] { return done; })) {
       if (!endAsked()) continue;
       ended = true;
       EndProcessesOf(shower);
     }
   });
+  // The box's process is forked once the watch waits, no sooner: a fork while the new thread still
+  // starts can copy a lock it holds (the sanitizers' allocator's), and the box's process then waits
+  // for it for ever.
+  {
+    std::unique_lock lock(watched);
+    started.wait(lock, [&] { return watching; });
+  }
   {
     const ShowingBox showing;
     show();

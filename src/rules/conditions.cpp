@@ -1,6 +1,7 @@
 // Conditions and timed effects of the members and the party, resting and waking.
 #include "rules/conditions.h"
 
+#include <array>
 #include <string>
 
 #include "core/numeric.h"
@@ -39,24 +40,8 @@ void EndSound(int16_t forceEnd) {
   if (forceEnd == 0) PlaySound("gui_spellf", 0);
 }
 
-// A timed state ends: its condition goes, its time stops and, unless forced, its end sounds.
-void EndTimedState(int16_t member, int16_t condition, int32_t& start, int32_t& time, int16_t forceEnd) {
-  RemoveCondition(member, condition);
-  start = 0;
-  time = -1;
-  EndSound(forceEnd);
-}
-
-void EndHaste(int16_t member, int16_t forceEnd) {
-  PartyMember& m = g.party.Party[member];
-  EndTimedState(member, kConditionHasted, m.HasteStart, m.HasteTime, forceEnd);
-  RecalcMemberDerivedStats(member);
-}
-
 // Sobering up doubles what drinking halved, so odd values do not come back exactly.
-void EndDrunk(int16_t member, int16_t forceEnd) {
-  PartyMember& m = g.party.Party[member];
-  EndTimedState(member, kConditionDrunk, m.DrunkStart, m.DrunkTime, forceEnd);
+void SoberUp(PartyMember& m) {
   if (m.Face == kFaceDrinker) {
     m.Strength = Within16Bits(m.Strength / 1.5);
   } else {
@@ -64,12 +49,41 @@ void EndDrunk(int16_t member, int16_t forceEnd) {
   }
   m.Dexterity = Within16Bits(2.0 * m.Dexterity);
   m.Wisdom = Within16Bits(2.0 * m.Wisdom);
-  RecalcMemberDerivedStats(member);
 }
 
-void EndBless(int16_t member, int16_t forceEnd) {
+// While story flag 56 is set a blessing never ends, and face 8's blessing from party creation never
+// does.
+bool BlessingMayEnd(const PartyMember& m) { return g.rules.StoryFlags[56] == 0 && m.Face != kFaceBlessed; }
+
+// A member's timed state: its condition, its start and time, what else its end undoes and whether
+// it may end now (nullptr: nothing more, always).
+struct TimedState {
+  int16_t condition;
+  int32_t PartyMember::*start;
+  int32_t PartyMember::*time;
+  void (*undo)(PartyMember&);
+  bool (*mayEnd)(const PartyMember&);
+};
+
+// In the order their ends are tested.
+constexpr std::array kTimedStates{
+    TimedState{kConditionHasted, &PartyMember::HasteStart, &PartyMember::HasteTime, nullptr, nullptr},
+    TimedState{kConditionSlowed, &PartyMember::SlowStart, &PartyMember::SlowTime, nullptr, nullptr},
+    TimedState{kConditionDrunk, &PartyMember::DrunkStart, &PartyMember::DrunkTime, SoberUp, nullptr},
+    TimedState{kConditionBlessed, &PartyMember::BlessStart, &PartyMember::BlessTime, nullptr, BlessingMayEnd},
+};
+constexpr const TimedState& kSlowness = kTimedStates[1];
+static_assert(kSlowness.condition == kConditionSlowed);
+
+// A timed state ends: its condition goes, its time stops, unless forced its end sounds, and the
+// member's derived values follow what it undoes.
+void EndTimedState(int16_t member, const TimedState& state, int16_t forceEnd) {
   PartyMember& m = g.party.Party[member];
-  EndTimedState(member, kConditionBlessed, m.BlessStart, m.BlessTime, forceEnd);
+  RemoveCondition(member, state.condition);
+  m.*state.start = 0;
+  m.*state.time = -1;
+  EndSound(forceEnd);
+  if (state.undo != nullptr) state.undo(m);
   RecalcMemberDerivedStats(member);
 }
 
@@ -153,11 +167,7 @@ bool SomebodyRegenerates() {
 
 }  // namespace
 
-void EndSlow(int16_t Member, int16_t ForceEnd) {
-  PartyMember& m = g.party.Party[Member];
-  EndTimedState(Member, kConditionSlowed, m.SlowStart, m.SlowTime, ForceEnd);
-  RecalcMemberDerivedStats(Member);
-}
+void EndSlow(int16_t Member, int16_t ForceEnd) { EndTimedState(Member, kSlowness, ForceEnd); }
 
 void AddCondition(int16_t Member, int16_t Code) {
   PartyMember& m = g.party.Party[Member];
@@ -242,13 +252,10 @@ void TickMemberPoison(int16_t Member, int16_t Cure) {
 
 void TickMemberEffectTimers(int16_t Member, int16_t ForceEnd) {
   PartyMember& m = g.party.Party[Member];
-  if (Ends(m.HasteTime, m.HasteStart, ForceEnd)) EndHaste(Member, ForceEnd);
-  if (Ends(m.SlowTime, m.SlowStart, ForceEnd)) EndSlow(Member, ForceEnd);
-  if (Ends(m.DrunkTime, m.DrunkStart, ForceEnd)) EndDrunk(Member, ForceEnd);
-  // While story flag 56 is set a blessing never ends, and face 8's blessing from party creation
-  // never does.
-  if (g.rules.StoryFlags[56] == 0 && m.Face != kFaceBlessed && Ends(m.BlessTime, m.BlessStart, ForceEnd)) {
-    EndBless(Member, ForceEnd);
+  for (const TimedState& state : kTimedStates) {
+    if ((state.mayEnd == nullptr || state.mayEnd(m)) && Ends(m.*state.time, m.*state.start, ForceEnd)) {
+      EndTimedState(Member, state, ForceEnd);
+    }
   }
   for (int i = 0; i < kWeaponEnchantments; ++i) {
     const WeaponEnchantment& e = m.WeaponEnchantments[i];

@@ -84,9 +84,9 @@ TEST_F(StartupTest, FailedRegistrationEndsBeforeAnythingOpens) {
 }
 
 // A running copy holds the data folder (here another open of it in this process, which the kernel
-// tells apart as it tells two programs apart): a second start ends at once, before any library,
-// device or file, and nothing under the program folder changes. Once the hold goes, the next start
-// runs as any start does.
+// tells apart as it tells two programs apart): a second start ends at once, before any window,
+// library, device or file, and nothing under the program folder changes. Once the hold goes, the
+// next start runs as any start does.
 TEST_F(StartupTest, ASecondCopyOnAHeldDataFolderEndsBeforeTouchingAnything) {
   WriteGlyphMetrics(app.Path());
   Settings("[System]\r\nSound=False\r\n");
@@ -96,6 +96,7 @@ TEST_F(StartupTest, ASecondCopyOnAHeldDataFolderEndsBeforeTouchingAnything) {
     const std::vector<std::string> before = TreeStamps(app.Path());
     EXPECT_EQ(RunMain(), 1);
     EXPECT_EQ(Messages(), std::vector<std::string>{"The game is already running from this folder."});
+    EXPECT_FALSE(fake.window.Created());
     EXPECT_TRUE(fake.libraries.Calls().empty());
     EXPECT_TRUE(fake.graphics.Lines("OpenDisplay").empty());
     EXPECT_TRUE(fake.decoder.Lines().empty());
@@ -104,6 +105,7 @@ TEST_F(StartupTest, ASecondCopyOnAHeldDataFolderEndsBeforeTouchingAnything) {
   fake.messages.Clear();
   EXPECT_NE(RunMain(), 0) << "the string table is missing";
   EXPECT_EQ(fake.messages.Shown().size(), 1u);
+  EXPECT_TRUE(fake.window.Created());
   EXPECT_FALSE(app.Exists("data\\temp"));
   EXPECT_FALSE(app.Exists("data\\fablemill\\old.dlg"));
   // The game's own end gave its hold up too.

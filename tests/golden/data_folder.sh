@@ -12,18 +12,8 @@
 #   data_folder.sh DATAKIT REPLAY GAME SOURCE WORK
 set -euo pipefail
 datakit=$1 replay=$2 program=$3 source=$4 work=$5
-chmod -R u+w "$work" 2>/dev/null || true
-rm -rf "$work"
-mkdir -p "$work"
-
-failures=0
-fail() {
-  echo "data_folder: $*" >&2
-  failures=$((failures + 1))
-}
-
-"$datakit" demo "$source/demo" "$work/demo" >/dev/null
-cp "$source/tests/golden/input.ini" "$work/demo/data/velmorath.ini"
+label=data_folder
+source "$(dirname "$0")/demo_work.sh"
 # The first copy quick-saves once the level has faded in: data/temp then holds the level's state.
 printf '6 party\n6 play mapa1 1058 2\n45 keydown 81\n60 capture\n100 capture\n' >"$work/playing"
 printf '6 party\n6 play mapa1 1058 2\n20 capture\nend 30\n' >"$work/short"

@@ -7,20 +7,13 @@
 #   signal_end.sh DATAKIT REPLAY SOURCE WORK
 set -euo pipefail
 datakit=$1 replay=$2 source=$3 work=$4
-rm -rf "$work"
-mkdir -p "$work"
+# A failure is told under the signal whose run failed.
+declare -n label=signal
+source "$(dirname "$0")/demo_work.sh"
 ulimit -c 0  # SIGQUIT's default leaves no core file behind
 # Without job control a script starts its background commands with SIGINT and SIGQUIT ignored.
 set -m
 
-failures=0
-fail() {
-  echo "$signal: $*" >&2
-  failures=$((failures + 1))
-}
-
-"$datakit" demo "$source/demo" "$work/demo" >/dev/null
-cp "$source/tests/golden/input.ini" "$work/demo/data/velmorath.ini"
 printf '6 party\n6 play mapa1 1058 2\n20 capture\n' >"$work/script"
 
 # Starts the game on a fresh copy of the demo data into play on the first level and waits until

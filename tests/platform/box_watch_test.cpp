@@ -10,7 +10,9 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/end_signals.h"
 #include "support/default_end_signals.h"
@@ -59,6 +61,34 @@ TEST(BoxWatch, ABoxAnsweredWithoutASignalIsLeftAlone) {
   EXPECT_FALSE(ShowUntilEnd([&status] { status = UnclickedBox(1); }, EndSignalled));
   ReleaseEndSignals();
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) << status;
+}
+
+// A box's process is a copy of the game that allocates at once (SDL's sets its locale first). It is
+// forked once the watch's thread waits: a fork while that thread still starts could copy a lock of
+// the allocator held (the sanitizers' allocator is not made safe across a fork), and the box's
+// process would wait for it for ever.
+TEST(BoxWatch, ABoxsProcessAllocatesAtOnceWithoutWaitingForTheWatch) {
+  for (int box = 0; box < 20; ++box) {
+    SCOPED_TRACE(box);
+    int status = -1;
+    ShowUntilEnd(
+        [&status] {
+          const pid_t shown = ::fork();
+          if (shown == 0) {
+            const std::vector<std::string> words(64, std::string(150, 'x'));
+            ::_exit(words.back().size() == 150 ? 0 : 1);
+          }
+          for (int look = 0; look < 500 && ::waitpid(shown, &status, WNOHANG) == 0; ++look) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+          }
+          if (!WIFEXITED(status)) {
+            ::kill(shown, SIGKILL);
+            ::waitpid(shown, &status, 0);
+          }
+        },
+        [] { return false; });
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the box's process was stuck for 5 s";
+  }
 }
 
 // A game killed outright (SIGKILL, which no handler sees) takes its box with it: the box's process

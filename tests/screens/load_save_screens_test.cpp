@@ -1,6 +1,7 @@
 // The load and save screens: the title field's typing and its end, choosing and deleting saves,
 // which rows the scroll thumb shows, and the buttons, masks, thumb and marker they draw.
 #include <algorithm>
+#include <cmath>
 
 #include "core/binary_io.h"
 #include "core/upper_list.h"
@@ -59,6 +60,38 @@ TEST_F(LoadSaveScreensTest, TypingStopsWhenTheDrawnTitleReachesTheFieldsEndAndBa
   typed.back() = 'B';
   EXPECT_EQ(g.screens.SaveNameText, typed);
   EXPECT_EQ(g.screens.SaveNameEntered, -1);
+}
+
+// While typing, the caret is lit when the sine of ten times the clock is above 0.5: glyph 139 at the
+// drawn title's end, 2 pixels above it, and glyph 13 beside it. 'A' and 'V' are 8 pixels wide and
+// the lower-case letters 6, so "Vault" ends at 205 + 32 = 237 and 37 'A's at 501.
+TEST_F(LoadSaveScreensTest, TheLitCaretStandsAtTheDrawnTitlesEnd) {
+  struct Case {
+    std::string title;
+    float seconds;
+    int16_t typing;
+    int16_t caretX;  // -1: dark
+  };
+  const float lit = static_cast<float>(M_PI / 20);  // sin 10t = 1
+  for (const Case& c : {Case{"Vault", lit, -1, 237}, Case{"", lit, -1, 205},
+                        Case{std::string(37, 'A'), lit, -1, 501}, Case{"Vault", 0.06f, -1, 237},
+                        Case{"Vault", 0.05f, -1, -1}, Case{"Vault", 0, -1, -1}, Case{"Vault", lit, 0, -1}}) {
+    SCOPED_TRACE("\"" + c.title + "\" at " + std::to_string(c.seconds) + " s, typing " +
+                 std::to_string(c.typing));
+    g.screens.SaveNameText = c.title;
+    g.screens.TypingSaveName = c.typing;
+    fake.clock.SetSecondsSinceMidnight(c.seconds);
+    DrawNameInput();
+    const Lines draws = Draws();
+    const size_t letters = c.title.size();
+    ASSERT_EQ(draws.size(), letters + (c.caretX < 0 ? 0 : 2));
+    if (c.caretX < 0) continue;
+    // Each glyph's cell starts one pixel into its place on the font sheet, 10 pixels a code.
+    const std::string at = ", " + std::to_string(c.caretX) + ", 78, 1, 1, ";
+    EXPECT_NE(draws[letters].find(at + "1391, 0, 8, 16,"), std::string::npos) << draws[letters];
+    const std::string beside = ", " + std::to_string(c.caretX + 8) + ", 78, 1, 1, ";
+    EXPECT_NE(draws[letters + 1].find(beside + "131, 0, 8, 16,"), std::string::npos) << draws[letters + 1];
+  }
 }
 
 TEST_F(LoadSaveScreensTest, EnterPressesSaveEscEmptiesTheFieldAndTheControlCodesAddNothing) {

@@ -1,6 +1,8 @@
 // The demo data's sources: the databases, the string table, the first level and the script
 // archive that the datakit builds from demo/ read back through the game's own loaders.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -30,6 +32,7 @@
 #include "story/wall_object_clicks.h"
 #include "world/item_numbers.h"
 #include "world/level_kinds.h"
+#include "world/view_area.h"
 
 namespace {
 
@@ -159,6 +162,7 @@ struct DemoLevel {
   std::array<int16_t, 1600> kind{};
   std::array<std::string, 1600> label;
   std::array<std::array<int16_t, 4>, 1600> sideKind{};
+  std::array<int, 3> colour{};  // the level's colour, red, green and blue
 };
 
 // A row can fire only where its cell (and, for a click, its wall object) is in the level.
@@ -180,6 +184,7 @@ class DemoLevelsTest : public DemoDataTest {
       for (int i = 0; i < 64; ++i) fake.random.Push(0.37f);
       LoadMap(name, -1);
       DemoLevel& level = levels[name];
+      level.colour = {g.data.MapColourRed, g.data.MapColourGreen, g.data.MapColourBlue};
       for (size_t c = 0; c < 1600; ++c) {
         level.exists[c] = Cell(static_cast<int>(c)).Exists == -1;
         level.scenery[c] = Cell(static_cast<int>(c)).HasScenery == -1;
@@ -429,6 +434,58 @@ TEST_F(DemoLevelsTest, EveryDoorwayAndEveryStairHasItsMarkOnTheAutomap) {
                           "two of the kings' halls, each with two faces";
   EXPECT_GE(stairs, 6) << "two on the first level, one on the stairs down, two in the waterworks, one in "
                           "the flooded halls";
+}
+
+// A colour's relative luminance, its channels 0 to 255 as sRGB.
+double Luminance(const std::array<int, 3>& rgb) {
+  const auto linear = [](int c) {
+    const double v = c / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(rgb[0]) + 0.7152 * linear(rgb[1]) + 0.0722 * linear(rgb[2]);
+}
+
+// How far apart two colours lie in lightness: 1 for the same, 21 for black and white.
+double Contrast(const std::array<int, 3>& a, const std::array<int, 3>& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+datakit::Picture DemoPicture(const std::string& path) {
+  for (const json& entry : DemoSource("pictures.json")) {
+    if (entry.at("path") == path) return datakit::DrawPictureEntry(entry);
+  }
+  ADD_FAILURE() << path << " is not in pictures.json";
+  return datakit::Picture(1, 1, 0);
+}
+
+// The map screen writes the level's title in the level's colour at (140, 63), after the plan and
+// the map's frame picture (drawn at the view's corner). The explored cells are tinted with that
+// same colour, so where they came under the title it could not be read. The frame picture holds
+// a strip of its own across the top of the plan's window, which hides the cells there: the whole
+// line of the title lies on it, and the title stands out from it on every level.
+TEST_F(DemoLevelsTest, EveryLevelsTitleStandsOnTheMapFramesStripAboveTheCells) {
+  const std::map<std::string, DemoLevel> levels = LoadDemoLevels();
+  const datakit::Picture frame = DemoPicture("data/obr/gui/gui-map.plx");
+  constexpr uint32_t kKey = 0xFFFF00FF;  // the picture's see-through colour
+  // The title's line in the picture: from the title's left edge to the window's right edge (x 478
+  // of the picture), as tall as the font's glyphs.
+  const int left = 140 - kViewArea.X, top = 63 - kViewArea.Y;
+  const int right = 478, bottom = top + 15;
+  std::set<uint32_t> strip;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      ASSERT_NE(frame.At(x, y) | 0xFF000000u, kKey) << "the plan shows through at " << x << ", " << y;
+      strip.insert(frame.At(x, y));
+    }
+  }
+  for (const auto& [name, level] : levels) {
+    for (const uint32_t argb : strip) {
+      const std::array<int, 3> back = {static_cast<int>((argb >> 16) & 0xFF),
+                                       static_cast<int>((argb >> 8) & 0xFF), static_cast<int>(argb & 0xFF)};
+      EXPECT_GE(Contrast(level.colour, back), 3.0) << name << "'s title on the strip";
+    }
+  }
 }
 
 TEST_F(DemoDataTest, TheDemoHasEverySoundTheLevelsStoryPlays) {

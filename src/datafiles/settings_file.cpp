@@ -6,9 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/binary_io.h"
 #include "core/byte_text.h"
-#include "core/file_size_caps.h"
 #include "core/files.h"
 #include "core/numeric.h"
 #include "datafiles/script_line.h"
@@ -19,9 +17,10 @@
 
 namespace {
 
-std::vector<std::string> FileLines(const std::filesystem::path& path) {
+constexpr char kSettingsGamePath[] = "\\data\\velmorath.ini";
+
+std::vector<std::string> FileLines(const std::vector<uint8_t>& bytes) {
   std::vector<std::string> lines;
-  const std::vector<uint8_t> bytes = ReadWholeFile(path, kSettingsFileCap).value_or(std::vector<uint8_t>{});
   std::string line;
   for (uint8_t b : bytes) {
     if (b == '\n') {
@@ -67,24 +66,28 @@ float ReadVolume(const std::string& key) { return ReadSetting<float>("System", k
 
 }  // namespace
 
-std::filesystem::path SettingsFilePath() { return GamePath(g.shell.AppPath + "\\data\\velmorath.ini"); }
+std::filesystem::path SettingsFilePath() { return GamePath(g.shell.AppPath + kSettingsGamePath); }
 
 void EnsureSettingsKeys() {
-  bool useOldTick = false, tick = false, musVolume = false, music = false;
-  // Sections are not looked at, and any line that merely begins with a key's letters counts.
-  for (std::string line : FileLines(SettingsFilePath())) {
-    const std::string cleaned = AsciiLower(StripScriptLine(line));
-    useOldTick = useOldTick || cleaned.starts_with("useoldtick");
-    tick = tick || cleaned.starts_with("tick");
-    musVolume = musVolume || cleaned.starts_with("musvolume");
-    music = music || cleaned.starts_with("music");
-  }
-  std::vector<ProfileKey> missing;
-  if (!useOldTick) missing.push_back({"General", "UseOldTick", "False"});
-  if (!tick) missing.push_back({"General", "Tick", "15"});
-  if (!musVolume) missing.push_back({"System", "MusVolume", "100"});
-  if (!music) missing.push_back({"System", "Music", "True"});
-  if (!missing.empty()) WritePrivateProfileStrings(missing, SettingsFilePath());
+  // The keys are chosen from the file as it is once held: a key the settings program saved meanwhile
+  // counts as there.
+  RewritePrivateProfile(SettingsFilePath(), [](const std::vector<uint8_t>& bytes) {
+    bool useOldTick = false, tick = false, musVolume = false, music = false;
+    // Sections are not looked at, and any line that merely begins with a key's letters counts.
+    for (std::string line : FileLines(bytes)) {
+      const std::string cleaned = AsciiLower(StripScriptLine(line));
+      useOldTick = useOldTick || cleaned.starts_with("useoldtick");
+      tick = tick || cleaned.starts_with("tick");
+      musVolume = musVolume || cleaned.starts_with("musvolume");
+      music = music || cleaned.starts_with("music");
+    }
+    std::vector<ProfileKey> missing;
+    if (!useOldTick) missing.push_back({"General", "UseOldTick", "False"});
+    if (!tick) missing.push_back({"General", "Tick", "15"});
+    if (!musVolume) missing.push_back({"System", "MusVolume", "100"});
+    if (!music) missing.push_back({"System", "Music", "True"});
+    return missing;
+  });
 }
 
 void ReadSettings() {

@@ -4,11 +4,14 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 #include "core/byte_text.h"
+#include "core/file_size_caps.h"
 #include "core/files.h"
 #include "core/numeric.h"
+#include "datafiles/damaged_file.h"
 #include "datafiles/script_line.h"
 #include "platform/platform.h"
 #include "platform/profile_file.h"
@@ -64,6 +67,17 @@ int16_t ReadInteger(const std::string& section, const std::string& key, const st
 
 float ReadVolume(const std::string& key) { return ReadSetting<float>("System", key, "100", ParseVolume); }
 
+// A file past its cap reads as no file at all, so the game starts as at a first start: the player is
+// told why.
+void TellWhenTooLarge() {
+  std::error_code ec;
+  const uintmax_t size = std::filesystem::file_size(SettingsFilePath(), ec);
+  if (ec || size <= kSettingsFileCap) return;
+  TellDamagedFile(kSettingsGamePath, "the settings file is too large to read (its limit is " +
+                                         std::to_string(kSettingsFileCap) +
+                                         " bytes): the default settings are used");
+}
+
 }  // namespace
 
 std::filesystem::path SettingsFilePath() { return GamePath(g.shell.AppPath + kSettingsGamePath); }
@@ -91,6 +105,7 @@ void EnsureSettingsKeys() {
 }
 
 void ReadSettings() {
+  TellWhenTooLarge();
   ShellState& s = g.shell;
   s.HardwareGraphic = ReadBoolean("System", "HardwareGraphic", "False");
   s.ColorDepth = ReadInteger("System", "ColorDepth", "32");

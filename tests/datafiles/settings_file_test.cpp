@@ -2,11 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "core/file_size_caps.h"
 #include "datafiles/settings_file.h"
 #include "platform/profile_file.h"
 #include "support/world_fixture.h"
 #include "support/write_faults.h"
 #include "world/game_modes.h"
+#include "world/requests.h"
 
 namespace {
 
@@ -220,6 +222,26 @@ TEST_F(SettingsTest, AFailedWriteLeavesTheSettingsFileAsItWas) {
       [&] { WriteBackVolume("Volume", 0.5f); },
       [&](const std::string& step) { EXPECT_EQ(app.ReadText("data\\velmorath.ini"), before) << step; });
   EXPECT_EQ(Value("System", "Volume"), "50");
+}
+
+// A file past its cap reads as none, as at a first start; standard error says why, naming the file
+// and the cap. A file the game reads has no such line.
+TEST_F(SettingsTest, ATooLargeFileIsToldOfAndTheDefaultsApply) {
+  WriteSettings("[General]\r\nLogo=False\r\nIntro=False\r\n");
+  ::testing::internal::CaptureStderr();
+  Start();
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(g.shell.GameMode, kModeMainMenu);
+
+  std::filesystem::resize_file(SettingsFilePath(), kSettingsFileCap + 1);
+  ::testing::internal::CaptureStderr();
+  Start();
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            std::string(kProgramTitle) +
+                ": data/velmorath.ini: the settings file is too large to read (its limit is 1048576 "
+                "bytes): the default settings are used\n");
+  EXPECT_EQ(g.shell.GameMode, kModeLogo);
+  EXPECT_EQ(std::filesystem::file_size(SettingsFilePath()), kSettingsFileCap + 1);
 }
 
 TEST_F(SettingsTest, WriteFailureIsIgnoredAndDefaultsApply) {

@@ -7,6 +7,7 @@
 #include "platform/profile_file.h"
 #include "support/world_fixture.h"
 #include "support/write_faults.h"
+#include "support/writer_process.h"
 #include "world/game_modes.h"
 #include "world/requests.h"
 
@@ -54,6 +55,26 @@ TEST_F(SettingsTest, MissingFileIsCreatedWithTheFourKeys) {
   EXPECT_EQ(Value("General", "Tick"), "15");
   EXPECT_EQ(Value("System", "MusVolume"), "100");
   EXPECT_EQ(Value("System", "Music"), "True");
+}
+
+// The keys are chosen from the file once the game holds it: a Tick that the settings program saves
+// while the game starts is not taken for missing and written over with the default.
+TEST_F(SettingsTest, AKeySavedWhileTheGameStartsCountsAsThere) {
+  WriteSettings("[General]\r\nUseOldTick=False\r\n[System]\r\nMusVolume=40\r\nMusic=False\r\n");
+  WriterProcess setup(SettingsFilePath(), {{"General", "Tick", "23"}}, true);
+  ASSERT_EQ(setup.Stop(), WriterProcess::State::InsideItsRename);
+  WriterProcess game(
+      [] {
+        EnsureSettingsKeys();
+        return true;
+      },
+      false);
+  EXPECT_EQ(game.Stop(), WriterProcess::State::WaitingForTheLock);
+  setup.LetGo();
+  EXPECT_TRUE(setup.Finish());
+  EXPECT_TRUE(game.Finish());
+  EXPECT_EQ(Value("General", "Tick"), "23");
+  EXPECT_EQ(Value("System", "MusVolume"), "40");
 }
 
 TEST_F(SettingsTest, PresentKeysAreLeftAsTheyAre) {

@@ -2,17 +2,14 @@
 #include "platform/profile_file.h"
 
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "core/file_size_caps.h"
 #include "support/write_faults.h"
+#include "support/writer_process.h"
 
 namespace fs = std::filesystem;
 
@@ -150,93 +147,7 @@ TEST_F(ProfileFileTest, AFailedFirstWriteLeavesNoFile) {
   EXPECT_EQ(Contents(), "[General]\r\nLogo=True\r\n");
 }
 
-namespace {
-
-// A write of the file in a process of its own, as the other program's would be. One made held stops
-// inside its replace, just before its rename, until the test lets it go on.
-class WriterProcess {
- public:
-  enum class State { WaitingForTheLock, InsideItsRename, Done };
-
-  WriterProcess(const fs::path& file, std::vector<ProfileKey> keys, bool held) {
-    if (::pipe(inside_) != 0 || ::pipe(goOn_) != 0) ADD_FAILURE() << "no pipe";
-    pid_ = ::fork();
-    if (pid_ != 0) return;
-    SetFileFaultHook([&](FileOp op, const fs::path&) {
-      if (op == FileOp::Rename && held) {
-        char c = 'r';
-        if (::write(inside_[1], &c, 1) != 1 || ::read(goOn_[0], &c, 1) != 1) ::_exit(3);
-      }
-      return false;
-    });
-    ::_exit(WritePrivateProfileStrings(keys, file) ? 0 : 1);
-  }
-  ~WriterProcess() {
-    if (pid_ > 0 && !done_) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-    for (int fd : {inside_[0], inside_[1], goOn_[0], goOn_[1]}) ::close(fd);
-  }
-
-  // Where the writer stops: blocked on the other writer's lock (the kernel's list of locks shows it
-  // waiting), inside its own rename, or done.
-  State Stop() {
-    for (int tries = 0; tries < 2000; ++tries) {
-      if (done_ || ::waitpid(pid_, &status_, WNOHANG) == pid_) {
-        done_ = true;
-        return State::Done;
-      }
-      pollfd inside{inside_[0], POLLIN, 0};
-      if (::poll(&inside, 1, 0) == 1) return State::InsideItsRename;
-      if (WaitingForALock()) return State::WaitingForTheLock;
-      ::usleep(5000);
-    }
-    ADD_FAILURE() << "the writer neither waits, renames nor ends";
-    return State::Done;
-  }
-  void LetGo() {
-    char c = 'g';
-    ASSERT_EQ(::read(inside_[0], &c, 1), 1);
-    ASSERT_EQ(::write(goOn_[1], &c, 1), 1);
-  }
-  // True when the write succeeded.
-  bool Finish() {
-    if (!done_) ::waitpid(pid_, &status_, 0);
-    done_ = true;
-    return WIFEXITED(status_) && WEXITSTATUS(status_) == 0;
-  }
-
- private:
-  bool WaitingForALock() const {
-    std::ifstream locks("/proc/locks");
-    std::string line;
-    while (std::getline(locks, line)) {
-      std::istringstream words(line);
-      std::string word, pid;
-      words >> word >> word;
-      if (word != "->") continue;
-      words >> word >> word >> word >> pid;
-      if (pid == std::to_string(pid_)) return true;
-    }
-    return false;
-  }
-
-  pid_t pid_ = -1;
-  int inside_[2] = {-1, -1};
-  int goOn_[2] = {-1, -1};
-  int status_ = 0;
-  bool done_ = false;
-};
-
 using State = WriterProcess::State;
-
-std::ostream& operator<<(std::ostream& out, State state) {
-  const char* names[] = {"waiting for the lock", "inside its rename", "done"};
-  return out << names[static_cast<int>(state)];
-}
-
-}  // namespace
 
 // The game's end writes its volumes while the settings program saves: whichever is held inside its
 // replace, the other waits for it and then changes the file the first one left.

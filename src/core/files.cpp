@@ -83,6 +83,11 @@ bool NameTaken(const fs::path& path) {
   return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
 }
 
+bool PathTooLong(const fs::path& path) {
+  struct stat named {};
+  return ::lstat(path.c_str(), &named) != 0 && errno == ENAMETOOLONG;
+}
+
 namespace {
 
 // Opens the name (relative to the open folder, or to the working folder for AT_FDCWD) for reading

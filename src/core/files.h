@@ -37,6 +37,10 @@ bool IsLink(const std::filesystem::path& path);
 // True when anything at all has the name: a file, a folder, a link (even to nothing), a pipe or a
 // device. Nothing is opened, so no special file can hold the question up.
 bool NameTaken(const std::filesystem::path& path);
+// True when the system refuses the path for its length (the whole path, or one of its names), so
+// that nothing can be found or made at it: a program folder deep enough leaves no room for the
+// names of the game's files under it.
+bool PathTooLong(const std::filesystem::path& path);
 // Opens a regular file (a link is followed) for reading: a file descriptor, or -1. A pipe, a device
 // or a folder is never opened for reading, as a pipe without a writer would block the opening for
 // good; one put in a regular file's place between the check and the opening is refused too.

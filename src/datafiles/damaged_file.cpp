@@ -35,7 +35,8 @@ void EndWithUnwritableFile(const WriteError& error) {
 BinaryReader OpenDataFile(std::string_view gamePath, size_t maxBytes) {
   const std::filesystem::path path = GamePath(g.shell.AppPath + std::string(gamePath));
   std::error_code error;
-  if (!std::filesystem::exists(path, error)) throw ReadError("missing");
+  if (!std::filesystem::exists(path, error))
+    throw ReadError(PathTooLong(path) ? "a path longer than the system allows" : "missing");
   auto bytes = ReadWholeFile(path, maxBytes);
   if (!bytes) throw ReadError("unreadable or larger than a file of its kind can be");
   return BinaryReader(std::move(*bytes));

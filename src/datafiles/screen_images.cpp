@@ -119,10 +119,20 @@ int32_t KeyColour(Key key) {
   return 0;
 }
 
+// A picture under a program folder so deep that the system refuses the picture's path is not to
+// blame: the folder is.
+std::string CannotLoadText(const std::string& file) {
+  if (PathTooLong(GamePath(g.shell.AppPath + file))) {
+    return "The program folder's path is too long (" + std::to_string(g.shell.AppPath.size()) +
+           " characters): the path of " + ShownPath(file) + " in it is longer than the system allows.";
+  }
+  return "The picture " + ShownPath(file) + " cannot be loaded.";
+}
+
 // A picture the screens cannot do without: when it cannot be loaded the game ends here.
 int16_t Load(const std::string& file, Key key) {
   const int16_t handle = platform().Graphics->LoadImage(g.shell.AppPath + file, KeyColour(key));
-  if (handle < 0) EndWithMessage("The picture " + ShownPath(file) + " cannot be loaded.");
+  if (handle < 0) EndWithMessage(CannotLoadText(file));
   return handle;
 }
 

@@ -4,13 +4,14 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <system_error>
 #include <vector>
 
-#include "core/binary_io.h"
 #include "core/byte_text.h"
 #include "core/file_size_caps.h"
 #include "core/files.h"
 #include "core/numeric.h"
+#include "datafiles/damaged_file.h"
 #include "datafiles/script_line.h"
 #include "platform/platform.h"
 #include "platform/profile_file.h"
@@ -19,9 +20,10 @@
 
 namespace {
 
-std::vector<std::string> FileLines(const std::filesystem::path& path) {
+constexpr char kSettingsGamePath[] = "\\data\\velmorath.ini";
+
+std::vector<std::string> FileLines(const std::vector<uint8_t>& bytes) {
   std::vector<std::string> lines;
-  const std::vector<uint8_t> bytes = ReadWholeFile(path, kSettingsFileCap).value_or(std::vector<uint8_t>{});
   std::string line;
   for (uint8_t b : bytes) {
     if (b == '\n') {
@@ -65,29 +67,45 @@ int16_t ReadInteger(const std::string& section, const std::string& key, const st
 
 float ReadVolume(const std::string& key) { return ReadSetting<float>("System", key, "100", ParseVolume); }
 
+// A file past its cap reads as no file at all, so the game starts as at a first start: the player is
+// told why.
+void TellWhenTooLarge() {
+  std::error_code ec;
+  const uintmax_t size = std::filesystem::file_size(SettingsFilePath(), ec);
+  if (ec || size <= kSettingsFileCap) return;
+  TellDamagedFile(kSettingsGamePath, "the settings file is too large to read (its limit is " +
+                                         std::to_string(kSettingsFileCap) +
+                                         " bytes): the default settings are used");
+}
+
 }  // namespace
 
-std::filesystem::path SettingsFilePath() { return GamePath(g.shell.AppPath + "\\data\\velmorath.ini"); }
+std::filesystem::path SettingsFilePath() { return GamePath(g.shell.AppPath + kSettingsGamePath); }
 
 void EnsureSettingsKeys() {
-  bool useOldTick = false, tick = false, musVolume = false, music = false;
-  // Sections are not looked at, and any line that merely begins with a key's letters counts.
-  for (std::string line : FileLines(SettingsFilePath())) {
-    const std::string cleaned = AsciiLower(StripScriptLine(line));
-    useOldTick = useOldTick || cleaned.starts_with("useoldtick");
-    tick = tick || cleaned.starts_with("tick");
-    musVolume = musVolume || cleaned.starts_with("musvolume");
-    music = music || cleaned.starts_with("music");
-  }
-  std::vector<ProfileKey> missing;
-  if (!useOldTick) missing.push_back({"General", "UseOldTick", "False"});
-  if (!tick) missing.push_back({"General", "Tick", "15"});
-  if (!musVolume) missing.push_back({"System", "MusVolume", "100"});
-  if (!music) missing.push_back({"System", "Music", "True"});
-  if (!missing.empty()) WritePrivateProfileStrings(missing, SettingsFilePath());
+  // The keys are chosen from the file as it is once held: a key the settings program saved meanwhile
+  // counts as there.
+  RewritePrivateProfile(SettingsFilePath(), [](const std::vector<uint8_t>& bytes) {
+    bool useOldTick = false, tick = false, musVolume = false, music = false;
+    // Sections are not looked at, and any line that merely begins with a key's letters counts.
+    for (std::string line : FileLines(bytes)) {
+      const std::string cleaned = AsciiLower(StripScriptLine(line));
+      useOldTick = useOldTick || cleaned.starts_with("useoldtick");
+      tick = tick || cleaned.starts_with("tick");
+      musVolume = musVolume || cleaned.starts_with("musvolume");
+      music = music || cleaned.starts_with("music");
+    }
+    std::vector<ProfileKey> missing;
+    if (!useOldTick) missing.push_back({"General", "UseOldTick", "False"});
+    if (!tick) missing.push_back({"General", "Tick", "15"});
+    if (!musVolume) missing.push_back({"System", "MusVolume", "100"});
+    if (!music) missing.push_back({"System", "Music", "True"});
+    return missing;
+  });
 }
 
 void ReadSettings() {
+  TellWhenTooLarge();
   ShellState& s = g.shell;
   s.HardwareGraphic = ReadBoolean("System", "HardwareGraphic", "False");
   s.ColorDepth = ReadInteger("System", "ColorDepth", "32");

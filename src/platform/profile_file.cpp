@@ -1,6 +1,7 @@
 // Profile files on the standard library.
 #include "platform/profile_file.h"
 #include "core/file_size_caps.h"
+#include "core/rewrite_lock.h"
 #include "core/whole_file_writer.h"
 
 #include <fstream>
@@ -17,18 +18,21 @@ namespace {
 
 constexpr size_t kMaxValue = 254;
 
-// The file's lines, none for a missing file; nothing when the file is there but cannot be read
-// (no permission, a folder, past its cap), so that no rewrite replaces keys it could not see.
-std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& file) {
-  std::vector<std::string> lines;
+// The file's bytes, none for a missing file; nothing when the file is there but cannot be read (no
+// permission, a folder, past its cap), so that no rewrite replaces keys it could not see.
+std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& file) {
   auto bytes = ReadWholeFile(file, kSettingsFileCap);
   if (!bytes) {
     std::error_code ec;
     if (std::filesystem::exists(file, ec) || ec) return std::nullopt;
-    return lines;
+    return std::vector<uint8_t>{};
   }
-  std::string text(bytes->begin(), bytes->end());
-  std::istringstream in(text);
+  return bytes;
+}
+
+std::vector<std::string> Lines(const std::vector<uint8_t>& bytes) {
+  std::vector<std::string> lines;
+  std::istringstream in(std::string(bytes.begin(), bytes.end()));
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -65,7 +69,7 @@ std::string Unquote(std::string v) {
 std::string GetPrivateProfileString(const std::string& section, const std::string& key,
                                     const std::string& fallback, const std::filesystem::path& file) {
   bool inSection = false;
-  for (const std::string& line : ReadLines(file).value_or(std::vector<std::string>{})) {
+  for (const std::string& line : Lines(ReadBytes(file).value_or(std::vector<uint8_t>{}))) {
     if (auto s = SectionOf(line)) {
       inSection = EqualsNoCase(*s, section);
       continue;
@@ -114,13 +118,21 @@ void SetKey(std::vector<std::string>& lines, const ProfileKey& key) {
 
 }  // namespace
 
-bool WritePrivateProfileStrings(const std::vector<ProfileKey>& keys, const std::filesystem::path& file) {
-  std::optional<std::vector<std::string>> lines = ReadLines(file);
-  if (!lines) return false;
-  for (const ProfileKey& key : keys) SetKey(*lines, key);
+bool RewritePrivateProfile(const std::filesystem::path& file, const ProfileKeysFor& keysFor) {
+  const RewriteLock held(file);
+  const std::optional<std::vector<uint8_t>> bytes = ReadBytes(file);
+  if (!bytes) return false;
+  const std::vector<ProfileKey> keys = keysFor(*bytes);
+  if (keys.empty()) return true;
+  std::vector<std::string> lines = Lines(*bytes);
+  for (const ProfileKey& key : keys) SetKey(lines, key);
   std::string text;
-  for (const std::string& line : *lines) text += line + "\r\n";
+  for (const std::string& line : lines) text += line + "\r\n";
   return WriteWholeFile(file, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+bool WritePrivateProfileStrings(const std::vector<ProfileKey>& keys, const std::filesystem::path& file) {
+  return RewritePrivateProfile(file, [&keys](const std::vector<uint8_t>&) { return keys; });
 }
 
 bool WritePrivateProfileString(const std::string& section, const std::string& key, const std::string& value,

@@ -54,6 +54,17 @@ std::string TitleAtHead(const std::vector<uint8_t>& bytes) {
   return ReadSaveFileHead(head).Title;
 }
 
+// The cells of a level the save names. A level file that fails is a damaged data file, not a damaged
+// save: its line on standard error names it, as every damaged data file's does.
+std::vector<MapCell> SavedLevelCells(const std::string& level, const LevelTableSizes& sizes) {
+  try {
+    return ReadWallObjectCells(level, sizes);
+  } catch (const ReadError& e) {
+    TellDamagedFile(LevelGamePath(level), e.what());
+    throw;
+  }
+}
+
 // The listed save read whole and checked, or nothing after its message: nothing of the game in
 // play has changed yet.
 std::optional<SaveSnapshot> ReadListedSave(const std::string& title) {
@@ -68,7 +79,7 @@ std::optional<SaveSnapshot> ReadListedSave(const std::string& title) {
     BinaryReader in(std::move(*bytes));
     const LevelTableSizes sizes{g.data.Items.size(), g.data.MonsterTypes.size()};
     const SaveTables tables{sizes.Items, sizes.MonsterTypes,
-                            [&sizes](const std::string& level) { return ReadWallObjectCells(level, sizes); }};
+                            [&sizes](const std::string& level) { return SavedLevelCells(level, sizes); }};
     SaveSnapshot game = ReadSaveFile(in, platform().Time->GetTickCount(), tables);
     CheckSavedValues(game, tables);
     return game;

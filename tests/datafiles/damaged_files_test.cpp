@@ -27,6 +27,7 @@
 #include "datakit/spell_database_writer.h"
 #include "levels/level_change.h"
 #include "levels/level_placing.h"
+#include "support/deep_folder.h"
 #include "world/level_kinds.h"
 #include "world/spell_record.h"
 
@@ -633,6 +634,9 @@ TEST_F(NamedDamagedFileTest, StandardErrorNamesTheFileAndItsFault) {
          a.Write("data/temp/smithy.tmp", Bytes{1, 2});
        },
        [] { LoadShopState("smithy"); }, "data/temp/smithy.tmp: cut short"},
+      {"under a program folder too deep for its path",
+       [](const TempAppPath&) { g.shell.AppPath = DeepFolderPath(4080); }, LoadItemDatabase,
+       "data/xdat/items.dat: a path longer than the system allows"},
   };
   for (const NamedCase& c : cases) {
     SCOPED_TRACE(c.name);

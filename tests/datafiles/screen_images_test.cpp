@@ -9,6 +9,7 @@
 #include "core/program_end.h"
 #include "core/upper_list.h"
 #include "datafiles/screen_images.h"
+#include "support/deep_folder.h"
 #include "support/world_fixture.h"
 #include "world/game_modes.h"
 
@@ -163,6 +164,20 @@ TEST_F(ScreenImagesTest, MissingPictureEndsTheGameWithItsName) {
   ASSERT_EQ(fake.messages.Shown().size(), 1u);
   EXPECT_NE(fake.messages.Shown()[0].text.find("gui-splat.plx"), std::string::npos);
   EXPECT_EQ(fake.graphics.Lines("CloseDisplay").size(), 1u);
+}
+
+// Under a program folder so deep that the system refuses the picture's path, the folder is named as
+// the cause, not the picture.
+TEST_F(ScreenImagesTest, AFolderTooDeepForItsPicturesIsNamedAsTheCause) {
+  g.shell.AppPath = DeepFolderPath(4080);
+  fake.graphics.FailLoading("maingui.plx");
+  BuildColourTable();
+  EXPECT_THROW(LoadImages(), ProgramEnd);
+  ASSERT_EQ(fake.messages.Shown().size(), 1u);
+  EXPECT_EQ(
+      fake.messages.Shown()[0].text,
+      "The program folder's path is too long (4080 characters): the path of data/obr/gui/maingui.plx in "
+      "it is longer than the system allows.");
 }
 
 // The records of the glyphs from code 32 on; the four values of one glyph may be set apart.

@@ -2,11 +2,14 @@
 #include <string>
 #include <vector>
 
+#include "core/file_size_caps.h"
 #include "datafiles/settings_file.h"
 #include "platform/profile_file.h"
 #include "support/world_fixture.h"
 #include "support/write_faults.h"
+#include "support/writer_process.h"
 #include "world/game_modes.h"
+#include "world/requests.h"
 
 namespace {
 
@@ -52,6 +55,26 @@ TEST_F(SettingsTest, MissingFileIsCreatedWithTheFourKeys) {
   EXPECT_EQ(Value("General", "Tick"), "15");
   EXPECT_EQ(Value("System", "MusVolume"), "100");
   EXPECT_EQ(Value("System", "Music"), "True");
+}
+
+// The keys are chosen from the file once the game holds it: a Tick that the settings program saves
+// while the game starts is not taken for missing and written over with the default.
+TEST_F(SettingsTest, AKeySavedWhileTheGameStartsCountsAsThere) {
+  WriteSettings("[General]\r\nUseOldTick=False\r\n[System]\r\nMusVolume=40\r\nMusic=False\r\n");
+  WriterProcess setup(SettingsFilePath(), {{"General", "Tick", "23"}}, true);
+  ASSERT_EQ(setup.Stop(), WriterProcess::State::InsideItsRename);
+  WriterProcess game(
+      [] {
+        EnsureSettingsKeys();
+        return true;
+      },
+      false);
+  EXPECT_EQ(game.Stop(), WriterProcess::State::WaitingForTheLock);
+  setup.LetGo();
+  EXPECT_TRUE(setup.Finish());
+  EXPECT_TRUE(game.Finish());
+  EXPECT_EQ(Value("General", "Tick"), "23");
+  EXPECT_EQ(Value("System", "MusVolume"), "40");
 }
 
 TEST_F(SettingsTest, PresentKeysAreLeftAsTheyAre) {
@@ -220,6 +243,26 @@ TEST_F(SettingsTest, AFailedWriteLeavesTheSettingsFileAsItWas) {
       [&] { WriteBackVolume("Volume", 0.5f); },
       [&](const std::string& step) { EXPECT_EQ(app.ReadText("data\\velmorath.ini"), before) << step; });
   EXPECT_EQ(Value("System", "Volume"), "50");
+}
+
+// A file past its cap reads as none, as at a first start; standard error says why, naming the file
+// and the cap. A file the game reads has no such line.
+TEST_F(SettingsTest, ATooLargeFileIsToldOfAndTheDefaultsApply) {
+  WriteSettings("[General]\r\nLogo=False\r\nIntro=False\r\n");
+  ::testing::internal::CaptureStderr();
+  Start();
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(g.shell.GameMode, kModeMainMenu);
+
+  std::filesystem::resize_file(SettingsFilePath(), kSettingsFileCap + 1);
+  ::testing::internal::CaptureStderr();
+  Start();
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            std::string(kProgramTitle) +
+                ": data/velmorath.ini: the settings file is too large to read (its limit is 1048576 "
+                "bytes): the default settings are used\n");
+  EXPECT_EQ(g.shell.GameMode, kModeLogo);
+  EXPECT_EQ(std::filesystem::file_size(SettingsFilePath()), kSettingsFileCap + 1);
 }
 
 TEST_F(SettingsTest, WriteFailureIsIgnoredAndDefaultsApply) {

@@ -9,6 +9,7 @@
 
 #include "core/file_size_caps.h"
 #include "support/write_faults.h"
+#include "support/writer_process.h"
 
 namespace fs = std::filesystem;
 
@@ -137,4 +138,58 @@ TEST_F(ProfileFileTest, AFileThatCannotBeReadIsNotRewritten) {
 
 TEST_F(ProfileFileTest, WriteIntoAMissingFolderFails) {
   EXPECT_FALSE(WritePrivateProfileString("S", "K", "V", dir_ / "nowhere" / "x.ini"));
+}
+
+// A file made to carry the rewrite's lock goes again when the rewrite fails.
+TEST_F(ProfileFileTest, AFailedFirstWriteLeavesNoFile) {
+  FailEachWriteStepInTurn([&] { WritePrivateProfileString("General", "Logo", "True", file_); },
+                          [&](const std::string& step) { EXPECT_TRUE(fs::is_empty(dir_)) << step; });
+  EXPECT_EQ(Contents(), "[General]\r\nLogo=True\r\n");
+}
+
+using State = WriterProcess::State;
+
+// The game's end writes its volumes while the settings program saves: whichever is held inside its
+// replace, the other waits for it and then changes the file the first one left.
+TEST_F(ProfileFileTest, AWriterWaitsForTheOtherInsideItsReplace) {
+  const std::vector<ProfileKey> game = {{"System", "Volume", "80"}, {"System", "MusVolume", "60"}};
+  const std::vector<ProfileKey> setup = {
+      {"System", "Volume", "30"}, {"General", "QuickDeath", "True"}, {"System", "Device", "1"}};
+  for (bool gameHeld : {true, false}) {
+    SCOPED_TRACE(gameHeld ? "the game held" : "the settings program held");
+    Put("[System]\r\nVolume=100\r\nMusVolume=100\r\nDevice=0\r\n[General]\r\nQuickDeath=False\r\nLogo="
+        "False\r\n");
+    WriterProcess first(file_, gameHeld ? game : setup, true);
+    ASSERT_EQ(first.Stop(), State::InsideItsRename);
+    WriterProcess second(file_, gameHeld ? setup : game, false);
+    EXPECT_EQ(second.Stop(), State::WaitingForTheLock);
+    first.LetGo();
+    EXPECT_TRUE(first.Finish());
+    EXPECT_TRUE(second.Finish());
+    // The later write of Volume wins; every other key holds its last writer's value.
+    EXPECT_EQ(Get("System", "Volume"), gameHeld ? "30" : "80");
+    EXPECT_EQ(Get("System", "MusVolume"), "60");
+    EXPECT_EQ(Get("General", "QuickDeath"), "True");
+    EXPECT_EQ(Get("System", "Device"), "1");
+    EXPECT_EQ(Get("General", "Logo"), "False");
+  }
+}
+
+// A writer that waited on the file that the first one then replaced holds the new file, not the
+// old one: a third writer, which finds the new file under the name, waits for it too.
+TEST_F(ProfileFileTest, AWriterThatWaitedHoldsTheFileRenamedInMeanwhile) {
+  Put("[General]\r\nLogo=False\r\n");
+  WriterProcess first(file_, {{"General", "Tick", "5"}}, true);
+  ASSERT_EQ(first.Stop(), State::InsideItsRename);
+  WriterProcess second(file_, {{"General", "QuickDeath", "True"}}, true);
+  EXPECT_EQ(second.Stop(), State::WaitingForTheLock);
+  first.LetGo();
+  EXPECT_TRUE(first.Finish());
+  ASSERT_EQ(second.Stop(), State::InsideItsRename);
+  WriterProcess third(file_, {{"System", "Device", "2"}}, false);
+  EXPECT_EQ(third.Stop(), State::WaitingForTheLock);
+  second.LetGo();
+  EXPECT_TRUE(second.Finish());
+  EXPECT_TRUE(third.Finish());
+  EXPECT_EQ(Contents(), "[General]\r\nLogo=False\r\nTick=5\r\nQuickDeath=True\r\n[System]\r\nDevice=2\r\n");
 }

@@ -32,6 +32,7 @@
 #include "support/planted_pipe.h"
 #include "support/write_faults.h"
 #include "world/game_modes.h"
+#include "world/requests.h"
 #include "world/spell_record.h"
 #include "world/working_folders.h"
 
@@ -698,7 +699,14 @@ TEST_F(SaveGameTest, ADamagedOrForeignSaveIsShownWithItsMessageAndTheGameGoesOn)
     const char* name;
     std::function<void()> spoil;
     std::string message;
+    // A damaged data file met on the way is named on standard error, as the level change would name
+    // it; a damaged save has no such line.
+    std::string line = "";
   };
+  const std::string levelLine = std::string(kProgramTitle) + ": data/maps/mapa1.qxe: ";
+  const std::vector<uint8_t> levelFile = app.Read("data/maps/mapa1.qxe");
+  std::vector<uint8_t> noise(levelFile.size());
+  for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<uint8_t>(i * 151 + 17);
   const size_t version = 1 + 2 * 4 + 16;
   const std::vector<Case> cases = {
       {"cut short",
@@ -714,7 +722,16 @@ TEST_F(SaveGameTest, ADamagedOrForeignSaveIsShownWithItsMessageAndTheGameGoesOn)
        },
        "Saved by version (-7-)! this is -9-. Sorry."},
       {"a level that is not there", [&] { std::filesystem::remove(app.Native("data/maps/mapa1.qxe")); },
-       kRefusedSaveText},
+       kRefusedSaveText, levelLine + "missing\n"},
+      {"a level cut short",
+       [&] {
+         app.Write("data/maps/mapa1.qxe", {levelFile.begin(), levelFile.end() - 3});
+       },
+       kRefusedSaveText, levelLine + "cut short\n"},
+      {"an empty level", [&] { app.Write("data/maps/mapa1.qxe", {}); }, kRefusedSaveText,
+       levelLine + "cut short\n"},
+      {"a level of noise", [&] { app.Write("data/maps/mapa1.qxe", noise); }, kRefusedSaveText,
+       levelLine + "a character code outside a byte\n"},
       {"the file gone", [&] { std::filesystem::remove(app.Native("data/save/save000.qxs")); },
        kRefusedSaveText},
       // Found only when the party walks into that level, it would end the game loaded from it.
@@ -739,7 +756,9 @@ TEST_F(SaveGameTest, ADamagedOrForeignSaveIsShownWithItsMessageAndTheGameGoesOn)
     app.Write("data/temp/_mapa1.qxm", inPlay);
     g.rules.PartyGold = 321;
     const size_t shown = fake.messages.Shown().size();
+    ::testing::internal::CaptureStderr();
     LoadGame("good");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.line);
     ASSERT_EQ(fake.messages.Shown().size(), shown + 1);
     EXPECT_EQ(fake.messages.Shown().back().text, c.message);
     EXPECT_EQ(g.rules.PartyGold, 321);

@@ -150,7 +150,9 @@ void SdlWindow::Destroy() {
   // Once the X server is gone, SDL's end of the window would wait for the server's answer for ever,
   // and its end of video would close its connections to it, among them one the watch cannot reach,
   // whose break Xlib would answer by ending the process: the window and the video stay for the
-  // program's last moments.
+  // program's last moments. A server that ended while nothing of the window spoke to it is found
+  // out first.
+  if (x11Watch_ != nullptr && !session_.DisplayLost) x11Watch_->Probe();
   if (SDL_Window* window = Find(); window != nullptr && !session_.DisplayLost) SDL_DestroyWindow(window);
   xDisplay_ = nullptr;
   if (session_.WindowId == id_) session_.WindowId = 0;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_loadso.h>
 #include <SDL_syswm.h>
+#include <unistd.h>
 
 namespace {
 
@@ -11,10 +12,20 @@ namespace {
 // The library is the one SDL loads when it chooses X; the game links none of it.
 using SetIOErrorHandler = XIOErrorHandler (*)(XIOErrorHandler);
 using SetIOErrorExitHandler = void (*)(Display*, XIOErrorExitHandler, void*);
+using Sync = int (*)(Display*, int);
 
-// For every connection; only the watched one has an exit handler that returns, so another (a
-// message box's own) still ends its process as before.
-int GoOn(Display*) { return 0; }
+// The connection whose break is noted in the session.
+Display* watched = nullptr;
+
+// For every connection. The watched one goes on to its exit handler, which returns. Any other is a
+// message box's own, in the process SDL copies from the game to show the box: that process ends at
+// once, as it ends when its box is answered, without the exit-time clean-ups of the game it was
+// copied from (OpenAL's would report the game's sound device, which is the game's to close, as left
+// open).
+int GoOn(Display* display) {
+  if (display != watched) ::_exit(1);
+  return 0;
+}
 
 // May run again for a later call on the broken connection.
 void NoteDisplayLost(Display*, void* session) {
@@ -38,7 +49,9 @@ X11Watch::X11Watch(void* display, SdlSession& session) {
     return;
   }
   library_ = library;
-  setExitHandler(static_cast<Display*>(display), NoteDisplayLost, &session);
+  display_ = display;
+  watched = static_cast<Display*>(display);
+  setExitHandler(watched, NoteDisplayLost, &session);
   replaced_ = reinterpret_cast<int (*)(void*)>(setHandler(GoOn));
 }
 
@@ -47,5 +60,13 @@ X11Watch::~X11Watch() {
   const auto setHandler =
       reinterpret_cast<SetIOErrorHandler>(SDL_LoadFunction(library_, "XSetIOErrorHandler"));
   setHandler(reinterpret_cast<XIOErrorHandler>(replaced_));
+  watched = nullptr;
   SDL_UnloadObject(library_);
+}
+
+void X11Watch::Probe() {
+  if (library_ == nullptr) return;
+  if (const auto sync = reinterpret_cast<Sync>(SDL_LoadFunction(library_, "XSync")); sync != nullptr) {
+    sync(static_cast<Display*>(display_), 0);
+  }
 }

@@ -16,10 +16,15 @@ class X11Watch {
   X11Watch(void* display, SdlSession& session);
   // To end once the window's video has closed: Xlib's handlers come back.
   ~X11Watch();
+
+  // One round trip to the server, so that a break nothing has met yet (the server ended while a
+  // message box, in a process of its own, was up) is noted before anything waits on the server.
+  void Probe();
   X11Watch(const X11Watch&) = delete;
   X11Watch& operator=(const X11Watch&) = delete;
 
  private:
+  void* display_ = nullptr;
   void* library_ = nullptr;
   int (*replaced_)(void*) = nullptr;
 };

@@ -16,19 +16,10 @@ printf '[System]\r\nSound=True\r\nDevice=0\r\n[General]\r\nLogo=False\r\nIntro=F
   >"$work/folder/data/velmorath.ini"
 rm "$work/folder/data/obr/gui/maingui.plx"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-server=$!
-for ((i = 0; i < 100; i++)); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
-  echo "box_display_end: Xvfb did not start" >&2
-  kill "$server" 2>/dev/null || true
-  exit 1
-fi
+label=box_display_end
+source "$(dirname "$0")/own_x_server.sh"
 
-SDL_VIDEODRIVER=x11 DISPLAY=:$(cat "$work/display") "$work/folder/$(basename "$game")" 2>"$work/stderr" &
+SDL_VIDEODRIVER=x11 DISPLAY=:$display "$work/folder/$(basename "$game")" 2>"$work/stderr" &
 pid=$!
 # SDL shows the box in a process of its own, a child of the game's.
 for ((i = 0; i < 300; i++)); do

@@ -15,21 +15,10 @@ printf '6 party\n6 play mapa1 1058 2\n20 capture\n' >"$work/script"
 game=$work/game
 cp -r "$work/demo" "$game"
 
-# A server of the test's own, on the first free display number.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-server=$!
-for ((i = 0; i < 100; i++)); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
-  echo "display_end: Xvfb did not start" >&2
-  cat "$work/xvfb.log" >&2
-  kill "$server" 2>/dev/null || true
-  exit 1
-fi
+label=display_end
+source "$(dirname "$0")/own_x_server.sh"
 
-SDL_VIDEODRIVER=x11 DISPLAY=:$(cat "$work/display") \
+SDL_VIDEODRIVER=x11 DISPLAY=:$display \
   "$replay" --game "$game" --script "$work/script" --frames "$game/frames" --dump "$game/end.txt" \
   --dump-saves yes 2>"$game/stderr" &
 pid=$!

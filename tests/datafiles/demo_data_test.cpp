@@ -306,7 +306,7 @@ TEST_F(DemoNoticesTest, TheStoryOfTheDemoLevelsShowsNoTextTooLongForItsTime) {
       }
     });
   }
-  EXPECT_GE(timed, 8) << "the kings' carvings and plaque, the torch holder, the waterworks' plaques";
+  EXPECT_GE(timed, 8) << "the kings' carvings and plaque, the loose stone, the signs";
 }
 
 TEST_F(DemoNoticesTest, ALocksAnswersCanBeReadInTheTimeTheLockShowsThem) {

@@ -452,8 +452,9 @@ double Contrast(const std::array<int, 3>& a, const std::array<int, 3>& b) {
 }
 
 datakit::Picture DemoPicture(const std::string& path) {
-  for (const json& entry : DemoSource("pictures.json")) {
-    if (entry.at("path") == path) return datakit::DrawPictureEntry(entry);
+  const json pictures = DemoSource("pictures.json");
+  for (const json& entry : pictures) {
+    if (entry.at("path") == path) return datakit::DrawPictureEntry(entry, pictures);
   }
   ADD_FAILURE() << path << " is not in pictures.json";
   return datakit::Picture(1, 1, 0);
@@ -639,11 +640,12 @@ TEST_F(DemoItemsTest, EveryKindOfItemThePlayerMeetsHasAHandPictureOfItsOwn) {
   MeetEverything();
   std::map<int, datakit::Picture> sheets;
   const std::regex sheetPath(R"(data/obr/items/package(\d)\.plx)");
-  for (const json& picture : DemoSource("pictures.json")) {
+  const json pictures = DemoSource("pictures.json");
+  for (const json& picture : pictures) {
     std::smatch m;
     const std::string path = picture.at("path").get<std::string>();
     if (std::regex_match(path, m, sheetPath))
-      sheets.emplace(std::stoi(m[1].str()), datakit::DrawPictureEntry(picture));
+      sheets.emplace(std::stoi(m[1].str()), datakit::DrawPictureEntry(picture, pictures));
   }
   ASSERT_EQ(sheets.size(), 8u);
 

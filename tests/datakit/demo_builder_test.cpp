@@ -70,6 +70,16 @@ TEST(DemoBuilder, NamesTheManifestAndEntryOfAFault) {
            Case{"pictures.json", R"([{"path": "d.plx", "width": 2, "height": 2, "colour": "#000000",
                                       "shapes": [["rect", 0, 0, 1, 1, "#FFFFFF"], ["star", 1, 1, "#FFFFFF"]]}])",
                 "pictures.json, entry 0: unknown shape \"star\""},
+           Case{"pictures.json", R"([{"path": "e.plx", "width": 2, "height": 2, "colour": "#000000",
+                                      "stamps": [["gone.plx", 0, 0, 1, 1, 0, 0]]}])",
+                "pictures.json, entry 0: no picture \"gone.plx\" to stamp from"},
+           Case{"pictures.json", R"([{"path": "f.plx", "width": 2, "height": 2, "colour": "#000000",
+                                      "stamps": [["f.plx", 0, 0, 1, 1, 1, 1]]}])",
+                "pictures.json, entry 0: the stamps' source \"f.plx\" has stamps of its own"},
+           Case{"pictures.json", R"([{"path": "g.plx", "width": 2, "height": 2, "colour": "#000000"},
+                                     {"path": "h.plx", "width": 4, "height": 4, "colour": "#000000",
+                                      "stamps": [["g.plx", 1, 0, 2, 2, 0, 0]]}])",
+                "pictures.json, entry 1: a stamp's rectangle lies outside its source"},
        }) {
     DemoFolders d;
     d.source.WriteText(c.manifest, c.text);

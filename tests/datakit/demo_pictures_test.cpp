@@ -11,6 +11,7 @@
 #include "datakit/demo_builder.h"
 #include "rules/conditions.h"
 #include "world/spell_record.h"
+#include "world/view_area.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ TEST(DemoPictures, EveryButtonCaptionKeepsAMarginWithinItsButton) {
     return e.at("path") == "data/obr/gui/gui-buttontext.plx";
   });
   ASSERT_NE(entry, entries.end());
-  const datakit::Picture sheet = datakit::DrawPictureEntry(*entry);
+  const datakit::Picture sheet = datakit::DrawPictureEntry(*entry, entries);
   int captions = 0;
   for (int row = 0; row + kRowHeight <= sheet.Height(); row += kRowHeight) {
     int left = kStripWidth, right = -1;
@@ -107,6 +108,50 @@ TEST(DemoPictures, EveryButtonCaptionKeepsAMarginWithinItsButton) {
     EXPECT_LT(right, kStripWidth - kMargin) << "the caption of row " << row;
   }
   EXPECT_EQ(captions, 13) << "from Credits to Steal";
+}
+
+// The book page is drawn at the view's corner, and the game lays the mask over an unknown spell's
+// place and the readied border round a known one: what a known spell's place shows is the page,
+// which must be that spell's icon cell, the page's own pixels showing through the cell's key colour.
+TEST(DemoPictures, TheBookPageShowsEachSpellsIconCellAtItsPlace) {
+  constexpr int kIconCell = 34;
+  constexpr uint32_t kIconKey = 0xFFFF00FFu;
+  struct Case {
+    const char* spell;
+    int number;
+    int screenX, screenY;  // the place the game's table of spells gives it
+  };
+  const Case cases[] = {
+      {"Healing touch", 0, 227, 50}, {"Fireball", 8, 413, 380}, {"Haste", 12, 288, 187},
+      {"Negate", 17, 267, 381},      {"Storm", 23, 342, 277},
+  };
+  const json entries = DemoPictureEntries();
+  const auto entryOf = [&](const char* path) {
+    const auto e =
+        std::find_if(entries.begin(), entries.end(), [&](const json& j) { return j.at("path") == path; });
+    EXPECT_NE(e, entries.end()) << path;
+    return e == entries.end() ? json::object() : *e;
+  };
+  json magic = entryOf("data/obr/gui/gui-magic.plx");
+  const datakit::Picture page = datakit::DrawPictureEntry(magic, entries);
+  magic.erase("stamps");
+  const datakit::Picture unstamped = datakit::DrawPictureEntry(magic, entries);
+  const datakit::Picture icons = datakit::DrawPictureEntry(entryOf("data/obr/magic/icons.plx"), entries);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.spell);
+    const int x = c.screenX - kViewArea.X, y = c.screenY - kViewArea.Y;
+    int keyed = 0;
+    for (int dy = 0; dy < kIconCell; ++dy) {
+      for (int dx = 0; dx < kIconCell; ++dx) {
+        const uint32_t icon = icons.At(kIconCell * c.number + dx, dy);
+        keyed += icon == kIconKey ? 1 : 0;
+        const uint32_t expected = icon == kIconKey ? unstamped.At(x + dx, y + dy) : icon;
+        ASSERT_EQ(page.At(x + dx, y + dy), expected) << "at (" << dx << ", " << dy << ") of the cell";
+      }
+    }
+    EXPECT_GT(keyed, 0) << "the cell's margin shows the page";
+    EXPECT_LT(keyed, kIconCell * kIconCell) << "the cell holds an icon";
+  }
 }
 
 }  // namespace

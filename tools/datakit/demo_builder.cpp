@@ -2,8 +2,11 @@
 #include "datakit/demo_builder.h"
 #include "core/whole_file_writer.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -64,7 +67,41 @@ static Shape ShapeEntry(const json& s) {
   throw std::invalid_argument("unknown shape \"" + kind + "\"");
 }
 
-static PlaceholderSpec PictureEntry(const json& e) {
+static PlaceholderSpec PictureEntry(const json& e, const json& list);
+
+// A drawn picture that stamps copy from, with the key colour it is loaded with.
+struct StampSource {
+  std::shared_ptr<const Picture> picture;
+  std::optional<uint32_t> key;
+};
+
+// The list's entry with the given path, drawn. It may have no stamps itself, so that stamps never
+// go round in a circle.
+static StampSource SourceNamed(const json& list, const std::string& path) {
+  const auto entry =
+      std::find_if(list.begin(), list.end(), [&](const json& e) { return e.value("path", "") == path; });
+  if (entry == list.end()) throw std::invalid_argument("no picture \"" + path + "\" to stamp from");
+  if (entry->contains("stamps"))
+    throw std::invalid_argument("the stamps' source \"" + path + "\" has stamps of its own");
+  const PlaceholderSpec spec = PictureEntry(*entry, list);
+  return {std::make_shared<const Picture>(DrawPlaceholder(spec)), spec.key};
+}
+
+// [source path, x, y, width, height, to x, to y]: the rectangle at (x, y) of the list's picture of
+// that path, laid at (to x, to y) over the shapes. The source's key-coloured pixels stay transparent.
+static std::vector<StampStep> StampEntries(const json& e, const json& list) {
+  std::map<std::string, StampSource> sources;
+  std::vector<StampStep> stamps;
+  for (const json& s : e.value("stamps", json::array())) {
+    const std::string path = s.at(0).get<std::string>();
+    if (!sources.count(path)) sources.emplace(path, SourceNamed(list, path));
+    const StampSource& source = sources.at(path);
+    stamps.push_back({source.picture, RectAt(s, 1), s.at(5).get<int>(), s.at(6).get<int>(), source.key});
+  }
+  return stamps;
+}
+
+static PlaceholderSpec PictureEntry(const json& e, const json& list) {
   PlaceholderSpec spec;
   spec.width = e.at("width").get<int>();
   spec.height = e.at("height").get<int>();
@@ -95,6 +132,7 @@ static PlaceholderSpec PictureEntry(const json& e) {
                              ParseColour(f.at(4).get<std::string>())});
   }
   for (const json& s : e.value("shapes", json::array())) spec.shapes.push_back(ShapeEntry(s));
+  spec.stamps = StampEntries(e, list);
   spec.label = e.value("label", "");
   // [x, y, width, height, text, colour (white when left out), "bold" (optional)]
   for (const json& t : e.value("texts", json::array())) {
@@ -109,25 +147,29 @@ static PlaceholderSpec PictureEntry(const json& e) {
   return spec;
 }
 
-Picture DrawPictureEntry(const json& entry) { return DrawPlaceholder(PictureEntry(entry)); }
-
-// The folder of the readable sources and the one the data folder is written into.
-struct Folders {
-  fs::path source, output;
-};
-
-using EntryWriter = std::function<void(const json&, const Folders&)>;
-
-static void WritePicture(const json& e, const Folders& f) {
-  SavePlx(DrawPictureEntry(e), OutputFile(f.output, e.at("path").get<std::string>()));
+Picture DrawPictureEntry(const json& entry, const json& list) {
+  return DrawPlaceholder(PictureEntry(entry, list));
 }
 
-static void WriteSound(const json& e, const Folders& f) {
+// The folder of the readable sources, the one the data folder is written into, and the entries of
+// the manifest being built, each with its source's keys laid in.
+struct Setting {
+  fs::path source, output;
+  json entries;
+};
+
+using EntryWriter = std::function<void(const json&, const Setting&)>;
+
+static void WritePicture(const json& e, const Setting& f) {
+  SavePlx(DrawPictureEntry(e, f.entries), OutputFile(f.output, e.at("path").get<std::string>()));
+}
+
+static void WriteSound(const json& e, const Setting& f) {
   WriteWav(OutputFile(f.output, e.at("path").get<std::string>()),
            Tone(e.at("frequency").get<double>(), e.at("milliseconds").get<int>()));
 }
 
-static void WriteTrack(const json& e, const Folders& f) {
+static void WriteTrack(const json& e, const Setting& f) {
   const std::vector<double> notes = e.value("notes", kDefaultNotes);
   WriteMp3(
       OutputFile(f.output, e.at("path").get<std::string>()),
@@ -136,7 +178,7 @@ static void WriteTrack(const json& e, const Folders& f) {
 
 // A game file built by one of the format writers; a path ending in ".jov" is packed.
 static EntryWriter GameFile(std::function<std::vector<uint8_t>(const json&)> build) {
-  return [build](const json& e, const Folders& f) {
+  return [build](const json& e, const Setting& f) {
     const fs::path file = OutputFile(f.output, e.at("path").get<std::string>());
     const std::vector<uint8_t> bytes = build(e);
     if (file.extension() == ".jov") {
@@ -150,7 +192,7 @@ static EntryWriter GameFile(std::function<std::vector<uint8_t>(const json&)> bui
 // The save folder holds the player's games: a rebuild writes a demo save only where no file is, so
 // a game the player saved over a demo save's slot is never replaced.
 static EntryWriter KeptFile(EntryWriter write) {
-  return [write](const json& e, const Folders& f) {
+  return [write](const json& e, const Setting& f) {
     if (!fs::exists(OutputFile(f.output, e.at("path").get<std::string>()))) write(e, f);
   };
 }
@@ -194,7 +236,7 @@ static json ScriptsOfTheArchives(const fs::path& source) {
 
 // A saved game whose diary names the scenes played ("diary_scenes" [[script, section], ...]) gets
 // the entries those scenes add in the scripts of the archive, so that the two never part.
-static void WriteSave(const json& e, const Folders& f) {
+static void WriteSave(const json& e, const Setting& f) {
   json save = e;
   if (e.contains("diary_scenes")) {
     if (e.contains("diary"))
@@ -229,14 +271,15 @@ static const Manifest kManifests[] = {
     {"saves.json", KeptFile(WriteSave)},
 };
 
-static void BuildFromManifest(const Manifest& manifest, const Folders& folders) {
-  const fs::path file = folders.source / manifest.name;
+static void BuildFromManifest(const Manifest& manifest, const fs::path& source, const fs::path& output) {
+  const fs::path file = source / manifest.name;
   if (!fs::exists(file)) return;
   size_t index = 0;
   try {
-    const json entries = ManifestEntries(file);
-    for (; index < entries.size(); ++index)
-      manifest.writeEntry(WithSource(entries[index], folders.source), folders);
+    Setting setting{source, output, ManifestEntries(file)};
+    json& entries = setting.entries;
+    for (; index < entries.size(); ++index) entries[index] = WithSource(entries[index], source);
+    for (index = 0; index < entries.size(); ++index) manifest.writeEntry(entries[index], setting);
   } catch (const std::exception& e) {
     throw std::runtime_error(file.string() + ", entry " + std::to_string(index) + ": " + e.what());
   }
@@ -255,7 +298,7 @@ void BuildDemo(const fs::path& source, const fs::path& output) {
   fs::create_directories(data / "font");
   WriteFontFiles(data / "font");
   KeepOrCreateSettings(data);
-  for (const Manifest& m : kManifests) BuildFromManifest(m, {source, output});
+  for (const Manifest& m : kManifests) BuildFromManifest(m, source, output);
 }
 
 }  // namespace datakit

@@ -26,7 +26,8 @@ namespace datakit {
 // relative to the output folder. Throws on the first error, naming the manifest.
 void BuildDemo(const std::filesystem::path& source, const std::filesystem::path& output);
 
-// The picture that an entry of a picture manifest describes, as the demo data holds it.
-Picture DrawPictureEntry(const nlohmann::json& entry);
+// The picture that an entry of a picture manifest describes, as the demo data holds it; its
+// stamps copy from the other entries of the manifest's list.
+Picture DrawPictureEntry(const nlohmann::json& entry, const nlohmann::json& list);
 
 }  // namespace datakit

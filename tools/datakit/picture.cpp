@@ -21,6 +21,18 @@ void Picture::FillRect(Rect r, uint32_t argb) {
   }
 }
 
+void Picture::Stamp(const Picture& source, Rect from, int x, int y, std::optional<uint32_t> key) {
+  if (from.x < 0 || from.y < 0 || from.x + from.width > source.width_ ||
+      from.y + from.height > source.height_)
+    throw std::invalid_argument("a stamp's rectangle lies outside its source");
+  for (int dy = std::max(0, -y); dy < from.height && y + dy < height_; ++dy) {
+    for (int dx = std::max(0, -x); dx < from.width && x + dx < width_; ++dx) {
+      const uint32_t argb = source.At(from.x + dx, from.y + dy);
+      if (argb != key) pixels_[Index(x + dx, y + dy)] = argb;
+    }
+  }
+}
+
 void Picture::Border(int thickness, uint32_t argb) {
   FillRect({0, 0, width_, thickness}, argb);
   FillRect({0, height_ - thickness, width_, thickness}, argb);

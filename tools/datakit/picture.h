@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +47,9 @@ class Picture {
   void FillPolygon(const std::vector<int>& corners, uint32_t argb);
   // Fills the rectangle with colours running from `top` on its first row to `bottom` on its last.
   void FillGradient(Rect r, uint32_t top, uint32_t bottom);
+  // Copies the rectangle `from` of the source (which must lie inside it) to (x, y); the source's
+  // pixels of the key colour are left out, so the picture shows through them.
+  void Stamp(const Picture& source, Rect from, int x, int y, std::optional<uint32_t> key);
   // Turns the picture upside down.
   void FlipVertical();
   // Lays the covered pixels onto the picture at (x, y) in the given colour, mixed by coverage;

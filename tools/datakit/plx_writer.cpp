@@ -67,6 +67,7 @@ Picture DrawPlaceholder(const PlaceholderSpec& spec) {
   for (const ColouredEllipse& e : spec.ellipses) picture.FillEllipse(e.cx, e.cy, e.rx, e.ry, e.argb);
   for (const ColouredRect& f : spec.overlays) picture.FillRect(f.rect, f.argb);
   for (const Shape& shape : spec.shapes) DrawShape(picture, shape);
+  for (const StampStep& s : spec.stamps) picture.Stamp(*s.source, s.from, s.x, s.y, s.key);
   DrawLabel(picture, spec);
   for (const TextBox& t : spec.texts) DrawTextBox(picture, t);
   if (spec.key) {

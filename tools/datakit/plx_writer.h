@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -51,6 +52,14 @@ struct TextBox {
   bool bold = false;
 };
 
+// A rectangle of another picture laid at (x, y), its pixels of the key colour left out.
+struct StampStep {
+  std::shared_ptr<const Picture> source;
+  Rect from;
+  int x = 0, y = 0;
+  std::optional<uint32_t> key;
+};
+
 struct PlaceholderSpec {
   int width = 1, height = 1;
   uint32_t colour = 0xFFFFFFFFu;
@@ -71,6 +80,8 @@ struct PlaceholderSpec {
   std::vector<ColouredRect> overlays;
   // Then the shapes, each over the ones before it.
   std::vector<Shape> shapes;
+  // Then the stamps, each over the ones before it.
+  std::vector<StampStep> stamps;
   std::string label;  // UTF-8, drawn centred when some size of it fits
   // Texts drawn after the label, each centred in its box at the largest size that fits it.
   std::vector<TextBox> texts;
